@@ -1,0 +1,94 @@
+#include "runerror.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace pc {
+
+namespace {
+
+struct Chain {
+  std::vector<std::pair<int, ExitProc>> procs;
+  int nextToken = 1;
+  int lastError = 0;
+  bool atexitInstalled = false;
+};
+
+Chain& chain() {
+  static Chain c;
+  return c;
+}
+
+void runChainAtExit() { runExitProcs(); }
+
+}  // namespace
+
+int dosErrorFromErrno(int err, bool writing) {
+  switch (err) {
+    case ENOENT: return kFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return kPathNotFound;
+    case EMFILE:
+    case ENFILE: return kTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EEXIST:
+    case EISDIR:
+    case ETXTBSY:
+    case EBUSY: return kAccessDenied;
+    case EBADF: return kInvalidFileHandle;
+    case ENOMEM: return kNotEnoughMemory;
+    case ENODEV: return kInvalidDrive;
+    case EROFS: return kDiskWriteProtected;
+    case ENXIO:
+    case ENOMEDIUM: return kDriveNotReady;
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return kDiskWriteError;
+    case EIO: return writing ? kDiskWriteError : kDiskReadError;
+    default: return writing ? kDiskWriteError : kDiskReadError;
+  }
+}
+
+int addExitProc(ExitProc proc) {
+  Chain& c = chain();
+  if (!c.atexitInstalled) {
+    std::atexit(runChainAtExit);
+    c.atexitInstalled = true;
+  }
+  c.procs.emplace_back(c.nextToken, std::move(proc));
+  return c.nextToken++;
+}
+
+void removeExitProc(int token) {
+  auto& procs = chain().procs;
+  std::erase_if(procs, [token](const auto& p) { return p.first == token; });
+}
+
+void runExitProcs() {
+  auto& procs = chain().procs;
+  // A procedure may end the program or register another: take each off before it runs.
+  while (!procs.empty()) {
+    ExitProc proc = std::move(procs.back().second);
+    procs.pop_back();
+    proc();
+  }
+}
+
+int lastRunError() { return chain().lastError; }
+
+void runError(int code) {
+  chain().lastError = code;
+  runExitProcs();
+  std::exit(code & 0xFF);
+}
+
+void halt(int code) {
+  runExitProcs();
+  std::exit(code & 0xFF);
+}
+
+}  // namespace pc

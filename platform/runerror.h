@@ -1,0 +1,62 @@
+// Run-time errors and the exit-procedure chain.
+//
+// A program ends through one chain of exit procedures, whatever the way out: a normal
+// end (`halt`, or return from main), a run-time error (`runError`), or std::exit.
+// Procedures run once each, the last registered first, so that the screen and the
+// terminal are restored before the process ends. The exit code is the low byte of the
+// number, as on DOS.
+#pragma once
+
+#include <functional>
+
+namespace pc {
+
+// DOS run-time error numbers used by the suite.
+enum RunErrorCode : int {
+  kFileNotFound = 2,
+  kPathNotFound = 3,
+  kTooManyOpenFiles = 4,
+  kAccessDenied = 5,
+  kInvalidFileHandle = 6,
+  kNotEnoughMemory = 8,
+  kInvalidDrive = 15,
+  kDiskReadError = 100,
+  kDiskWriteError = 101,
+  kFileNotAssigned = 102,
+  kFileNotOpen = 103,
+  kFileNotOpenForInput = 104,
+  kFileNotOpenForOutput = 105,
+  kInvalidNumericFormat = 106,
+  kDiskWriteProtected = 150,
+  kDriveNotReady = 152,
+  kDeviceFault = 160,
+  kDivisionByZero = 200,
+  kRangeCheck = 201,
+  kFloatingPointOverflow = 205,
+  kInvalidFloatingPointOperation = 207,
+};
+
+// The DOS run-time error number for an errno value (unknown values give 100 on read,
+// 101 on write: pass `writing` for the side the failing call was on).
+int dosErrorFromErrno(int err, bool writing = false);
+
+using ExitProc = std::function<void()>;
+
+// Registers a procedure for the chain; the token removes it again.
+int addExitProc(ExitProc proc);
+void removeExitProc(int token);
+
+// Runs every registered procedure once, newest first, and empties the chain.
+void runExitProcs();
+
+// The exit code of the last run-time error, 0 when none happened.
+int lastRunError();
+
+// Ends the program with a run-time error: the chain runs, then the process exits with
+// the low byte of `code`.
+[[noreturn]] void runError(int code);
+
+// Ends the program normally with `code` (low byte), after the chain.
+[[noreturn]] void halt(int code = 0);
+
+}  // namespace pc

@@ -1,0 +1,27 @@
+# Shared by scripts/run and scripts/test: install what the build needs, then configure and build.
+# Sourced, not run.
+
+ORVA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+ORVA_PACKAGES=(g++ cmake ninja-build pkg-config
+               libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev
+               libncurses-dev libsdl2-dev libpng-dev console-setup-linux tmux)
+
+orva_install_packages() {
+  local missing=() p
+  for p in "${ORVA_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+}
+
+# orva_build DIR [cmake options...]
+orva_build() {
+  local dir=$1; shift
+  cmake -S "$ORVA_ROOT" -B "$ORVA_ROOT/$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$ORVA_ROOT/$dir" --parallel "$(nproc)"
+}
