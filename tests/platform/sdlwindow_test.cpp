@@ -1,0 +1,249 @@
+// The SDL2 window on a virtual X server: it opens, shows the picture scaled, and hands a
+// key and the pointer on in the PC model. Skipped when Xvfb is not installed.
+#include <gtest/gtest.h>
+// After the test framework: the X headers define macros that clash with its names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/graphics.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kXvfb = "/usr/bin/Xvfb";
+
+// A virtual X server of 1600 x 1200 pixels, stopped again at the end.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int n = 90 + static_cast<int>(getpid() % 500);
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
+           std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+      ++n;
+    name_ = ":" + std::to_string(n);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> args = {kXvfb, name_, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, kXvfb, &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    for (int i = 0; pid_ && i < 250 && !display_; ++i) {
+      display_ = XOpenDisplay(name_.c_str());
+      if (!display_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  ~VirtualDisplay() {
+    if (display_) XCloseDisplay(display_);
+    if (pid_) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  Display* display() const { return display_; }
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string name_;
+  pid_t pid_ = 0;
+  Display* display_ = nullptr;
+};
+
+Window findWindow(Display* d, const char* title) {
+  Window root, parent, *children = nullptr;
+  unsigned int count = 0;
+  Window found = 0;
+  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return 0;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    char* name = nullptr;
+    if (XFetchName(d, children[i], &name) && name) {
+      if (std::string(name) == title) found = children[i];
+      XFree(name);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// Pumps the window's events until `done` holds or two seconds have passed.
+bool pumpUntil(pc::Graphics& g, const std::function<bool()>& done) {
+  for (int i = 0; i < 200; ++i) {
+    g.pumpEvents(10);
+    if (done()) return true;
+  }
+  return false;
+}
+
+void sendKeyEvent(Display* d, Window w, KeySym sym, unsigned int state, bool press) {
+  XKeyEvent e{};
+  e.type = press ? KeyPress : KeyRelease;
+  e.display = d;
+  e.window = w;
+  e.root = DefaultRootWindow(d);
+  e.same_screen = True;
+  e.keycode = XKeysymToKeycode(d, sym);
+  e.state = state;
+  static Time now = 1000;
+  e.time = now += 50;
+  XSendEvent(d, w, True, press ? KeyPressMask : KeyReleaseMask, reinterpret_cast<XEvent*>(&e));
+}
+
+// A key typed in the window, with the left Alt key held when `alt` is set.
+void typeKey(Display* d, Window w, KeySym sym, bool alt = false) {
+  if (alt) sendKeyEvent(d, w, XK_Alt_L, 0, true);
+  const unsigned int state = alt ? Mod1Mask : 0;
+  sendKeyEvent(d, w, sym, state, true);
+  sendKeyEvent(d, w, sym, state, false);
+  if (alt) sendKeyEvent(d, w, XK_Alt_L, Mod1Mask, false);
+  XFlush(d);
+}
+
+unsigned long rgb(const pc::Rgb& c) {
+  return (static_cast<unsigned long>(c.r) << 16) | (c.g << 8) | c.b;
+}
+
+TEST(SdlWindow, OpensShowsThePictureAndPassesKeysAndPointer) {
+  if (!std::filesystem::exists(kXvfb)) GTEST_SKIP() << "Xvfb is not installed";
+#if defined(__SANITIZE_ADDRESS__)
+  // The display libraries below SDL (D-Bus, the GL driver) keep allocations to the end.
+  __lsan::ScopedDisabler ignoreLibraryLeaks;
+#endif
+  VirtualDisplay x;
+  ASSERT_TRUE(x.display()) << "Xvfb did not start on " << x.name();
+  setenv("DISPLAY", x.name().c_str(), 1);
+
+  std::vector<pc::WindowKey> keys;
+  std::vector<pc::PointerReport> pointer;
+  pc::GraphicsOptions o;
+  o.backend = pc::GraphicsBackendKind::kWindow;
+  o.input.key = [&](pc::WindowKey k) { keys.push_back(k); };
+  o.input.pointer = [&](const pc::PointerReport& p) { pointer.push_back(p); };
+  pc::Graphics g(o);
+  int driver = pc::kDetect, mode = 0;
+  g.initGraph(driver, mode, "\\");
+  ASSERT_EQ(g.graphResult(), pc::kGrOk);
+  EXPECT_EQ(driver, pc::kVga);
+
+  // The test picture: a filled mask, a line and a pixel in the corner.
+  g.setFillStyle(pc::kSolidFill, 1);
+  g.setColor(2);
+  const pc::PointType mask[] = {{76, 21}, {625, 21}, {625, 434}, {76, 434}};
+  g.fillPoly(mask);
+  g.setColor(14);
+  g.line(0, 479, 639, 479);
+  g.putPixel(639, 0, 12);
+
+  Display* d = x.display();
+  Window w = 0;
+  ASSERT_TRUE(pumpUntil(g, [&] {
+    w = findWindow(d, "ORVA-PC");
+    XWindowAttributes a;
+    return w && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+  })) << "no window";
+  XWindowAttributes a;
+  XGetWindowAttributes(d, w, &a);
+  EXPECT_EQ(a.width, 1280);  // scaled by 2 on the 1600 x 1200 screen
+  EXPECT_EQ(a.height, 960);
+
+  // The screenshot shows the picture, each pixel as a 2 x 2 block.
+  const pc::Palette& ega = pc::egaPalette();
+  struct Probe {
+    int x, y;
+    unsigned long colour;
+  };
+  const Probe probes[] = {{0, 0, rgb(ega[0])},         {400, 300, rgb(ega[1])},
+                          {152, 42, rgb(ega[2])},      {153, 43, rgb(ega[2])},
+                          {100, 959, rgb(ega[14])},    {1279, 958, rgb(ega[14])},
+                          {1278, 0, rgb(ega[12])},     {1279, 1, rgb(ega[12])},
+                          {1277, 0, rgb(ega[0])}};
+  std::string wrong;
+  ASSERT_TRUE(pumpUntil(g, [&] {
+    XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    if (!image) return false;
+    wrong.clear();
+    for (const Probe& p : probes)
+      if ((XGetPixel(image, p.x, p.y) & 0xFFFFFF) != p.colour)
+        wrong += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    XDestroyImage(image);
+    return wrong.empty();
+  })) << "screenshot differs at" << wrong;
+
+  // The pointer over picture pixel (100, 50).
+  XWarpPointer(d, None, w, 0, 0, 0, 0, 2 * 100 + 1, 2 * 50 + 1);
+  XFlush(d);
+  ASSERT_TRUE(pumpUntil(g, [&] { return !pointer.empty() && pointer.back().x == 100; }));
+  EXPECT_EQ(pointer.back(), (pc::PointerReport{100, 50, 640, 480, 0}));
+
+  // Keys: F2 and Alt+F2 by the key table, a typed 'a' as its character.
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  XSync(d, False);
+  g.pumpEvents(10);
+  keys.clear();
+  typeKey(d, w, XK_F2);
+  typeKey(d, w, XK_F2, true);
+  typeKey(d, w, XK_a);
+  typeKey(d, w, XK_x, true);  // Alt+X, and not also the letter
+  typeKey(d, w, XK_Return);
+  ASSERT_TRUE(pumpUntil(g, [&] { return keys.size() >= 5; })) << keys.size() << " keys";
+  g.pumpEvents(20);
+  ASSERT_EQ(keys.size(), 5u);
+  EXPECT_EQ(keys[0], (pc::WindowKey{0, 60}));
+  EXPECT_EQ(keys[1], (pc::WindowKey{0, 105}));
+  EXPECT_EQ(keys[2], (pc::WindowKey{'a', 0}));
+  EXPECT_EQ(keys[3], (pc::WindowKey{0, 45}));
+  EXPECT_EQ(keys[4], (pc::WindowKey{13, 0}));
+
+  // A left button press where the pointer stands.
+  XButtonEvent b{};
+  b.type = ButtonPress;
+  b.display = d;
+  b.window = w;
+  b.root = DefaultRootWindow(d);
+  b.same_screen = True;
+  b.button = Button1;
+  b.x = 2 * 100 + 1;
+  b.y = 2 * 50 + 1;
+  XSendEvent(d, w, True, ButtonPressMask, reinterpret_cast<XEvent*>(&b));
+  XFlush(d);
+  ASSERT_TRUE(pumpUntil(g, [&] { return pointer.back().buttons == 1; }));
+  EXPECT_EQ(pointer.back(), (pc::PointerReport{100, 50, 640, 480, 1}));
+
+  // Set position puts the pointer on the middle of the pixel's block.
+  g.setPointer(639, 479);
+  XSync(d, False);
+  Window root, child;
+  int rx, ry, wx, wy;
+  unsigned int mask_;
+  XQueryPointer(d, w, &root, &child, &rx, &ry, &wx, &wy, &mask_);
+  EXPECT_EQ(wx, 1279);
+  EXPECT_EQ(wy, 959);
+
+  g.closeGraph();
+  XSync(d, False);
+  EXPECT_EQ(findWindow(d, "ORVA-PC"), 0u);
+}
+
+}  // namespace
