@@ -159,6 +159,7 @@ void Graphics::pumpEvents(int waitMs) {
   if (!fb_) return;
   backend_->present(*fb_, palette());
   backend_->pumpEvents(waitMs);
+  backend_->present(*fb_, palette());  // the window may have asked to be drawn again
 }
 
 void Graphics::setPointer(int x, int y) {

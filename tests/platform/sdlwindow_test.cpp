@@ -246,4 +246,24 @@ TEST(SdlWindow, OpensShowsThePictureAndPassesKeysAndPointer) {
   EXPECT_EQ(findWindow(d, "ORVA-PC"), 0u);
 }
 
+// A display that cannot be opened is a failed start (graphics hardware not detected),
+// never a supported adapter.
+TEST(SdlWindow, UnreachableDisplayFailsTheStart) {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan::ScopedDisabler ignoreLibraryLeaks;
+#endif
+  setenv("DISPLAY", ":9917", 1);
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  pc::GraphicsOptions o;
+  o.backend = pc::GraphicsBackendKind::kWindow;
+  pc::Graphics g(o);
+  int driver = pc::kDetect, mode = 0;
+  g.initGraph(driver, mode, "\\");
+  EXPECT_EQ(driver, pc::kGrNotDetected);
+  EXPECT_EQ(g.graphResult(), pc::kGrNotDetected);
+  EXPECT_FALSE(g.isOpen());
+  g.pumpEvents(1);  // closed: nothing to pump, no crash
+}
+
 }  // namespace
