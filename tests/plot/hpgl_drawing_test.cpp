@@ -156,9 +156,7 @@ TEST_F(HpglFile, PointMarker) {
 
 TEST_F(HpglFile, XAxisAtSize5) {
   begin();
-  HPWINDOW(w, 36.75, 35.5, 236.75, 135.5);
-  double x0 = 0, x1 = 120, y0 = 0, y1 = 1;
-  HPSCALE(w, x0, x1, false, y0, y1, false, false, false, 0);
+  windowAndScale(0, 120);
   HPAXIS(w, 0, 0, 0, 5, "[Hz]");
   auto tick = [](int x, const char* text, int dx) {
     return "PA" + std::to_string(x) + ",1420;PD;PR0,-60;PU;PR" + std::to_string(-dx) +
@@ -195,12 +193,8 @@ TEST_F(HpglFile, YAxisAtSize5) {
 // The shell's default plot: size 3 gives a character width of 0.6 * 3, just below 1.8.
 TEST_F(HpglFile, ShellDefaultPlotBeginning) {
   begin();
-  HPSPEED(w, 20);
-  HPLINETYPE(w, 7);
-  HPPEN(w, 1);
-  HPWINDOW(w, 36.75, 35.5, 236.75, 135.5);
-  double x0 = 4000, x1 = 0, y0 = 0, y1 = 1;
-  HPSCALE(w, x0, x1, false, y0, y1, false, false, false, 0);
+  shellPens();
+  windowAndScale(4000, 0);
   HPAXIS(w, 0, 0, 0, 3, "[Hz]");
   const std::string expected =
       "VS20;LT;SP1;IP1470,1420,9470,5420;PA1470,1420;PD;PA9470,1420;PU;PA5470,940;"
@@ -222,9 +216,7 @@ TEST_F(HpglFile, AxisFactorOfLargeAndSmallRanges) {
   };
   for (const Case& c : cases) {
     begin();
-    HPWINDOW(w, 36.75, 35.5, 236.75, 135.5);
-    double x0 = 0, x1 = c.max, y0 = 0, y1 = 1;
-    HPSCALE(w, x0, x1, false, y0, y1, false, false, false, 0);
+    windowAndScale(0, c.max);
     HPAXIS(w, 0, 0, 0, 5, "f");
     std::string out = afterPaper();
     EXPECT_NE(out.find(c.caption), std::string::npos) << c.max << ": " << visible(out);
@@ -236,9 +228,7 @@ TEST_F(HpglFile, AxisFactorOfLargeAndSmallRanges) {
 TEST_F(HpglFile, NoMinusZeroTickLabels) {
   for (double lo : {-0.3, -0.7, -0.9, -1.1, -2.1, -0.03}) {
     begin();
-    HPWINDOW(w, 36.75, 35.5, 236.75, 135.5);
-    double x0 = lo, x1 = -lo, y0 = 0, y1 = 1;
-    HPSCALE(w, x0, x1, false, y0, y1, false, false, false, 0);
+    windowAndScale(lo, -lo);
     HPAXIS(w, 0, 0, 0, 5, "x");
     std::string out = afterPaper();
     EXPECT_EQ(out.find("LB-0\r"), std::string::npos) << lo;
@@ -257,18 +247,14 @@ TEST_F(HpglFile, DegenerateAxesEnd) {
   const Case cases[] = {{0, 0, 5}, {nan, 1, 5}, {0, 1, 0}, {0, 1, -5}, {0, 1, 1e-12}};
   for (const Case& c : cases) {
     begin();
-    HPWINDOW(w, 36.75, 35.5, 236.75, 135.5);
-    double x0 = c.lo, x1 = c.hi, y0 = 0, y1 = 1;
-    HPSCALE(w, x0, x1, false, y0, y1, false, false, false, 0);
+    windowAndScale(c.lo, c.hi);
     HPAXIS(w, 0, 0, 0, c.size, "x");
     HPDRAWTO(w, c.lo, 0.5, false);
     EXPECT_FALSE(w.error.flag);
     EXPECT_LT(afterPaper().size(), 20000u) << c.lo << " " << c.hi << " " << c.size;
   }
   begin();
-  HPWINDOW(w, 36.75, 35.5, 236.75, 135.5);
-  double x0 = 0, x1 = 0, y0 = 0, y1 = 1;
-  HPSCALE(w, x0, x1, false, y0, y1, false, false, false, 0);
+  windowAndScale(0, 0);
   EXPECT_EQ(HPX(w, 0), 1470u);
   EXPECT_EQ(HPX(w, 5), 1470u);
 }

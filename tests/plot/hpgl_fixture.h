@@ -60,6 +60,17 @@ class HpglFile : public testing::Test {
     plot::HPPAPER(w, 1);
     ASSERT_FALSE(w.error.flag) << w.error.text;
   }
+  // The shell's plot start: pen speed 20, solid line, pen 1.
+  void shellPens() {
+    plot::HPSPEED(w, 20);
+    plot::HPLINETYPE(w, 7);
+    plot::HPPEN(w, 1);
+  }
+  // The shell's default window (PU 1470,1420 to 9470,5420) with a linear scale.
+  void windowAndScale(double xFrom, double xTo, double yFrom = 0, double yTo = 1) {
+    plot::HPWINDOW(w, 36.75, 35.5, 236.75, 135.5);
+    plot::HPSCALE(w, xFrom, xTo, false, yFrom, yTo, false, false, false, 0);
+  }
   std::string written() const { return readFile(w.HpglTarget); }
   // What was written since HPPAPER(1).
   std::string afterPaper() const {

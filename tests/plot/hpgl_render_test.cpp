@@ -73,12 +73,8 @@ double paperY(double y) { return 1420 + y * 4000; }    // window 1420..5420 for 
 
 TEST_F(HpglFile, PlotFileRendersWithInkOnlyOnCurveAndAxes) {
   begin();
-  HPSPEED(w, 20);
-  HPLINETYPE(w, 7);
-  HPPEN(w, 1);
-  HPWINDOW(w, 36.75, 35.5, 236.75, 135.5);
-  double x0 = 0, x1 = 100, y0 = 0, y1 = 1;
-  HPSCALE(w, x0, x1, false, y0, y1, false, false, false, 0);
+  shellPens();
+  windowAndScale(0, 100);
   HPAXIS(w, 0, 0, 0, 3, "[Hz]");
   HPAXIS(w, 0, 1, 0, 3, "Int");
   for (int i = 0; i <= 100; ++i) HPDRAWTO(w, i, curve(i), false);
