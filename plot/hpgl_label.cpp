@@ -105,7 +105,7 @@ void HPCHARSIZE(HpglWriter& w, double width, double height, double direction, do
 
 void HPLABEL(HpglWriter& w, std::string_view text) {
   w.error = {};
-  text = text.substr(0, std::min<std::size_t>(text.size(), 80));
+  text = text.substr(0, 80);
   const int n = HPTEXTCONV(w.HpglCharSet, text).count;
   Offset o = labelOffset(w.labelOrigin, n, w.charWidth, w.charHeight);
   int x = 0, y = 0;

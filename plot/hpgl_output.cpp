@@ -2,6 +2,7 @@
 #include "platform/printer.h"
 
 #include <string>
+#include <utility>
 
 namespace plot {
 
