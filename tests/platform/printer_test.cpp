@@ -101,11 +101,19 @@ TEST_F(PrinterPorts, ProgramSinkReadsTheBytesOnItsInput) {
   EXPECT_EQ(readFile(dir_ / "a;b"), "IN;PG;");
 }
 
+// A write to a program that has ended fails (EPIPE); the SIGPIPE it raises is taken back.
 TEST_F(PrinterPorts, ProgramThatEndsFailsTheWriteWithoutEndingUs) {
-  pc::PrinterSink sink("|true", 2s);
-  std::string block(256 * 1024, 'x');
-  EXPECT_FALSE(sink.write(block));
-  EXPECT_FALSE(sink.write("y"));
+  pc::PrinterSink sink("|head -c 1", 2s);
+  EXPECT_TRUE(sink.write("a"));  // into the pipe; the program reads it and ends
+  bool failed = false;
+  for (int i = 0; i < 500 && !failed; ++i) {
+    failed = !sink.write("b");
+    if (!failed) usleep(2000);
+  }
+  EXPECT_TRUE(failed);
+  EXPECT_FALSE(sink.write("c")) << "a failed sink stays failed";
+  pc::PrinterSink bigWrite("|true", 2s);
+  EXPECT_FALSE(bigWrite.write(std::string(256 * 1024, 'x')));
 }
 
 TEST_F(PrinterPorts, ProgramThatReadsNothingTimesOut) {
