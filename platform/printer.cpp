@@ -125,16 +125,16 @@ int msLeft(std::chrono::steady_clock::time_point deadline) {
 
 }  // namespace
 
-PrinterSink::PrinterSink(std::string spec, std::chrono::milliseconds timeout)
-    : spec_(std::move(spec)), timeout_(timeout) {}
+PrinterSink::PrinterSink(std::string target, std::chrono::milliseconds timeout)
+    : target_(std::move(target)), timeout_(timeout) {}
 
 PrinterSink::~PrinterSink() { close(); }
 
 bool PrinterSink::open() {
-  if (!spec_.empty() && spec_.front() == '|')
-    fd_ = spawnSink(std::string_view(spec_).substr(1), child_);
-  else if (spec_.find('\0') == std::string::npos)
-    fd_ = ::open(spec_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+  if (!target_.empty() && target_.front() == '|')
+    fd_ = spawnSink(std::string_view(target_).substr(1), child_);
+  else if (target_.find('\0') == std::string::npos)
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                  0666);
   failed_ = fd_ < 0;
   return !failed_;
@@ -199,8 +199,8 @@ PrinterSink* port(int printer) {
   if (!sink) {
     const char* name = printer == 0 ? "ORVA_LPT1" : "ORVA_LPT2";
     const char* value = std::getenv(name);
-    std::string spec = value && *value ? value : (printer == 0 ? "LPT1.PRN" : "LPT2.PRN");
-    sink = std::make_unique<PrinterSink>(std::move(spec), kPortTimeout);
+    std::string target = value && *value ? value : (printer == 0 ? "LPT1.PRN" : "LPT2.PRN");
+    sink = std::make_unique<PrinterSink>(std::move(target), kPortTimeout);
   }
   return sink.get();
 }

@@ -29,8 +29,8 @@ inline constexpr std::uint8_t kPrinterError = 0x08;  // I/O error: the sink cann
 // One printer sink: owns the open file or the pipe to the started program.
 class PrinterSink {
  public:
-  // `spec` is a path or "|program args" as described above.
-  PrinterSink(std::string spec, std::chrono::milliseconds timeout);
+  // `target` is a path or "|program args" as described above.
+  PrinterSink(std::string target, std::chrono::milliseconds timeout);
   ~PrinterSink();
   PrinterSink(const PrinterSink&) = delete;
   PrinterSink& operator=(const PrinterSink&) = delete;
@@ -46,7 +46,7 @@ class PrinterSink {
   bool open();
   void close();
 
-  std::string spec_;
+  std::string target_;
   std::chrono::milliseconds timeout_;
   int fd_ = -1;
   pid_t child_ = -1;

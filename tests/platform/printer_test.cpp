@@ -64,17 +64,17 @@ TEST_F(PrinterPorts, EnvironmentNamesThePath) {
 }
 
 TEST_F(PrinterPorts, UnwritableSinksAreNotReady) {
-  const std::string specs[] = {
+  const std::string targets[] = {
       (dir_ / "missing" / "lpt").string(),  // directory does not exist
       "|/nonexistent/program",              // program cannot be started
       "|",                                  // no program at all
       "| \t ",
   };
-  for (const std::string& spec : specs) {
-    setenv("ORVA_LPT1", spec.c_str(), 1);
+  for (const std::string& target : targets) {
+    setenv("ORVA_LPT1", target.c_str(), 1);
     pc::closePrinters();
-    EXPECT_NE(pc::printerStatus(0), pc::kPrinterReady) << spec;
-    EXPECT_FALSE(pc::printerWrite(0, "A")) << spec;
+    EXPECT_NE(pc::printerStatus(0), pc::kPrinterReady) << target;
+    EXPECT_FALSE(pc::printerWrite(0, "A")) << target;
   }
   EXPECT_EQ(pc::printerStatus(2), pc::kPrinterError);
   EXPECT_FALSE(pc::printerWrite(-1, "A"));
@@ -93,8 +93,8 @@ TEST_F(PrinterPorts, StatusOpensAFailedSinkAgain) {
 
 TEST_F(PrinterPorts, ProgramSinkReadsTheBytesOnItsInput) {
   // Arguments are split at blanks; no shell sees them, so ';' is just a file name part.
-  std::string spec = "|tee " + (dir_ / "a;b").string();
-  setenv("ORVA_LPT1", spec.c_str(), 1);
+  std::string target = "|tee " + (dir_ / "a;b").string();
+  setenv("ORVA_LPT1", target.c_str(), 1);
   EXPECT_EQ(pc::printerStatus(0), pc::kPrinterReady);
   EXPECT_TRUE(pc::printerWrite(0, "IN;PG;"));
   pc::closePrinters();  // closes the pipe and waits for the program
