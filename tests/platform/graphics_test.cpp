@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/platform/testpicture.h"
+
 namespace {
 
 using pc::Graphics;
@@ -521,17 +523,6 @@ Png readPng(const std::string& path) {
   return out;
 }
 
-void drawTestPicture(Graphics& g) {
-  g.setFillStyle(pc::kSolidFill, 1);
-  g.setColor(2);
-  const pc::PointType mask[] = {{76, 21}, {625, 21}, {625, 434}, {76, 434}};
-  g.fillPoly(mask);
-  g.setColor(14);
-  g.line(76, 400, 625, 50);
-  g.setColor(15);
-  g.outTextXY(0, 470, "ORVA");
-}
-
 // The picture the headless backend saves at close: colour indices as pixel values, the
 // EGA palette (with the background colour in entry 0).
 TEST(HeadlessPng, SavedAtCloseAndOnRequest) {
@@ -544,7 +535,7 @@ TEST(HeadlessPng, SavedAtCloseAndOnRequest) {
     Graphics g(o);
     int driver = pc::kDetect, mode = 0;
     g.initGraph(driver, mode, "\\");
-    drawTestPicture(g);
+    testpicture::draw(g);
     ASSERT_TRUE(g.savePng(onRequest));
     g.setBkColor(4);
     g.closeGraph();
@@ -560,8 +551,9 @@ TEST(HeadlessPng, SavedAtCloseAndOnRequest) {
     EXPECT_EQ(png.rows[0][0], 0);
     EXPECT_EQ(png.rows[21][76], 2);    // outline
     EXPECT_EQ(png.rows[200][300], 1);  // inside
-    EXPECT_EQ(png.rows[400][76], 14);  // the line's first pixel
-    EXPECT_EQ(png.rows[50][625], 14);
+    EXPECT_EQ(png.rows[479][0], 14);  // the line's ends
+    EXPECT_EQ(png.rows[479][639], 14);
+    EXPECT_EQ(png.rows[0][639], 12);
     int text = 0;
     for (int y = 470; y < 478; ++y)
       for (int x = 0; x < 32; ++x) text += png.rows[y][x] == 15;

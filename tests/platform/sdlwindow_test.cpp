@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "tests/platform/testpicture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -147,14 +148,7 @@ TEST(SdlWindow, OpensShowsThePictureAndPassesKeysAndPointer) {
   ASSERT_EQ(g.graphResult(), pc::kGrOk);
   EXPECT_EQ(driver, pc::kVga);
 
-  // The test picture: a filled mask, a line and a pixel in the corner.
-  g.setFillStyle(pc::kSolidFill, 1);
-  g.setColor(2);
-  const pc::PointType mask[] = {{76, 21}, {625, 21}, {625, 434}, {76, 434}};
-  g.fillPoly(mask);
-  g.setColor(14);
-  g.line(0, 479, 639, 479);
-  g.putPixel(639, 0, 12);
+  testpicture::draw(g);
 
   Display* d = x.display();
   Window w = 0;
