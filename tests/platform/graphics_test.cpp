@@ -392,6 +392,8 @@ TEST_F(Screen, TextJustification) {
       {pc::kLeftText, pc::kBottomText, {150, 143, 165, 150}},
       {pc::kRightText, pc::kBottomText, {135, 143, 150, 150}},
       {pc::kCenterText, pc::kCenterText, {142, 146, 157, 153}},
+      {pc::kRightText, pc::kCenterText, {135, 146, 150, 153}},
+      {pc::kCenterText, pc::kBottomText, {142, 143, 157, 150}},
   };
   g.setViewPort(50, 50, 639, 479, true);
   for (const Case& c : cases) {
@@ -562,6 +564,26 @@ TEST(HeadlessPng, SavedAtCloseAndOnRequest) {
   EXPECT_EQ(readPng(onRequest).palette[0].red, 0);
   EXPECT_EQ(readPng(atClose).palette[0].red, 0xAA);  // background colour 4 at close
   EXPECT_FALSE(std::filesystem::exists(atClose + ".tmp"));
+}
+
+// Selected by the environment, the picture is saved when the screen ends without a close.
+TEST(HeadlessPng, FromTheEnvironmentAtTheEnd) {
+  const std::string path = testing::TempDir() + "/graphics_env.png";
+  std::remove(path.c_str());
+  setenv("ORVA_SCREEN", "headless", 1);
+  setenv("ORVA_GRAPHICS_PNG", path.c_str(), 1);
+  {
+    Graphics g;
+    int driver = pc::kDetect, mode = 0;
+    g.initGraph(driver, mode, "\\");
+    ASSERT_EQ(g.graphResult(), pc::kGrOk);
+    testpicture::draw(g);
+  }
+  unsetenv("ORVA_SCREEN");
+  unsetenv("ORVA_GRAPHICS_PNG");
+  const Png png = readPng(path);
+  ASSERT_EQ(png.width, 640);
+  EXPECT_EQ(png.rows[200][300], 1);
 }
 
 TEST(HeadlessPng, UnwritablePathIsReported) {
