@@ -38,9 +38,9 @@ enum GraphResult : int {
   kGrOk = 0,
   kGrNoInitGraph = -1,
   kGrNotDetected = -2,
+  kGrFontNotFound = -8,
   kGrInvalidMode = -10,
   kGrError = -11,
-  kGrFontNotFound = -8,
   kGrInvalidFontNum = -14,
 };
 
