@@ -22,7 +22,12 @@ struct SdlDeleter {
 // The video subsystem, held for the window's life.
 class VideoSubsystem {
  public:
-  VideoSubsystem() : ok_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+  // SDL would otherwise turn SIGINT and SIGTERM into window events; the program's own
+  // signal handling (terminal restore, the launcher's end kinds) must stay as it is.
+  VideoSubsystem() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    ok_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
   ~VideoSubsystem() {
     if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
@@ -31,7 +36,7 @@ class VideoSubsystem {
   bool ok() const { return ok_; }
 
  private:
-  bool ok_;
+  bool ok_ = false;
 };
 
 // The largest whole factor by which the picture fits on the desktop, at least 1.

@@ -147,6 +147,12 @@ TEST(SdlWindow, OpensShowsThePictureAndPassesKeysAndPointer) {
   g.initGraph(driver, mode, "\\");
   ASSERT_EQ(g.graphResult(), pc::kGrOk);
   EXPECT_EQ(driver, pc::kVga);
+  // The window leaves the program's signal handling alone.
+  for (int sig : {SIGINT, SIGTERM}) {
+    struct sigaction now {};
+    sigaction(sig, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << sig;
+  }
 
   testpicture::draw(g);
 
