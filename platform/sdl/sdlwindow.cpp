@@ -63,6 +63,7 @@ class WindowBackend final : public GraphicsBackend {
     texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, width_, height_));
     if (!texture_) return false;
+    SDL_RaiseWindow(window_.get());  // keys go to the window from the start
     SDL_StartTextInput();
     return true;
   }
