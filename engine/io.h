@@ -100,8 +100,8 @@ class TextOutputFile final : public RecordSink {
 };
 
 // The ScratchFile: binary, created when missing and never emptied by opening.
-// `rewindForWriting` empties it for a case's records; `rewindForReading` reads them
-// back from the start.
+// After `rewindForWriting` the first write empties it, so a case's records replace
+// the earlier ones; `rewindForReading` reads them back from the start.
 class ScratchFile {
  public:
   explicit ScratchFile(const std::string& path);
@@ -117,6 +117,7 @@ class ScratchFile {
   };
   std::string path_;
   std::unique_ptr<std::FILE, FileCloser> file_;
+  bool rewritePending_ = false;
 };
 
 // The console: every record is shown without its first character.

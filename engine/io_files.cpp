@@ -47,10 +47,7 @@ ScratchFile::ScratchFile(const std::string& path) : path_(path) {
   if (!file_) throw EngineStop{1, fileErrorText("cannot open", path, errno, true)};
 }
 
-void ScratchFile::rewindForWriting() {
-  if (!emptyFile(file_.get()))
-    throw EngineStop{1, fileErrorText("cannot write", path_, errno, true)};
-}
+void ScratchFile::rewindForWriting() { rewritePending_ = true; }
 
 void ScratchFile::rewindForReading() {
   if (std::fflush(file_.get()) != 0 || std::fseek(file_.get(), 0, SEEK_SET) != 0)
@@ -58,11 +55,17 @@ void ScratchFile::rewindForReading() {
 }
 
 void ScratchFile::write(const void* data, std::size_t size) {
+  if (rewritePending_) {
+    if (!emptyFile(file_.get()))
+      throw EngineStop{1, fileErrorText("cannot write", path_, errno, true)};
+    rewritePending_ = false;
+  }
   if (std::fwrite(data, 1, size, file_.get()) != size)
     throw EngineStop{1, fileErrorText("cannot write", path_, errno, true)};
 }
 
 void ScratchFile::read(void* data, std::size_t size) {
+  if (rewritePending_) throw EngineStop{1, "orva: end of file in " + path_};
   if (std::fread(data, 1, size, file_.get()) != size) {
     if (std::ferror(file_.get()))
       throw EngineStop{1, fileErrorText("cannot read", path_, errno, false)};
