@@ -20,7 +20,10 @@ RunFileNames parseEngineControl(std::string_view text) {
   std::size_t pos = 0;
   while (names.size() < 5) {
     while (pos < text.size() && isSeparator(text[pos])) ++pos;
-    if (pos == text.size() || text[pos] == '/')
+    // A lone slash ends the read; one that begins a name belongs to a path.
+    bool slash = pos < text.size() && text[pos] == '/' &&
+                 (pos + 1 == text.size() || isSeparator(text[pos + 1]) || text[pos + 1] == ',');
+    if (pos == text.size() || slash)
       badControl("holds " + std::to_string(names.size()) + " file names instead of five");
     std::string name;
     if (text[pos] == '\'') {

@@ -174,6 +174,7 @@ TEST(ScratchFile, RewritesFromItsStart) {
   writeFile(dir.file("S.SCR"), "earlier run");
   {
     engine::ScratchFile scratch(dir.file("S.SCR"));
+    scratch.rewindForWriting();  // a case that writes nothing leaves it as it was
   }
   EXPECT_EQ(readFile(dir.file("S.SCR")), "earlier run");
   engine::ScratchFile scratch(dir.file("S.SCR"));
