@@ -24,6 +24,12 @@ struct EngineStop {
   bool showReturnCode = false;
 };
 
+// A file of the run, closed (and flushed) when its owner goes.
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using OwnedFile = std::unique_ptr<std::FILE, FileCloser>;
+
 // ---- Reading ----------------------------------------------------------------------
 
 // One line of the DatasetFile (line end removed) and its line number from 1.
@@ -41,11 +47,8 @@ class DatasetInput {
   DatasetLine readLine();
 
  private:
-  struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
   std::string path_;
-  std::unique_ptr<std::FILE, FileCloser> file_;
+  OwnedFile file_;
   int lineNumber_ = 0;
 };
 
@@ -91,11 +94,8 @@ class TextOutputFile final : public RecordSink {
   const std::string& path() const { return path_; }
 
  private:
-  struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
   std::string path_;
-  std::unique_ptr<std::FILE, FileCloser> file_;
+  OwnedFile file_;
   bool emptied_ = false;
 };
 
@@ -112,11 +112,8 @@ class ScratchFile {
   void read(void* data, std::size_t size);
 
  private:
-  struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
   std::string path_;
-  std::unique_ptr<std::FILE, FileCloser> file_;
+  OwnedFile file_;
   bool rewritePending_ = false;
 };
 

@@ -61,17 +61,8 @@ std::vector<std::string> datasetLines(const Group& g, int spinCount) {
 }
 
 CaseSymmetry analyse(const std::vector<std::string>& lines) {
-  enginetest::TempDir dir;
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  enginetest::writeFile(dir.file("S.ORV"), text);
-  engine::DatasetInput in(dir.file("S.ORV"));
-  CaseSymmetry s;
-  engine::ReadCharacterTable(in, s);
-  engine::OperatorTable(in, s);
   RecordBuffer report;
-  engine::AnalyseClasses(s, report);
-  return s;
+  return enginetest::analyseSymmetry(lines, report);
 }
 
 Group c1() { return {"C1", {1}, {{"A", {1}}}, {{}}}; }

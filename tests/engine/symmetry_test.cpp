@@ -11,18 +11,8 @@ using engine::CaseSymmetry;
 using engine::EngineStop;
 using engine::RecordBuffer;
 
-// Reads the group, classes, species and operator lines and analyses the classes.
 CaseSymmetry analyse(const std::vector<std::string>& lines, RecordBuffer& report) {
-  enginetest::TempDir dir;
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  enginetest::writeFile(dir.file("S.ORV"), text);
-  engine::DatasetInput in(dir.file("S.ORV"));
-  CaseSymmetry s;
-  engine::ReadCharacterTable(in, s);
-  engine::OperatorTable(in, s);
-  engine::AnalyseClasses(s, report);
-  return s;
+  return enginetest::analyseSymmetry(lines, report);
 }
 
 std::vector<std::string> twoSpinC2() {

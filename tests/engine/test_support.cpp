@@ -30,4 +30,18 @@ void writeFile(const std::string& path, const std::string& content) {
   out << content;
 }
 
+engine::CaseSymmetry analyseSymmetry(const std::vector<std::string>& lines,
+                                     engine::RecordSink& report) {
+  TempDir dir;
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  writeFile(dir.file("S.ORV"), text);
+  engine::DatasetInput in(dir.file("S.ORV"));
+  engine::CaseSymmetry s;
+  engine::ReadCharacterTable(in, s);
+  engine::OperatorTable(in, s);
+  engine::AnalyseClasses(s, report);
+  return s;
+}
+
 }  // namespace enginetest

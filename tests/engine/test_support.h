@@ -1,8 +1,11 @@
 // Helpers shared by the engine's tests: a temporary directory and whole-file access.
 #pragma once
 
+#include "engine/engine.h"
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace enginetest {
 
@@ -22,5 +25,9 @@ class TempDir {
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& content);
+
+// Reads the group, classes, species and operator lines and analyses the classes.
+engine::CaseSymmetry analyseSymmetry(const std::vector<std::string>& lines,
+                                     engine::RecordSink& report);
 
 }  // namespace enginetest
