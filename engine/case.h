@@ -41,6 +41,7 @@ struct FrequencyWindow {
 
 // Counters zeroed at the start of every case.
 struct CaseCounters {
+  int levelCounter = 0;  // numbers the levels of the case
   int lineNumber = 0;
   int chunkCount = 0;
   int suppressedByIntensity = 0;

@@ -88,7 +88,10 @@ void writeCaseHeader(RecordSink& report, const std::string& versionText,
                      const CaseRecord& c, const RunDate& date);
 void writeWindowSection(RecordSink& report, const FrequencyWindow& w);
 void writeSpeciesHeading(RecordSink& report, const std::string& speciesName);
+void writeSuppressedLines(RecordSink& report, const CaseCounters& counters);
 void writeEndOfCase(RecordSink& report, int caseNumber, double t1);
+// The case's header line in the LineListFile: number (I3), three blanks, title.
+void writeLineListHeader(RecordSink& lineList, const CaseRecord& c);
 
 void showCaseStart(RecordSink& console, const CaseRecord& c);
 void showCaseEnd(RecordSink& console, double t1);

@@ -56,6 +56,18 @@ void writeEndOfCase(RecordSink& report, int caseNumber, double t1) {
                  {caseNumber, t1});
 }
 
+void writeSuppressedLines(RecordSink& report, const CaseCounters& n) {
+  writeFormatted(report,
+                 "(/,/,' SUPPRESSED LINES:',I6,/,/,1X,I6,' BY MINIMUM INTENSITY',2X,I6,"
+                 "' BY FRMIN',2X,I6,' BY FRMAX')",
+                 {n.suppressedByIntensity + n.suppressedByFrmin + n.suppressedByFrmax,
+                  n.suppressedByIntensity, n.suppressedByFrmin, n.suppressedByFrmax});
+}
+
+void writeLineListHeader(RecordSink& lineList, const CaseRecord& c) {
+  writeFormatted(lineList, "(I3,3X,A68)", {c.number, c.title});
+}
+
 void showCaseStart(RecordSink& console, const CaseRecord& c) {
   writeFormatted(console, "(/,/,20X,'-*-*-*- N M R  S I M U L A T I O N -*-*-*-')");
   writeFormatted(console, "(/,/,34X,'Job-ID:    ,',I3)", {c.number});

@@ -1,5 +1,6 @@
 // The engine's main program: the control file, the run's files and the case loop.
 #include "engine/engine.h"
+#include "engine/steps.h"
 
 #include <cmath>
 #include <ctime>
@@ -51,35 +52,55 @@ RunFiles::RunFiles(const RunFileNames& names)
 namespace {
 
 // One case, from the console's start texts on; the case line is already read.
-void runCase(RunFiles& files, ConsoleOutput& console, const EngineHost& host,
-             const EngineData& data, const RunDate& date, CaseData& c) {
-  showCaseStart(console, c.record);
-  console.flush();
-  c.counters = CaseCounters{};
+void runCase(CaseContext& c, const EngineHost& host, const EngineData& data,
+             const RunDate& date) {
+  RunFiles& files = c.files;
+  CaseData& d = c.data;
+  showCaseStart(c.console, d.record);
+  c.console.flush();
+  d.counters = CaseCounters{};
   files.scratch.rewindForWriting();
-  c.startTime = host.clockSeconds();
-  writeCaseHeader(files.report, data.versionText, c.record, date);
-  c.window = readWindowLine(files.dataset);
+  d.startTime = host.clockSeconds();
+  writeCaseHeader(files.report, data.versionText, d.record, date);
+  d.window = readWindowLine(files.dataset);
 
-  ReadCharacterTable(files.dataset, c.symmetry);
-  OperatorTable(files.dataset, c.symmetry);
-  AnalyseClasses(c.symmetry, files.report);
-  writeCharacterTableSection(c.symmetry, files.report);
-  bool dimensionTable = flagOn(c.record, 2);
-  c.dimensions = ComputeBlockDimensions(c.symmetry, dimensionTable ? &files.report : nullptr);
-  compactOperators(c.symmetry);
+  ReadCharacterTable(files.dataset, d.symmetry);
+  OperatorTable(files.dataset, d.symmetry);
+  AnalyseClasses(d.symmetry, files.report);
+  writeCharacterTableSection(d.symmetry, files.report);
+  bool dimensionTable = flagOn(d.record, 2);
+  d.dimensions = ComputeBlockDimensions(d.symmetry, dimensionTable ? &files.report : nullptr);
+  compactOperators(d.symmetry);
 
-  // Spin parameters and product basis come here, before the dimension rows.
+  caseSpinParameters(c);
+  caseProductBasis(c);
+  if (dimensionTable) writeDimensionRows(d.symmetry, d.dimensions, files.report);
+  endAfterDimensions();
 
-  if (dimensionTable) writeDimensionRows(c.symmetry, c.dimensions, files.report);
+  writeWindowSection(files.report, d.window);
+  caseSpinParameterSections(c);
+  for (int species = 0; species < d.symmetry.speciesCount; ++species) {
+    if (d.record.mask != 0)
+      writeSpeciesHeading(files.report, d.symmetry.speciesName.at(static_cast<std::size_t>(species)));
+    for (int block = 0; block <= d.symmetry.spinCount; ++block) {
+      if (d.dimensions.blockDimension.at(static_cast<std::size_t>(species))
+              .at(static_cast<std::size_t>(block)) == 0)
+        continue;
+      ApplyDegeneracy(d.symmetry, d.dimensions, species, block);
+      caseBlock(c, species, block);
+    }
+  }
+  writeSuppressedLines(files.report, d.counters);
+  files.scratch.rewindForReading();
 
-  // The steps from here on are not built yet: the window section, the spin-parameter
-  // sections, the species and block loop (writeSpeciesHeading, then per block with a
-  // non-zero dimension ApplyDegeneracy and the block's functions, Hamiltonian and
-  // transitions), the suppressed lines, writeEndOfCase with showCaseEnd, the line
-  // list, showCaseTimes and ringAndWaitForEnter. The run ends here.
-  throw EngineStop{0, "orva: the run ends after the submatrix dimensions: the later "
-                      "steps of the engine are not built yet"};
+  double t1 = elapsedSeconds(d.startTime, host.clockSeconds());
+  writeEndOfCase(files.report, d.record.number, t1);
+  showCaseEnd(c.console, t1);
+  writeLineListHeader(files.lineList, d.record);
+  caseLineList(c);
+  double t3 = elapsedSeconds(d.startTime, host.clockSeconds());
+  showCaseTimes(c.console, t3 - t1, t3);
+  ringAndWaitForEnter(c.console, host.input);
 }
 
 }  // namespace
@@ -95,7 +116,8 @@ int SimulateCases(const EngineHost& host) {
       CaseData c;
       c.record = readCaseLine(files.dataset);
       if (c.record.number <= 0) break;
-      runCase(files, console, host, data, date, c);
+      CaseContext context{files, console, c};
+      runCase(context, host, data, date);
     }
   } catch (const EngineStop& stop) {
     // The files are closed by now, everything written so far kept.

@@ -105,6 +105,25 @@ TEST(ReportFrame, CaseHeaderWindowSpeciesAndEnd) {
   EXPECT_EQ(report.records, expected);
 }
 
+TEST(ReportFrame, SuppressedLinesAndLineListHeader) {
+  engine::CaseCounters n;
+  n.suppressedByIntensity = 1;
+  n.suppressedByFrmin = 2;
+  n.suppressedByFrmax = 30;
+  RecordBuffer report;
+  engine::writeSuppressedLines(report, n);
+  EXPECT_EQ(report.records,
+            (std::vector<std::string>{
+                "", "", " SUPPRESSED LINES:    33", "",
+                "      1 BY MINIMUM INTENSITY       2 BY FRMIN      30 BY FRMAX"}));
+  engine::CaseRecord c;
+  c.number = 2;
+  c.title = " A2 IN C2" + std::string(59, ' ');
+  RecordBuffer lineList;
+  engine::writeLineListHeader(lineList, c);
+  EXPECT_EQ(lineList.records, (std::vector<std::string>{"  2    A2 IN C2" + std::string(59, ' ')}));
+}
+
 TEST(Console, TextsStandAtTheirColumns) {
   engine::CaseRecord c;
   c.number = 3;
