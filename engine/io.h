@@ -91,6 +91,9 @@ class TextOutputFile final : public RecordSink {
  public:
   explicit TextOutputFile(const std::string& path);
   void writeRecord(std::string_view record) override;
+  // Empties the file unless this run has written to it, so that it holds only what
+  // this run wrote (for a stop that must not leave an earlier run's content behind).
+  void emptyIfUnwritten();
   const std::string& path() const { return path_; }
 
  private:

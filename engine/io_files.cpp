@@ -31,12 +31,15 @@ TextOutputFile::TextOutputFile(const std::string& path) : path_(path) {
   if (!file_) throw EngineStop{1, fileErrorText("cannot open", path, errno, true)};
 }
 
+void TextOutputFile::emptyIfUnwritten() {
+  if (emptied_) return;
+  if (!emptyFile(file_.get()))
+    throw EngineStop{1, fileErrorText("cannot write", path_, errno, true)};
+  emptied_ = true;
+}
+
 void TextOutputFile::writeRecord(std::string_view record) {
-  if (!emptied_) {
-    if (!emptyFile(file_.get()))
-      throw EngineStop{1, fileErrorText("cannot write", path_, errno, true)};
-    emptied_ = true;
-  }
+  emptyIfUnwritten();
   if (std::fwrite(record.data(), 1, record.size(), file_.get()) != record.size() ||
       std::fputs("\r\n", file_.get()) == EOF)
     throw EngineStop{1, fileErrorText("cannot write", path_, errno, true)};

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <exception>
 
 namespace engine {
 
@@ -125,6 +126,11 @@ int SimulateCases(const EngineHost& host) {
     console.flush();
     if (!stop.message.empty()) std::fprintf(stderr, "%s\n", stop.message.c_str());
     return stop.code;
+  } catch (const std::exception& e) {
+    // A fault of the engine itself: the files are closed all the same.
+    console.flush();
+    std::fprintf(stderr, "orva: internal error: %s\n", e.what());
+    return 1;
   }
   console.flush();
   return 0;

@@ -169,6 +169,21 @@ TEST(TextOutputFile, NeverEmptiesByOpening) {
   EXPECT_THROW(engine::TextOutputFile(dir.file("NO/SUCH/DIR.LST")), EngineStop);
 }
 
+TEST(TextOutputFile, EmptiesOnDemandOnlyWhatThisRunDidNotWrite) {
+  enginetest::TempDir dir;
+  writeFile(dir.file("OLD.XYP"), "earlier spectrum\r\n");
+  writeFile(dir.file("NEW.XYP"), "earlier spectrum\r\n");
+  {
+    engine::TextOutputFile old(dir.file("OLD.XYP"));
+    engine::TextOutputFile fresh(dir.file("NEW.XYP"));
+    fresh.writeRecord("   3");
+    old.emptyIfUnwritten();
+    fresh.emptyIfUnwritten();
+  }
+  EXPECT_EQ(readFile(dir.file("OLD.XYP")), "");
+  EXPECT_EQ(readFile(dir.file("NEW.XYP")), "   3\r\n");
+}
+
 TEST(ScratchFile, RewritesFromItsStart) {
   enginetest::TempDir dir;
   writeFile(dir.file("S.SCR"), "earlier run");
