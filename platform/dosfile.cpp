@@ -62,6 +62,14 @@ std::string nameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// ENOENT where the directory itself is missing is DOS's "path not found".
+int openErrno(const std::string& path) {
+  int err = errno;
+  struct stat st;
+  if (err == ENOENT && stat(directoryOf(path).c_str(), &st) != 0) return ENOTDIR;
+  return err;
+}
+
 // A fresh temporary name beside `target`, created exclusively; the descriptor or -1.
 int createTemporary(const std::string& target, std::string& tempPath) {
   static unsigned counter = 0;
@@ -138,10 +146,10 @@ int DosFile::open(std::string_view path, FileMode mode) {
         }
         tempPath_.clear();
         // A writable file in a directory we may not write: replace it in place.
-        if (!(present && errno == EACCES)) return errno;
+        if (!(present && errno == EACCES)) return openErrno(path_);
       }
       fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-      return errnoOf(fd >= 0);
+      return fd >= 0 ? 0 : openErrno(path_);
     });
     if (err != 0) return err;
     if (!tempPath_.empty())
@@ -151,7 +159,7 @@ int DosFile::open(std::string_view path, FileMode mode) {
     if (mode == FileMode::Append) flags |= O_APPEND;
     int err = attempt(FileOp::Open, path_, writing, false, [&] {
       fd = ::open(path_.c_str(), flags | O_CLOEXEC);
-      if (fd < 0) return errno;
+      if (fd < 0) return openErrno(path_);
       struct stat st;
       if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
