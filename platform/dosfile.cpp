@@ -26,8 +26,6 @@ Hooks& hooks() {
   return h;
 }
 
-constexpr char kTextEnd = 26;  // ^Z
-
 // Runs `call` (which returns 0 or an errno) after the fault hook, answering device
 // failures through the critical-error hook. Returns 0 when done or ignored.
 template <typename Call>

@@ -32,6 +32,9 @@
 
 namespace pc {
 
+// The byte that ends a text file.
+inline constexpr char kTextEnd = 26;  // ^Z
+
 // `path` with every `\` turned into `/`.
 std::string dosPath(std::string_view path);
 

@@ -10,6 +10,12 @@ int IoState::ioResult() {
   return r;
 }
 
+bool IoState::usable(bool isOpen) {
+  if (blocked()) return false;
+  if (!isOpen) fail(kFileNotOpen);
+  return isOpen;
+}
+
 int IoState::fail(int code) {
   if (code == 0) return 0;
   if (checking_) runError(code);

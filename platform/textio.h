@@ -41,7 +41,8 @@ std::string formatFixed(long double value, int width, int decimals);
 std::string formatInteger(std::int64_t value, int width);
 
 // Val: 0 when `text` is a whole number, else the 1-based position of the first character
-// that does not fit (the text's length + 1 when it ends too early); `value` is then 0.
+// that does not fit (the text's length + 1 when it ends too early or its value is too
+// large to hold); `value` is then 0. A value too small to hold reads as 0.
 int parseReal(std::string_view text, long double& value);
 int parseInteger(std::string_view text, std::int32_t& value);
 
@@ -57,6 +58,8 @@ class IoState {
  protected:
   // True while an earlier error blocks the file.
   bool blocked() const { return result_ != 0; }
+  // Whether an operation may run: not blocked, and the file open (else error 103).
+  bool usable(bool isOpen);
   // Records error `code` (0: nothing), or ends the program with it when checking is on.
   // Returns `code`.
   int fail(int code);
@@ -92,7 +95,7 @@ class TextReader : public IoState {
   bool seekEof();
 
  private:
-  bool usable();
+  bool usable() { return IoState::usable(open_); }
   bool atLineEnd() const;
   void skipBlanks();
   std::string_view nextWord();
@@ -123,7 +126,7 @@ class TextWriter : public IoState {
 
  private:
   int start(std::string_view path, FileMode mode);
-  bool usable();
+  bool usable() { return IoState::usable(file_.isOpen()); }
   void flush();
 
   DosFile file_;

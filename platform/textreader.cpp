@@ -8,8 +8,6 @@ namespace pc {
 
 namespace {
 
-constexpr char kTextEnd = 26;  // ^Z
-
 bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 }  // namespace
@@ -41,15 +39,6 @@ void TextReader::close() {
   data_.clear();
   pos_ = 0;
   open_ = false;
-}
-
-bool TextReader::usable() {
-  if (blocked()) return false;
-  if (!open_) {
-    fail(kFileNotOpen);
-    return false;
-  }
-  return true;
 }
 
 bool TextReader::atLineEnd() const {

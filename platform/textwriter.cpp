@@ -20,15 +20,6 @@ int TextWriter::create(std::string_view path) { return start(path, FileMode::Rep
 
 int TextWriter::append(std::string_view path) { return start(path, FileMode::Append); }
 
-bool TextWriter::usable() {
-  if (blocked()) return false;
-  if (!file_.isOpen()) {
-    fail(kFileNotOpen);
-    return false;
-  }
-  return true;
-}
-
 void TextWriter::flush() {
   if (buffer_.empty()) return;
   int err = file_.write(buffer_.data(), buffer_.size());
