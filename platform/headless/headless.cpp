@@ -1,0 +1,139 @@
+#include "platform/headless/headless.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/cp437.h"
+#include "platform/keyboard.h"
+#include "platform/runerror.h"
+
+namespace pc {
+
+HeadlessBackend::HeadlessBackend(KeyScript script, std::string dumpPath)
+    : script_(std::move(script)), dumpPath_(std::move(dumpPath)) {
+  setMouseHardware(true, 2);
+}
+
+HeadlessBackend::~HeadlessBackend() {
+  noSound();
+  dump(endReason_);
+}
+
+// The virtual clock of the headless backend; delays and tones move it on at once.
+void HeadlessBackend::advanceClock(long ms) { nowMs_ += ms; }
+
+void HeadlessBackend::ranOut() {
+  std::fputs("headless: the key script ran out while the program waits for a key\n", stderr);
+  endReason_ = "keys ran out";
+  halt(kHeadlessKeysRanOut);
+}
+
+void HeadlessBackend::waitInput(int timeoutMs) {
+  using Kind = ScriptItem::Kind;
+  while (next_ < script_.items.size()) {
+    const ScriptItem& item = script_.items.at(next_);
+    switch (item.kind) {
+      case Kind::kDump:
+        ++next_;
+        dump("marker");
+        continue;
+      case Kind::kWait:
+        if (waitLeftMs_ < 0) waitLeftMs_ = item.waitMs;
+        if (timeoutMs < 0) {
+          advanceClock(waitLeftMs_);
+          waitLeftMs_ = 0;
+        } else {
+          long step = std::min<long>(waitLeftMs_, kHeadlessPollMs);
+          advanceClock(step);
+          waitLeftMs_ -= step;
+        }
+        if (waitLeftMs_ > 0) return;
+        waitLeftMs_ = -1;
+        ++next_;
+        continue;
+      case Kind::kMouse:
+        ++next_;
+        setMouseState(item.mouse.x, item.mouse.y, item.mouse.buttons);
+        idleMs_ = 0;
+        if (timeoutMs >= 0) return;  // a poll sees one mouse step
+        continue;
+      case Kind::kKey:
+        ++next_;
+        pushKey(item.key);
+        idleMs_ = 0;
+        return;
+    }
+  }
+  if (timeoutMs < 0) ranOut();
+  advanceClock(kHeadlessPollMs);
+  idleMs_ += kHeadlessPollMs;
+  if (idleMs_ >= kHeadlessIdleLimitMs) ranOut();
+}
+
+void HeadlessBackend::delay(int ms) { advanceClock(ms); }
+
+void HeadlessBackend::sound(int hz) {
+  noSound();
+  soundHz_ = hz;
+  soundStartMs_ = nowMs_;
+}
+
+void HeadlessBackend::noSound() {
+  if (soundHz_ == 0) return;
+  tones_.push_back(ToneRecord{soundHz_, nowMs_ - soundStartMs_, soundStartMs_});
+  soundHz_ = 0;
+}
+
+std::string screenDumpText(const TextScreen& s) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "mode %d cursor %d,%d %s\n", s.videoMode(), s.cursorCol(),
+                s.cursorRow(), s.cursorHidden() ? "hidden" : "shown");
+  std::string out = buf;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    int last = kScreenCols;
+    while (last > 0 && (s.cell(last, row).ch == ' ' || s.cell(last, row).ch == 0)) --last;
+    for (int col = 1; col <= last; ++col) appendUtf8(out, cp437ToUnicode(s.cell(col, row).ch));
+    out += '\n';
+  }
+  out += "attributes\n";
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int col = 1; col <= kScreenCols; ++col) {
+      std::snprintf(buf, sizeof buf, "%02X", s.cell(col, row).attr);
+      out += buf;
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+void HeadlessBackend::dump(const std::string& why) {
+  ++dumps_;
+  if (dumpPath_.empty()) return;
+  std::string text = "=== dump " + std::to_string(dumps_) + ": " + why + " ===\n";
+  text += screenDumpText(screen());
+  text += "tones\n";
+  char buf[80];
+  for (; tonesDumped_ < tones_.size(); ++tonesDumped_) {
+    const ToneRecord& t = tones_.at(tonesDumped_);
+    std::snprintf(buf, sizeof buf, "%d Hz %ld ms at %ld ms\n", t.hz, t.ms, t.atMs);
+    text += buf;
+  }
+  std::ofstream f(dumpPath_, std::ios::app | std::ios::binary);
+  f << text;
+  if (!f) std::fprintf(stderr, "headless: cannot write the screen dump to %s\n", dumpPath_.c_str());
+}
+
+std::unique_ptr<TextBackend> headlessFromEnvironment() {
+  const char* keys = std::getenv("ORVA_KEYS");
+  const char* dump = std::getenv("ORVA_SCREEN_DUMP");
+  KeyScript script = parseKeyScript(keys ? keys : "");
+  if (!script.error.empty()) {
+    std::fprintf(stderr, "headless: %s\n", script.error.c_str());
+    std::exit(kHeadlessBadScript);
+  }
+  return std::make_unique<HeadlessBackend>(std::move(script), dump ? dump : "");
+}
+
+}  // namespace pc

@@ -1,0 +1,88 @@
+// The headless backend: the text screen with no terminal, for tests of whole programs.
+//
+// Selected with ORVA_SCREEN=headless. Keys come from the script in ORVA_KEYS (syntax in
+// platform/headless/keyscript.h); one key is handed over each time the program finds
+// the queue empty, a mouse item each time it polls. The screen is dumped to the file
+// ORVA_SCREEN_DUMP (appended; nothing is written when it is unset) when the session
+// ends and at each <Dump> of the script. A dump is:
+//
+//   === dump <n>: <why> ===           why: "marker", "end" or "keys ran out"
+//   mode <3|7> cursor <col>,<row> <shown|hidden>
+//   25 lines of screen text in UTF-8, trailing blanks cut
+//   attributes
+//   25 lines of 80 attributes, two hex digits each
+//   tones
+//   one line per tone since the last dump: "<hz> Hz <ms> ms at <t> ms"
+//
+// Delays and tones take no real time: they advance a virtual clock at once. A poll that
+// finds no key advances it by kHeadlessPollMs.
+//
+// When the program waits for a key after the script has run out (or polls for
+// kHeadlessIdleLimitMs of virtual time), the backend says so on the error output and
+// ends the program through the exit chain with exit code kHeadlessKeysRanOut, so that a
+// test never hangs and sees the difference from a normal end. A script that does not
+// parse ends the program at start with kHeadlessBadScript.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/keyscript.h"
+#include "platform/textbackend.h"
+
+namespace pc {
+
+constexpr int kHeadlessKeysRanOut = 249;
+constexpr int kHeadlessBadScript = 248;
+constexpr int kHeadlessPollMs = 10;
+constexpr int kHeadlessIdleLimitMs = 10 * 60 * 1000;
+
+struct ToneRecord {
+  int hz = 0;
+  long ms = 0;
+  long atMs = 0;
+};
+
+class HeadlessBackend : public TextBackend {
+ public:
+  // `dumpPath` empty: no dump file.
+  HeadlessBackend(KeyScript script, std::string dumpPath);
+  ~HeadlessBackend() override;
+
+  int videoMode() const override { return 3; }
+  void draw(const std::vector<CellChange>&, const CursorView&) override {}
+  void waitInput(int timeoutMs) override;
+  void delay(int ms) override;
+  void sound(int hz) override;
+  void noSound() override;
+
+  // Writes a dump of pc::screen() now.
+  void dump(const std::string& why);
+  long virtualMs() const { return nowMs_; }
+  const std::vector<ToneRecord>& tones() const { return tones_; }
+
+ private:
+  void advanceClock(long ms);
+  [[noreturn]] void ranOut();
+  KeyScript script_;
+  std::size_t next_ = 0;
+  std::string dumpPath_;
+  int dumps_ = 0;
+  std::string endReason_ = "end";
+  long nowMs_ = 0;
+  long idleMs_ = 0;
+  long waitLeftMs_ = -1;  // of the <Wait> at the front, -1 before it started
+  int soundHz_ = 0;
+  long soundStartMs_ = 0;
+  std::vector<ToneRecord> tones_;
+  std::size_t tonesDumped_ = 0;
+};
+
+// The backend from ORVA_KEYS and ORVA_SCREEN_DUMP.
+std::unique_ptr<TextBackend> headlessFromEnvironment();
+
+// The screen as dump text (the part of a dump after its header line).
+std::string screenDumpText(const TextScreen& s);
+
+}  // namespace pc
