@@ -172,7 +172,8 @@ Decoded decodePlain(std::string_view b, bool timedOut) {
   return key(charKey(*cp437), u.length);
 }
 
-// ESC and a plain key: that key with Alt.
+// ESC and a plain key: that key with Alt. A key without an Alt code leaves the ESC
+// as a key of its own.
 Decoded withAlt(Decoded d) {
   if (d.kind != Kind::kKey || d.key.extended()) return d;
   switch (d.key.ch) {
@@ -181,6 +182,7 @@ Decoded withAlt(Decoded d) {
     case 9: d.key = pcKeyFor(BaseKey::kTab, kAltHeld); break;
     default: d.key = altKeyFor(d.key.ch); break;
   }
+  if (!d.key.extended()) return baseKey(BaseKey::kEsc, 0, 1);
   return d;
 }
 
@@ -205,6 +207,7 @@ Decoded decodeInput(std::string_view b, int elapsedMs) {
   }
   Decoded inner = decodePlain(b.substr(1), timedOut);
   if (inner.kind == Kind::kNeedMore) return inner;
+  if (inner.kind == Kind::kNothing) return baseKey(BaseKey::kEsc, 0, 1);
   inner.used += 1;
   return withAlt(inner);
 }

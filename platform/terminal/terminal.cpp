@@ -241,11 +241,6 @@ attr_t TerminalBackend::cellAttrs(std::uint8_t attr, short& pair) const {
   return a;
 }
 
-std::string terminalTooSmallMessage(int cols, int rows) {
-  return "This program needs a terminal of at least 80 x 25 characters; this one has " +
-         std::to_string(cols) + " x " + std::to_string(rows) + ". Please enlarge the window.";
-}
-
 void TerminalBackend::checkSize() {
   winsize ws{};
   if (ioctl(out_, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0) return;
@@ -359,6 +354,11 @@ void TerminalBackend::resume() {
 }
 
 }  // namespace
+
+std::string terminalTooSmallMessage(int cols, int rows) {
+  return "This program needs a terminal of at least 80 x 25 characters; this one has " +
+         std::to_string(cols) + " x " + std::to_string(rows) + ". Please enlarge the window.";
+}
 
 std::unique_ptr<TextBackend> openTerminal() {
   try {
