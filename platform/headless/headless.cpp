@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
@@ -11,8 +12,8 @@
 
 namespace pc {
 
-HeadlessBackend::HeadlessBackend(KeyScript script, std::string dumpPath)
-    : script_(std::move(script)), dumpPath_(std::move(dumpPath)) {
+HeadlessBackend::HeadlessBackend(KeyScript script, std::string dumpPath, int videoMode)
+    : script_(std::move(script)), dumpPath_(std::move(dumpPath)), videoMode_(videoMode == 7 ? 7 : 3) {
   setMouseHardware(true, 2);
 }
 
@@ -128,12 +129,14 @@ void HeadlessBackend::dump(const std::string& why) {
 std::unique_ptr<TextBackend> headlessFromEnvironment() {
   const char* keys = std::getenv("ORVA_KEYS");
   const char* dump = std::getenv("ORVA_SCREEN_DUMP");
+  const char* mode = std::getenv("ORVA_VIDEO_MODE");
   KeyScript script = parseKeyScript(keys ? keys : "");
   if (!script.error.empty()) {
     std::fprintf(stderr, "headless: %s\n", script.error.c_str());
     std::exit(kHeadlessBadScript);
   }
-  return std::make_unique<HeadlessBackend>(std::move(script), dump ? dump : "");
+  int videoMode = mode && std::string_view(mode) == "7" ? 7 : 3;
+  return std::make_unique<HeadlessBackend>(std::move(script), dump ? dump : "", videoMode);
 }
 
 }  // namespace pc

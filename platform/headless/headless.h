@@ -1,6 +1,7 @@
 // The headless backend: the text screen with no terminal, for tests of whole programs.
 //
-// Selected with ORVA_SCREEN=headless. Keys come from the script in ORVA_KEYS (syntax in
+// Selected with ORVA_SCREEN=headless; ORVA_VIDEO_MODE=7 presents a monochrome adapter
+// (video mode 7), anything else a colour one (3). Keys come from the script in ORVA_KEYS (syntax in
 // platform/headless/keyscript.h); one key is handed over each time the program finds
 // the queue empty, a mouse item each time it polls. The screen is dumped to the file
 // ORVA_SCREEN_DUMP (appended; nothing is written when it is unset) when the session
@@ -47,10 +48,10 @@ struct ToneRecord {
 class HeadlessBackend : public TextBackend {
  public:
   // `dumpPath` empty: no dump file.
-  HeadlessBackend(KeyScript script, std::string dumpPath);
+  HeadlessBackend(KeyScript script, std::string dumpPath, int videoMode = 3);
   ~HeadlessBackend() override;
 
-  int videoMode() const override { return 3; }
+  int videoMode() const override { return videoMode_; }
   void draw(const std::vector<CellChange>&, const CursorView&) override {}
   void waitInput(int timeoutMs) override;
   void delay(int ms) override;
@@ -68,6 +69,7 @@ class HeadlessBackend : public TextBackend {
   KeyScript script_;
   std::size_t next_ = 0;
   std::string dumpPath_;
+  int videoMode_;
   int dumps_ = 0;
   std::string endReason_ = "end";
   long nowMs_ = 0;

@@ -34,8 +34,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+// Button and motion reports (the pointer follows the mouse), in SGR form.
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
 
 // ---- The fatal-signal restore, prepared before it is needed ----
 
@@ -79,15 +80,19 @@ void armSignalRestore(int fd, const termios& saved, const std::string& text) {
   std::memcpy(g_restore.text.data(), text.data(), g_restore.length);
   g_restore.armed = 1;
   for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+    struct sigaction& previous = g_restore.previous.at(i);
+    sigaction(kFatalSignals.at(i), nullptr, &previous);
+    if (previous.sa_handler == SIG_IGN) continue;  // ignored by whoever started us: stays so
     struct sigaction sa {};
     sa.sa_handler = onFatalSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESETHAND;
-    sigaction(kFatalSignals.at(i), &sa, &g_restore.previous.at(i));
+    sigaction(kFatalSignals.at(i), &sa, nullptr);
   }
   struct sigaction sa {};
   sa.sa_handler = onResize;
   sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &sa, nullptr);
 }
 

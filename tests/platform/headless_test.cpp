@@ -154,7 +154,8 @@ struct DemoRun {
   std::string err;
 };
 
-DemoRun runDemo(const std::string& keys, const fs::path& dump, const fs::path& dir) {
+DemoRun runDemo(const std::string& keys, const fs::path& dump, const fs::path& dir,
+               const char* videoMode = "3") {
   fs::path errPath = dir / "stderr.txt";
   pid_t pid = fork();
   if (pid == 0) {
@@ -165,6 +166,7 @@ DemoRun runDemo(const std::string& keys, const fs::path& dump, const fs::path& d
     setenv("ORVA_SCREEN", "headless", 1);
     setenv("ORVA_KEYS", keys.c_str(), 1);
     setenv("ORVA_SCREEN_DUMP", dump.c_str(), 1);
+    setenv("ORVA_VIDEO_MODE", videoMode, 1);
     execl(TEXT_DEMO, TEXT_DEMO, static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -191,6 +193,13 @@ TEST_F(HeadlessTest, ProgramEndsWithItsOwnCodeWhenKeysRunOut) {
   DemoRun bad = runDemo("<F13>", dump_, dir_);
   EXPECT_EQ(bad.exitCode, pc::kHeadlessBadScript);
   EXPECT_NE(bad.err.find("unknown item <F13>"), std::string::npos) << bad.err;
+}
+
+TEST_F(HeadlessTest, VideoModeSevenPresentsAMonochromeAdapter) {
+  DemoRun mono = runDemo("q", dump_, dir_, "7");
+  EXPECT_EQ(mono.exitCode, 0) << mono.err;
+  EXPECT_NE(readFile(dump_).find("=== dump 1: end ===\nmode 7 cursor 3,10 shown\n"), std::string::npos)
+      << readFile(dump_).substr(0, 80);
 }
 
 }  // namespace

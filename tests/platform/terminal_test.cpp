@@ -93,11 +93,13 @@ TEST(TerminalBackend, RawModeIsUndoneOnEveryWayOut) {
   };
   for (const Case& c : cases) {
     PtyRun run = runOnPty(80, 25, [&] {
+      signal(SIGQUIT, SIG_IGN);  // an ignored signal stays ignored
       static pc::TextSession session;
       drawAndFlush();
       termios t{};
       tcgetattr(0, &t);
       if (t.c_lflag & (ICANON | ISIG | ECHO) || t.c_iflag & (IXON | ICRNL)) _exit(99);  // not raw
+      raise(SIGQUIT);
       if (c.signal != 0) raise(c.signal);
       if (c.exitCode == 3) pc::halt(3);
       pc::runError(pc::kDiskWriteError);
@@ -139,6 +141,19 @@ TEST(TerminalBackend, SmallTerminalGetsAClearMessage) {
   EXPECT_EQ(pc::terminalTooSmallMessage(60, 20),
             "This program needs a terminal of at least 80 x 25 characters; this one has 60 x 20. "
             "Please enlarge the window.");
+}
+
+TEST(TerminalBackend, TerminalWithoutColoursIsAMonochromeAdapter) {
+  for (const char* term : {"vt100", "xterm-256color"}) {
+    PtyRun run = runOnPty(80, 25, [term] {
+      setenv("TERM", term, 1);
+      pc::TextSession session;
+      int mode = pc::screen().videoMode();
+      session.close();
+      _exit(mode);
+    });
+    EXPECT_EQ(WEXITSTATUS(run.status), std::string_view(term) == "vt100" ? 7 : 3) << term;
+  }
 }
 
 TEST(TerminalBackend, NoTerminalIsRefused) {
