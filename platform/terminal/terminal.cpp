@@ -37,6 +37,7 @@ using Clock = std::chrono::steady_clock;
 // Button and motion reports (the pointer follows the mouse), in SGR form.
 constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1003h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
+constexpr std::string_view kCursorStyleDefault = "\x1b[0 q";
 
 // ---- The fatal-signal restore, prepared before it is needed ----
 
@@ -149,6 +150,8 @@ class TerminalBackend : public TextBackend {
   SCREEN* scr_ = nullptr;
   ColourKind colours_ = ColourKind::kNone;
   bool mouse_ = false;
+  bool cursorStyles_ = false;  // the terminal takes DECSCUSR (block or underline cursor)
+  int cursorStyle_ = 0;
   bool tooSmall_ = false;
   bool fullRedraw_ = true;
   int heldButtons_ = 0;
@@ -176,10 +179,12 @@ TerminalBackend::TerminalBackend() {
   setRawMode();
   setupColours();
   mouse_ = std::string_view(term) != "linux";
+  cursorStyles_ = mouse_;
   if (mouse_) writeAll(out_, kMouseOn);
   setMouseHardware(mouse_, 2);
 
   std::string restore(kMouseOff);
+  if (cursorStyles_) restore += kCursorStyleDefault;
   appendCap(restore, "sgr0");
   appendCap(restore, "cnorm");
   appendCap(restore, "rmcup");
@@ -190,6 +195,7 @@ TerminalBackend::TerminalBackend() {
 TerminalBackend::~TerminalBackend() {
   disarmSignalRestore();
   if (mouse_) writeAll(out_, kMouseOff);
+  if (cursorStyles_) writeAll(out_, kCursorStyleDefault);
   endwin();
   delscreen(scr_);
   // Back to the mode found at start; stray replies still waiting are dropped.
@@ -273,11 +279,17 @@ void TerminalBackend::draw(const std::vector<CellChange>& changes, const CursorV
     setcchar(&cc, wc, a, pair, nullptr);
     mvadd_wch(c.row - 1, c.col - 1, &cc);
   }
+  // A cursor from the middle of the cell down is a block (insert), else an underline.
   int lastLine = videoMode() == 7 ? 13 : 7;
-  if (cursor.hidden) curs_set(0);
-  else curs_set((cursor.shape.start & 0x1F) <= lastLine / 2 + 1 ? 2 : 1);
+  bool block = (cursor.shape.start & 0x1F) <= lastLine / 2 + 1;
+  curs_set(cursor.hidden ? 0 : block ? 2 : 1);
   move(cursor.row - 1, cursor.col - 1);
   refresh();
+  int style = block ? 2 : 4;  // DECSCUSR steady block / steady underline
+  if (cursorStyles_ && !cursor.hidden && style != cursorStyle_) {
+    writeAll(out_, "\x1b[" + std::to_string(style) + " q");
+    cursorStyle_ = style;
+  }
 }
 
 void TerminalBackend::decodePending(bool& got) {
@@ -344,6 +356,8 @@ void TerminalBackend::waitInput(int timeoutMs) {
 
 void TerminalBackend::suspend() {
   if (mouse_) writeAll(out_, kMouseOff);
+  if (cursorStyles_) writeAll(out_, kCursorStyleDefault);
+  cursorStyle_ = 0;
   def_prog_mode();
   endwin();
   tcsetattr(in_, TCSADRAIN, &saved_);

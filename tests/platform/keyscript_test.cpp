@@ -30,12 +30,17 @@ std::string items(const char* script) {
   return out;
 }
 
+struct Case {
+  const char* script;
+  const char* expected;
+};
+
+void expectItems(std::initializer_list<Case> cases) {
+  for (const Case& c : cases) EXPECT_EQ(items(c.script), c.expected) << "script " << c.script;
+}
+
 TEST(KeyScript, NamesAndTextBecomeItems) {
-  struct Case {
-    const char* script;
-    const char* expected;
-  };
-  const Case cases[] = {
+  expectItems({
       {"ab <Enter>", "'a' 'b' ' ' Enter"},
       {"<F2><Shift-F2><Ctrl-F2><Alt-F2>", "F2=0,60 Shift-F2=0,85 Ctrl-F2=0,95 Alt-F2=0,105"},
       {"<alt+f2><ALT-x><Alt-X>", "Alt-F2=0,105 Alt-X=0,45 Alt-X=0,45"},
@@ -49,16 +54,11 @@ TEST(KeyScript, NamesAndTextBecomeItems) {
       {"<Mouse 10,5><Mouse 1,25,LR><Click 80,1>", "mouse 72,32 b0 mouse 0,192 b3 mouse 632,0 b1 mouse 632,0 b0"},
       {"<Wait 500><Dump>", "wait 500 dump"},
       {"", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(items(c.script), c.expected) << "script " << c.script;
+  });
 }
 
 TEST(KeyScript, FaultsAreRefusedWithTheirOffset) {
-  struct Case {
-    const char* script;
-    const char* expected;
-  };
-  const Case cases[] = {
+  expectItems({
       {"ab<F13>", "error: key script, offset 2: unknown item <F13>"},
       {"<Enter", "error: key script, offset 0: '<' without '>'"},
       {"<Mouse 81,1>", "error: key script, offset 0: unknown item <Mouse 81,1>"},
@@ -72,8 +72,7 @@ TEST(KeyScript, FaultsAreRefusedWithTheirOffset) {
       {"x€", "error: key script, offset 1: character not in code page 437"},
       {"x\xC3", "error: key script, offset 1: bad UTF-8"},
       {"\x01", "error: key script, offset 0: character not in code page 437"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(items(c.script), c.expected) << "script " << c.script;
+  });
 }
 
 }  // namespace

@@ -208,6 +208,18 @@ TEST_F(ConsoleTest, ReadLnEchoesEditsAndStopsAtCapacity) {
   EXPECT_FALSE(pc::keyPressed());
 }
 
+TEST(Keyboard, FullQueueDropsKeys) {
+  pc::clearKeyQueue();
+  for (std::size_t i = 0; i < pc::kKeyQueueSize + 10; ++i) pc::pushKey(pc::charKey('a'));
+  pc::unreadKey(pc::charKey('b'));  // no room either
+  std::size_t n = 0;
+  while (pc::keyPressed()) {
+    EXPECT_EQ(pc::readKey(), 'a');
+    ++n;
+  }
+  EXPECT_EQ(n, pc::kKeyQueueSize);
+}
+
 TEST(Mouse, TextCursorIsAMaskAppliedToTheCellShown) {
   pc::setMouseHardware(true, 2);
   EXPECT_EQ(pc::mouseReset(), 2);
