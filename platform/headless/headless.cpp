@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/runerror.h"
@@ -15,15 +16,16 @@ namespace pc {
 HeadlessBackend::HeadlessBackend(KeyScript script, std::string dumpPath, int videoMode)
     : script_(std::move(script)), dumpPath_(std::move(dumpPath)), videoMode_(videoMode == 7 ? 7 : 3) {
   setMouseHardware(true, 2);
+  useVirtualClock(DateTime{});
 }
 
 HeadlessBackend::~HeadlessBackend() {
   noSound();
   dump(endReason_);
+  useRealClock();
 }
 
-// The virtual clock of the headless backend; delays and tones move it on at once.
-void HeadlessBackend::advanceClock(long ms) { nowMs_ += ms; }
+std::int64_t HeadlessBackend::virtualMs() const { return elapsedMilliseconds(); }
 
 void HeadlessBackend::ranOut() {
   std::fputs("headless: the key script ran out while the program waits for a key\n", stderr);
@@ -46,7 +48,7 @@ void HeadlessBackend::waitInput(int timeoutMs) {
           advanceClock(waitLeftMs_);
           waitLeftMs_ = 0;
         } else {
-          long step = std::min<long>(waitLeftMs_, kHeadlessPollMs);
+          std::int64_t step = std::min<std::int64_t>(waitLeftMs_, kHeadlessPollMs);
           advanceClock(step);
           waitLeftMs_ -= step;
         }
@@ -78,12 +80,12 @@ void HeadlessBackend::delay(int ms) { advanceClock(ms); }
 void HeadlessBackend::sound(int hz) {
   noSound();
   soundHz_ = hz;
-  soundStartMs_ = nowMs_;
+  soundStartMs_ = virtualMs();
 }
 
 void HeadlessBackend::noSound() {
   if (soundHz_ == 0) return;
-  tones_.push_back(ToneRecord{soundHz_, nowMs_ - soundStartMs_, soundStartMs_});
+  tones_.push_back(ToneRecord{soundHz_, virtualMs() - soundStartMs_, soundStartMs_});
   soundHz_ = 0;
 }
 
@@ -118,7 +120,8 @@ void HeadlessBackend::dump(const std::string& why) {
   char buf[80];
   for (; tonesDumped_ < tones_.size(); ++tonesDumped_) {
     const ToneRecord& t = tones_.at(tonesDumped_);
-    std::snprintf(buf, sizeof buf, "%d Hz %ld ms at %ld ms\n", t.hz, t.ms, t.atMs);
+    std::snprintf(buf, sizeof buf, "%d Hz %lld ms at %lld ms\n", t.hz, static_cast<long long>(t.ms),
+                  static_cast<long long>(t.atMs));
     text += buf;
   }
   std::ofstream f(dumpPath_, std::ios::app | std::ios::binary);

@@ -15,8 +15,10 @@
 //   tones
 //   one line per tone since the last dump: "<hz> Hz <ms> ms at <t> ms"
 //
-// Delays and tones take no real time: they advance a virtual clock at once. A poll that
-// finds no key advances it by kHeadlessPollMs.
+// The session runs on the virtual clock of platform/clock.h, started at 1 January 1980,
+// 00:00 (the real clock comes back when the backend closes). Delays and tones take no
+// real time: they advance it at once. A poll that finds no key advances it by
+// kHeadlessPollMs.
 //
 // When the program waits for a key after the script has run out (or polls for
 // kHeadlessIdleLimitMs of virtual time), the backend says so on the error output and
@@ -25,6 +27,7 @@
 // parse ends the program at start with kHeadlessBadScript.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,8 +44,8 @@ constexpr int kHeadlessIdleLimitMs = 10 * 60 * 1000;
 
 struct ToneRecord {
   int hz = 0;
-  long ms = 0;
-  long atMs = 0;
+  std::int64_t ms = 0;
+  std::int64_t atMs = 0;  // virtual time of its start
 };
 
 class HeadlessBackend : public TextBackend {
@@ -60,11 +63,11 @@ class HeadlessBackend : public TextBackend {
 
   // Writes a dump of pc::screen() now.
   void dump(const std::string& why);
-  long virtualMs() const { return nowMs_; }
+  // The virtual time since the backend opened.
+  std::int64_t virtualMs() const;
   const std::vector<ToneRecord>& tones() const { return tones_; }
 
  private:
-  void advanceClock(long ms);
   [[noreturn]] void ranOut();
   KeyScript script_;
   std::size_t next_ = 0;
@@ -72,11 +75,10 @@ class HeadlessBackend : public TextBackend {
   int videoMode_;
   int dumps_ = 0;
   std::string endReason_ = "end";
-  long nowMs_ = 0;
-  long idleMs_ = 0;
-  long waitLeftMs_ = -1;  // of the <Wait> at the front, -1 before it started
+  std::int64_t idleMs_ = 0;
+  std::int64_t waitLeftMs_ = -1;  // of the <Wait> at the front, -1 before it started
   int soundHz_ = 0;
-  long soundStartMs_ = 0;
+  std::int64_t soundStartMs_ = 0;
   std::vector<ToneRecord> tones_;
   std::size_t tonesDumped_ = 0;
 };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/headless/headless.h"
 #include "platform/keyboard.h"
@@ -104,6 +105,8 @@ TEST_F(HeadlessTest, DelaysAndTonesAdvanceTheVirtualClockAndAreLogged) {
   EXPECT_EQ(b->tones()[1].atMs, 300);
   EXPECT_EQ(b->tones()[1].ms, 350);
   EXPECT_EQ(b->tones()[2].hz, 800);
+  EXPECT_EQ(pc::biosTicks(), 710 * 1193182 / (65536 * 1000));  // the clock of the whole program
+  EXPECT_EQ(pc::localDateTime().year, 1980);
   session_.reset();
   EXPECT_NE(readFile(dump_).find("tones\n1000 Hz 200 ms at 0 ms\n1000 Hz 350 ms at 300 ms\n800 Hz 50 ms at 650 ms\n"),
             std::string::npos);
