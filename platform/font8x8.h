@@ -17,11 +17,6 @@ struct Font8x8 {
 // Where Debian's console-setup-linux installs its fonts.
 inline constexpr const char* kConsoleFontDir = "/usr/share/consolefonts";
 
-// The Unicode character that code page 437 shows for `ch`.
-char32_t cp437ToUnicode(std::uint8_t ch);
-// The code page 437 character (32 or above) for a Unicode character, when there is one.
-std::optional<std::uint8_t> unicodeToCp437(char32_t u);
-
 // Reads a PSF (version 1) font of 8 x 8 glyphs with a Unicode table, from a plain or
 // gzip-compressed file, and maps its glyphs onto code page 437. Empty when the file is
 // missing, malformed, of another size or without a Unicode table. `covered` receives the

@@ -70,7 +70,6 @@ GraphicsOptions graphicsOptionsFromEnvironment() {
     o.backend = GraphicsBackendKind::kWindow;
   if (const std::string dir = environment("ORVA_FONT_DIR"); !dir.empty()) o.fontDir = dir;
   o.pngPath = environment("ORVA_GRAPHICS_PNG");
-  o.input = pcWindowInput();
   return o;
 }
 
@@ -103,15 +102,25 @@ void Graphics::initGraph(int& driver, int& mode, std::string_view /*path*/) {
   font_ = findConsoleFont8x8(options_.fontDir);
   if (!font_) return fail(kGrFontNotFound);
   const AdapterGeometry g = geometryOf(options_.adapter);
-  if (options_.backend == GraphicsBackendKind::kWindow)
-    backend_ = makeWindowBackend(g.maxX + 1, g.maxY + 1, options_.input);
-  else
-    backend_ = makeHeadlessBackend(options_.pngPath);
-  if (!backend_) return fail(kGrNotDetected);
-
-  driver = found.driver;
   maxX_ = g.maxX;
   maxY_ = g.maxY;
+  if (options_.backend == GraphicsBackendKind::kWindow) {
+    WindowInput input = options_.input;
+    if (!input.key) {
+      connection_ = std::make_unique<WindowInputConnection>(*this);
+      input = connection_->input();
+    }
+    backend_ = makeWindowBackend(g.maxX + 1, g.maxY + 1, std::move(input));
+    if (backend_ && connection_) connection_->install();
+  } else {
+    backend_ = makeHeadlessBackend(options_.pngPath);
+  }
+  if (!backend_) {
+    connection_.reset();
+    return fail(kGrNotDetected);
+  }
+
+  driver = found.driver;
   maxColor_ = g.maxColor;
   fb_.emplace(g.maxX + 1, g.maxY + 1);
   viewport_ = {0, 0, maxX_, maxY_, true};
@@ -131,6 +140,7 @@ void Graphics::closeGraph() {
   if (!fb_) return;
   backend_->finish(*fb_, palette());
   backend_.reset();
+  connection_.reset();
   fb_.reset();
 }
 

@@ -26,6 +26,7 @@
 
 #include "platform/font8x8.h"
 #include "platform/framebuffer.h"
+#include "platform/keyboard.h"
 
 namespace pc {
 
@@ -71,14 +72,6 @@ using PointType = PixelPoint;
 enum class GraphicsAdapter { kVga, kEga, kEgaMono, kHercules, kUnsupported };
 enum class GraphicsBackendKind { kNone, kHeadless, kWindow };
 
-// A key typed in the graphics window, in the PC key model: a character, or 0 and a scan
-// code.
-struct WindowKey {
-  std::uint8_t character = 0;
-  std::uint8_t scan = 0;
-  friend bool operator==(const WindowKey&, const WindowKey&) = default;
-};
-
 // The window pointer on the framebuffer: a pixel (clamped to the screen), the screen's
 // size, and the held buttons (bit 0 left, bit 1 right).
 struct PointerReport {
@@ -88,20 +81,20 @@ struct PointerReport {
   friend bool operator==(const PointerReport&, const PointerReport&) = default;
 };
 
-// Where the window's keys and pointer go.
+// Where the window's keys, shift states and pointer go.
 struct WindowInput {
-  std::function<void(WindowKey)> key;
+  std::function<void(PcKey)> key;
+  std::function<void(std::uint8_t shifts)> shifts;
   std::function<void(const PointerReport&)> pointer;
 };
-
-// The keyboard and mouse of the PC layer as the window's input target.
-WindowInput pcWindowInput();
 
 struct GraphicsOptions {
   GraphicsAdapter adapter = GraphicsAdapter::kVga;
   GraphicsBackendKind backend = GraphicsBackendKind::kNone;
   std::string fontDir = kConsoleFontDir;
   std::string pngPath;  // headless: saved at close when not empty
+  // Empty: the window feeds the PC keyboard and mouse (platform/keyboard.h, mouse.h),
+  // and key waits and mouse polls pump the window while it is open.
   WindowInput input;
 };
 
@@ -116,6 +109,7 @@ struct GraphDetection {
 GraphDetection detectGraph(const GraphicsOptions& options);
 
 class GraphicsBackend;
+class WindowInputConnection;
 
 // The graphics screen. It owns the framebuffer and, while open, the window.
 class Graphics {
@@ -191,6 +185,7 @@ class Graphics {
   GraphicsOptions options_;
   std::optional<Framebuffer> fb_;
   std::optional<Font8x8> font_;
+  std::unique_ptr<WindowInputConnection> connection_;
   std::unique_ptr<GraphicsBackend> backend_;
   int result_ = kGrOk;
   int maxX_ = 0, maxY_ = 0, maxColor_ = 0;

@@ -22,6 +22,32 @@ class GraphicsBackend {
   virtual void finish(const Framebuffer& fb, const Palette& palette) = 0;
 };
 
+// The graphics window as the PC keyboard and mouse: its keys and pointer go into them,
+// and while it is installed, key waits and mouse polls pump the window and the mouse's
+// set position moves the window's pointer. The previous input wait (the text screen's)
+// keeps running beside it and comes back at the end.
+class WindowInputConnection {
+ public:
+  explicit WindowInputConnection(Graphics& graphics) : graphics_(graphics) {}
+  ~WindowInputConnection();
+  WindowInputConnection(const WindowInputConnection&) = delete;
+  WindowInputConnection& operator=(const WindowInputConnection&) = delete;
+
+  // The sinks for the window backend.
+  WindowInput input();
+  // Takes over the waits and polls, once the window is open.
+  void install();
+
+ private:
+  void pointer(const PointerReport& p);
+  void moveTo(int x, int y);
+
+  Graphics& graphics_;
+  InputWait previous_;
+  bool installed_ = false;
+  PointerReport last_{-1, -1, 0, 0, 0};
+};
+
 // No window; at close the picture is saved as PNG to `pngPath` when it is not empty.
 std::unique_ptr<GraphicsBackend> makeHeadlessBackend(std::string pngPath);
 

@@ -11,16 +11,22 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
 
 namespace pc {
 
-// The PC key for a key press with its modifiers (SDL's KMOD_ bits), or nothing for keys
-// that arrive as typed text (plain and shifted characters) and keys without a PC code.
-// Alt is the left Alt key only, so that AltGr still types its characters.
-std::optional<WindowKey> pcKeyFromSdl(SDL_Keycode key, std::uint16_t mod);
+// The PC shift states for SDL's modifier bits (KMOD_...). Alt is the left Alt key only,
+// so that AltGr still types its characters.
+std::uint8_t shiftsFromSdl(std::uint16_t mod);
 
-// Typed UTF-8 text as PC characters; characters outside code page 437 are dropped.
-std::vector<WindowKey> pcKeysFromText(std::string_view utf8);
+// The PC key for a key press with its modifiers, through the keyboard's one modifier
+// table; nothing for keys that arrive as typed text (plain and shifted characters) and
+// keys without a PC code.
+std::optional<PcKey> pcKeyFromSdl(SDL_Keycode key, std::uint16_t mod);
+
+// Typed UTF-8 text as PC characters; control characters and characters outside code
+// page 437 are dropped, and so are bytes that are not UTF-8.
+std::vector<PcKey> pcKeysFromText(std::string_view utf8);
 
 // Where the picture stands in the window: the largest whole scale that fits (at least 1),
 // centred.

@@ -113,15 +113,24 @@ class WindowBackend final : public GraphicsBackend {
   void handle(const SDL_Event& e) {
     switch (e.type) {
       case SDL_KEYDOWN: {
+        sendShifts(e.key.keysym.mod);
         const auto key = pcKeyFromSdl(e.key.keysym.sym, e.key.keysym.mod);
         // Alt with a key also types its character on some systems; that text is not a key.
         skipText_ = key && (e.key.keysym.mod & KMOD_LALT);
         if (key) sendKey(*key);
         break;
       }
+      case SDL_KEYUP:
+        sendShifts(e.key.keysym.mod);
+        break;
       case SDL_TEXTINPUT:
-        if (!std::exchange(skipText_, false))
-          for (const WindowKey& k : pcKeysFromText(e.text.text)) sendKey(k);
+        if (!std::exchange(skipText_, false)) {
+          const std::uint8_t shifts = shiftsFromSdl(SDL_GetModState());
+          for (PcKey k : pcKeysFromText(e.text.text)) {
+            k.shifts = shifts;
+            sendKey(k);
+          }
+        }
         break;
       case SDL_MOUSEMOTION:
         sendPointer(e.motion.x, e.motion.y);
@@ -145,8 +154,12 @@ class WindowBackend final : public GraphicsBackend {
     }
   }
 
-  void sendKey(WindowKey k) {
+  void sendKey(PcKey k) {
     if (input_.key) input_.key(k);
+  }
+
+  void sendShifts(std::uint16_t mod) {
+    if (input_.shifts) input_.shifts(shiftsFromSdl(mod));
   }
 
   void sendPointer(int x, int y) {

@@ -137,9 +137,6 @@ TEST(Font, FoundThroughItsUnicodeTable) {
   EXPECT_GT(a, 3);
   EXPECT_GT(corner, 3);
   EXPECT_EQ(nul, 0);
-  EXPECT_EQ(pc::cp437ToUnicode(201), U'\u2554');
-  EXPECT_EQ(pc::unicodeToCp437(U'\u2554'), 201);
-  EXPECT_EQ(pc::unicodeToCp437(U'\u20AC'), std::nullopt);
 }
 
 TEST(Font, MalformedFilesAreRefused) {

@@ -10,22 +10,18 @@
 
 namespace {
 
-using pc::WindowKey;
+using pc::PcKey;
 
-std::string name(const std::optional<WindowKey>& k) {
-  if (!k) return "none";
-  if (k->character) return "char " + std::to_string(k->character);
-  return "scan " + std::to_string(k->scan);
-}
+std::string name(const std::optional<PcKey>& k) { return k ? pc::keyName(*k) : "none"; }
 
-std::optional<WindowKey> chr(int c) { return WindowKey{static_cast<std::uint8_t>(c), 0}; }
-std::optional<WindowKey> scan(int s) { return WindowKey{0, static_cast<std::uint8_t>(s)}; }
+std::optional<PcKey> chr(int c) { return pc::charKey(static_cast<std::uint8_t>(c)); }
+std::optional<PcKey> scan(int s) { return pc::extKey(static_cast<std::uint8_t>(s)); }
 
 TEST(SdlKeys, MapToPcKeys) {
   struct Case {
     SDL_Keycode key;
     std::uint16_t mod;
-    std::optional<WindowKey> want;
+    std::optional<PcKey> want;
   };
   const Case cases[] = {
       {SDLK_F1, KMOD_NONE, scan(59)},       {SDLK_F10, KMOD_NONE, scan(68)},
@@ -47,7 +43,8 @@ TEST(SdlKeys, MapToPcKeys) {
       {SDLK_z, KMOD_RCTRL, chr(26)},        {SDLK_a, KMOD_LALT, scan(30)},
       {SDLK_q, KMOD_LALT, scan(16)},        {SDLK_m, KMOD_LALT, scan(50)},
       {SDLK_x, KMOD_LALT, scan(45)},        {SDLK_1, KMOD_LALT, scan(120)},
-      {SDLK_0, KMOD_LALT, scan(129)},       {SDLK_KP_8, KMOD_NONE, scan(72)},
+      {SDLK_0, KMOD_LALT, scan(129)},       {SDLK_MINUS, KMOD_LALT, scan(130)},
+      {SDLK_KP_8, KMOD_NONE, scan(72)},     {SDLK_RETURN, KMOD_LALT, scan(28)},
       {SDLK_KP_PERIOD, KMOD_NONE, scan(83)},
       // Left to typed text: plain and shifted characters, the keypad with Num Lock, and
       // AltGr (the right Alt) so that it keeps typing its characters.
@@ -59,6 +56,26 @@ TEST(SdlKeys, MapToPcKeys) {
   for (const Case& c : cases)
     EXPECT_EQ(name(pc::pcKeyFromSdl(c.key, c.mod)), name(c.want))
         << SDL_GetKeyName(c.key) << " mod " << c.mod;
+  // The key carries the shift states it was typed with.
+  EXPECT_EQ(pc::pcKeyFromSdl(SDLK_F3, KMOD_RSHIFT)->shifts, pc::kRightShift);
+  EXPECT_EQ(pc::pcKeyFromSdl(SDLK_q, KMOD_LALT)->shifts, pc::kAltHeld);
+}
+
+TEST(SdlKeys, ShiftStates) {
+  struct Case {
+    std::uint16_t mod;
+    std::uint8_t shifts;
+  };
+  const Case cases[] = {
+      {KMOD_NONE, 0},
+      {KMOD_LSHIFT, pc::kLeftShift},
+      {KMOD_RSHIFT | KMOD_LSHIFT, pc::kShiftHeld},
+      {KMOD_RCTRL, pc::kCtrlHeld},
+      {KMOD_LALT | KMOD_LCTRL, pc::kAltHeld | pc::kCtrlHeld},
+      {KMOD_RALT, 0},  // AltGr
+      {KMOD_NUM | KMOD_CAPS, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pc::shiftsFromSdl(c.mod), c.shifts) << c.mod;
 }
 
 TEST(SdlKeys, TypedTextBecomesCodePage437) {
@@ -75,15 +92,16 @@ TEST(SdlKeys, TypedTextBecomesCodePage437) {
       {"\xE2\x82\xAC", {}},             // € has no code
       {"\xF0\x9F\x98\x80x", {'x'}},     // an emoji is dropped, the rest kept
       {"\xC3", {}},                     // cut short
-      {"\xFFz", {}},                    // not UTF-8
-      {"a\xC3(", {'a'}},                // bad continuation
+      {"\xFFz", {'z'}},                 // a byte that is not UTF-8 is dropped
+      {"a\xC3(", {'a', '('}},           // bad continuation
+      {"\x01\x7F ", {' '}},              // control characters are no typing
       {"", {}},
   };
   for (const Case& c : cases) {
     std::vector<int> got;
-    for (const WindowKey& k : pc::pcKeysFromText(c.utf8)) {
+    for (const PcKey& k : pc::pcKeysFromText(c.utf8)) {
       EXPECT_EQ(k.scan, 0);
-      got.push_back(k.character);
+      got.push_back(k.ch);
     }
     EXPECT_EQ(got, c.want) << c.utf8;
   }

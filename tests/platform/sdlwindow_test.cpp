@@ -136,11 +136,11 @@ TEST(SdlWindow, OpensShowsThePictureAndPassesKeysAndPointer) {
   ASSERT_TRUE(x.display()) << "Xvfb did not start on " << x.name();
   setenv("DISPLAY", x.name().c_str(), 1);
 
-  std::vector<pc::WindowKey> keys;
+  std::vector<pc::PcKey> keys;
   std::vector<pc::PointerReport> pointer;
   pc::GraphicsOptions o;
   o.backend = pc::GraphicsBackendKind::kWindow;
-  o.input.key = [&](pc::WindowKey k) { keys.push_back(k); };
+  o.input.key = [&](pc::PcKey k) { keys.push_back(k); };
   o.input.pointer = [&](const pc::PointerReport& p) { pointer.push_back(p); };
   pc::Graphics g(o);
   int driver = pc::kDetect, mode = 0;
@@ -210,11 +210,11 @@ TEST(SdlWindow, OpensShowsThePictureAndPassesKeysAndPointer) {
   ASSERT_TRUE(pumpUntil(g, [&] { return keys.size() >= 5; })) << keys.size() << " keys";
   g.pumpEvents(20);
   ASSERT_EQ(keys.size(), 5u);
-  EXPECT_EQ(keys[0], (pc::WindowKey{0, 60}));
-  EXPECT_EQ(keys[1], (pc::WindowKey{0, 105}));
-  EXPECT_EQ(keys[2], (pc::WindowKey{'a', 0}));
-  EXPECT_EQ(keys[3], (pc::WindowKey{0, 45}));
-  EXPECT_EQ(keys[4], (pc::WindowKey{13, 0}));
+  EXPECT_EQ(pc::keyName(keys[0]), "F2");
+  EXPECT_EQ(pc::keyName(keys[1]), "Alt-F2");
+  EXPECT_EQ(pc::keyName(keys[2]), "'a'");
+  EXPECT_EQ(pc::keyName(keys[3]), "Alt-X");
+  EXPECT_EQ(pc::keyName(keys[4]), "Enter");
 
   // A left button press where the pointer stands.
   XButtonEvent b{};
