@@ -1,10 +1,6 @@
 // The SDL2 window on a virtual X server: it opens, shows the picture scaled, and hands a
 // key and the pointer on in the PC model. Skipped when Xvfb is not installed.
 #include <gtest/gtest.h>
-// After the test framework: the X headers define macros that clash with its names.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/keysym.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -20,11 +16,19 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/pointermap.h"
 #include "tests/platform/testpicture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
+
+// Last: the X headers define macros (None, Cursor, Bool) that clash with names above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 extern char** environ;
 
@@ -264,6 +268,67 @@ TEST(SdlWindow, UnreachableDisplayFailsTheStart) {
   EXPECT_EQ(g.graphResult(), pc::kGrNotDetected);
   EXPECT_FALSE(g.isOpen());
   g.pumpEvents(1);  // closed: nothing to pump, no crash
+}
+
+// With no sinks of its own the window is the PC keyboard and mouse: key reads and mouse
+// polls pump it, the pointer lands in the range the program set, and set position moves
+// the pointer.
+TEST(SdlWindow, IsThePcKeyboardAndMouse) {
+  if (!std::filesystem::exists(kXvfb)) GTEST_SKIP() << "Xvfb is not installed";
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan::ScopedDisabler ignoreLibraryLeaks;
+#endif
+  VirtualDisplay x;
+  ASSERT_TRUE(x.display()) << "Xvfb did not start on " << x.name();
+  setenv("DISPLAY", x.name().c_str(), 1);
+  pc::GraphicsOptions o;
+  o.backend = pc::GraphicsBackendKind::kWindow;
+  pc::Graphics g(o);
+  int driver = pc::kDetect, mode = 0;
+  g.initGraph(driver, mode, "\\");
+  ASSERT_EQ(g.graphResult(), pc::kGrOk);
+  ASSERT_EQ(pc::mouseReset(), 2);
+  pc::setMouseRangeX(0, 999);
+  pc::setMouseRangeY(0, 699);
+
+  Display* d = x.display();
+  Window w = 0;
+  ASSERT_TRUE(pumpUntil(g, [&] { return (w = findWindow(d, "ORVA-PC")) != 0; }));
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  XWarpPointer(d, None, w, 0, 0, 0, 0, 2 * 639 + 1, 2 * 479 + 1);
+  XSync(d, False);
+  pc::MouseState m{};
+  for (int i = 0; i < 500 && m.x != 999; ++i) m = pc::mouseState();
+  EXPECT_EQ(m.x, 999);  // the last pixel is the end of the range
+  EXPECT_EQ(m.y, 699);
+
+  // Set position moves the pointer onto the pixel of the position, and the position stays
+  // exactly as set until the pointer moves on.
+  pc::setMousePosition(500, 350);
+  XSync(d, False);
+  for (int i = 0; i < 20; ++i) m = pc::mouseState();
+  EXPECT_EQ(m.x, 500);
+  EXPECT_EQ(m.y, 350);
+  Window root, child;
+  int rx, ry, wx, wy;
+  unsigned int buttons;
+  XQueryPointer(d, w, &root, &child, &rx, &ry, &wx, &wy, &buttons);
+  EXPECT_EQ(wx / 2, pc::pixelFromVirtual(500, 640, 0, 999));
+  EXPECT_EQ(wy / 2, pc::pixelFromVirtual(350, 480, 0, 699));
+
+  // A key typed in the window is read as a PC key; the blocking read pumps the window.
+  pc::clearKeyQueue();
+  typeKey(d, w, XK_F5);
+  EXPECT_EQ(pc::readKey(), 0);
+  EXPECT_EQ(pc::readKey(), 63);
+  typeKey(d, w, XK_b);
+  EXPECT_EQ(pc::readKey(), 'b');
+  EXPECT_FALSE(pc::keyPressed());
+
+  // At close the key wait and the mouse hooks are gone again.
+  g.closeGraph();
+  EXPECT_FALSE(pc::inputWait());
+  EXPECT_FALSE(pc::keyPressed());
 }
 
 }  // namespace
