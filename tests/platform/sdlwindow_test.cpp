@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -130,16 +131,23 @@ unsigned long rgb(const pc::Rgb& c) {
   return (static_cast<unsigned long>(c.r) << 16) | (c.g << 8) | c.b;
 }
 
-TEST(SdlWindow, OpensShowsThePictureAndPassesKeysAndPointer) {
-  if (!std::filesystem::exists(kXvfb)) GTEST_SKIP() << "Xvfb is not installed";
+// A virtual X server for each test, named by DISPLAY.
+class OnXvfb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(kXvfb)) GTEST_SKIP() << "Xvfb is not installed";
+    x.emplace();
+    ASSERT_TRUE(x->display()) << "Xvfb did not start on " << x->name();
+    setenv("DISPLAY", x->name().c_str(), 1);
+  }
 #if defined(__SANITIZE_ADDRESS__)
   // The display libraries below SDL (D-Bus, the GL driver) keep allocations to the end.
   __lsan::ScopedDisabler ignoreLibraryLeaks;
 #endif
-  VirtualDisplay x;
-  ASSERT_TRUE(x.display()) << "Xvfb did not start on " << x.name();
-  setenv("DISPLAY", x.name().c_str(), 1);
+  std::optional<VirtualDisplay> x;
+};
 
+TEST_F(OnXvfb, WindowShowsThePictureAndPassesKeysAndPointer) {
   std::vector<pc::PcKey> keys;
   std::vector<pc::PointerReport> pointer;
   pc::GraphicsOptions o;
@@ -160,7 +168,7 @@ TEST(SdlWindow, OpensShowsThePictureAndPassesKeysAndPointer) {
 
   testpicture::draw(g);
 
-  Display* d = x.display();
+  Display* d = x->display();
   Window w = 0;
   ASSERT_TRUE(pumpUntil(g, [&] {
     w = findWindow(d, "ORVA-PC");
@@ -273,15 +281,7 @@ TEST(SdlWindow, UnreachableDisplayFailsTheStart) {
 // With no sinks of its own the window is the PC keyboard and mouse: key reads and mouse
 // polls pump it, the pointer lands in the range the program set, and set position moves
 // the pointer.
-TEST(SdlWindow, IsThePcKeyboardAndMouse) {
-  if (!std::filesystem::exists(kXvfb)) GTEST_SKIP() << "Xvfb is not installed";
-#if defined(__SANITIZE_ADDRESS__)
-  __lsan::ScopedDisabler ignoreLibraryLeaks;
-#endif
-  VirtualDisplay x;
-  ASSERT_TRUE(x.display()) << "Xvfb did not start on " << x.name();
-  setenv("DISPLAY", x.name().c_str(), 1);
-  pc::GraphicsOptions o;
+TEST_F(OnXvfb, WindowIsThePcKeyboardAndMouse) {  pc::GraphicsOptions o;
   o.backend = pc::GraphicsBackendKind::kWindow;
   pc::Graphics g(o);
   int driver = pc::kDetect, mode = 0;
@@ -291,7 +291,7 @@ TEST(SdlWindow, IsThePcKeyboardAndMouse) {
   pc::setMouseRangeX(0, 999);
   pc::setMouseRangeY(0, 699);
 
-  Display* d = x.display();
+  Display* d = x->display();
   Window w = 0;
   ASSERT_TRUE(pumpUntil(g, [&] { return (w = findWindow(d, "ORVA-PC")) != 0; }));
   XSetInputFocus(d, w, RevertToParent, CurrentTime);
