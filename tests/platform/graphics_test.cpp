@@ -12,6 +12,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/headless/headless.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/textsession.h"
 #include "tests/platform/testpicture.h"
 
 namespace {
@@ -588,6 +592,24 @@ TEST(HeadlessPng, UnwritablePathIsReported) {
   int driver = pc::kDetect, mode = 0;
   g.initGraph(driver, mode, "");
   EXPECT_FALSE(g.savePng("/nonexistent-dir/x.png"));
+}
+
+// On the headless backend the keys and mouse steps of the text screen's script reach a
+// program while the graphics screen is open.
+TEST(HeadlessInput, ScriptKeysAndMouseWhileGraphicsIsOpen) {
+  pc::TextSession session(std::make_unique<pc::HeadlessBackend>(
+      pc::parseKeyScript("<Alt-F2><Mouse 3,2,L>x"), ""));
+  Graphics g(headless());
+  int driver = pc::kDetect, mode = 0;
+  g.initGraph(driver, mode, "");
+  ASSERT_EQ(g.graphResult(), pc::kGrOk);
+  ASSERT_EQ(pc::mouseReset(), 2);
+  EXPECT_EQ(pc::readKey(), 0);
+  EXPECT_EQ(pc::readKey(), 105);
+  EXPECT_FALSE(pc::keyPressed());  // this poll sees the mouse step
+  EXPECT_EQ(pc::mouseState().x, 16);
+  EXPECT_EQ(pc::mouseState().buttons, pc::kLeftButton);
+  EXPECT_EQ(pc::readKey(), 'x');
 }
 
 TEST(Environment, SelectsBackendAdapterAndFiles) {
