@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -226,6 +227,45 @@ TEST_F(Screen, HugeCoordinatesClipExactly) {
         ASSERT_TRUE(x >= 100 && x <= 199 && y >= 100 && y <= 199) << x << "," << y;
       }
     }
+}
+
+// Random drawing with coordinates from small to the extremes of 64 bits: nothing lands
+// outside the viewport (and the sanitizers see no stray access).
+TEST_F(Screen, RandomDrawingStaysInTheViewport) {
+  std::mt19937_64 random(1234);
+  const std::int64_t extremes[] = {0, 1, -1, 639, 1000, -1000, std::int64_t{1} << 31,
+                                   -(std::int64_t{1} << 40), std::int64_t{1} << 62,
+                                   std::numeric_limits<std::int64_t>::max(),
+                                   std::numeric_limits<std::int64_t>::min()};
+  auto coordinate = [&]() -> std::int64_t {
+    if (random() % 2) return static_cast<std::int64_t>(random() % 1400) - 400;
+    return extremes[random() % std::size(extremes)];
+  };
+  g.setViewPort(150, 100, 449, 349, true);
+  g.setFillStyle(pc::kSolidFill, 9);
+  for (int i = 0; i < 3000; ++i) {
+    g.setWriteMode(i % 3 == 0 ? pc::kXorPut : pc::kCopyPut);
+    g.line(coordinate(), coordinate(), coordinate(), coordinate());
+    g.lineTo(coordinate(), coordinate());
+    if (i % 10 == 0) {
+      const pc::PointType poly[] = {{coordinate(), coordinate()}, {coordinate(), coordinate()},
+                                    {coordinate(), coordinate()}, {coordinate(), coordinate()}};
+      g.fillPoly(poly);
+      g.rectangle(coordinate(), coordinate(), coordinate(), coordinate());
+      g.setTextJustify(static_cast<int>(random() % 3), static_cast<int>(random() % 3));
+      g.outTextXY(coordinate(), coordinate(), "AB\xDB");
+    }
+  }
+  int inside = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      const bool in = x >= 150 && x <= 449 && y >= 100 && y <= 349;
+      if (!in) {
+        ASSERT_EQ(px(x, y), 0) << x << "," << y;
+      }
+      inside += in && px(x, y) != 0;
+    }
+  EXPECT_GT(inside, 1000);
 }
 
 TEST_F(Screen, ClipOffDrawsOutsideTheViewportButNotOffScreen) {
