@@ -24,8 +24,9 @@ class GraphicsBackend {
 
 // The graphics window as the PC keyboard and mouse: its keys and pointer go into them,
 // and while it is installed, key waits and mouse polls pump the window and the mouse's
-// set position moves the window's pointer. The previous input wait (the text screen's)
-// keeps running beside it and comes back at the end.
+// set position moves the window's pointer; every poll yields the processor for a moment.
+// The previous input wait (the text screen's) keeps running beside it and comes back at
+// the end. The mouse counts as present (two buttons) from the window's start on.
 class WindowInputConnection {
  public:
   explicit WindowInputConnection(Graphics& graphics) : graphics_(graphics) {}

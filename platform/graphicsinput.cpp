@@ -13,8 +13,8 @@ namespace {
 // A key wait handles the window in slices of this length, the text screen's input
 // between them; a blocking read simply waits again.
 constexpr int kWaitSliceMs = 10;
-// A mouse poll yields this long, so that tracking loops do not spin.
-constexpr int kMousePollMs = 1;
+// A key test or a mouse poll yields this long, so that polling loops do not spin.
+constexpr int kPollMs = 1;
 
 }  // namespace
 
@@ -28,9 +28,9 @@ void WindowInputConnection::install() {
   previous_ = inputWait();
   setInputWait([this](int timeoutMs) {
     if (previous_) previous_(0);
-    graphics_.pumpEvents(timeoutMs < 0 ? kWaitSliceMs : std::min(timeoutMs, kWaitSliceMs));
+    graphics_.pumpEvents(timeoutMs < 0 ? kWaitSliceMs : std::clamp(timeoutMs, kPollMs, kWaitSliceMs));
   });
-  setMousePoll([this] { graphics_.pumpEvents(kMousePollMs); });
+  setMousePoll([this] { graphics_.pumpEvents(kPollMs); });
   setMouseMover([this](int x, int y) { moveTo(x, y); });
   setMouseHardware(true, 2);
   installed_ = true;
