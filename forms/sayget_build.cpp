@@ -116,7 +116,9 @@ void shapeByType(SayGetField& get, int width, const SayGetState& s) {
       get.picture = realPicture(width, get.decimals);
       break;
     case SayGetType::String:
-      get.width = width != 0 ? width : static_cast<int>(std::get<SayGetString>(get.variable).text->size());
+      get.width = width != 0 ? width
+                             : static_cast<int>(std::min<std::size_t>(std::get<SayGetString>(get.variable).text->size(),
+                                                                      kMaxByteArgument));
       break;
     case SayGetType::Date:
       get.picture = s.SayGetFourDigitYear ? "99/99/9999" : "99/99/99";
