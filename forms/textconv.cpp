@@ -1,7 +1,8 @@
 #include "forms/textconv.h"
 
+#include "platform/textio.h"
+
 #include <algorithm>
-#include <charconv>
 
 namespace forms {
 namespace {
@@ -22,19 +23,6 @@ void cutAtBlank(std::string& t) {
   if (blank != std::string::npos) t.resize(blank);
 }
 
-// True when t is an optional '-', at least one digit, and optionally '.' and digits.
-bool isPlainDecimal(const std::string& t) {
-  std::size_t i = (!t.empty() && t[0] == '-') ? 1 : 0;
-  const std::size_t digitsStart = i;
-  while (i < t.size() && isDigit(t[i])) ++i;
-  if (i == digitsStart) return false;
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    while (i < t.size() && isDigit(t[i])) ++i;
-  }
-  return i == t.size();
-}
-
 }  // namespace
 
 std::string TrimLeft(const std::string& s) {
@@ -49,8 +37,7 @@ std::int16_t TextToInteger(const std::string& s) {
   const auto stop = std::find_if(t.begin(), t.end(), [](char c) { return !isDigit(c) && c != '-'; });
   t.erase(stop, t.end());
   std::int32_t value = 0;
-  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-  if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return 0;
+  if (pc::parseInteger(t, value) != 0) return 0;
   return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, -32768, 32767));
 }
 
@@ -69,9 +56,8 @@ long double TextToReal(const std::string& s) {
     ++keep;
   t.resize(keep);
   if (!t.empty() && t.back() == '.') t.pop_back();
-  if (!isPlainDecimal(t)) return 0;
   long double value = 0;
-  std::from_chars(t.data(), t.data() + t.size(), value);
+  if (pc::parseReal(t, value) != 0) return 0;
   return value == 0 ? 0 : value;
 }
 
