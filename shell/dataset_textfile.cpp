@@ -1,0 +1,37 @@
+// The text-file services the dataset files need, each in one small function.
+#include "platform/real48.h"
+#include "platform/runerror.h"
+#include "platform/textio.h"
+#include "shell/dataset_detail.h"
+
+#include <cmath>
+
+namespace shell::detail {
+
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+  pc::TextReader in(false);
+  if (in.open(path) != 0) return false;
+  lines.clear();
+  while (!in.eof()) lines.push_back(in.readLine());
+  in.close();
+  return true;
+}
+
+std::string WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+  pc::TextWriter out(false);
+  int error = out.create(path);
+  if (error == 0) {
+    for (const std::string& line : lines) out.writeLine(line);
+    out.close();
+    error = out.ioResult();
+  }
+  return error == 0 ? std::string() : "DOS error " + std::to_string(error);
+}
+
+std::string FormatReal(const pc::Real48& value, int width, int decimals) {
+  return pc::formatFixed(value, width, decimals);
+}
+
+bool FitsReal(long double value) { return std::fabs(value) <= pc::kReal48Max; }
+
+}  // namespace shell::detail

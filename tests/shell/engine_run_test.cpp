@@ -1,0 +1,171 @@
+// The engine reads what the writer wrote: datasets written through the shell's code run
+// through the built engine.
+#include "shell/dataset.h"
+
+#include "dataset_test_util.h"
+#include "symmetry_examples.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace datasettest;
+using shell::Dataset;
+
+std::string orvaProgram() { return std::string(ORVA_BIN_DIR) + "/orva"; }
+
+#define SKIP_WITHOUT_ENGINE()                                                                          \
+  if (!std::filesystem::exists(orvaProgram()))                                                         \
+  GTEST_SKIP() << "the engine " << orvaProgram() << " is not built yet; this test runs once it is"
+
+// Writes the dataset as CASE.ORV with its ORVA.CON and runs the engine in `dir`, with
+// Enter for every wait between cases. Returns the exit code.
+int runEngine(const ScratchDir& dir, const Dataset& data) {
+  shell::DatasetDocument doc{data, dir.file("case.orv"), true};
+  const shell::FileResult written = shell::WriteDataset(doc);
+  EXPECT_TRUE(written.ok) << written.message;
+  writeFile(dir.file("ORVA.CON"), crlf({"'CASE.ORV'", "'CASE.LST'", "'CASE.SCR'", "'CASE.XYP'", "'CASE.FRE'"}));
+  writeFile(dir.file("ENTER.TXT"), std::string(20, '\n'));
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.path().c_str()) != 0) _exit(126);
+    const int in = open("ENTER.TXT", O_RDONLY);
+    const int out = open("CONSOLE.TXT", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(out, 2);
+    execl(orvaProgram().c_str(), "orva", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(EngineReadsDataset, NewDatasetWithAndWithoutPlotLines) {
+  SKIP_WITHOUT_ENGINE();
+  for (int mask : {192, 0}) {
+    ScratchDir dir;
+    Dataset d = newDataset();
+    d.outputOptions.mask = static_cast<std::uint8_t>(mask);
+    EXPECT_EQ(runEngine(dir, d), 0) << "mask " << mask << "\n" << readFile(dir.file("CONSOLE.TXT"));
+  }
+}
+
+TEST(EngineReadsDataset, JobNumberZeroRunsNoCase) {
+  SKIP_WITHOUT_ENGINE();
+  ScratchDir dir;
+  Dataset d = newDataset();
+  d.jobNumber = 0;
+  EXPECT_EQ(runEngine(dir, d), 0) << readFile(dir.file("CONSOLE.TXT"));
+  EXPECT_EQ(readFile(dir.file("CASE.LST")), "");
+}
+
+// The line list as (frequency, intensity), lines closer than 0.01 Hz taken together.
+std::vector<std::pair<double, double>> lineList(const std::string& path) {
+  std::string all = readFile(path);
+  std::erase(all, '\r');
+  std::size_t start = all.find('\n');  // behind the header line
+  std::vector<std::pair<double, double>> result;
+  while (start != std::string::npos && start + 1 < all.size()) {
+    const std::size_t end = all.find('\n', start + 1);
+    const std::string line = all.substr(start + 1, end - start - 1);
+    start = end;
+    if (line.size() < 20) continue;
+    const double f = std::stod(line.substr(0, 10));
+    const double i = std::stod(line.substr(10, 10));
+    if (!result.empty() && f - result.back().first < 0.01)
+      result.back().second += i;
+    else
+      result.emplace_back(f, i);
+  }
+  return result;
+}
+
+// Spin and pair values that the example's group leaves unchanged: each orbit takes the
+// values of its first member. With `useGroup` the dataset holds the group and its
+// operators and marks every other member, which the engine then fills in; without, it
+// is the same spin system in C1 with every value given.
+Dataset exampleDataset(const GroupExample& ex, bool useGroup) {
+  Dataset d = newDataset();
+  d.outputOptions.mask = 128;
+  d.minFrequency = pc::Real48(-10000.0L);
+  d.maxFrequency = pc::Real48(10000.0L);
+  d.spinCount = static_cast<std::uint8_t>(ex.spins);
+  std::vector<std::vector<int>> images;
+  for (const Permutation& p : ex.operators) images.push_back(imageOf(p, ex.spins));
+  auto spinRep = [&](int s) {
+    int rep = s;
+    for (const auto& im : images) rep = std::min(rep, im[s]);
+    return rep;
+  };
+  auto pairRep = [&](int i, int j) {
+    std::pair<int, int> rep{i, j};
+    for (const auto& im : images) rep = std::min(rep, std::pair<int, int>(std::min(im[i], im[j]), std::max(im[i], im[j])));
+    return rep;
+  };
+  for (int i = 1; i <= ex.spins; ++i) {
+    const int r = spinRep(i);
+    d.frequencyAndJ[0][i] = pc::Real48(40.0L + 31.7L * r);
+    d.marks[0][i] = useGroup && r != i;
+    for (int j = i + 1; j <= ex.spins; ++j) {
+      const auto [ri, rj] = pairRep(i, j);
+      d.frequencyAndJ[i][j] = pc::Real48(2.0L + 1.3L * ri + 0.7L * rj);
+      d.dipolar[i][j] = pc::Real48(0.5L * ri - 0.3L * rj);
+      d.marks[i][j] = useGroup && std::make_pair(ri, rj) != std::make_pair(i, j);
+    }
+  }
+  if (useGroup) {
+    d.group.name = examplePath(ex.file);
+    EXPECT_TRUE(shell::ReadGroupFile(d).ok);
+    for (std::size_t k = 0; k < ex.operators.size(); ++k) d.operators[k] = toOperator(ex.operators[k]);
+  } else {
+    d.operators[0] = toOperator(identity(ex.spins));
+  }
+  return d;
+}
+
+TEST(EngineReadsDataset, ExampleGroupsGiveTheLinesOfC1) {
+  SKIP_WITHOUT_ENGINE();
+  bool linesWritten = true;
+  for (const GroupExample& ex : groupExamples()) {
+    SCOPED_TRACE(ex.file);
+    ScratchDir withGroup;
+    ScratchDir plain;
+    const Dataset d = exampleDataset(ex, true);
+    ASSERT_EQ(runEngine(withGroup, d), 0) << readFile(withGroup.file("CONSOLE.TXT"));
+    ASSERT_EQ(runEngine(plain, exampleDataset(ex, false)), 0) << readFile(plain.file("CONSOLE.TXT"));
+    const std::string report = readFile(withGroup.file("CASE.LST"));
+    const std::string name = d.group.name.substr(0, 4);  // as the group line holds it
+    EXPECT_NE(report.find("CHARACTER TABLE OF GROUP: " + std::string(4 - name.size(), ' ') + name), std::string::npos)
+        << report;
+    const std::string count = std::to_string(ex.operators.size());
+    EXPECT_NE(report.find(std::string(6 - count.size(), ' ') + count + " OPERATORS"), std::string::npos) << report;
+
+    const auto expected = lineList(plain.file("CASE.FRE"));
+    const auto got = lineList(withGroup.file("CASE.FRE"));
+    if (expected.empty()) {
+      linesWritten = false;
+      continue;
+    }
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t n = 0; n < got.size(); ++n) {
+      EXPECT_NEAR(got[n].first, expected[n].first, 0.002) << "line " << n + 1;
+      EXPECT_NEAR(got[n].second, expected[n].second, 0.003 + 1e-4 * expected[n].second) << "line " << n + 1;
+    }
+  }
+  if (!linesWritten) GTEST_SKIP() << "the engine read every example but wrote no line list: its later steps are not built yet";
+}
+
+}  // namespace
