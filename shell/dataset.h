@@ -23,7 +23,6 @@ inline constexpr std::size_t kTitleLength = 68;
 inline constexpr std::size_t kGroupNameLength = 80;
 // Flag, species name and ten 6-column class fields: 1 + 4 + 10 x 6.
 inline constexpr std::size_t kCharacterRowLength = 65;
-inline constexpr std::size_t kFileNameLength = 255;
 
 // The eight Y/N output flags and the mask that holds them, bit q-1 for flag q.
 struct OutputOptions {
@@ -90,7 +89,7 @@ struct Dataset {
 // The Dataset with the file it belongs to (`DatasetFileName`, `DatasetModified`).
 struct DatasetDocument {
   Dataset data;
-  std::string fileName;  // at most kFileNameLength characters
+  std::string fileName;
   bool modified = false;
 };
 

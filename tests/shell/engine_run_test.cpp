@@ -93,49 +93,6 @@ std::vector<std::pair<double, double>> lineList(const std::string& path) {
   return result;
 }
 
-// Spin and pair values that the example's group leaves unchanged: each orbit takes the
-// values of its first member. With `useGroup` the dataset holds the group and its
-// operators and marks every other member, which the engine then fills in; without, it
-// is the same spin system in C1 with every value given.
-Dataset exampleDataset(const GroupExample& ex, bool useGroup) {
-  Dataset d = newDataset();
-  d.outputOptions.mask = 128;
-  d.minFrequency = pc::Real48(-10000.0L);
-  d.maxFrequency = pc::Real48(10000.0L);
-  d.spinCount = static_cast<std::uint8_t>(ex.spins);
-  std::vector<std::vector<int>> images;
-  for (const Permutation& p : ex.operators) images.push_back(imageOf(p, ex.spins));
-  auto spinRep = [&](int s) {
-    int rep = s;
-    for (const auto& im : images) rep = std::min(rep, im[s]);
-    return rep;
-  };
-  auto pairRep = [&](int i, int j) {
-    std::pair<int, int> rep{i, j};
-    for (const auto& im : images) rep = std::min(rep, std::pair<int, int>(std::min(im[i], im[j]), std::max(im[i], im[j])));
-    return rep;
-  };
-  for (int i = 1; i <= ex.spins; ++i) {
-    const int r = spinRep(i);
-    d.frequencyAndJ[0][i] = pc::Real48(40.0L + 31.7L * r);
-    d.marks[0][i] = useGroup && r != i;
-    for (int j = i + 1; j <= ex.spins; ++j) {
-      const auto [ri, rj] = pairRep(i, j);
-      d.frequencyAndJ[i][j] = pc::Real48(2.0L + 1.3L * ri + 0.7L * rj);
-      d.dipolar[i][j] = pc::Real48(0.5L * ri - 0.3L * rj);
-      d.marks[i][j] = useGroup && std::make_pair(ri, rj) != std::make_pair(i, j);
-    }
-  }
-  if (useGroup) {
-    d.group.name = examplePath(ex.file);
-    EXPECT_TRUE(shell::ReadGroupFile(d).ok);
-    for (std::size_t k = 0; k < ex.operators.size(); ++k) d.operators[k] = toOperator(ex.operators[k]);
-  } else {
-    d.operators[0] = toOperator(identity(ex.spins));
-  }
-  return d;
-}
-
 TEST(EngineReadsDataset, ExampleGroupsGiveTheLinesOfC1) {
   SKIP_WITHOUT_ENGINE();
   bool linesWritten = true;

@@ -38,7 +38,8 @@ TEST(ReadGroupFile, MissingFileGivesC1AndResetsOnlyOperatorOne) {
 
 TEST(ReadGroupFile, GroupC2GoesIntoTheDatasetFile) {
   ScratchDir dir;
-  writeFile(dir.file("C2.SYM"), "2\n2  classes\nC2\n1 1\n    A   1.0   1.0\n    B   1.0  -1.0\n");
+  // Written in lower case: the name the group field gives is found without regard to case.
+  writeFile(dir.file("c2.sym"), "2\n2  classes\nC2\n1 1\n    A   1.0   1.0\n    B   1.0  -1.0\n");
   shell::DatasetDocument doc{newDataset(), dir.file("c2case.orv"), true};
   doc.data.group.name = dir.file("C2");
   const shell::FileResult r = shell::ReadGroupFile(doc.data);
@@ -161,6 +162,29 @@ TEST(GroupExamples, CharacterTablesFitTheirGroups) {
       EXPECT_NEAR(m, std::round(m), 1e-9) << "species " << i + 1;
       EXPECT_GE(std::round(m), 0) << "species " << i + 1;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// examples/ holds a dataset for each group file, with the operators of its numbering,
+// that a user can open at once; each is what the writer writes and reads back whole.
+TEST(GroupExamples, ExampleDatasetsAreWhatTheWriterWrites) {
+  ScratchDir dir;
+  for (const GroupExample& ex : groupExamples()) {
+    SCOPED_TRACE(ex.file);
+    const std::string example = readFile(examplePath(ex.file + "-EX.ORV"));
+    shell::DatasetDocument doc{exampleDataset(ex, true), dir.file(ex.file + "-ex.orv"), true};
+    ASSERT_TRUE(shell::WriteDataset(doc).ok);
+    EXPECT_EQ(readFile(doc.fileName), example);
+
+    shell::DatasetDocument back{newDataset(), examplePath(ex.file + "-EX.ORV"), false};
+    ASSERT_TRUE(shell::ReadDataset(back).ok);
+    back.fileName = doc.fileName;
+    ASSERT_TRUE(shell::WriteDataset(back).ok);
+    EXPECT_EQ(readFile(back.fileName), example);
   }
 }
 
