@@ -17,6 +17,22 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
   return true;
 }
 
+namespace {
+
+// The reason a file could not be written, in words where the DOS number is a common one.
+std::string writeFailure(int error) {
+  switch (error) {
+    case pc::kPathNotFound: return "the directory does not exist";
+    case pc::kAccessDenied: return "access denied";
+    case pc::kDiskWriteError: return "the disk cannot be written (full?)";
+    case pc::kDiskWriteProtected: return "the disk is write-protected";
+    case pc::kDriveNotReady: return "the drive is not ready";
+    default: return "DOS error " + std::to_string(error);
+  }
+}
+
+}  // namespace
+
 std::string WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
   pc::TextWriter out(false);
   int error = out.create(path);
@@ -25,7 +41,7 @@ std::string WriteTextLines(const std::string& path, const std::vector<std::strin
     out.close();
     error = out.ioResult();
   }
-  return error == 0 ? std::string() : "DOS error " + std::to_string(error);
+  return error == 0 ? std::string() : writeFailure(error);
 }
 
 std::string FormatReal(const pc::Real48& value, int width, int decimals) {

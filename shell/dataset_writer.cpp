@@ -4,6 +4,8 @@
 #include "shell/dataset.h"
 #include "shell/dataset_detail.h"
 
+#include "platform/textio.h"
+
 #include <string>
 #include <vector>
 
@@ -21,7 +23,7 @@ struct DatasetLines {
   std::string problem;
 
   std::string integer(long value, int width, const std::string& what) {
-    return fit(rightAligned(std::to_string(value), width), width, what);
+    return fit(pc::formatInteger(value, width), width, what);
   }
   // `room` is the number of columns the engine sees of the `width` written.
   std::string real(const pc::Real48& value, int width, int decimals, int room, const std::string& what) {
@@ -56,8 +58,9 @@ DatasetLines BuildDatasetLines(const Dataset& d) {
   lines.push_back(out.real(d.minFrequency, 10, 3, 10, "minimum frequency") +
                   out.real(d.maxFrequency, 10, 3, 10, "maximum frequency") +
                   out.real(d.minIntensity, 10, 3, 10, "minimum intensity"));
-  lines.push_back(out.integer(d.spinCount, 2, "") + out.integer(g.representations, 2, "") +
-                  out.integer(g.classes, 2, "") + rightAligned(g.name, 4));
+  lines.push_back(out.integer(d.spinCount, 2, "number of spins") +
+                  out.integer(g.representations, 2, "number of representations") +
+                  out.integer(g.classes, 2, "number of classes") + rightAligned(g.name, 4));
   std::string classes;
   for (int c = 0; c < g.classes; ++c) classes += out.integer(g.classSizes.at(c), 2, "class size");
   lines.push_back(classes);
@@ -75,7 +78,7 @@ DatasetLines BuildDatasetLines(const Dataset& d) {
   }
   for (int i = 1; i <= d.spinCount; ++i) {
     if (d.marks.at(0).at(i)) continue;
-    lines.push_back(out.integer(i, 2, "") + out.integer(d.isoValues.at(i - 1), 2, "iso-value") + " " +
+    lines.push_back(out.integer(i, 2, "spin") + out.integer(d.isoValues.at(i - 1), 2, "iso-value") + " " +
                     out.real(d.frequencyAndJ.at(0).at(i), 15, 5, 15, "frequency of spin " + std::to_string(i)));
   }
   lines.emplace_back();
@@ -84,7 +87,7 @@ DatasetLines BuildDatasetLines(const Dataset& d) {
       if (d.marks.at(i).at(j)) continue;
       // J stands in columns 5-19 and D in 20-34, one column left of where the engine
       // reads them: each may take 14 columns.
-      lines.push_back(out.integer(i, 2, "") + out.integer(j, 2, "") +
+      lines.push_back(out.integer(i, 2, "spin") + out.integer(j, 2, "spin") +
                       out.real(d.frequencyAndJ.at(i).at(j), 15, 5, 14, pairName("J", i, j)) +
                       out.real(d.dipolar.at(i).at(j), 15, 5, 14, pairName("D", i, j)));
     }

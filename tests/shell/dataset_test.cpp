@@ -2,8 +2,11 @@
 
 #include "dataset_test_util.h"
 
+#include "platform/dosfile.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -227,8 +230,24 @@ TEST(WriteDataset, FailedSaveSaysWhyAndStaysModified) {
   DatasetDocument doc{newDataset(), dir.file("no-such-dir/case.orv"), true};
   shell::FileResult r = shell::WriteDataset(doc);
   EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.message.find("Cannot save"), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("Cannot save " + dir.file("no-such-dir/CASE.ORV") + ": the directory does not exist"),
+            std::string::npos)
+      << r.message;
   EXPECT_TRUE(doc.modified);
+
+  // A disk that fills up while writing leaves the file saved before whole.
+  doc.fileName = dir.file("full.orv");
+  ASSERT_TRUE(shell::WriteDataset(doc).ok);
+  const std::string before = readFile(doc.fileName);
+  doc.modified = true;
+  doc.data.title = "changed";
+  pc::setFileFaultHook([](pc::FileOp op, const std::string&) { return op == pc::FileOp::Write ? ENOSPC : 0; });
+  r = shell::WriteDataset(doc);
+  pc::setFileFaultHook({});
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("the disk cannot be written"), std::string::npos) << r.message;
+  EXPECT_TRUE(doc.modified);
+  EXPECT_EQ(readFile(doc.fileName), before);
 
   // A coupling that would fill column 5, where the engine's J field begins.
   doc.fileName = dir.file("wide.orv");
