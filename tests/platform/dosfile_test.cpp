@@ -43,7 +43,7 @@ TEST(DosName, BaseNameCutsOnlyTheFileName) {
   const Case cases[] = {
       {"untitled.orv", "UNTITLED"},
       {"C:\\A.B\\x.orv", "C:\\A.B\\X"},
-      {"data.d/spec.tr.bak", "data.d/SPEC"},
+      {"data.d/plot.tr.bak", "data.d/PLOT"},
       {"noext", "NOEXT"},
       {"dir/ab1_ä.x", "dir/AB1_ä"},
       {"", ""},
