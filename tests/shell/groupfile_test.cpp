@@ -54,6 +54,20 @@ TEST(ReadGroupFile, GroupC2GoesIntoTheDatasetFile) {
       << readFile(doc.fileName);
 }
 
+TEST(ReadGroupFile, RowsKeepTheTenthClassField) {
+  ScratchDir dir;
+  std::string row = "    A";
+  for (int c = 0; c < 10; ++c) row += "   1.0";
+  writeFile(dir.file("C10.SYM"), "1\r\n10\r\nTen classes\r\n1 1 1 1 1 1 1 1 1 1 extra\r\n" + row + " beyond\r\n");
+  Dataset d = newDataset();
+  d.group.name = dir.file("C10");
+  const shell::FileResult r = shell::ReadGroupFile(d);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(d.group.rows[0], row);
+  EXPECT_EQ(d.group.name, "Ten classes");
+  EXPECT_EQ(d.operatorCount, 10);
+}
+
 TEST(ReadGroupFile, BadFileLeavesTheDatasetUnchanged) {
   struct Case { std::string bytes; const char* says; };
   const Case cases[] = {
