@@ -2,9 +2,11 @@
 // symmetry-group files (*.SYM).
 //
 // The dataset file is also the engine's input: every line is written in the columns the
-// engine reads, and the readers here take back what the writer wrote. A file that cannot
-// be read (a non-number where a number stands, an index outside the tables) gives an
-// error result naming the file and the line, and the Dataset in memory stays as it was.
+// engine reads, and read back by the same columns, so that the shell holds what the
+// engine computes with. A value too wide for its columns is not saved. A file that
+// cannot be read (a non-number where a number stands, an index outside the tables)
+// gives an error result naming the file and the line, and the Dataset in memory stays
+// as it was.
 #pragma once
 
 #include "platform/real48.h"
