@@ -34,12 +34,13 @@ struct OutputOptions {
 
 inline constexpr int kLorentzianPlotFlag = 7;
 
+// The members' initial values are the new-dataset defaults, here and below.
 struct SpectrumConfiguration {
   pc::Real48 lowerLimit;
   pc::Real48 upperLimit;
-  pc::Real48 minRelativeIntensity;
-  pc::Real48 lineWidth;
-  std::int16_t steps = 2000;
+  pc::Real48 minRelativeIntensity = 0.001L;  // 0.001..1
+  pc::Real48 lineWidth = 0.3L;
+  std::int16_t steps = 2000;  // 10..2000
 };
 
 // One row of the character table as text: column 1 a flag ('+' or blank), columns 2-5
@@ -47,11 +48,11 @@ struct SpectrumConfiguration {
 using CharacterTableRow = std::string;
 
 struct SymmetryGroup {
-  std::string name;                 // at most kGroupNameLength characters
+  std::string name = "C1";           // at most kGroupNameLength characters
   std::uint8_t representations = 1;  // r
   std::uint8_t classes = 1;          // k
-  std::array<std::uint8_t, kMaxClasses> classSizes{};
-  std::array<CharacterTableRow, kMaxClasses> rows;
+  std::array<std::uint8_t, kMaxClasses> classSizes{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  std::array<CharacterTableRow, kMaxClasses> rows{"    A   1.0"};
 };
 
 // N1 cycles, each written with the same length N2, cycle after cycle in `elements`.
@@ -73,19 +74,20 @@ using SpinTable = std::array<std::array<T, kMaxSpins + 1>, kMaxSpins>;
 struct Dataset {
   std::uint8_t jobNumber = 1;
   OutputOptions outputOptions;
-  std::string title;  // at most kTitleLength characters
+  std::string title = std::string(kTitleLength, ' ');  // at most kTitleLength characters
   pc::Real48 minFrequency;
   pc::Real48 maxFrequency;
-  pc::Real48 minIntensity;
-  std::uint8_t spinCount = 2;                    // n, 2..8
-  std::array<std::uint8_t, kMaxSpins> isoValues{};  // spin i at i-1
+  pc::Real48 minIntensity = 0.001L;
+  std::uint8_t spinCount = 2;                                      // n, 2..8
+  std::array<std::uint8_t, kMaxSpins> isoValues{1, 1, 1, 1, 1, 1, 1, 1};  // spin i at i-1
   SpinTable<pc::Real48> frequencyAndJ;           // row 0 frequencies, row i J(i,j) [Hz]
   SpinTable<pc::Real48> dipolar;                 // D(i,j) [Hz]
   SpinTable<EquivalenceMark> marks{};            // row 0 spins, row i pairs (J and D)
   SpectrumConfiguration spectrum;
   SymmetryGroup group;
   std::uint16_t operatorCount = 1;  // h, the sum of the class sizes
-  std::array<PermutationOperator, kMaxOperators> operators;
+  // Operator 1 the identity on the n spins; the others N1 = N2 = 1 with no spins.
+  std::array<PermutationOperator, kMaxOperators> operators{PermutationOperator{2, 1, {1, 2}}};
 };
 
 // The Dataset with the file it belongs to (`DatasetFileName`, `DatasetModified`).

@@ -8,12 +8,6 @@
 
 namespace shell::detail {
 
-// Operator 1 := the identity on the n spins (N1 = n, N2 = 1, elements 1..n).
-void SetIdentityOperator(Dataset& dataset);
-
-// The character table row of the group C1: `blanks` blanks, then "A   1.0".
-CharacterTableRow C1Row(int blanks);
-
 // The lines of a text file (CR LF or LF, ^Z ends it); false when it cannot be opened.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 

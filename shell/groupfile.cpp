@@ -9,16 +9,19 @@
 namespace shell {
 namespace {
 
-// The group C1 when the file is missing. Class 1 gets the size 1 with it, so that the
-// next save writes one operator for it.
+// The group C1 when the file is missing, operator 1 the identity on the n spins. Class 1
+// gets the size 1 with it, so that the next save writes one operator for it.
 void setGroupC1(Dataset& d) {
   d.group.name = "C1";
   d.group.representations = 1;
   d.group.classes = 1;
   d.group.classSizes.at(0) = 1;
-  d.group.rows.at(0) = detail::C1Row(2);
+  d.group.rows.at(0) = "  A   1.0";
   d.operatorCount = 1;
-  detail::SetIdentityOperator(d);
+  PermutationOperator& identity = d.operators.at(0);
+  identity = PermutationOperator{};
+  identity.cycles = d.spinCount;
+  for (int i = 0; i < d.spinCount; ++i) identity.elements.at(i) = static_cast<std::uint8_t>(i + 1);
 }
 
 }  // namespace
