@@ -93,6 +93,26 @@ std::vector<std::pair<double, double>> lineList(const std::string& path) {
   return result;
 }
 
+// The engine's table of submatrix dimensions: per Fz block the count of each species,
+// and last the block size without symmetry.
+std::vector<std::vector<int>> dimensionRows(const std::string& report) {
+  std::vector<std::vector<int>> rows;
+  std::size_t at = report.find(" FZ-VALUE");
+  if (at == std::string::npos) return rows;
+  at = report.find('\n', at);
+  while (at != std::string::npos && at + 1 < report.size()) {
+    const std::size_t end = report.find('\n', at + 1);
+    std::string line = report.substr(at + 1, end - at - 1);
+    std::erase(line, '\r');
+    if (line.size() < 8 || line.find('.') != 6) break;
+    std::vector<int> row;
+    for (std::size_t c = 8; c + 6 <= line.size(); c += 6) row.push_back(std::stoi(line.substr(c, 6)));
+    rows.push_back(row);
+    at = end;
+  }
+  return rows;
+}
+
 TEST(EngineReadsDataset, ExampleGroupsGiveTheLinesOfC1) {
   SKIP_WITHOUT_ENGINE();
   bool linesWritten = true;
@@ -100,7 +120,8 @@ TEST(EngineReadsDataset, ExampleGroupsGiveTheLinesOfC1) {
     SCOPED_TRACE(ex.file);
     ScratchDir withGroup;
     ScratchDir plain;
-    const Dataset d = exampleDataset(ex, true);
+    Dataset d = exampleDataset(ex, true);
+    d.outputOptions.mask |= 2;  // the submatrix dimensions
     ASSERT_EQ(runEngine(withGroup, d), 0) << readFile(withGroup.file("CONSOLE.TXT"));
     ASSERT_EQ(runEngine(plain, exampleDataset(ex, false)), 0) << readFile(plain.file("CONSOLE.TXT"));
     const std::string report = readFile(withGroup.file("CASE.LST"));
@@ -109,6 +130,18 @@ TEST(EngineReadsDataset, ExampleGroupsGiveTheLinesOfC1) {
         << report;
     const std::string count = std::to_string(ex.operators.size());
     EXPECT_NE(report.find(std::string(6 - count.size(), ' ') + count + " OPERATORS"), std::string::npos) << report;
+
+    // Every block falls apart into the species: the counts, each times the species'
+    // dimension, add up to the block size.
+    const auto rows = dimensionRows(report);
+    EXPECT_EQ(rows.size(), static_cast<std::size_t>(ex.spins + 1)) << report;
+    for (const auto& row : rows) {
+      ASSERT_EQ(row.size(), d.group.representations + 1u) << report;
+      int sum = 0;
+      for (int i = 0; i < d.group.representations; ++i)
+        sum += row[i] * static_cast<int>(std::lround(std::stod(d.group.rows[i].substr(5, 6))));
+      EXPECT_EQ(sum, row.back()) << report;
+    }
 
     const auto expected = lineList(plain.file("CASE.FRE"));
     const auto got = lineList(withGroup.file("CASE.FRE"));
