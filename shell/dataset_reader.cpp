@@ -14,8 +14,6 @@ namespace {
 using detail::Columns;
 using detail::LineCursor;
 
-pc::Real48 toReal(long double value) { return pc::Real48(value); }
-
 void setAllMarks(Dataset& d) {
   for (int i = 0; i < kMaxSpins; ++i)
     for (int j = i + 1; j <= kMaxSpins; ++j) d.marks.at(i).at(j) = true;
@@ -27,9 +25,9 @@ void readCaseAndWindow(LineCursor& in, Dataset& d) {
   d.outputOptions.mask = static_cast<std::uint8_t>(in.integer(4, 6, "output mask", 0, 255));
   d.title = in.text(7, kTitleLength);
   in.next();
-  d.minFrequency = toReal(in.real(1, 10, 3, "minimum frequency"));
-  d.maxFrequency = toReal(in.real(11, 20, 3, "maximum frequency"));
-  d.minIntensity = toReal(in.real(21, 30, 3, "minimum intensity"));
+  d.minFrequency = in.real(1, 10, 3, "minimum frequency");
+  d.maxFrequency = in.real(11, 20, 3, "maximum frequency");
+  d.minIntensity = in.real(21, 30, 3, "minimum intensity");
 }
 
 void readGroup(LineCursor& in, Dataset& d) {
@@ -81,7 +79,7 @@ void readResonances(LineCursor& in, Dataset& d) {
       return in.fail("spin " + std::to_string(i) + " outside 1.." + std::to_string(d.spinCount));
     if (iso < 0) return in.fail("iso-value " + std::to_string(iso) + " below 0");
     d.isoValues.at(i - 1) = static_cast<std::uint8_t>(iso);
-    d.frequencyAndJ.at(0).at(i) = toReal(forms::TextToReal(Columns(in.line(), 6, 20)));
+    d.frequencyAndJ.at(0).at(i) = forms::TextToReal(Columns(in.line(), 6, 20));
     d.marks.at(0).at(i) = false;
   }
 }
@@ -93,8 +91,8 @@ void readCouplings(LineCursor& in, Dataset& d) {
     if (i < 1 || i >= j || j > d.spinCount)
       return in.fail("pair (" + std::to_string(i) + "," + std::to_string(j) + ") outside 1 <= i < j <= " +
                      std::to_string(d.spinCount));
-    d.frequencyAndJ.at(i).at(j) = toReal(forms::TextToReal(Columns(in.line(), 5, 19)));
-    d.dipolar.at(i).at(j) = toReal(forms::TextToReal(Columns(in.line(), 20, 34)));
+    d.frequencyAndJ.at(i).at(j) = forms::TextToReal(Columns(in.line(), 5, 19));
+    d.dipolar.at(i).at(j) = forms::TextToReal(Columns(in.line(), 20, 34));
     d.marks.at(i).at(j) = false;
   }
 }
@@ -104,14 +102,14 @@ void readCouplings(LineCursor& in, Dataset& d) {
 void readPlotLines(LineCursor& in, Dataset& d) {
   SpectrumConfiguration& s = d.spectrum;
   in.next();
-  s.lowerLimit = toReal(in.real(1, 10, 3, "lower plot limit"));
-  s.upperLimit = toReal(in.real(11, 20, 3, "upper plot limit"));
-  s.minRelativeIntensity = toReal(in.real(21, 30, 3, "minimum relative intensity"));
+  s.lowerLimit = in.real(1, 10, 3, "lower plot limit");
+  s.upperLimit = in.real(11, 20, 3, "upper plot limit");
+  s.minRelativeIntensity = in.real(21, 30, 3, "minimum relative intensity");
   in.real(31, 40, 3, "plot line 1");
   in.next();
   in.real(1, 10, 3, "plot line 2");
   in.real(11, 20, 3, "plot line 2");
-  s.lineWidth = toReal(in.real(21, 30, 3, "line width"));
+  s.lineWidth = in.real(21, 30, 3, "line width");
   s.steps = static_cast<std::int16_t>(in.integer(31, 40, "data steps", -32768, 32767));
 }
 
