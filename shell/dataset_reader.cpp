@@ -91,8 +91,11 @@ void readCouplings(LineCursor& in, Dataset& d) {
     if (i < 1 || i >= j || j > d.spinCount)
       return in.fail("pair (" + std::to_string(i) + "," + std::to_string(j) + ") outside 1 <= i < j <= " +
                      std::to_string(d.spinCount));
-    d.frequencyAndJ.at(i).at(j) = forms::TextToReal(Columns(in.line(), 5, 19));
-    d.dipolar.at(i).at(j) = forms::TextToReal(Columns(in.line(), 20, 34));
+    // The engine's columns: the writer leaves columns 5 and 20 blank, so these hold the
+    // same numbers as the columns written, and a line laid out as the engine reads it
+    // gives the engine's values.
+    d.frequencyAndJ.at(i).at(j) = forms::TextToReal(Columns(in.line(), 6, 20));
+    d.dipolar.at(i).at(j) = forms::TextToReal(Columns(in.line(), 21, 35));
     d.marks.at(i).at(j) = false;
   }
 }

@@ -174,16 +174,29 @@ TEST(ReadDataset, MissingFileGivesTheDefaultsWithAnEmptyTitle) {
 TEST(ReadDataset, ListsEndAtAnEmptyLineASpinZeroOrTheEndOfTheFile) {
   ScratchDir dir;
   std::vector<std::string> lines = newDatasetLines();
-  lines[8] = "   1         5.00000";  // a blank spin field ends the list as in the engine
-  lines.resize(9);                      // and the file ends there: every pair stays marked
+  lines[7] = "   1         5.00000";                   // a blank spin ends the list, as in the engine
+  lines[8] = " 1 2         7.50000        -1.25000";  // J and D where the engine reads them
+  lines[9] = "";
+  lines.resize(10);  // the file ends before the plot lines: they read as 0
   writeFile(dir.file("short.orv"), crlf(lines));
   DatasetDocument doc{Dataset{}, dir.file("short.orv"), false};
-  const shell::FileResult r = shell::ReadDataset(doc);
+  shell::FileResult r = shell::ReadDataset(doc);
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_FALSE(doc.data.marks[0][1]);
-  EXPECT_TRUE(doc.data.marks[1][2]);
+  EXPECT_TRUE(doc.data.marks[0][2]);
+  EXPECT_FALSE(doc.data.marks[1][2]);
+  EXPECT_EQ(static_cast<long double>(doc.data.frequencyAndJ[1][2]), 7.5L);
+  EXPECT_EQ(static_cast<long double>(doc.data.dipolar[1][2]), -1.25L);
   EXPECT_EQ(static_cast<long double>(doc.data.spectrum.lineWidth), 0.0L);
   EXPECT_EQ(doc.data.spectrum.steps, 0);
+
+  lines = newDatasetLines();
+  lines.resize(8);  // the file ends right after the resonance lines: every pair stays marked
+  writeFile(dir.file("short.orv"), crlf(lines));
+  r = shell::ReadDataset(doc);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_FALSE(doc.data.marks[0][2]);
+  EXPECT_TRUE(doc.data.marks[1][2]);
 }
 
 // Each bad file gives an error naming the file and the line, and the Dataset in memory
