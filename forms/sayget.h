@@ -179,8 +179,13 @@ void SayGetClear();
 // True for the picture characters ! # 9 A L X Y a x; every other picture character is
 // a literal, shown in place and skipped by the cursor.
 bool IsPictureChar(char c);
-// Puts the picture's literals into text at their positions (text is long enough).
+// Puts the picture's literals into text at their positions (as far as text reaches).
 void PutPictureLiterals(std::string& text, const std::string& picture);
+// Whether a picture position takes the typed character c: '9' digits and blank, '#'
+// digits, blank, '-' and '.', 'A' and 'a' letters, 'L' the boolean input characters
+// F N T Y f n t y, 'Y' N Y n y, '!', 'X' and 'x' anything, a literal nothing. ('!', 'A'
+// and 'Y' also make the character upper case; the editor does that.)
+bool PictureAccepts(char pictureChar, char c);
 // The value text of a GET in `width` characters: numbers right-aligned, a real in fixed
 // point with the GET's decimals, a boolean's Yes or No character, a char itself; a
 // string, date or time over blanks with the picture literals put in, cut to the width.

@@ -57,20 +57,6 @@ void SayText(int x, int y, std::string_view text) {
   pc::console().gotoXY(x + static_cast<int>(text.size()) + 1, y);
 }
 
-bool IsPictureChar(char c) {
-  switch (c) {
-    case '!': case '#': case '9': case 'A': case 'L': case 'X': case 'Y': case 'a': case 'x':
-      return true;
-    default:
-      return false;
-  }
-}
-
-void PutPictureLiterals(std::string& text, const std::string& picture) {
-  for (std::size_t i = 0; i < picture.size() && i < text.size(); ++i)
-    if (!IsPictureChar(picture[i])) text[i] = picture[i];
-}
-
 std::string SayGetValueText(const SayGetField& get, int width) {
   std::string text = rawValueText(get, width);
   if (static_cast<int>(text.size()) > width) return RepeatChar('*', width);

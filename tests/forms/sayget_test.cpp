@@ -427,4 +427,24 @@ TEST_F(SayGetTest, ScreenLayerIsRelativeToTheWindowAndSavesWholeRows) {
   EXPECT_EQ(pc::screen().cell(1, 6), (pc::Cell{' ', 0x07}));
 }
 
+TEST(SayGetPicture, EachPictureCharacterTakesItsClass) {
+  struct Case { char picture; const char* takes; const char* refuses; };
+  const Case cases[] = {
+      {'9', "0 9", "a-.+"},     {'#', "05 -.", "a+,e"},       {'A', "aZ", "1 -"},
+      {'a', "Bz", "0 "},        {'L', "FNTYfnty", "AZx1 "},   {'Y', "NYny", "TtF "},
+      {'!', "a1 -\x01", ""},   {'X', "Z ~", ""},             {'x', "q.", ""},
+      {'/', "", "/ a1"},        {'-', "", "-"},               {'.', "", ". 1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(forms::IsPictureChar(c.picture), *c.takes != 0) << "picture '" << c.picture << "'";
+    for (const char* p = c.takes; *p; ++p)
+      EXPECT_TRUE(forms::PictureAccepts(c.picture, *p)) << "picture '" << c.picture << "' key '" << *p << "'";
+    for (const char* p = c.refuses; *p; ++p)
+      EXPECT_FALSE(forms::PictureAccepts(c.picture, *p)) << "picture '" << c.picture << "' key '" << *p << "'";
+  }
+  std::string text = "1234567";
+  forms::PutPictureLiterals(text, "99/99/9999");
+  EXPECT_EQ(text, "12/45/7");
+}
+
 }  // namespace
