@@ -1,4 +1,5 @@
 // Drawing: the screen layer, SAY texts and the value text of a GET.
+#include <algorithm>
 #include <string>
 #include <type_traits>
 
