@@ -104,24 +104,10 @@ void Graphics::initGraph(int& driver, int& mode, std::string_view /*path*/) {
   const AdapterGeometry g = geometryOf(options_.adapter);
   maxX_ = g.maxX;
   maxY_ = g.maxY;
-  if (options_.backend == GraphicsBackendKind::kWindow) {
-    WindowInput input = options_.input;
-    if (!input.key) {
-      connection_ = std::make_unique<WindowInputConnection>(*this);
-      input = connection_->input();
-    }
-    backend_ = makeWindowBackend(g.maxX + 1, g.maxY + 1, std::move(input));
-    if (backend_ && connection_) connection_->install();
-  } else {
-    backend_ = makeHeadlessBackend(options_.pngPath);
-  }
-  if (!backend_) {
-    connection_.reset();
-    return fail(kGrNotDetected);
-  }
+  maxColor_ = g.maxColor;
+  if (!openBackend()) return fail(kGrNotDetected);
 
   driver = found.driver;
-  maxColor_ = g.maxColor;
   fb_.emplace(g.maxX + 1, g.maxY + 1);
   viewport_ = {0, 0, maxX_, maxY_, true};
   cpX_ = cpY_ = 0;
@@ -132,6 +118,27 @@ void Graphics::initGraph(int& driver, int& mode, std::string_view /*path*/) {
   text_ = {kDefaultFont, kHorizDir, 1, kLeftText, kTopText};
   result_ = kGrOk;
   backend_->present(*fb_, palette());
+}
+
+// The window (with the PC keyboard and mouse, unless the options name other sinks) or
+// the headless backend; false when the window cannot be opened.
+bool Graphics::openBackend() {
+  if (options_.backend != GraphicsBackendKind::kWindow) {
+    backend_ = makeHeadlessBackend(options_.pngPath);
+    return true;
+  }
+  WindowInput input = options_.input;
+  if (!input.key) {
+    connection_ = std::make_unique<WindowInputConnection>(*this);
+    input = connection_->input();
+  }
+  backend_ = makeWindowBackend(maxX_ + 1, maxY_ + 1, std::move(input));
+  if (!backend_) {
+    connection_.reset();
+    return false;
+  }
+  if (connection_) connection_->install();
+  return true;
 }
 
 int Graphics::graphResult() { return std::exchange(result_, kGrOk); }

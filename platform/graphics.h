@@ -177,6 +177,7 @@ class Graphics {
   void setPointer(int x, int y);
 
  private:
+  bool openBackend();
   bool refuseClosed();
   ClipRect clipRect() const;
   PixelPoint toScreen(std::int64_t x, std::int64_t y) const;
