@@ -95,7 +95,7 @@ std::string FitStatusText(std::string_view text, std::size_t width) {
   const std::size_t slash = text.find('/');
   if (slash != std::string_view::npos) {
     // The path starts at its word's first character that can begin a path.
-    std::size_t start = text.find_last_of(" <(\"'", slash);
+    std::size_t start = text.find_last_of(" <(\"':=", slash);
     start = start == std::string_view::npos ? 0 : start + 1;
     std::size_t end = text.find_first_of(" >)\"'", slash);
     if (end == std::string_view::npos) end = text.size();
