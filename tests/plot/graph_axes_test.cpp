@@ -106,6 +106,13 @@ class Axes : public GraphVga {
       if (px(x, y) != 0) out.insert(x);
     return out;
   }
+  // The screen with nothing but the x axis of mask 2.
+  static std::vector<std::uint8_t> xAxisAlone(int n, int labels) {
+    plot::ClearGraphScreen(7);
+    plot::CPMASK(2);
+    plot::CPXAX(n, labels, "", false);
+    return pixels();
+  }
   static bool rowsEmpty(int y1, int y2) {
     for (int y = y1; y <= y2; ++y)
       if (!columnsAt(y).empty()) return false;
@@ -137,20 +144,8 @@ TEST_F(Axes, MajorTicksWithLabels) {
 }
 
 TEST_F(Axes, IntervalCountIsClamped) {
-  plot::CPXAX(1, 1, "", false);
-  const std::vector<std::uint8_t> one = pixels();
-  plot::ClearGraphScreen(7);
-  plot::CPMASK(2);
-  plot::CPXAX(2, 1, "", false);
-  EXPECT_TRUE(one == pixels());
-  plot::ClearGraphScreen(7);
-  plot::CPMASK(2);
-  plot::CPXAX(50, 0, "", false);
-  const std::vector<std::uint8_t> fifty = pixels();
-  plot::ClearGraphScreen(7);
-  plot::CPMASK(2);
-  plot::CPXAX(20, 0, "", false);
-  EXPECT_TRUE(fifty == pixels());
+  EXPECT_TRUE(xAxisAlone(1, 1) == xAxisAlone(2, 1));
+  EXPECT_TRUE(xAxisAlone(50, 0) == xAxisAlone(20, 0));
 }
 
 // A long caption shows its first ten characters at the axis's right end, and the labels
@@ -204,19 +199,11 @@ TEST_F(Axes, YAxisTicksWithAndWithoutLabels) {
 TEST_F(Axes, TimeLabelsWhereTheRangeSuitsThem) {
   plot::CPRANGE(0, 0, 600, 1);
   plot::CPXAX(4, 2, "", false);
-  const std::vector<std::uint8_t> timed = pixels();
   EXPECT_EQ(columnsAt(439).size(), 6u);   // 0, 120, ..., 600
   EXPECT_EQ(columnsAt(436).size(), 31u);  // every 20 s
   // A range too short for time labels falls back to numbers.
-  plot::ClearGraphScreen(7);
-  plot::CPMASK(2);
   plot::CPRANGE(0, 0, 10, 1);
-  plot::CPXAX(4, 2, "", false);
-  const std::vector<std::uint8_t> fallback = pixels();
-  plot::ClearGraphScreen(7);
-  plot::CPMASK(2);
-  plot::CPXAX(4, 1, "", false);
-  EXPECT_TRUE(fallback == pixels());
+  EXPECT_TRUE(xAxisAlone(4, 2) == xAxisAlone(4, 1));
 }
 
 }  // namespace

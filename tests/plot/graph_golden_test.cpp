@@ -22,15 +22,20 @@ void drawCurve(long double x1, long double x2, std::vector<long double> centres,
   }
 }
 
+// The current mask cleared in blue with green axes; yellow drawing afterwards.
+void frame(const char* xCaption, const char* yCaption, bool mirror) {
+  plot::CPCOLOR(2, 1);
+  plot::CPCLRMASK();
+  plot::CPXAX(4, 1, xCaption, mirror);
+  plot::CPYAX(4, 1, yCaption);
+  plot::CPCOLOR(14, 1);
+}
+
 TEST_F(GraphClosed, GoldenPageWithTwoMasks) {
   open();
   plot::SETUPMASK(1, 1150, 4000, 9800, 6700);
   plot::CPRANGE(0, -1, 1000, 1);
-  plot::CPCOLOR(2, 1);
-  plot::CPCLRMASK();
-  plot::CPXAX(4, 1, "Hz", false);
-  plot::CPYAX(4, 1, "I");
-  plot::CPCOLOR(14, 1);
+  frame("Hz", "I", false);
   for (int i = 0; i <= 200; ++i) {
     const long double x = 5.0L * i;
     const long double y = std::exp(-x / 400) * std::sin(x / 40);
@@ -42,11 +47,7 @@ TEST_F(GraphClosed, GoldenPageWithTwoMasks) {
 
   plot::SETUPMASK(2, 1200, 650, 9800, 3000);
   plot::CPRANGE(-1, 0, 1, 4000);
-  plot::CPCOLOR(2, 1);
-  plot::CPCLRMASK();
-  plot::CPXAX(4, 1, "ppm", true);
-  plot::CPYAX(4, 1, "counts");
-  plot::CPCOLOR(14, 1);
+  frame("ppm", "counts", true);
   drawCurve(-1, 1, {-0.5L, 0.1L, 0.15L}, 0.03L, 3000, true);
   plot::CPRECTANGLE(-0.9L, 500, -0.6L, 1500);
   plot::CPSTATLIN("Golden page: two masks");
@@ -58,11 +59,7 @@ TEST_F(GraphClosed, GoldenViewerCrossAndPrompt) {
   open("vga", "1.5e3<Enter>");
   plot::CPMASK(2);
   plot::CPRANGE(0, -1, 4000, 1);
-  plot::CPCOLOR(2, 1);
-  plot::CPCLRMASK();
-  plot::CPXAX(4, 1, "Hz", false);
-  plot::CPYAX(4, 1, "Intensity");
-  plot::CPCOLOR(14, 1);
+  frame("Hz", "Intensity", false);
   drawCurve(0, 4000, {1000, 1030, 2500}, 15, 1.8L, false);
   plot::CPTITLE("Viewer");
   const std::vector<std::uint8_t> before = pixels();
