@@ -12,9 +12,13 @@
 // the graphics, names the last statement and the cause on the text screen, waits for Esc
 // and ends the program with exit code 1.
 //
-// Coordinates that map far beyond the page are held at +-kPageLimit page units and the
+// Coordinates that map far beyond the page are held at a distant page limit and the
 // drawing clips them, so a zoom into the baseline never stops the program. Status-line
-// texts and prompts longer than the line are shortened (a path keeps its tail).
+// texts and prompts longer than the 80 characters of the line are shortened (a path
+// keeps its tail); titles over 80 and axis captions over 15 characters halt with 1008.
+//
+// The graphics screen is chosen by the environment at each CPINIT (platform/graphics.h):
+// ORVA_SCREEN=headless for the framebuffer alone, ORVA_GRAPHICS_ADAPTER for the adapter.
 #pragma once
 
 #include <array>

@@ -63,8 +63,9 @@ std::string ScientificText(long double v, int decimals);
 // "X:" + x + " Y:" + y, each in 14-character scientific notation.
 std::string CoordsText(long double x, long double y);
 void ShowCoords(long double x, long double y);
-// The status-line text cut to `width` characters: the head of a path (from the word with
-// the first '/') gives way to "..." first, then the end of the text.
+// The status-line text cut to `width` characters: the head of the path (the word that
+// holds the first '/', from after a blank, '<', '(', a quote, ':' or '=') gives way to
+// "..."; when the path is too short for that, the end of the text is cut.
 std::string FitStatusText(std::string_view text, std::size_t width = 80);
 // The status line: the bottom 13 pixel rows of the screen, cleared to colour 0, its text
 // at row GetMaxY - 10. The viewport is the whole screen afterwards.
