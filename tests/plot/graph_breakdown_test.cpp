@@ -84,11 +84,7 @@ TEST_F(Breakdown, RangeHaltNamesStatementAndCauseThenEndsWithOne) {
   // The whole screen of this halt as it stands in the golden dump.
   const std::string all = graphtest::readFile(dump_);
   const std::string last = all.substr(all.rfind("=== dump"));
-  const fs::path golden = fs::path(ORVA_SOURCE_DIR) / "tests/plot/golden/breakdown_cprange.dump";
-  if (const char* update = std::getenv("ORVA_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-    std::ofstream(golden, std::ios::binary) << last;
-  }
-  EXPECT_EQ(last, graphtest::readFile(golden));
+  graphtest::expectGoldenText("breakdown_cprange.dump", last);
 }
 
 // Keys other than Esc do not end the screen: without an Esc the script runs out.

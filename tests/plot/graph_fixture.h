@@ -60,12 +60,28 @@ inline std::vector<std::uint8_t> readPngIndices(const fs::path& path, int& width
   return pixels;
 }
 
-// Compares the screen with tests/plot/golden/<name>.png. ORVA_UPDATE_GOLDEN=1 writes the
-// golden instead; a mismatch leaves the picture in the test's temporary directory.
+// Goldens live in tests/plot/golden; with ORVA_UPDATE_GOLDEN=1 the tests write them.
+inline fs::path goldenPath(const std::string& file) {
+  return fs::path(ORVA_SOURCE_DIR) / "tests/plot/golden" / file;
+}
+
+inline bool updatingGoldens() {
+  const char* update = std::getenv("ORVA_UPDATE_GOLDEN");
+  return update && std::string(update) == "1";
+}
+
+// Compares a text with its golden file.
+inline void expectGoldenText(const std::string& file, const std::string& text) {
+  if (updatingGoldens()) std::ofstream(goldenPath(file), std::ios::binary) << text;
+  EXPECT_EQ(text, readFile(goldenPath(file))) << file;
+}
+
+// Compares the screen with <name>.png; a mismatch leaves the picture in the test's
+// temporary directory.
 inline void expectGolden(const std::string& name) {
-  const fs::path golden = fs::path(ORVA_SOURCE_DIR) / "tests/plot/golden" / (name + ".png");
+  const fs::path golden = goldenPath(name + ".png");
   const pc::Graphics& g = plot::graphics();
-  if (const char* update = std::getenv("ORVA_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+  if (updatingGoldens()) {
     ASSERT_TRUE(g.savePng(golden.string())) << golden;
     return;
   }
