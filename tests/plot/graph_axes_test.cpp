@@ -113,6 +113,13 @@ class Axes : public GraphVga {
     plot::CPXAX(n, labels, "", false);
     return pixels();
   }
+  // The set pixels of the x labels' rows between two columns.
+  static int labelPixels(int x1, int x2) {
+    int n = 0;
+    for (int y = 444; y <= 451; ++y)
+      for (int x = x1; x <= x2; ++x) n += px(x, y) != 0;
+    return n;
+  }
   static bool rowsEmpty(int y1, int y2) {
     for (int y = y1; y <= y2; ++y)
       if (!columnsAt(y).empty()) return false;
@@ -152,12 +159,6 @@ TEST_F(Axes, IntervalCountIsClamped) {
 // under it give way.
 TEST_F(Axes, CaptionAndTheLabelsUnderIt) {
   plot::CPXAX(4, 1, "frequency/Hz", false);
-  const auto labelPixels = [](int x1, int x2) {
-    int n = 0;
-    for (int y = 444; y <= 451; ++y)
-      for (int x = x1; x <= x2; ++x) n += px(x, y) != 0;
-    return n;
-  };
   // The labels 0 .. 800 stay; 1000 (page 9999, at x 625) lies under the caption.
   EXPECT_GT(labelPixels(503, 527), 0);  // 800, at x 515
   EXPECT_EQ(labelPixels(615, 639), 0);
@@ -204,6 +205,27 @@ TEST_F(Axes, TimeLabelsWhereTheRangeSuitsThem) {
   // A range too short for time labels falls back to numbers.
   plot::CPRANGE(0, 0, 10, 1);
   EXPECT_TRUE(xAxisAlone(4, 2) == xAxisAlone(4, 1));
+}
+
+// Mirrored, the time labels at the right end give way to the caption, not those at the
+// left end.
+TEST_F(Axes, MirroredTimeLabelsLeaveTheCaptionFree) {
+  plot::CPRANGE(0, 0, 600, 1);
+  plot::CPXAX(4, 2, "s", true);
+  EXPECT_EQ(labelPixels(615, 639), 0);  // 0 s, at the right end
+  EXPECT_GT(labelPixels(44, 70), 0);    // 600 s, at the left end
+}
+
+TEST_F(Axes, YTimeTicks) {
+  plot::CPRANGE(0, 0, 1, 600);
+  plot::CPYAX(4, 2, "");
+  int ticks = 0, labels = 0;
+  for (int y = 0; y <= 479; ++y) {
+    ticks += px(71, y) != 0;
+    for (int x = 6; x < 70; ++x) labels += px(x, y) != 0;
+  }
+  EXPECT_EQ(ticks, 6);  // every 120 s
+  EXPECT_GT(labels, 0);
 }
 
 }  // namespace
