@@ -281,5 +281,15 @@ TEST_F(LauncherTest, WriteErrorEndsWithRunError) {
   EXPECT_EQ(suite.started(), "logo");
 }
 
+// Without a terminal the start-up program does nothing and does not fail.
+TEST(Logo, WithoutTerminalDoesNothing) {
+  SuiteDir suite;
+  suite.install("logo");
+  Outcome r = suite.run(suite.bin() / "logo");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+}
+
 }  // namespace
 }  // namespace launcher_test
