@@ -1,5 +1,7 @@
 #include "launcher/launcher.h"
 
+#include "platform/dosfile.h"
+
 #include <array>
 #include <filesystem>
 #include <string>
@@ -20,7 +22,7 @@ constexpr std::array<std::string_view, 8> kSuiteFiles = {
 
 bool isSuiteFile(std::string_view name) {
   for (std::string_view suiteFile : kSuiteFiles)
-    if (sameDosName(name, suiteFile)) return true;
+    if (pc::sameIgnoringCase(name, suiteFile)) return true;
   return false;
 }
 

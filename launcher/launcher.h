@@ -30,21 +30,16 @@ inline constexpr std::string_view kLaunchCodeFileName = "CONTROL.INI";
 // The program file of a code from 1 to 8; empty for any other code.
 std::string_view programFileName(std::uint8_t code);
 
-// The name under which `name` is found in the current directory: the name itself when
-// such a file exists, else the first entry that equals it without regard to case, else
-// the name itself (for creating it).
-std::string dosNameInCurrentDirectory(std::string_view name);
-
-// True when two file names are equal without regard to (ASCII) case.
-bool sameDosName(std::string_view a, std::string_view b);
-
-// The LaunchCode in CONTROL.INI: the low 8 bits of its first item. A file that holds no
-// item reads as 0; a missing file, one that cannot be opened, or a first item that is no
-// integer reads as 1. A read error ends the program with its run-time error.
+// CONTROL.INI is found without regard to case (platform/dosfile.h).
+//
+// The LaunchCode in CONTROL.INI: the low 8 bits of its first item, read free-format.
+// A file that holds no item reads as 0; a missing file, one that cannot be opened, one
+// that is no plain file, or a first item that is no integer reads as 1. A read error
+// ends the program with its run-time error.
 std::uint8_t readLaunchCodeFile();
 
-// Writes " 1" CR LF into CONTROL.INI. Returns 0, or the errno of a failed create;
-// a write or close error ends the program with its run-time error.
+// Writes " 1" CR LF into CONTROL.INI, safely replacing it. Returns 0, or the DOS error
+// number of a failed create; a write error ends the program with its run-time error.
 int writeLaunchCodeFile();
 
 // Removes the suite's own .INI files from the current directory, matched without

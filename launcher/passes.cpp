@@ -3,7 +3,6 @@
 #include "platform/process.h"
 
 #include <array>
-#include <cstring>
 #include <iostream>
 
 namespace launcher {
@@ -32,8 +31,8 @@ int runLauncher(const std::string& launcherDirectory) {
     bool lastPass = false;
     if (int error = writeLaunchCodeFile(); error != 0) {
       // The old code would stay and start the same program again and again.
-      std::cerr << "orvarun: " << kLaunchCodeFileName << " cannot be written ("
-                << std::strerror(error) << "); the suite ends after this pass.\n";
+      std::cerr << "orvarun: " << kLaunchCodeFileName << " cannot be written (DOS-Error: " << error
+                << "); the suite ends after this pass.\n";
       lastPass = true;
     }
     if (code == EndSuite) break;

@@ -1,6 +1,9 @@
 // The launcher's passes, run as the real program over stand-in programs.
 #include "suite_dir.h"
 
+#include "launcher/launcher.h"
+#include "platform/dosfile.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -279,6 +282,20 @@ TEST_F(LauncherTest, WriteErrorEndsWithRunError) {
   Outcome r = suite.runLauncher();
   EXPECT_EQ(r.exitCode, 101);
   EXPECT_EQ(suite.started(), "logo");
+}
+
+// A disk error while CONTROL.INI is read ends the launcher with its run-time error.
+TEST(LaunchCodeFile, ReadErrorEndsWithRunError) {
+  SuiteDir suite;
+  writeFile(suite.data() / "CONTROL.INI", " 2\r\n");
+  EXPECT_EXIT(
+      {
+        if (chdir(suite.data().c_str()) != 0) std::exit(1);
+        pc::setFileFaultHook([](pc::FileOp op, const std::string&) { return op == pc::FileOp::Read ? EIO : 0; });
+        launcher::readLaunchCodeFile();
+        std::exit(0);
+      },
+      testing::ExitedWithCode(100), "");
 }
 
 // Without a terminal the start-up program does nothing and does not fail.
