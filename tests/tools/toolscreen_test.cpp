@@ -1,4 +1,4 @@
-#include "tools/common/toolscreen.h"
+#include "tools/common/tools.h"
 
 #include <gtest/gtest.h>
 

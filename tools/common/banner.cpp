@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/speaker.h"
-#include "tools/common/toolscreen.h"
+#include "tools/common/tools.h"
 
 namespace tools {
 

@@ -1,7 +1,7 @@
 // BigFont: the banner's 8 x 8 glyphs, drawn here as rows of dots.
 #include <string_view>
 
-#include "tools/common/toolscreen.h"
+#include "tools/common/tools.h"
 
 namespace tools {
 

@@ -1,5 +1,5 @@
 // Colour schemes: the active table, chosen by the display adapter.
-#include "tools/common/toolscreen.h"
+#include "tools/common/tools.h"
 
 namespace tools {
 

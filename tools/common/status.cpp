@@ -1,7 +1,7 @@
 // The status row, tones and the key wait.
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
-#include "tools/common/toolscreen.h"
+#include "tools/common/tools.h"
 
 namespace tools {
 

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "platform/runerror.h"
-#include "tools/common/toolscreen.h"
+#include "tools/common/tools.h"
 
 namespace tools {
 
@@ -25,6 +25,10 @@ void CommonStart(ToolScreen& ts, const ToolIdentity& tool, pc::TextReader& param
     CheckMessage(ts, tool.parameterMessage);
     CommonEnd(ts);
   }
+}
+
+std::string CreateFailedText(std::string_view path) {
+  return PathMessage("File  <", path, "> could not be created!       ");
 }
 
 void CheckMessage(ToolScreen& ts, std::string_view text) {

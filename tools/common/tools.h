@@ -1,20 +1,24 @@
-// The tools' screen: the look that KELB, DUNO, RAVO, JOVK and ZOLT share.
+// What the batch tools KELB, DUNO, RAVO, JOVK and ZOLT share.
 //
-// ToolScreen draws through a console (platform/console.h) on its text screen: colour
+// The screen. ToolScreen draws through a console (platform/console.h) on its text screen: colour
 // schemes chosen by display adapter, the start banner in big letters, the main double
 // frame with its title bar, single or double frames around the active window, the
 // cursor shape, centred text, the status row on row 22 and its progress spinner.
 // Beep and the tones, the key wait, and the start and end that every tool runs around
 // its own work (parameter-file message, finished message) complete the unit.
 // Columns and rows count from 1 and are relative to the console's window.
+//
+// The weighted file lists that the shell writes for RAVO and ZOLT, and their box rows.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/console.h"
+#include "platform/real48.h"
 #include "platform/textio.h"
 #include "platform/textscreen.h"
 
@@ -123,6 +127,8 @@ inline constexpr std::string_view kVersionText = "Version 1.0E";
 // the open, on afterwards). When it cannot be opened: the parameter-file message and
 // the common end.
 void CommonStart(ToolScreen& ts, const ToolIdentity& tool, pc::TextReader& parameters);
+// "File  <path> could not be created!": the message when an output file cannot be made.
+std::string CreateFailedText(std::string_view path);
 // A failure of the tool's own checks: blinking scheme 1 on the status row, the two
 // failure tones, a key wait, normal colours again.
 void CheckMessage(ToolScreen& ts, std::string_view text);
@@ -138,5 +144,31 @@ void InstallRunErrorText();
 // Ends the program with the I/O error that an unchecked read left on `file`, as the
 // run time's check of the next checked call does.
 void RaisePendingIoError(pc::IoState& file);
+
+// ---- Weighted file lists (RAVO.INI, ZOLT.INI) ----
+
+inline constexpr int kMaxWeightedFiles = 10;
+
+// N, then N paths (one a line), N weights on one line, N numbers of spins on one line
+// (16-bit, used unsigned), the output path and the title, each group skipped to its
+// line's end. A spin count of 0, the shell's default, counts as 1.
+struct WeightedFiles {
+  int count = 0;
+  std::vector<std::string> paths;
+  std::vector<pc::Real48> weights;
+  std::vector<std::uint16_t> spins;
+  std::string outputPath;
+  std::string title;
+};
+
+// Reads the list with I/O checking as the reader has it. False when N is more than
+// kMaxWeightedFiles; nothing after N is read then.
+bool ReadWeightedFiles(pc::TextReader& ini, WeightedFiles& files);
+
+// The box rows of a list: `numbersLabel` and the numbers 1..N in scheme 1, a line break;
+// in scheme 0 `weightsLabel` and the weights (6.2), a line break; " No. of spins . :"
+// and the spins (6). Each number is followed by a blank.
+void WriteWeightedFileRows(ToolScreen& ts, const WeightedFiles& files, std::string_view numbersLabel,
+                           std::string_view weightsLabel);
 
 }  // namespace tools

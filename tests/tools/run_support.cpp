@@ -1,0 +1,91 @@
+#include "run_support.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace toolstest {
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<ScreenDump> parseDumps(const std::string& text) {
+  std::vector<ScreenDump> dumps;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("=== dump ", 0) != 0) continue;
+    ScreenDump d;
+    d.why = line.substr(line.find(": ") + 2);
+    d.why = d.why.substr(0, d.why.find(" ==="));
+    std::getline(in, d.cursorLine);
+    for (int r = 0; r < 25 && std::getline(in, line); ++r) d.text.push_back(line);
+    std::getline(in, line);  // "attributes"
+    for (int r = 0; r < 25 && std::getline(in, line); ++r) d.attrs.push_back(line);
+    std::getline(in, line);  // "tones"
+    while (in.peek() != '=' && std::getline(in, line)) {
+      if (!line.empty()) d.tones.push_back(line);
+    }
+    dumps.push_back(d);
+  }
+  return dumps;
+}
+
+}  // namespace
+
+int ScreenDump::attr(int col, int row) const {
+  return std::stoi(attrs.at(row - 1).substr(2 * (col - 1), 2), nullptr, 16);
+}
+
+std::vector<std::string> ScreenDump::toneList() const {
+  std::vector<std::string> list;
+  for (const std::string& t : tones) list.push_back(t.substr(0, t.find(" at ")));
+  return list;
+}
+
+ToolRun runTool(const std::string& program, const std::string& dir, const std::string& keys) {
+  const std::string dump = dir + "/.screen.dump", errPath = dir + "/.stderr.txt";
+  std::filesystem::remove(dump);
+  const std::string exe = std::string(ORVA_BIN_DIR) + "/" + program;
+  pid_t pid = fork();
+  if (pid == 0) {
+    int null = ::open("/dev/null", O_RDONLY);
+    int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(null, 0);
+    dup2(err, 2);
+    if (chdir(dir.c_str()) != 0) _exit(126);
+    setenv("ORVA_SCREEN", "headless", 1);
+    setenv("ORVA_KEYS", keys.c_str(), 1);
+    setenv("ORVA_SCREEN_DUMP", dump.c_str(), 1);
+    unsetenv("ORVA_VIDEO_MODE");
+    execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ToolRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+  run.errors = readFile(errPath);
+  run.dumps = parseDumps(readFile(dump));
+  std::filesystem::remove(dump);
+  std::filesystem::remove(errPath);
+  return run;
+}
+
+std::string crlf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+}  // namespace toolstest
