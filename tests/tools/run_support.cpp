@@ -43,6 +43,24 @@ std::vector<ScreenDump> parseDumps(const std::string& text) {
 
 }  // namespace
 
+std::string ScreenDump::cols(int row, int from, int to) const {
+  const std::string& line = text.at(row - 1);
+  std::string out;
+  int col = 1;
+  for (std::size_t i = 0; i < line.size(); ++col) {
+    std::size_t len = 1;
+    const auto lead = static_cast<unsigned char>(line[i]);
+    if (lead >= 0xF0) len = 4;
+    else if (lead >= 0xE0) len = 3;
+    else if (lead >= 0xC0) len = 2;
+    if (col >= from && col <= to) out += line.substr(i, len);
+    i += len;
+  }
+  for (; col <= to; ++col)
+    if (col >= from) out += ' ';
+  return out;
+}
+
 int ScreenDump::attr(int col, int row) const {
   return std::stoi(attrs.at(row - 1).substr(2 * (col - 1), 2), nullptr, 16);
 }

@@ -16,6 +16,8 @@ struct ScreenDump {
   std::vector<std::string> text;    // 25 rows, trailing blanks cut (UTF-8)
   std::vector<std::string> attrs;   // 25 rows of 80 two-digit hex attributes
   std::vector<std::string> tones;   // "2200 Hz 400 ms at ... ms", as dumped
+  // Columns from..to of a row (from 1), as UTF-8 text; cut trailing blanks count as blanks.
+  std::string cols(int row, int from, int to) const;
   // The attribute of a cell, columns and rows from 1.
   int attr(int col, int row) const;
   // The tones without their start times: "2200 Hz 400 ms".

@@ -79,6 +79,25 @@ void ToolScreen::FrameWindow(int style) {
   scr_.setCursor(col, row);
 }
 
+void ToolScreen::OpenBox(int captionScheme, int col, int row, std::string_view caption, int frameScheme, int left,
+                         int top, int right, int bottom) {
+  if (!caption.empty()) {
+    SetColorScheme(captionScheme, false);
+    con_.gotoXY(col, row);
+    con_.write(caption);
+  }
+  SetColorScheme(frameScheme, false);
+  con_.window(left, top, right, bottom);
+  FrameWindow(1);
+  InitColorSchemes();
+  con_.clrScr();
+}
+
+void ToolScreen::CloseBox() {
+  wholeScreen();
+  InitColorSchemes();
+}
+
 // Scan lines 12-13 on a monochrome cell of 14 lines; the same underline on the colour
 // screen's 8-line cell is 6-7.
 void ToolScreen::CursorOn() { scr_.setCursorShape(scr_.normalCursor()); }

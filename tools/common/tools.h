@@ -75,6 +75,13 @@ class ToolScreen {
   void CursorOn();
   void CursorOff();
   void CenterText(int row, std::string_view text);
+  // A tool's box: `caption` (when not empty) at (col, row) in `captionScheme`, then the
+  // window (left, top)-(right, bottom) active, framed with single lines in
+  // `frameScheme`, and cleared in scheme 0.
+  void OpenBox(int captionScheme, int col, int row, std::string_view caption, int frameScheme, int left, int top,
+               int right, int bottom);
+  // The whole screen active again, scheme 0.
+  void CloseBox();
   void DrawSpinner(int col, int row, int phase);
 
   // The spinner's mark at its place, then the next phase.

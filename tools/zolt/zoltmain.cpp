@@ -15,11 +15,7 @@ const tools::ToolIdentity kZolt{
 };
 
 void ShowParameterBox(tools::ToolScreen& ts, const LineSpectrumAdditionParameters& p) {
-  ts.SetColorScheme(1, false);
-  ts.window(4, 6, 76, 11);
-  ts.FrameWindow(1);
-  ts.InitColorSchemes();
-  ts.clrScr();
+  ts.OpenBox(1, 1, 1, "", 1, 4, 6, 76, 11);
   ts.write(" Number of lines in spec.:" + pc::formatInteger(p.count, 3));
   ts.writeLn();
   ts.writeLn();
@@ -27,8 +23,7 @@ void ShowParameterBox(tools::ToolScreen& ts, const LineSpectrumAdditionParameter
   ts.writeLn();
   ts.writeLn();  // on the box's last row: the box scrolls up by one
   ts.write(" Lines total    :");
-  ts.wholeScreen();
-  ts.InitColorSchemes();
+  ts.CloseBox();
 }
 
 }  // namespace
