@@ -61,6 +61,12 @@ std::string ScreenDump::cols(int row, int from, int to) const {
   return out;
 }
 
+std::string ScreenDump::textAt(int row, int col, const std::string& expected) const {
+  int width = 0;
+  for (char c : expected) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return cols(row, col, col + width - 1);
+}
+
 int ScreenDump::attr(int col, int row) const {
   return std::stoi(attrs.at(row - 1).substr(2 * (col - 1), 2), nullptr, 16);
 }

@@ -18,6 +18,8 @@ struct ScreenDump {
   std::vector<std::string> tones;   // "2200 Hz 400 ms at ... ms", as dumped
   // Columns from..to of a row (from 1), as UTF-8 text; cut trailing blanks count as blanks.
   std::string cols(int row, int from, int to) const;
+  // The columns from `col` that `expected` would cover (its width in characters).
+  std::string textAt(int row, int col, const std::string& expected) const;
   // The attribute of a cell, columns and rows from 1.
   int attr(int col, int row) const;
   // The tones without their start times: "2200 Hz 400 ms".
