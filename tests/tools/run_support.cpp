@@ -1,12 +1,10 @@
 #include "run_support.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "../platform/headless_run.h"
 
 namespace toolstest {
 
@@ -81,24 +79,8 @@ ToolRun runTool(const std::string& program, const std::string& dir, const std::s
   const std::string dump = dir + "/.screen.dump", errPath = dir + "/.stderr.txt";
   std::filesystem::remove(dump);
   const std::string exe = std::string(ORVA_BIN_DIR) + "/" + program;
-  pid_t pid = fork();
-  if (pid == 0) {
-    int null = ::open("/dev/null", O_RDONLY);
-    int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(null, 0);
-    dup2(err, 2);
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    setenv("ORVA_SCREEN", "headless", 1);
-    setenv("ORVA_KEYS", keys.c_str(), 1);
-    setenv("ORVA_SCREEN_DUMP", dump.c_str(), 1);
-    unsetenv("ORVA_VIDEO_MODE");
-    execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
   ToolRun run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+  run.exitCode = runHeadless(exe, keys, dump, errPath, dir);
   run.errors = readFile(errPath);
   run.dumps = parseDumps(readFile(dump));
   std::filesystem::remove(dump);
