@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "capture_backend.h"
 
 namespace {
@@ -189,6 +191,21 @@ TEST_F(ToolScreenTest, SchemesCursorAndStatusRow) {
   ts_.StatusMessage(std::string(90, 'y'));
   EXPECT_EQ(rowText(22, 79, 80), "y ");
   EXPECT_EQ(rowText(23, 1, 3), "   ");
+}
+
+// On a Hercules adapter the tools take the monochrome schemes.
+TEST_F(ToolScreenTest, HerculesAdapterSelectsTheMonochromeSchemes) {
+  setenv("ORVA_SCREEN", "headless", 1);
+  setenv("ORVA_GRAPHICS_ADAPTER", "hercules", 1);
+  ts_.InitColorSchemes();
+  ts_.SetColorScheme(2, false);
+  EXPECT_EQ(pc::console().textAttr(), 0x10);
+  setenv("ORVA_GRAPHICS_ADAPTER", "vga", 1);
+  ts_.InitColorSchemes();
+  ts_.SetColorScheme(2, false);
+  EXPECT_EQ(pc::console().textAttr(), 0x70);
+  unsetenv("ORVA_GRAPHICS_ADAPTER");
+  unsetenv("ORVA_SCREEN");
 }
 
 TEST_F(ToolScreenTest, PathMessagesLeaveRoomForTheMark) {

@@ -1,9 +1,13 @@
 // Colour schemes: the active table, chosen by the display adapter.
 #include "tools/common/tools.h"
 
+#include "platform/graphics.h"
+
 namespace tools {
 
-bool DetectHercules() { return false; }
+bool DetectHercules() {
+  return pc::detectGraph(pc::graphicsOptionsFromEnvironment()).driver == pc::kHercMono;
+}
 
 ToolScreen::ToolScreen(pc::TextScreen& screen, pc::Console& console) : scr_(screen), con_(console) {
   InitColorSchemes();

@@ -35,8 +35,7 @@ using ColorSchemeTable = std::array<ColorScheme, 4>;
 inline constexpr ColorSchemeTable kColorSet{{{2, 0}, {11, 0}, {0, 7}, {15, 4}}};
 inline constexpr ColorSchemeTable kMonochromeSet{{{2, 0}, {10, 0}, {0, 1}, {9, 0}}};
 
-// Whether the display adapter is a Hercules monochrome one (graphics driver 7). The
-// graphics layer's detection is not part of the build yet: this says "no Hercules".
+// Whether the graphics layer detects a Hercules monochrome adapter (driver 7).
 bool DetectHercules();
 
 // The 8 x 8 glyph rows of character c, top row first, bit 7 the leftmost dot. Capital
