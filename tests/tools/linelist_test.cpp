@@ -7,7 +7,7 @@
 
 #include "../platform/tempdir.h"
 #include "platform/textio.h"
-#include "tools/common/linelist.h"
+#include "tools/common/tools.h"
 
 namespace {
 

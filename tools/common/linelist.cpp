@@ -1,5 +1,5 @@
 // The line-list reader: the records of a line list into the line table.
-#include "tools/common/linelist.h"
+#include "tools/common/tools.h"
 
 namespace tools {
 

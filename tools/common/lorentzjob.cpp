@@ -1,6 +1,6 @@
 // The lines that KELB.INI and DUNO.INI share.
 #include "platform/runerror.h"
-#include "tools/common/linelist.h"
+#include "tools/common/tools.h"
 
 namespace tools {
 

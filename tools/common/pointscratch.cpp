@@ -2,7 +2,7 @@
 #include <array>
 #include <charconv>
 
-#include "tools/common/linelist.h"
+#include "tools/common/tools.h"
 
 namespace tools {
 

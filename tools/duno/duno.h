@@ -9,7 +9,7 @@
 
 #include "platform/real48.h"
 #include "platform/textio.h"
-#include "tools/common/linelist.h"
+#include "tools/common/tools.h"
 
 namespace duno {
 
