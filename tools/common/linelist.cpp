@@ -34,4 +34,21 @@ void ReadLineListFile(std::string_view path, const LineWindow& window, LineTable
   list.close();
 }
 
+void ReadLineList(ToolScreen& ts, std::string_view path, const LineWindow& window, LineTable& table) {
+  Spinner spinner = ts.StatusWithSpinner(PathMessage("Reading frequencies:", path, " ... "));
+  ReadLineListFile(path, window, table, [&] { ts.Spin(spinner); });
+}
+
+pc::Real48 LargestWidth(const LineTable& table, long double start) {
+  pc::Real48 largest = start;
+  for (const LineRow& row : table.rows)
+    if (row.width > largest) largest = row.width;
+  return largest;
+}
+
+std::string LineCountRow(const LineTable& table) {
+  return "Total lines  ............ : " + pc::formatInteger(table.totalLines, 6) + "  effective.. : " +
+         pc::formatInteger(table.accepted, 6);
+}
+
 }  // namespace tools

@@ -227,6 +227,13 @@ void ReadLineRecords(pc::TextReader& list, const LineWindow& window, LineTable& 
 void ReadLineListFile(std::string_view path, const LineWindow& window, LineTable& table,
                       const std::function<void()>& tick);
 
+// ReadLineListFile with the status message "Reading frequencies:" + path + " ... " and
+// the progress mark after it.
+void ReadLineList(ToolScreen& ts, std::string_view path, const LineWindow& window, LineTable& table);
+
+// The largest width of the table's rows, `start` when none is greater.
+pc::Real48 LargestWidth(const LineTable& table, long double start);
+
 // ---- The parameter files KELB.INI and DUNO.INI ----
 
 // Their first lines: the line list, the output path, the line-specific-width flag, the
@@ -247,6 +254,23 @@ void ReadLorentzJob(pc::TextReader& ini, LorentzJob& job);
 // A free-format 16-bit integer; a number outside -32768..32767 ends the program with
 // run-time error 201 (range check).
 std::int16_t ReadInt16(pc::TextReader& ini);
+
+// ---- Jobs KELB and DUNO refuse ----
+
+// What stops a job before anything is computed: no line in the table, fewer than one
+// data step, a plot window of width 0, a line of width 0. Empty when the job can run.
+std::string LineJobProblem(const LineTable& table, const LorentzJob& job, int steps);
+// More lines in the window than the table holds.
+std::string TooManyLinesText(std::size_t capacity);
+// The spectrum's largest value is 0 or less, so that it cannot be scaled to 1.
+inline constexpr std::string_view kNoMaximumText =
+    "The spectrum has no maximum above 0, nothing saved, press any key...";
+// The check message of a refused job and the common end: nothing is written.
+[[noreturn]] void RefuseJob(ToolScreen& ts, std::string_view text);
+
+// The parameter box's last row: "Total lines  ............ : " and the count of records,
+// "  effective.. : " and the count of lines kept, 6 columns each.
+std::string LineCountRow(const LineTable& table);
 
 // ---- The point scratch file and the spectrum file ----
 

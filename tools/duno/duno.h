@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ void ReadParameters(pc::TextReader& ini, NormalLorentzParameters& p);
 // A = I / (pi w) / (1 + (2d/w)^2) plus (1 - p) times the dispersion 2 A d / w.
 pc::Real48 LorentzSum(const std::vector<tools::LineRow>& lines, long double x, long double p, long double cutoff);
 
-[[noreturn]] void DunoMain();
+// The N points into the open scratch file; returns the largest y. `tick` runs once a point.
+pc::Real48 CalculateLorentzSpectrum(pc::TextWriter& scratch, const NormalLorentzParameters& p,
+                                    const tools::LineTable& table, const std::function<void()>& tick);
+
+[[noreturn]] void DunoMain(tools::ToolScreen& ts);
 
 }  // namespace duno

@@ -67,6 +67,9 @@ int BandPointCount(const BandModel& model, std::size_t k, int budget);
 // the low edge; none for n <= 0.
 std::vector<tools::SpectrumPoint> BandPoints(const std::vector<tools::LineRow>& lines, const Band& band, int n);
 
-[[noreturn]] void KelbMain();
+// The status message of band k (from 1) with n points over `width` Hz.
+std::string BandStatusText(std::size_t k, int n, long double width);
+
+[[noreturn]] void KelbMain(tools::ToolScreen& ts);
 
 }  // namespace kelb
