@@ -1,0 +1,143 @@
+// The simulation engine: runs every case of the DatasetFile named in ORVA.CON and
+// writes the report, the scratch file, the line list and the spectrum.
+//
+// The unit offers the run (SimulateCases), the I/O kernel (engine/io.h), the case
+// records (engine/case.h), the symmetry input, the submatrix dimensions and the lines
+// of the report frame and the console that the case loop writes.
+#pragma once
+
+#include "engine/case.h"
+#include "engine/io.h"
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// ---- Run data ---------------------------------------------------------------------
+
+// The version text (44 characters) and the ToleranceTable: 2^-52, 1e-17, 0.00055 Hz,
+// 3.1415927, 0.001, 1e-8.
+struct EngineData {
+  std::string versionText;
+  std::array<double, 6> toleranceTable{};
+};
+EngineData InitEngineData();
+
+struct RunDate {
+  int day = 0;
+  int month = 0;
+  int year = 0;
+};
+
+// What the run takes from its surroundings; tests replace the date and the clock.
+struct EngineHost {
+  std::function<RunDate()> today;
+  std::function<double()> clockSeconds;  // time of day in seconds, to 1/100 s
+  std::FILE* input = nullptr;            // the Enter wait
+  std::FILE* output = nullptr;           // the console
+};
+
+// The system's date, clock, standard input and standard output.
+EngineHost systemHost();
+// The time of day: hours x 3600 + minutes x 60 + seconds + hundredths / 100.
+double ClockSeconds();
+// now - start; a time that passed midnight adds 24 hours.
+double elapsedSeconds(double start, double now);
+
+// The five names of ORVA.CON, in its order.
+struct RunFileNames {
+  std::string dataset;
+  std::string report;
+  std::string scratch;
+  std::string spectrum;
+  std::string lineList;
+};
+
+// One free-format read of five apostrophe-quoted names (a doubled apostrophe stands
+// for one; an unquoted name ends at a blank, comma or line end). Fewer than five
+// names or an empty one stops the run with code 1.
+RunFileNames parseEngineControl(std::string_view text);
+RunFileNames readEngineControl(const std::string& path);
+
+// The run's files, opened in the order dataset, report, scratch, spectrum, line list.
+struct RunFiles {
+  explicit RunFiles(const RunFileNames& names);
+  DatasetInput dataset;
+  TextOutputFile report;
+  ScratchFile scratch;
+  TextOutputFile spectrum;
+  TextOutputFile lineList;
+};
+
+// The engine's main program: ORVA.CON from the current directory, then every case.
+// Returns the exit code; every file is closed before it returns.
+int SimulateCases(const EngineHost& host);
+
+// ---- Case line, window line, report frame and console -----------------------------
+
+// Flags 1..8 from the mask: for k = 8 down to 1, flag k = remainder div 2^(k-1).
+std::array<int, 9> decodeMask(int mask);
+CaseRecord readCaseLine(DatasetInput& in);
+FrequencyWindow readWindowLine(DatasetInput& in);
+
+void writeCaseHeader(RecordSink& report, const std::string& versionText,
+                     const CaseRecord& c, const RunDate& date);
+void writeWindowSection(RecordSink& report, const FrequencyWindow& w);
+void writeSpeciesHeading(RecordSink& report, const std::string& speciesName);
+void writeSuppressedLines(RecordSink& report, const CaseCounters& counters);
+void writeEndOfCase(RecordSink& report, int caseNumber, double t1);
+// The case's header line in the LineListFile: number (I3), three blanks, title.
+void writeLineListHeader(RecordSink& lineList, const CaseRecord& c);
+
+void showCaseStart(RecordSink& console, const CaseRecord& c);
+void showCaseEnd(RecordSink& console, double t1);
+void showCaseTimes(RecordSink& console, double t2, double t3);
+// Three bells, the Enter prompt, then one line of `input` (its end counts as Enter).
+void ringAndWaitForEnter(ConsoleOutput& console, std::FILE* input);
+
+// ---- Symmetry input ---------------------------------------------------------------
+
+// Reads the group line, the classes line and one character-table line per species.
+void ReadCharacterTable(DatasetInput& in, CaseSymmetry& s);
+// Reads the h operator lines (the reading mode of OperatorTable).
+void OperatorTable(DatasetInput& in, CaseSymmetry& s);
+// k > 0 selects operator k into currentOperator; k < 0 compacts operator -k (removes
+// its filler cycles, those whose entries are all one spin).
+void OperatorTable(CaseSymmetry& s, int k);
+// The cycle structure of currentOperator, added to class `cls` (from 1). A malformed
+// cycle writes the error lines to the report and stops the run with code 1.
+void EVAL(CaseSymmetry& s, int cls, RecordSink& report);
+// The class representatives (EVAL or the identity rule), the operators' fixed-point
+// counts and the class character sums.
+void AnalyseClasses(CaseSymmetry& s, RecordSink& report);
+// The character table, class table and operator list of the report.
+void writeCharacterTableSection(const CaseSymmetry& s, RecordSink& report);
+// Compacts every operator 2..h that has fixed points.
+void compactOperators(CaseSymmetry& s);
+
+// ---- Submatrix dimensions ---------------------------------------------------------
+
+// Coefficients by power: entry k is the coefficient of x^k.
+using Polynomial = std::vector<int>;
+// (1 + x^length)^count.
+Polynomial CyclePolynomial(int length, int count);
+Polynomial MultiplyPolynomials(const Polynomial& a, const Polynomial& b);
+// (1 + x)^f times (1 + x^L)^c for every registered length of the class.
+Polynomial OperatorCharacterPolynomial(const CycleStatistics& stats);
+// INT(S + SIGN(0.1, S)) div h, both cut towards zero.
+int reducedDimension(double sum, int groupOrder);
+int binomial(int n, int k);
+
+// The dimensions of every species in every Fz block; with `report` not null the title
+// and header lines of the dimension table are written.
+BlockDimensions ComputeBlockDimensions(const CaseSymmetry& s, RecordSink* report);
+// One row per Fz block: Fz, the dimensions (before the degeneracy step), C(N, F-1).
+void writeDimensionRows(const CaseSymmetry& s, const BlockDimensions& d, RecordSink& report);
+// The degeneracy step at the start of block `block` (F-1) of species `species`.
+void ApplyDegeneracy(const CaseSymmetry& s, BlockDimensions& d, int species, int block);
+
+}  // namespace engine

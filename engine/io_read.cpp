@@ -1,0 +1,125 @@
+// The fixed-column reader of the DatasetFile.
+#include "engine/io.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// The field's columns, short lines padded with blanks.
+std::string fieldText(const DatasetLine& line, int column, int width) {
+  std::string field(static_cast<std::size_t>(width), ' ');
+  std::size_t first = static_cast<std::size_t>(column - 1);
+  if (first < line.text.size()) {
+    std::string_view part = std::string_view(line.text).substr(first, field.size());
+    field.replace(0, part.size(), part);
+  }
+  return field;
+}
+
+[[noreturn]] void badNumber(const DatasetLine& line, int column, int width) {
+  throw EngineStop{1, "orva: invalid numeric format in dataset line " +
+                          std::to_string(line.number) + ", columns " +
+                          std::to_string(column) + "-" + std::to_string(column + width - 1) +
+                          ": \"" + fieldText(line, column, width) + "\""};
+}
+
+// The field without its blanks (blanks inside a number count as nothing).
+std::string squeezed(const DatasetLine& line, int column, int width) {
+  std::string out;
+  for (char c : fieldText(line, column, width))
+    if (c != ' ') out += c;
+  return out;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+DatasetInput::DatasetInput(const std::string& path) : path_(path) {
+  file_.reset(std::fopen(path.c_str(), "rb"));
+  if (!file_) throw EngineStop{1, fileErrorText("cannot open the dataset", path, errno, false)};
+}
+
+DatasetLine DatasetInput::readLine() {
+  DatasetLine line;
+  int c = std::getc(file_.get());
+  if (c == EOF) {
+    if (std::ferror(file_.get()))
+      throw EngineStop{1, fileErrorText("cannot read the dataset", path_, errno, false)};
+    throw EngineStop{1, "orva: end of file in dataset " + path_ + " after line " +
+                            std::to_string(lineNumber_)};
+  }
+  while (c != EOF && c != '\n') {
+    line.text += static_cast<char>(c);
+    c = std::getc(file_.get());
+  }
+  if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
+  line.number = ++lineNumber_;
+  return line;
+}
+
+int readInteger(const DatasetLine& line, int column, int width) {
+  std::string s = squeezed(line, column, width);
+  std::size_t at = 0;
+  bool negative = false;
+  if (at < s.size() && (s[at] == '+' || s[at] == '-')) negative = s[at++] == '-';
+  if (at == s.size()) return 0;  // all blank, or a lone sign
+  long long magnitude = 0;
+  auto [end, ec] = std::from_chars(s.data() + at, s.data() + s.size(), magnitude);
+  if (ec != std::errc() || end != s.data() + s.size() || !isDigit(s[at]))
+    badNumber(line, column, width);
+  long long value = negative ? -magnitude : magnitude;
+  if (value < -2147483648LL || value > 2147483647LL) badNumber(line, column, width);
+  return static_cast<int>(value);
+}
+
+double readReal(const DatasetLine& line, int column, int width, int impliedDecimals) {
+  std::string s = squeezed(line, column, width);
+  std::size_t at = 0;
+  bool negative = false;
+  if (at < s.size() && (s[at] == '+' || s[at] == '-')) negative = s[at++] == '-';
+  std::string digits;
+  bool point = false;
+  int afterPoint = 0;
+  for (; at < s.size(); ++at) {
+    char c = s[at];
+    if (isDigit(c)) {
+      digits += c;
+      if (point) ++afterPoint;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  int exponent = 0;
+  if (at < s.size()) {
+    char c = s[at];
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') ++at;
+    else if (c != '+' && c != '-') badNumber(line, column, width);
+    std::size_t expStart = at;
+    if (at < s.size() && (s[at] == '+' || s[at] == '-')) ++at;
+    if (at == s.size() || !isDigit(s[at]) || digits.empty()) badNumber(line, column, width);
+    auto [end, ec] = std::from_chars(s.data() + at, s.data() + s.size(), exponent);
+    if (ec != std::errc() || end != s.data() + s.size()) badNumber(line, column, width);
+    if (s[expStart] == '-') exponent = -exponent;
+  }
+  if (digits.empty()) return 0.0;  // all blank, a lone sign or a lone point
+  int scale = exponent - (point ? afterPoint : impliedDecimals);
+  std::string text = digits + "e" + std::to_string(scale);
+  double value = 0.0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    badNumber(line, column, width);
+  return negative ? -value : value;
+}
+
+std::string readText(const DatasetLine& line, int column, int width) {
+  return fieldText(line, column, width);
+}
+
+}  // namespace engine

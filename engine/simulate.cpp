@@ -1,0 +1,139 @@
+// The engine's main program: the control file, the run's files and the case loop.
+#include "engine/engine.h"
+#include "engine/steps.h"
+
+#include <cmath>
+#include <ctime>
+#include <exception>
+
+namespace engine {
+
+EngineData InitEngineData() {
+  EngineData d;
+  d.versionText = "7.0  1994" + std::string(13, ' ') + "IBM-XT/AT AND OTHERS" + "  ";
+  d.toleranceTable = {std::ldexp(1.0, -52), 1.0e-17, 0.00055, 3.1415927, 0.001, 1.0e-8};
+  return d;
+}
+
+double ClockSeconds() {
+  std::timespec now{};
+  std::timespec_get(&now, TIME_UTC);
+  std::tm local{};
+  localtime_r(&now.tv_sec, &local);
+  int hundredths = static_cast<int>(now.tv_nsec / 10000000);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + hundredths / 100.0 + local.tm_sec;
+}
+
+double elapsedSeconds(double start, double now) {
+  double d = now - start;
+  return d < 0.0 ? d + 86400.0 : d;
+}
+
+EngineHost systemHost() {
+  EngineHost host;
+  host.today = [] {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return RunDate{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+  };
+  host.clockSeconds = ClockSeconds;
+  host.input = stdin;
+  host.output = stdout;
+  return host;
+}
+
+RunFiles::RunFiles(const RunFileNames& names)
+    : dataset(names.dataset),
+      report(names.report),
+      scratch(names.scratch),
+      spectrum(names.spectrum),
+      lineList(names.lineList) {}
+
+namespace {
+
+// One case, from the console's start texts on; the case line is already read.
+void runCase(CaseContext& c, const EngineHost& host, const EngineData& data,
+             const RunDate& date) {
+  RunFiles& files = c.files;
+  CaseData& d = c.data;
+  showCaseStart(c.console, d.record);
+  c.console.flush();
+  d.counters = CaseCounters{};
+  files.scratch.rewindForWriting();
+  d.startTime = host.clockSeconds();
+  writeCaseHeader(files.report, data.versionText, d.record, date);
+  d.window = readWindowLine(files.dataset);
+
+  ReadCharacterTable(files.dataset, d.symmetry);
+  OperatorTable(files.dataset, d.symmetry);
+  AnalyseClasses(d.symmetry, files.report);
+  writeCharacterTableSection(d.symmetry, files.report);
+  bool dimensionTable = flagOn(d.record, 2);
+  d.dimensions = ComputeBlockDimensions(d.symmetry, dimensionTable ? &files.report : nullptr);
+  compactOperators(d.symmetry);
+
+  caseSpinParameters(c);
+  caseProductBasis(c);
+  if (dimensionTable) writeDimensionRows(d.symmetry, d.dimensions, files.report);
+  endAfterDimensions();
+
+  writeWindowSection(files.report, d.window);
+  caseSpinParameterSections(c);
+  for (int species = 0; species < d.symmetry.speciesCount; ++species) {
+    if (d.record.mask != 0)
+      writeSpeciesHeading(files.report, d.symmetry.speciesName.at(static_cast<std::size_t>(species)));
+    for (int block = 0; block <= d.symmetry.spinCount; ++block) {
+      if (d.dimensions.blockDimension.at(static_cast<std::size_t>(species))
+              .at(static_cast<std::size_t>(block)) == 0)
+        continue;
+      ApplyDegeneracy(d.symmetry, d.dimensions, species, block);
+      caseBlock(c, species, block);
+    }
+  }
+  writeSuppressedLines(files.report, d.counters);
+  files.scratch.rewindForReading();
+
+  double t1 = elapsedSeconds(d.startTime, host.clockSeconds());
+  writeEndOfCase(files.report, d.record.number, t1);
+  showCaseEnd(c.console, t1);
+  writeLineListHeader(files.lineList, d.record);
+  caseLineList(c);
+  double t3 = elapsedSeconds(d.startTime, host.clockSeconds());
+  showCaseTimes(c.console, t3 - t1, t3);
+  ringAndWaitForEnter(c.console, host.input);
+}
+
+}  // namespace
+
+int SimulateCases(const EngineHost& host) {
+  ConsoleOutput console(host.output);
+  try {
+    EngineData data = InitEngineData();
+    RunFileNames names = readEngineControl("ORVA.CON");
+    RunFiles files(names);
+    RunDate date = host.today();
+    for (;;) {
+      CaseData c;
+      c.record = readCaseLine(files.dataset);
+      if (c.record.number <= 0) break;
+      CaseContext context{files, console, c};
+      runCase(context, host, data, date);
+    }
+  } catch (const EngineStop& stop) {
+    // The files are closed by now, everything written so far kept.
+    if (stop.showReturnCode) writeFormatted(console, "(1X,'Return code ',I0)", {stop.code});
+    console.flush();
+    if (!stop.message.empty()) std::fprintf(stderr, "%s\n", stop.message.c_str());
+    return stop.code;
+  } catch (const std::exception& e) {
+    // A fault of the engine itself: the files are closed all the same.
+    console.flush();
+    std::fprintf(stderr, "orva: internal error: %s\n", e.what());
+    return 1;
+  }
+  console.flush();
+  return 0;
+}
+
+}  // namespace engine

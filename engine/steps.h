@@ -1,0 +1,36 @@
+// The steps a case takes from the engine's later units, called by the case loop in
+// this order: caseSpinParameters and caseProductBasis before the dimension rows;
+// caseSpinParameterSections after the window section; caseBlock for every species
+// and Fz block of non-zero dimension, after the degeneracy step; caseLineList after
+// the line-list header. Until those units exist the run ends after the dimension rows
+// (endAfterDimensions).
+#pragma once
+
+#include "engine/engine.h"
+
+namespace engine {
+
+// What a step may use: the run's files, the console and the case's data.
+struct CaseContext {
+  RunFiles& files;
+  ConsoleOutput& console;
+  CaseData& data;
+};
+
+// The resonance and coupling lines, completed by symmetry.
+void caseSpinParameters(CaseContext& c);
+// The product basis of the case's spins.
+void caseProductBasis(CaseContext& c);
+// The coupling-constant and chemical-shift sections of the report.
+void caseSpinParameterSections(CaseContext& c);
+// Block `block` (F-1) of species `species`: its functions, the linear combinations,
+// the Hamiltonian, the levels and eigenvalues, the transitions to the block before.
+void caseBlock(CaseContext& c, int species, int block);
+// The case's transitions read back from the scratch file: the report tables, the
+// line list and the spectrum.
+void caseLineList(CaseContext& c);
+
+// Ends the run where the built steps end.
+[[noreturn]] void endAfterDimensions();
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+// Runs of the built engine: the reference datasets and the ways a run stops.
+#include "run_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+namespace {
+
+using enginetest::crlf;
+using enginetest::readFile;
+using enginetest::TempDir;
+using enginetest::writeFile;
+
+const std::string kEnd(77, ' ');
+
+// AB in C1 (mask 128).
+std::vector<std::string> datasetR1() {
+  return {" 1 128 AB TEST", "     0.000  1000.000     0.001", " 2 1 1  C1", " 1",
+          "    A   1.0", " 2 1 1 2", " 1 1       100.00000", " 2 1       120.00000", "",
+          " 1 2       10.00000        0.00000", "", kEnd + " 0", ""};
+}
+
+// A2 in C2 (mask 130: flags 2 and 8); spin 2 is left out as equivalent.
+std::vector<std::string> datasetR2() {
+  return {" 1 130 A2 IN C2", "     0.000  1000.000     0.001", " 2 2 2  C2", " 1 1",
+          "    A   1.0   1.0", "    B   1.0  -1.0", " 2 1 1 2", " 1 2 1 2",
+          " 1 1       100.00000", "", " 1 2       10.00000        0.00000", "", kEnd + " 0",
+          ""};
+}
+
+// A3 in a group of order 6 with three classes: identity, two 3-cycles, three
+// transpositions (mask 2: the dimension table).
+std::vector<std::string> datasetC3v() {
+  return {" 7   2 A3 IN C3V", "     0.000  1000.000     0.001", " 3 3 3 C3V", " 1 2 3",
+          "   A1   1.0   1.0   1.0", "   A2   1.0   1.0  -1.0", "    E   2.0  -1.0   0.0",
+          " 3 1 1 2 3", " 1 3 1 2 3", " 1 3 1 3 2", " 2 2 1 2 3 3", " 2 2 1 3 2 2",
+          " 2 2 2 3 1 1", " 1 1       100.00000", "", " 1 2       10.00000        0.00000", "",
+          kEnd + " 0", ""};
+}
+
+void prepare(const TempDir& dir, const std::vector<std::string>& dataset) {
+  writeFile(dir.file("ORVA.CON"), enginetest::controlFor("CASE"));
+  writeFile(dir.file("CASE.ORV"), crlf(dataset));
+}
+
+struct GoldenCase {
+  const char* name;
+  std::vector<std::string> (*dataset)();
+  const char* golden;
+};
+
+// The report up to the dimension rows, line by line with the date masked; the run
+// ends there until the later steps are built.
+TEST(EngineRun, ReportsMatchTheGoldenFiles) {
+  const GoldenCase cases[] = {
+      {"R1", datasetR1, "r1_ab_c1.lst"},
+      {"R2", datasetR2, "r2_a2_c2.lst"},
+      {"C3v", datasetC3v, "a3_c3v.lst"},
+  };
+  for (const GoldenCase& c : cases) {
+    TempDir dir;
+    prepare(dir, c.dataset());
+    enginetest::RunResult r = enginetest::runEngine(dir);
+    EXPECT_EQ(r.exitCode, 0) << c.name << ": " << r.errors;
+    EXPECT_EQ(enginetest::maskedReport(readFile(dir.file("CASE.LST"))),
+              enginetest::goldenLines(c.golden))
+        << c.name;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("CASE.FRE"))) << c.name;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("CASE.XYP"))) << c.name;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("CASE.SCR"))) << c.name;
+  }
+}
+
+TEST(EngineRun, ShowsTheCaseOnTheConsole) {
+  TempDir dir;
+  prepare(dir, datasetR1());
+  enginetest::RunResult r = enginetest::runEngine(dir);
+  std::string banner = "\n\n" + std::string(19, ' ') + "-*-*-*- N M R  S I M U L A T I O N -*-*-*-\n";
+  EXPECT_EQ(r.console.rfind(banner, 0), 0u) << r.console;
+  EXPECT_NE(r.console.find("\n" + std::string(33, ' ') + "Job-ID:    ,  1\n"), std::string::npos);
+  EXPECT_NE(r.console.find("\n Title:  AB TEST"), std::string::npos);
+  EXPECT_NE(r.console.find("\n" + std::string(27, ' ') + "Calculation is active..."),
+            std::string::npos);
+}
+
+TEST(EngineRun, DateLineOfTheSystemDate) {
+  TempDir dir;
+  prepare(dir, datasetR1());
+  enginetest::runEngine(dir);
+  std::vector<std::string> lines = enginetest::crlfLines(readFile(dir.file("CASE.LST")));
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_TRUE(std::regex_match(lines[6], std::regex("^DATE: [ 1-3][0-9]\\.[ 1][0-9]\\.[0-9]{4}$")))
+      << lines[6];
+}
+
+TEST(EngineRun, MissingControlFileOpensNothing) {
+  TempDir dir;
+  enginetest::RunResult r = enginetest::runEngine(dir);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.errors.find("ORVA.CON"), std::string::npos) << r.errors;
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST(EngineRun, MissingDatasetCreatesNoOutput) {
+  TempDir dir;
+  writeFile(dir.file("ORVA.CON"), enginetest::controlFor("CASE"));
+  enginetest::RunResult r = enginetest::runEngine(dir);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.errors.find("CASE.ORV"), std::string::npos) << r.errors;
+  for (const char* ext : {".LST", ".SCR", ".XYP", ".FRE"})
+    EXPECT_FALSE(std::filesystem::exists(dir.file(std::string("CASE") + ext))) << ext;
+}
+
+// A first case number of 0 (or a blank first line) leaves every earlier output as it was.
+TEST(EngineRun, CaseNumberZeroLeavesTheFilesUntouched) {
+  for (const char* first : {"  0 128 NOTHING", ""}) {
+    TempDir dir;
+    prepare(dir, {first, "     0.000  1000.000     0.001"});
+    for (const char* ext : {".LST", ".SCR", ".XYP", ".FRE"})
+      writeFile(dir.file(std::string("CASE") + ext), std::string("sentinel ") + ext + "\r\n");
+    enginetest::RunResult r = enginetest::runEngine(dir);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.console, "");
+    for (const char* ext : {".LST", ".SCR", ".XYP", ".FRE"})
+      EXPECT_EQ(readFile(dir.file(std::string("CASE") + ext)), std::string("sentinel ") + ext + "\r\n")
+          << ext;
+  }
+}
+
+TEST(EngineRun, EvalErrorStopsWithItsReportLines) {
+  TempDir dir;
+  prepare(dir, {" 1 128 BAD CYCLE", "     0.000  1000.000     0.001", " 3 2 2  C2", " 1 1",
+                "    A   1.0   1.0", "    B   1.0  -1.0", " 3 1 1 2 3", " 1 3 1 2 1"});
+  enginetest::RunResult r = enginetest::runEngine(dir);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(std::regex_search(r.console, std::regex("Return code +1\n")));
+  std::vector<std::string> report = enginetest::maskedReport(readFile(dir.file("CASE.LST")));
+  ASSERT_EQ(report.size(), 11u);
+  EXPECT_EQ(report[2], "CASE NO:   1");
+  EXPECT_EQ(report[8], "  =>=>=> ERROR IN EVAL <=<=<= ");
+  EXPECT_EQ(report[9], "");
+  EXPECT_EQ(report[10], "    1   2   1   2");
+}
+
+struct StopCase {
+  const char* name;
+  std::vector<std::string> dataset;
+  const char* message;  // part of the error output
+  bool headerWritten = true;
+};
+
+// Input failures stop the run with exit code 1 and a message on the error output;
+// what was written before stays.
+TEST(EngineRun, InputFailuresStopWithCodeOne) {
+  const std::string window = "     0.000  1000.000     0.001";
+  const StopCase cases[] = {
+      {"end of file at the window line", {" 1 128 AB"}, "end of file"},
+      {"end of file in the operators",
+       {" 1 128 AB", window, " 2 1 1  C1", " 1", "    A   1.0"}, "end of file"},
+      {"a letter in the mask", {" 1 1x8 AB", window}, "line 1", false},
+      {"a letter in a character",
+       {" 1 128 AB", window, " 2 1 1  C1", " 1", "    A   1.x", " 2 1 1 2"}, "line 5"},
+      {"a tab in a class size", {" 1 128 AB", window, " 2 1 1  C1", "\t1"}, "line 4"},
+      {"eleven spins", {" 1 128 AB", window, "11 1 1  C1", " 1"}, "spin count 11"},
+      {"eleven species", {" 1 128 AB", window, " 211 1  C1", " 1"}, "species count 11"},
+      {"no class", {" 1 128 AB", window, " 2 1 0  C1", ""}, "class count 0"},
+      {"25 operators", {" 1 128 AB", window, " 2 1 2  C1", " 124"}, "group order 25"},
+      {"an operator beyond 30 fields",
+       {" 1 128 AB", window, " 2 1 1  C1", " 1", "    A   1.0", " 831 1 2"}, "30 spin fields"},
+  };
+  for (const StopCase& c : cases) {
+    TempDir dir;
+    prepare(dir, c.dataset);
+    enginetest::RunResult r = enginetest::runEngine(dir);
+    EXPECT_EQ(r.exitCode, 1) << c.name;
+    EXPECT_NE(r.errors.find(c.message), std::string::npos) << c.name << ": " << r.errors;
+    std::vector<std::string> report = enginetest::crlfLines(readFile(dir.file("CASE.LST")));
+    if (!c.headerWritten) {
+      EXPECT_TRUE(report.empty()) << c.name;
+      continue;
+    }
+    ASSERT_FALSE(report.empty()) << c.name;
+    EXPECT_EQ(report[0], "*** O R V A   V,7.0  1994              ***") << c.name;
+  }
+}
+
+// Names are not cut, and a doubled apostrophe stands for one.
+TEST(EngineRun, ControlNamesKeepTheirFullLength) {
+  TempDir dir;
+  std::string deep = "a-directory-whose-name-alone-is-rather-long-" + std::string(60, 'x');
+  std::filesystem::create_directory(dir.path() / deep);
+  std::string base = deep + "/O'NEIL";
+  std::string quoted = deep + "/O''NEIL";
+  std::string control;
+  for (const char* ext : {".ORV", ".LST", ".SCR", ".XYP", ".FRE"})
+    control += "'" + quoted + ext + "' ";
+  writeFile(dir.file("ORVA.CON"), control);
+  writeFile(dir.file(base + ".ORV"), crlf(datasetR1()));
+  enginetest::RunResult r = enginetest::runEngine(dir);
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_TRUE(std::filesystem::exists(dir.file(base + ".LST")));
+  EXPECT_TRUE(std::filesystem::exists(dir.file(base + ".FRE")));
+}
+
+}  // namespace
