@@ -54,9 +54,12 @@ std::vector<double> BuildBlockMatrix(const std::vector<BlockFunction>& functions
   return a;
 }
 
-EigenSystem HAMMAT(const std::vector<BlockFunction>& functions, const SpinParameters& p) {
+EigenSystem HAMMAT(const std::vector<BlockFunction>& functions, const SpinParameters& p,
+                   RecordSink& report, int iterationLimit) {
   const int m = static_cast<int>(functions.size());
-  return SolvePackedSymmetric(m, BuildBlockMatrix(functions, p));
+  EigenSystem result = SolvePackedSymmetric(m, BuildBlockMatrix(functions, p), iterationLimit);
+  if (result.error != 0) writeFormatted(report, "(' =>=> ERROR IN HAMMAT <=<=',I4)", {result.error});
+  return result;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/io.h"
 #include "engine/productbasis.h"
 #include "engine/spinparameters.h"
 
@@ -76,7 +77,10 @@ EigenSystem SolvePackedSymmetric(int m, std::vector<double> a,
 std::vector<double> BuildBlockMatrix(const std::vector<BlockFunction>& functions,
                                      const SpinParameters& p);
 
-// Builds and diagonalises the block's Hamiltonian. An empty block gives an empty system.
-EigenSystem HAMMAT(const std::vector<BlockFunction>& functions, const SpinParameters& p);
+// Builds and diagonalises the block's Hamiltonian; when the QL iteration fails, the
+// report gets " =>=> ERROR IN HAMMAT <=<=" with the eigenvalue's number and the case
+// goes on. An empty block gives an empty system.
+EigenSystem HAMMAT(const std::vector<BlockFunction>& functions, const SpinParameters& p,
+                   RecordSink& report, int iterationLimit = kQlIterationLimit);
 
 }  // namespace engine

@@ -12,12 +12,12 @@
 #include <span>
 #include <vector>
 
+#include "engine/case.h"
+#include "engine/io.h"
+
 namespace engine {
 
 using StateCode = std::int32_t;
-
-// The most spins a case may have (hand-written datasets; the shell writes up to 8).
-inline constexpr int kMaxSpins = 10;
 
 // Coefficients, overlaps and coefficient differences below this count as zero.
 inline constexpr double kCoefficientTolerance = 1.0e-8;
@@ -77,5 +77,17 @@ std::vector<BlockFunction> SymmetrizeFunctions(std::vector<BlockFunction> rows,
 // Group C1: function m is block state m with coefficient 1.0, for m = 1..count
 // (at most the block's size).
 std::vector<BlockFunction> ProductFunctions(std::span<const StateCode> states, int count);
+
+// The functions of one species in one block as the case loop builds them: the C1
+// shortcut when the group has one operator, else the block set-up and
+// SymmetrizeFunctions. A count other than `dimension` writes the diagnostic and its
+// functions to the report.
+std::vector<BlockFunction> BuildBlockFunctions(std::span<const StateCode> states, int spinCount,
+                                               const std::vector<std::vector<int>>& operators,
+                                               std::span<const double> characters,
+                                               int dimension, RecordSink& report);
+
+// The LINEAR COMBINATIONS lines of a block (OutputOptions flag 3).
+void WriteLinearCombinations(RecordSink& report, const std::vector<BlockFunction>& functions);
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/io.h"
 #include "engine/productbasis.h"
 
 namespace engine {
@@ -42,5 +43,18 @@ int CompleteCoupling(SpinParameters& p, int i, int j, double coupling, double di
 
 // Turns J and D of the pair i < j (1..N) into the Hamiltonian's coefficients.
 void TransformCoupling(SpinParameters& p, int i, int j);
+
+// Reads the resonance lines and the coupling lines of a case (each list ends with a line
+// whose first spin is 0), completing every value with the operators (operators[0] the
+// identity). Every field is fixed-column: spin 1-2, iso-value 3-4 and W 6-20; or spins
+// 1-2 and 3-4, J 6-20 and D 21-35, without implied decimals. A coupling line with i > j
+// is the pair (j, i). A spin outside 1..N, or a pair of one spin, stops the run with
+// code 1; an image outside the spins stops it with code 3, 4 or 5 and "Return code ".
+SpinParameters ReadSpinParameters(DatasetInput& in, int spinCount,
+                                  const std::vector<std::vector<int>>& operators);
+
+// The coupling and shift sections of the report; each pair is transformed right after
+// its line.
+void WriteSpinParameterSections(RecordSink& report, SpinParameters& p);
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-using enginetest::Group;
+using enginetest::CaseGroup;
 using enginetest::SpinSystem;
 
 TEST(HamiltonianElement, DiagonalAndFlipFlopTerms) {
@@ -27,39 +27,53 @@ TEST(HamiltonianElement, DiagonalAndFlipFlopTerms) {
 TEST(HAMMAT, TwoCoupledSpinsInTheFzZeroBlock) {
   const ProductBasis basis = BuildProductBasis(2);
   const auto functions = ProductFunctions(BlockStates(basis, 2), 2);
-  const EigenSystem same =
-      HAMMAT(functions, enginetest::Parameters(SpinSystem{{0, 0}, {1, 1}, {{1, 2, 10.0, 0.0}}}));
+  RecordBuffer report;
+  const EigenSystem same = HAMMAT(
+      functions, enginetest::Parameters(SpinSystem{{0, 0}, {1, 1}, {{1, 2, 10.0, 0.0}}}), report);
   ASSERT_EQ(same.E.size(), 2u);
   EXPECT_NEAR(same.E[0], -7.5, 1e-12);
   EXPECT_NEAR(same.E[1], 2.5, 1e-12);
-  const EigenSystem hetero =
-      HAMMAT(functions, enginetest::Parameters(SpinSystem{{0, 0}, {1, 2}, {{1, 2, 10.0, 0.0}}}));
+  const EigenSystem hetero = HAMMAT(
+      functions, enginetest::Parameters(SpinSystem{{0, 0}, {1, 2}, {{1, 2, 10.0, 0.0}}}), report);
   EXPECT_NEAR(hetero.E[0], -2.5, 1e-12);
   EXPECT_NEAR(hetero.E[1], -2.5, 1e-12);
-  EXPECT_TRUE(HAMMAT({}, enginetest::Parameters(SpinSystem{{0, 0}, {1, 1}, {}})).E.empty());
+  EXPECT_TRUE(HAMMAT({}, enginetest::Parameters(SpinSystem{{0, 0}, {1, 1}, {}}), report).E.empty());
+  EXPECT_TRUE(report.records.empty());
+}
+
+TEST(HAMMAT, ReportsAFailedIterationAndGoesOn) {
+  const ProductBasis basis = BuildProductBasis(2);
+  RecordBuffer report;
+  const EigenSystem r =
+      HAMMAT(ProductFunctions(BlockStates(basis, 2), 2),
+             enginetest::Parameters(SpinSystem{{0, 0}, {1, 1}, {{1, 2, 10.0, 0.0}}}), report, 0);
+  EXPECT_EQ(r.error, 1);
+  EXPECT_EQ(r.E.size(), 2u);
+  EXPECT_EQ(report.records, std::vector<std::string>{" =>=> ERROR IN HAMMAT <=<=   1"});
 }
 
 // For every Fz block, the eigenvalues of all species' blocks together equal those of
 // the block's sector of the full Hamiltonian, and each block solves H v = E v.
-void ExpectBlocksMatchFullHamiltonian(const SpinSystem& s, const Group& g) {
+void ExpectBlocksMatchFullHamiltonian(const SpinSystem& s, const CaseGroup& g) {
   const int n = s.size();
   const ProductBasis basis = BuildProductBasis(n);
   const SpinParameters p = enginetest::Parameters(s);
   for (int block = 1; block <= n + 1; ++block) {
     std::vector<double> merged;
-    for (std::size_t species = 0; species < g.characters.size(); ++species) {
+    for (int species = 0; species < g.symmetry.speciesCount; ++species) {
       const auto functions = enginetest::BlockFunctionsOf(g, species, basis, block);
-      const EigenSystem r = HAMMAT(functions, p);
+      RecordBuffer report;
+      const EigenSystem r = HAMMAT(functions, p, report);
       EXPECT_EQ(r.error, 0);
       EXPECT_TRUE(std::is_sorted(r.E.begin(), r.E.end()));
       merged.insert(merged.end(), r.E.begin(), r.E.end());
     }
     std::sort(merged.begin(), merged.end());
     const auto expected = enginetest::SectorEigenvalues(s, block - 1);
-    ASSERT_EQ(merged.size(), expected.size()) << g.name << " block " << block;
+    ASSERT_EQ(merged.size(), expected.size()) << g.symmetry.groupName << " block " << block;
     for (std::size_t k = 0; k < merged.size(); ++k) {
       EXPECT_NEAR(merged[k], expected[k], 1e-9 * (1.0 + std::abs(expected[k])))
-          << g.name << " block " << block << " level " << k;
+          << g.symmetry.groupName << " block " << block << " level " << k;
     }
   }
 }
@@ -99,7 +113,7 @@ TEST(HAMMAT, DegenerateSpeciesGiveTheFullSpectrumExactlyOnce) {
       ring.couplings.push_back({i, j, values[distance], distance == 1 ? 0.4 : 0.0});
     }
   }
-  ExpectBlocksMatchFullHamiltonian(ring, enginetest::D6Ring());
+  ExpectBlocksMatchFullHamiltonian(ring, enginetest::RingGroup());
 }
 
 }  // namespace

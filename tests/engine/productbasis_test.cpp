@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-using enginetest::Group;
+using enginetest::CaseGroup;
 
 TEST(ProductBasis, OrdersCodesByFzBlockDescending) {
   const ProductBasis two = BuildProductBasis(2);
@@ -64,11 +64,11 @@ TEST(PermuteProductState, SpinsOutsideTheCaseReadAsBetaAndAreNotWritten) {
   EXPECT_FALSE(fixed.alpha.at(1));
 }
 
-std::vector<BlockFunction> Functions(const Group& g, std::size_t species, int spins, int block,
+std::vector<BlockFunction> Functions(const CaseGroup& g, std::size_t species, int spins, int block,
                                      int expected) {
   const ProductBasis basis = BuildProductBasis(spins);
   return SymmetrizeFunctions(
-      PrepareBlock(BlockStates(basis, block), spins, g.operators, g.characters.at(species)),
+      PrepareBlock(BlockStates(basis, block), spins, g.symmetry.operatorList, g.symmetry.expandedCharacterTable.at(species)),
       expected);
 }
 
@@ -93,7 +93,7 @@ TEST(SymmetrizeFunctions, SingleFunctionKeepsOperatorOrder) {
 }
 
 TEST(SymmetrizeFunctions, ThreeSpinsWithOneSwap) {
-  const Group g = enginetest::PairSwapGroup();
+  const CaseGroup g = enginetest::PairSwapGroup();
   const auto a = Functions(g, 0, 3, 2, 2);
   ASSERT_EQ(a.size(), 2u);
   ExpectFunction(a[0], {6}, {1.0});
@@ -106,8 +106,8 @@ TEST(SymmetrizeFunctions, ThreeSpinsWithOneSwap) {
 TEST(SymmetrizeFunctions, CountFoundMayDifferFromTheExpectedOne) {
   // An inconsistent table (identity character 2 on a two-spin B row) predicts 4 functions
   // in block 2, where the projection spans only 2; block 1 yields one instead of 2.
-  Group g = enginetest::SwapGroup();
-  g.characters.at(1) = {2.0, 0.0};
+  CaseGroup g = enginetest::SwapGroup();
+  g.symmetry.expandedCharacterTable.at(1) = {2.0, 0.0};
   EXPECT_EQ(Functions(g, 1, 2, 2, 4).size(), 2u);
   EXPECT_EQ(Functions(g, 1, 2, 1, 2).size(), 1u);
   // A species absent from the block leaves nothing, also when one function is expected.
@@ -124,16 +124,16 @@ TEST(ProductFunctions, OneProductStatePerFunctionAtMostTheBlockSize) {
 
 // Orthonormal functions in every block of every species, whose counts add up to the
 // block size: the functions of all species together span the block.
-void ExpectOrthonormalSpanningSets(const Group& g, int spins) {
+void ExpectOrthonormalSpanningSets(const CaseGroup& g, int spins) {
   const ProductBasis basis = BuildProductBasis(spins);
   for (int block = 1; block <= spins + 1; ++block) {
     std::size_t total = 0;
-    for (std::size_t s = 0; s < g.characters.size(); ++s) {
+    for (int s = 0; s < g.symmetry.speciesCount; ++s) {
       const auto functions = enginetest::BlockFunctionsOf(g, s, basis, block);
       const int expected =
-          enginetest::IsotypicDimension(g, s, BlockStates(basis, block), spins);
+          enginetest::FunctionCount(g, s, block);
       EXPECT_EQ(static_cast<int>(functions.size()), expected)
-          << g.name << " species " << s << " block " << block;
+          << g.symmetry.groupName << " species " << s << " block " << block;
       total += functions.size();
       for (std::size_t a = 0; a < functions.size(); ++a) {
         for (std::size_t b = 0; b <= a; ++b) {
@@ -142,13 +142,13 @@ void ExpectOrthonormalSpanningSets(const Group& g, int spins) {
           double dot = 0.0;
           for (const Term& t : functions[b]) dot += fa[t.code] * t.coefficient;
           EXPECT_NEAR(dot, a == b ? 1.0 : 0.0, 1e-12)
-              << g.name << " species " << s << " block " << block << " functions " << a << ","
+              << g.symmetry.groupName << " species " << s << " block " << block << " functions " << a << ","
               << b;
         }
       }
     }
     EXPECT_EQ(total, static_cast<std::size_t>(basis.blockSize.at(block - 1)))
-        << g.name << " block " << block;
+        << g.symmetry.groupName << " block " << block;
   }
 }
 
@@ -157,7 +157,7 @@ TEST(SymmetrizeFunctions, OrthonormalInEveryBlockOfEverySpecies) {
   ExpectOrthonormalSpanningSets(enginetest::AAprimeBBprimeGroup(), 4);
   ExpectOrthonormalSpanningSets(enginetest::AB2Group(), 3);
   ExpectOrthonormalSpanningSets(enginetest::C3v(), 3);
-  ExpectOrthonormalSpanningSets(enginetest::D6Ring(), 6);
+  ExpectOrthonormalSpanningSets(enginetest::RingGroup(), 6);
 }
 
 }  // namespace

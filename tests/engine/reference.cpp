@@ -111,98 +111,46 @@ engine::SpinParameters Parameters(const SpinSystem& s) {
   return p;
 }
 
-namespace {
-
-std::vector<int> Identity(int spins) {
-  std::vector<int> op{spins, 1};
-  for (int k = 1; k <= spins; ++k) op.push_back(k);
-  return op;
+CaseGroup analyseGroup(const Group& g, int spinCount) {
+  engine::RecordBuffer report;
+  CaseGroup c;
+  c.symmetry = analyseSymmetry(datasetLines(g, spinCount), report);
+  c.dimensions = engine::ComputeBlockDimensions(c.symmetry, nullptr);
+  engine::compactOperators(c.symmetry);
+  return c;
 }
 
-// Expands class characters over the class sizes.
-std::vector<std::vector<double>> Expand(const std::vector<int>& classSizes,
-                                        const std::vector<std::vector<double>>& rows) {
-  std::vector<std::vector<double>> expanded;
-  for (const auto& row : rows) {
-    std::vector<double> e;
-    for (std::size_t c = 0; c < classSizes.size(); ++c) e.insert(e.end(), classSizes[c], row[c]);
-    expanded.push_back(e);
-  }
-  return expanded;
+namespace {
+
+Group Mirror(const std::vector<std::vector<int>>& cycles) {
+  return {"CS", {1, 1}, {{"A", {1, 1}}, {"B", {1, -1}}}, {{}, cycles}};
 }
 
 }  // namespace
 
-Group C1(int spins) { return Group{"C1", {Identity(spins)}, {{1.0}}}; }
+CaseGroup C1(int spins) { return analyseGroup(c1(), spins); }
+CaseGroup SwapGroup() { return analyseGroup(c2(), 2); }
+CaseGroup PairSwapGroup() { return analyseGroup(c2(), 3); }
+CaseGroup AB2Group() { return analyseGroup(Mirror({{2, 3}}), 3); }
+CaseGroup AAprimeBBprimeGroup() { return analyseGroup(Mirror({{1, 2}, {3, 4}}), 4); }
+CaseGroup C3v() { return analyseGroup(c3v(), 3); }
+CaseGroup RingGroup() { return analyseGroup(c6v(), 6); }
 
-Group SwapGroup() {
-  return Group{"C2", {Identity(2), {1, 2, 1, 2}}, {{1, 1}, {1, -1}}};
+int FunctionCount(const CaseGroup& g, int species, int block) {
+  engine::BlockDimensions d = g.dimensions;
+  engine::ApplyDegeneracy(g.symmetry, d, species, block - 1);
+  return d.blockDimension.at(species).at(block - 1);
 }
 
-Group PairSwapGroup() {
-  return Group{"Cs", {Identity(3), {2, 2, 1, 2, 3, 3}}, {{1, 1}, {1, -1}}};
-}
-
-Group AB2Group() {
-  return Group{"Cs", {Identity(3), {2, 2, 1, 1, 2, 3}}, {{1, 1}, {1, -1}}};
-}
-
-Group AAprimeBBprimeGroup() {
-  return Group{"C2", {Identity(4), {2, 2, 1, 2, 3, 4}}, {{1, 1}, {1, -1}}};
-}
-
-Group C3v() {
-  return Group{"C3v",
-               {Identity(3), {1, 3, 1, 2, 3}, {1, 3, 1, 3, 2}, {2, 2, 1, 1, 2, 3},
-                {2, 2, 1, 3, 2, 2}, {2, 2, 1, 2, 3, 3}},
-               Expand({1, 2, 3}, {{1, 1, 1}, {1, 1, -1}, {2, -1, 0}})};
-}
-
-Group D6Ring() {
-  return Group{"D6",
-               {Identity(6),
-                {1, 6, 1, 2, 3, 4, 5, 6},
-                {1, 6, 1, 6, 5, 4, 3, 2},
-                {2, 3, 1, 3, 5, 2, 4, 6},
-                {2, 3, 1, 5, 3, 2, 6, 4},
-                {3, 2, 1, 4, 2, 5, 3, 6},
-                {4, 2, 1, 1, 2, 6, 3, 5, 4, 4},
-                {4, 2, 1, 3, 4, 6, 2, 2, 5, 5},
-                {4, 2, 2, 4, 1, 5, 3, 3, 6, 6},
-                {3, 2, 1, 2, 3, 6, 4, 5},
-                {3, 2, 2, 3, 1, 4, 5, 6},
-                {3, 2, 3, 4, 2, 5, 1, 6}},
-               Expand({1, 2, 2, 1, 3, 3}, {{1, 1, 1, 1, 1, 1},
-                                           {1, 1, 1, 1, -1, -1},
-                                           {1, -1, 1, -1, 1, -1},
-                                           {1, -1, 1, -1, -1, 1},
-                                           {2, 1, -1, -2, 0, 0},
-                                           {2, -1, -1, 2, 0, 0}})};
-}
-
-int IsotypicDimension(const Group& g, std::size_t species, std::span<const StateCode> states,
-                      int spins) {
-  double sum = 0.0;
-  const auto& chi = g.characters.at(species);
-  for (std::size_t k = 0; k < g.operators.size(); ++k) {
-    int fixed = 0;
-    for (const StateCode code : states) {
-      if (engine::PermuteProductState(code, spins, g.operators[k]).code == code) ++fixed;
-    }
-    sum += chi.at(k) * fixed;
-  }
-  return static_cast<int>(std::lround(chi.at(0) * sum / static_cast<double>(g.operators.size())));
-}
-
-std::vector<engine::BlockFunction> BlockFunctionsOf(const Group& g, std::size_t species,
+std::vector<engine::BlockFunction> BlockFunctionsOf(const CaseGroup& g, int species,
                                                     const engine::ProductBasis& basis, int block) {
-  const auto states = engine::BlockStates(basis, block);
-  const int n = basis.spinCount;
-  const int dimension = IsotypicDimension(g, species, states, n);
+  const int dimension = FunctionCount(g, species, block);
   if (dimension == 0) return {};
-  if (g.operators.size() == 1) return engine::ProductFunctions(states, dimension);
-  return engine::SymmetrizeFunctions(
-      engine::PrepareBlock(states, n, g.operators, g.characters.at(species)), dimension);
+  engine::RecordBuffer report;
+  return engine::BuildBlockFunctions(engine::BlockStates(basis, block), basis.spinCount,
+                                     g.symmetry.operatorList,
+                                     g.symmetry.expandedCharacterTable.at(species), dimension,
+                                     report);
 }
 
 }  // namespace enginetest

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/productbasis.h"
 #include "engine/spinparameters.h"
+#include "tests/engine/test_support.h"
 
 namespace enginetest {
 
@@ -38,28 +40,28 @@ std::vector<double> SectorEigenvalues(const SpinSystem& s, int betaSpins);
 // The engine's coefficients for the system (values set, then transformed).
 engine::SpinParameters Parameters(const SpinSystem& s);
 
-// A permutation group: operators in CurrentOperator layout (identity first) and the
-// expanded character rows of its species.
-struct Group {
-  std::string name;
-  std::vector<std::vector<int>> operators;
-  std::vector<std::vector<double>> characters;
+// A permutation group as the case loop holds it: read from its dataset lines, its
+// classes analysed, its dimensions computed (before the degeneracy step) and its
+// operators compacted.
+struct CaseGroup {
+  engine::CaseSymmetry symmetry;
+  engine::BlockDimensions dimensions;
 };
-Group C1(int spins);
-Group SwapGroup();           // two spins, {E, (1 2)}
-Group PairSwapGroup();       // three spins, {E, (1 2)}
-Group AB2Group();            // three spins, {E, (2 3)}
-Group AAprimeBBprimeGroup(); // four spins, {E, (1 2)(3 4)}
-Group C3v();                 // three spins, classes E, 2 C3, 3 sigma
-Group D6Ring();              // six spins on a ring, order 12, two degenerate species
+CaseGroup analyseGroup(const Group& g, int spinCount);
 
-// The number of functions of a species in a block: (1/h) sum chi(g) fix(g) times the
-// identity character (the degeneracy).
-int IsotypicDimension(const Group& g, std::size_t species, std::span<const engine::StateCode> states,
-                      int spins);
+CaseGroup C1(int spins);
+CaseGroup SwapGroup();            // two spins, {E, (1 2)}
+CaseGroup PairSwapGroup();        // three spins, {E, (1 2)}
+CaseGroup AB2Group();             // three spins, {E, (2 3)}
+CaseGroup AAprimeBBprimeGroup();  // four spins, {E, (1 2)(3 4)}
+CaseGroup C3v();                  // three spins, classes E, 2 C3, 3 sigma
+CaseGroup RingGroup();            // six spins on a ring, order 12, two degenerate species
 
-// The block's symmetry-adapted functions, as the case driver builds them.
-std::vector<engine::BlockFunction> BlockFunctionsOf(const Group& g, std::size_t species,
+// The number of functions of a species in block F (from 1), after the degeneracy step.
+int FunctionCount(const CaseGroup& g, int species, int block);
+
+// The block's symmetry-adapted functions, as the case loop builds them.
+std::vector<engine::BlockFunction> BlockFunctionsOf(const CaseGroup& g, int species,
                                                     const engine::ProductBasis& basis, int block);
 
 }  // namespace enginetest

@@ -17,7 +17,7 @@ SpinParameters Empty(int spins) {
 TEST(CompleteResonance, EquivalentSpinTakesTheGivenValue) {
   // A2 in C2: spin 2 is left out and gets W(1) and ISO(1), without being marked given.
   SpinParameters p = Empty(2);
-  EXPECT_EQ(CompleteResonance(p, 1, 1, 100.0, enginetest::SwapGroup().operators), 0);
+  EXPECT_EQ(CompleteResonance(p, 1, 1, 100.0, enginetest::SwapGroup().symmetry.operatorList), 0);
   EXPECT_DOUBLE_EQ(p.w.at(1), 100.0);
   EXPECT_EQ(p.iso.at(1), 1);
   EXPECT_EQ(p.given.at(0), 1);
@@ -25,7 +25,7 @@ TEST(CompleteResonance, EquivalentSpinTakesTheGivenValue) {
 }
 
 TEST(CompleteResonance, LaterLineOverwritesTheWholeSet) {
-  const auto ops = enginetest::C3v().operators;
+  const auto ops = enginetest::C3v().symmetry.operatorList;
   SpinParameters p = Empty(3);
   EXPECT_EQ(CompleteResonance(p, 1, 1, 100.0, ops), 0);
   for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(p.w.at(k), 100.0);
@@ -39,7 +39,7 @@ TEST(CompleteResonance, LaterLineOverwritesTheWholeSet) {
 TEST(CompleteCoupling, ImagesAreStoredWithTheLowerSpinFirst) {
   // The ring's rotation (1 2 3 4 5 6) carries J(1,2) to every neighbour pair, J(6,1)
   // landing in (1,6).
-  const auto ops = enginetest::D6Ring().operators;
+  const auto ops = enginetest::RingGroup().symmetry.operatorList;
   SpinParameters p = Empty(6);
   EXPECT_EQ(CompleteCoupling(p, 1, 2, 7.5, 0.5, ops), 0);
   for (const auto& [i, j] : {std::pair{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {1, 6}}) {
