@@ -70,7 +70,11 @@ void OrthonormalizeFunction(std::vector<BlockFunction>& rows);
 // expected count is the block's dimension; the result may hold another number of
 // functions, which the caller reports. An expected count of 1 takes the first
 // non-empty projection as it stands; otherwise the terms are sorted by code and the
-// projections orthonormalised by Gram-Schmidt in row order, for every species.
+// projections orthonormalised by Gram-Schmidt in row order, for every species: the
+// projections of a degenerate species span all its partners, so they are
+// orthonormalised like the others. A species marked '+' is one whose real character
+// already spans its partners (E of the cyclic group of order 3), so its reduced count
+// is the full count.
 std::vector<BlockFunction> SymmetrizeFunctions(std::vector<BlockFunction> rows,
                                                int expectedCount);
 

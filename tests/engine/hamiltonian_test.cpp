@@ -100,10 +100,18 @@ TEST(HAMMAT, BlocksAgreeWithTheFullHamiltonian) {
 }
 
 TEST(HAMMAT, DegenerateSpeciesGiveTheFullSpectrumExactlyOnce) {
-  // A3 in C3v: the E species is orthonormalised like the others.
-  ExpectBlocksMatchFullHamiltonian(
-      SpinSystem{{100, 100, 100}, {1, 1, 1}, {{1, 2, 7.0, 0.0}, {1, 3, 7.0, 0.0}, {2, 3, 7.0, 0.0}}},
-      enginetest::C3v());
+  // A3 in C3v: the E species is orthonormalised like the others; in the cyclic group
+  // the real E marked '+' already counts both partners.
+  const SpinSystem a3{{100, 100, 100}, {1, 1, 1}, {{1, 2, 7.0, 0.0}, {1, 3, 7.0, 0.0}, {2, 3, 7.0, 0.0}}};
+  ExpectBlocksMatchFullHamiltonian(a3, enginetest::C3v());
+  ExpectBlocksMatchFullHamiltonian(a3, enginetest::C3());
+  // A3B: the groups act on spins 1 to 3 and leave spin 4 in place.
+  const SpinSystem a3b{{100, 100, 100, 150},
+                       {1, 1, 1, 1},
+                       {{1, 2, 7.0, 0.0}, {1, 3, 7.0, 0.0}, {2, 3, 7.0, 0.0},
+                        {1, 4, 10.0, 0.0}, {2, 4, 10.0, 0.0}, {3, 4, 10.0, 0.0}}};
+  ExpectBlocksMatchFullHamiltonian(a3b, enginetest::analyseGroup(enginetest::c3v(), 4));
+  ExpectBlocksMatchFullHamiltonian(a3b, enginetest::analyseGroup(enginetest::c3(), 4));
   // A six-spin ring in its group of order 12: ortho, meta and para couplings.
   SpinSystem ring{{300, 300, 300, 300, 300, 300}, {1, 1, 1, 1, 1, 1}, {}};
   for (int i = 1; i <= 6; ++i) {

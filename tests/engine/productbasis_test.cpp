@@ -157,6 +157,7 @@ TEST(SymmetrizeFunctions, OrthonormalInEveryBlockOfEverySpecies) {
   ExpectOrthonormalSpanningSets(enginetest::AAprimeBBprimeGroup(), 4);
   ExpectOrthonormalSpanningSets(enginetest::AB2Group(), 3);
   ExpectOrthonormalSpanningSets(enginetest::C3v(), 3);
+  ExpectOrthonormalSpanningSets(enginetest::C3(), 3);
   ExpectOrthonormalSpanningSets(enginetest::RingGroup(), 6);
 }
 

@@ -134,6 +134,7 @@ CaseGroup PairSwapGroup() { return analyseGroup(c2(), 3); }
 CaseGroup AB2Group() { return analyseGroup(Mirror({{2, 3}}), 3); }
 CaseGroup AAprimeBBprimeGroup() { return analyseGroup(Mirror({{1, 2}, {3, 4}}), 4); }
 CaseGroup C3v() { return analyseGroup(c3v(), 3); }
+CaseGroup C3() { return analyseGroup(c3(), 3); }
 CaseGroup RingGroup() { return analyseGroup(c6v(), 6); }
 
 int FunctionCount(const CaseGroup& g, int species, int block) {

@@ -55,6 +55,7 @@ CaseGroup PairSwapGroup();        // three spins, {E, (1 2)}
 CaseGroup AB2Group();             // three spins, {E, (2 3)}
 CaseGroup AAprimeBBprimeGroup();  // four spins, {E, (1 2)(3 4)}
 CaseGroup C3v();                  // three spins, classes E, 2 C3, 3 sigma
+CaseGroup C3();                   // three spins, cyclic, E marked '+'
 CaseGroup RingGroup();            // six spins on a ring, order 12, two degenerate species
 
 // The number of functions of a species in block F (from 1), after the degeneracy step.

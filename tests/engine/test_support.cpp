@@ -70,7 +70,7 @@ std::vector<std::string> datasetLines(const Group& g, int spinCount) {
                       "(10I2)", std::vector<engine::FormatValue>(g.classSizes.begin(), g.classSizes.end()))
                       .at(0));
   for (const Species& sp : g.species) {
-    std::vector<engine::FormatValue> values{std::string(" "), sp.name};
+    std::vector<engine::FormatValue> values{std::string(sp.plus ? "+" : " "), sp.name};
     values.insert(values.end(), sp.characters.begin(), sp.characters.end());
     lines.push_back(engine::formatRecords("(A1,A4,10F6.3)", values).at(0));
   }
@@ -117,6 +117,10 @@ Group c6v() {
            {{1, 2}, {3, 6}, {4, 5}},
            {{2, 3}, {1, 4}, {5, 6}},
            {{3, 4}, {2, 5}, {1, 6}}}};
+}
+
+Group c3() {
+  return {"C3", {1, 1, 1}, {{"A", {1, 1, 1}}, {"E", {2, -1, -1}, true}}, {{}, {{1, 2, 3}}, {{1, 3, 2}}}};
 }
 
 }  // namespace enginetest

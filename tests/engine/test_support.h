@@ -35,6 +35,7 @@ engine::CaseSymmetry analyseSymmetry(const std::vector<std::string>& lines,
 struct Species {
   std::string name;
   std::vector<double> characters;  // per class
+  bool plus = false;               // '+' in column 1: the reduced count is the full count
 };
 struct Group {
   std::string name;
@@ -53,5 +54,6 @@ Group c2();
 Group c2v();
 Group c3v();
 Group c6v();  // six spins on a ring, order 12
+Group c3();   // the cyclic group of order 3, its real E marked '+'
 
 }  // namespace enginetest
