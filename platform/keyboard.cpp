@@ -177,6 +177,8 @@ void setShiftState(std::uint8_t shifts) { queue().shifts = shifts; }
 
 void setInputWait(InputWait wait) { queue().wait = std::move(wait); }
 
+InputWait inputWait() { return queue().wait; }
+
 void clearKeyQueue() {
   Queue& q = queue();
   q.keys.clear();

@@ -96,6 +96,8 @@ void setShiftState(std::uint8_t shifts);
 // (-1: until input arrives) and pushes what arrived. None installed: reads find no key.
 using InputWait = std::function<void(int timeoutMs)>;
 void setInputWait(InputWait wait);
+// The installed input wait, for a backend that adds its input to it for a while.
+InputWait inputWait();
 // Drops every queued key (and a half-read extended key).
 void clearKeyQueue();
 

@@ -17,6 +17,17 @@ struct Mouse {
   std::uint16_t cursorMask = 0x7700;
 };
 
+// Kept apart from the driver state: a reset does not remove the backend's hooks.
+struct MouseHooks {
+  std::function<void()> poll;
+  std::function<void(int, int)> mover;
+};
+
+MouseHooks& hooks() {
+  static MouseHooks h;
+  return h;
+}
+
 Mouse& mouse() {
   static Mouse m;
   return m;
@@ -58,13 +69,17 @@ bool hideMouseCursor() {
   return was;
 }
 
-MouseState mouseState() { return mouse().state; }
+MouseState mouseState() {
+  if (hooks().poll) hooks().poll();
+  return mouse().state;
+}
 
 void setMousePosition(int x, int y) {
   Mouse& m = mouse();
   m.state.x = x;
   m.state.y = y;
   clampPosition(m);
+  if (hooks().mover) hooks().mover(m.state.x, m.state.y);
 }
 
 void setMouseRangeX(int min, int max) {
@@ -98,6 +113,15 @@ void setMouseState(int x, int y, int buttons) {
   m.state = MouseState{x, y, buttons & (kLeftButton | kRightButton)};
   clampPosition(m);
 }
+
+MouseRange mouseRange() {
+  const Mouse& m = mouse();
+  return {m.minX, m.maxX, m.minY, m.maxY};
+}
+
+void setMousePoll(std::function<void()> poll) { hooks().poll = std::move(poll); }
+
+void setMouseMover(std::function<void(int, int)> mover) { hooks().mover = std::move(mover); }
 
 Cell displayedCell(const TextScreen& s, int col, int row) {
   const Mouse& m = mouse();

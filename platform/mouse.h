@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/textscreen.h"
 
@@ -49,6 +50,17 @@ int mouseRow();
 
 void setMouseHardware(bool present, int buttons);
 void setMouseState(int x, int y, int buttons);
+
+// The ranges of functions 7 and 8, for a backend that maps an absolute pointer onto them.
+struct MouseRange {
+  int minX, maxX, minY, maxY;
+};
+MouseRange mouseRange();
+// A backend whose pointer moves only with its events installs a poll that `mouseState`
+// runs before it reads (it handles pending events and yields the processor briefly), and
+// a mover that `setMousePosition` calls with the clamped position. Null: none.
+void setMousePoll(std::function<void()> poll);
+void setMouseMover(std::function<void(int x, int y)> mover);
 // The cell as shown: with the text cursor applied when it is shown and at (col, row).
 Cell displayedCell(const TextScreen& s, int col, int row);
 

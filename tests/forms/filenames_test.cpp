@@ -14,6 +14,8 @@ TEST(FileBaseName, CutsAndUpperCasesTheLastComponentOnly) {
       {"C:\\A.B\\X.ORV", "C:\\A.B\\X"},
       {"./data/x.orv", "./data/X"},
       {"../x.orv", "../X"},
+      {"./case.orv", "./CASE"},
+      {"/home/u/data/case1.orv", "/home/u/data/CASE1"},
       {"/home/u/.local/case1.v2.orv", "/home/u/.local/CASE1"},
       {"dir.d/", "dir.d/"},
   };
