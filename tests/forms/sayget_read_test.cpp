@@ -128,7 +128,7 @@ TEST_F(ThreeGets, MovesAndExitStates) {
     std::vector<int> stored;
     int exit, lastKey;
   } cases[] = {
-      {"<Ctrl-Y>5<Down><PgDn>", {5, 20, 30}, 255, 241},      // GET 3 untouched
+      {"<Down><Ctrl-Y>5<PgDn>", {10, 5, 30}, 255, 241},      // GET 2 stored, GET 3 untouched
       {"<Down><Ctrl-Y>5<Enter><Down>", {10, 5, 30}, 0, 24},         // Enter on GET 2, Down on GET 3
       {"<Up>", {10, 20, 30}, 254, 5},
       {"<Ctrl-E>", {10, 20, 30}, 254, 5},
