@@ -89,29 +89,29 @@ void refuseLeave(SayGetVisit& v) {
 }
 
 // Runs a hook one level higher with the edit buffer exposed. The GETs it leaves at that
-// level are freed; the READ's last key and exit state are kept. Hooks run only from a
+// level are freed; the READ's last key and exit state are kept; the buffer, which the
+// hook may have changed, is fitted to the input width and drawn. Hooks run only from a
 // READ at level 1, so a hook's own READ calls none.
 void callHook(const SayGetHook& hook, SayGetVisit& v) {
   SayGetState& s = sayGetState();
   if (s.level >= kSayGetTableLevels) return;
-  struct Raised {
-    SayGetState& s;
-    int lastKey, exitState;
-    ~Raised() {
-      SayGetClear();
-      --s.level;
-      s.SayGetEditBuffer = nullptr;
-      s.SayGetLastKey = lastKey;
-      s.SayGetExitState = exitState;
-    }
-  } raised{s, s.SayGetLastKey, s.SayGetExitState};
-  s.SayGetCurrentGet = v.entry;
-  s.SayGetEditBuffer = &v.buffer;
-  ++s.level;
-  hook();
-}
-
-void afterHook(SayGetVisit& v) {
+  {
+    struct Raised {
+      SayGetState& s;
+      int lastKey, exitState;
+      ~Raised() {
+        SayGetClear();
+        --s.level;
+        s.SayGetEditBuffer = nullptr;
+        s.SayGetLastKey = lastKey;
+        s.SayGetExitState = exitState;
+      }
+    } raised{s, s.SayGetLastKey, s.SayGetExitState};
+    s.SayGetCurrentGet = v.entry;
+    s.SayGetEditBuffer = &v.buffer;
+    ++s.level;
+    hook();
+  }
   SayGetFitBuffer(v);
   SayGetDrawBuffer(v);
 }
@@ -256,10 +256,7 @@ Outcome act(SayGetVisit& v, EditKey key, int count) {
       s.SayGetExitState = 255;
     } else if (key.code >= kFirstFunction && key.code <= kLastFunction) {
       const SayGetHook& hook = s.keyHooks.at(std::size_t(key.code - kFirstFunction));
-      if (hook) {
-        callHook(hook, v);
-        afterHook(v);
-      }
+      if (hook) callHook(hook, v);
     }
     return Outcome::kGoOn;
   }
@@ -290,7 +287,6 @@ void checkLeave(SayGetVisit& v) {
   }
   if (v.leave && get.validHook) {
     callHook(get.validHook, v);
-    afterHook(v);
     v.leave = sayGetState().SayGetValidResult;
     if (!v.leave) refuseLeave(v);
   }
