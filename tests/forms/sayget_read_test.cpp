@@ -281,6 +281,18 @@ TEST_F(ReadTest, InsertModeShiftsUpToTheNextLiteralWithItsCursorShape) {
   EXPECT_EQ(shapes.back(), (pc::CursorShape{4, 7}));
 }
 
+TEST_F(ReadTest, MonochromeCursorShapes) {
+  std::string text = "ab";
+  forms::SayGetAdd(1, 1, "", SayGetString{&text}, SayGetType::String, 2, 0);
+  std::vector<pc::CursorShape> shapes;
+  forms::SayGetKeyHook(1, [&] { shapes.push_back(pc::screen().cursorShape()); });
+  open("<F1><Ins><F1><Enter>", 7);
+  pc::screen().setCursorShape({6, 7});
+  forms::SayGetRead();
+  EXPECT_EQ(shapes, (std::vector<pc::CursorShape>{{12, 13}, {7, 13}}));
+  EXPECT_EQ(pc::screen().cursorShape(), (pc::CursorShape{12, 13}));  // 6..7 was saved as 12..13
+}
+
 TEST_F(ReadTest, PictureFunctionsAndRefusedCharacters) {
   struct Case {
     const char* value;

@@ -69,12 +69,13 @@ class ScreenTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
 
-  // Opens a headless session that types `script`; returns its backend.
-  pc::HeadlessBackend* open(const std::string& script) {
+  // Opens a headless session that types `script` (on a monochrome adapter for video
+  // mode 7); returns its backend.
+  pc::HeadlessBackend* open(const std::string& script, int videoMode = 3) {
     session_.reset();
     pc::KeyScript keys = pc::parseKeyScript(script);
     EXPECT_EQ(keys.error, "") << script;
-    auto backend = std::make_unique<pc::HeadlessBackend>(std::move(keys), dumpPath().string());
+    auto backend = std::make_unique<pc::HeadlessBackend>(std::move(keys), dumpPath().string(), videoMode);
     backend_ = backend.get();
     session_ = std::make_unique<pc::TextSession>(std::move(backend));
     return backend_;
