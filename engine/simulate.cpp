@@ -76,7 +76,6 @@ void runCase(CaseContext& c, const EngineHost& host, const EngineData& data,
   caseSpinParameters(c);
   caseProductBasis(c);
   if (dimensionTable) writeDimensionRows(d.symmetry, d.dimensions, files.report);
-  endAfterDimensions();
 
   writeWindowSection(files.report, d.window);
   caseSpinParameterSections(c);
@@ -91,6 +90,7 @@ void runCase(CaseContext& c, const EngineHost& host, const EngineData& data,
       caseBlock(c, species, block);
     }
   }
+  endAfterBlocks();
   writeSuppressedLines(files.report, d.counters);
   files.scratch.rewindForReading();
 
@@ -117,7 +117,7 @@ int SimulateCases(const EngineHost& host) {
       CaseData c;
       c.record = readCaseLine(files.dataset);
       if (c.record.number <= 0) break;
-      CaseContext context{files, console, c};
+      CaseContext context{files, console, c, CaseWork()};
       runCase(context, host, data, date);
     }
   } catch (const EngineStop& stop) {

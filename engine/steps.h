@@ -2,19 +2,28 @@
 // this order: caseSpinParameters and caseProductBasis before the dimension rows;
 // caseSpinParameterSections after the window section; caseBlock for every species
 // and Fz block of non-zero dimension, after the degeneracy step; caseLineList after
-// the line-list header. Until those units exist the run ends after the dimension rows
-// (endAfterDimensions).
+// the line-list header. Until the transitions and the line list exist the run ends
+// after the species and block loop (endAfterBlocks).
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/productbasis.h"
+#include "engine/spinparameters.h"
 
 namespace engine {
+
+// What the later steps keep through a case: the spin parameters and the product basis.
+struct CaseWork {
+  SpinParameters parameters;
+  ProductBasis basis;
+};
 
 // What a step may use: the run's files, the console and the case's data.
 struct CaseContext {
   RunFiles& files;
   ConsoleOutput& console;
   CaseData& data;
+  CaseWork work;
 };
 
 // The resonance and coupling lines, completed by symmetry.
@@ -31,6 +40,6 @@ void caseBlock(CaseContext& c, int species, int block);
 void caseLineList(CaseContext& c);
 
 // Ends the run where the built steps end.
-[[noreturn]] void endAfterDimensions();
+[[noreturn]] void endAfterBlocks();
 
 }  // namespace engine
