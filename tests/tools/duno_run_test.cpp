@@ -82,6 +82,18 @@ TEST_F(DunoRunTest, CutOffAtThirtyWidths) {
                 {"   131.000", "   0.00000"}, {"   140.000", "   0.00000"}});
 }
 
+// The editor reaches every cell: line 2's intensity raised from 0.5 to 2 makes it the
+// top; line 1 is then (1 + 2/401) / (2 + 1/401) of it.
+TEST_F(DunoRunTest, EditorChangesAnIntensity) {
+  put("TEST.FRE", crlf({"  1   T", "    95.000     1.000", "   105.000     0.500"}));
+  put("DUNO.INI", crlf({"TEST.FRE", "OUT.XYP", "Y", kWindow, "     0.001      1.000   20    2 100.00", "Title"}));
+  const toolstest::ToolRun run = runTool("duno", dir_, "<Down><Right>2<Enter><Dump><Esc><Enter>");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.dumps.at(0).cols(7, 42, 76), " Frequency    Intens.     w.a.h-h. ");
+  EXPECT_EQ(run.dumps.at(0).cols(9, 37, 76), "   2    105.0000      2.0000      1.0000");
+  expectPoints({{"    95.000", "   0.50187"}, {"   105.000", "   1.00000"}});
+}
+
 TEST_F(DunoRunTest, TitleIsCutTo68Characters) {
   ini(kWindow, "     0.001      1.000   20    1 100.00", std::string(80, 'T'));
   const toolstest::ToolRun run = runTool("duno", dir_, "<Enter>");

@@ -119,6 +119,42 @@ TEST_F(KelbRunTest, BandCutAtTheWindow) {
   EXPECT_EQ(out.size(), 65u);
 }
 
+// Line-specific widths: the editor shows the table; one width changed from 1 to 2 widens
+// the band (the widest line sets the band width: 70..130 instead of 85..115) and the line.
+TEST_F(KelbRunTest, WidthEditorChangesTheSpectrum) {
+  lines({"   100.000     1.000"});
+  const std::string window = "     0.000    200.000      0.000    200.000";
+  const std::string numbers = "     0.001      1.000  121         30    1";
+  ini(window, numbers, "y");  // lower case: no editor, so one key ends the run
+  ASSERT_EQ(runTool("kelb", dir_, "<Enter>").exitCode, 0);
+  auto out = outputLines();
+  EXPECT_EQ(out[2 + 1], "    85.000   0.00111");
+  EXPECT_EQ(out[2 + 57], "    99.000   0.20000");
+  const std::string common = get("OUT.XYP");
+
+  ini(window, numbers, "Y");
+  const toolstest::ToolRun run = runTool("kelb", dir_, "<Right><Right>2<Enter><Dump><Esc><Dump><Enter>");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  ASSERT_EQ(run.dumps.size(), 3u);
+  const toolstest::ScreenDump& editor = run.dumps[0];
+  toolstest::expectGolden("kelb_width_editor.dump", toolstest::dumpText(editor));
+  EXPECT_EQ(editor.textAt(22, 3, "Edit width at half height ...  Esc = Exit"), "Edit width at half height ...  Esc = Exit");
+  EXPECT_EQ(editor.cols(7, 42, 76), " Frequency    Intens.     w.at h-h ");
+  EXPECT_EQ(editor.cols(8, 37, 76), "   1    100.0000      1.0000      2.0000");
+  EXPECT_EQ(editor.cols(5, 35, 35), "\u250c");
+  EXPECT_EQ(editor.cols(18, 78, 78), "\u2518");
+
+  toolstest::expectGolden("kelb_width_editor.xyp", get("OUT.XYP"));
+  EXPECT_NE(get("OUT.XYP"), common);
+  out = outputLines();
+  ASSERT_EQ(out.size(), 125u);
+  EXPECT_EQ(out[3], "    70.000   0.00111");
+  EXPECT_EQ(out[2 + 57], "    98.000   0.20000");
+  EXPECT_EQ(out[2 + 59], "    99.000   0.50000");
+  EXPECT_EQ(out[2 + 61], "   100.000   1.00000");
+  EXPECT_EQ(out[2 + 121], "   130.000   0.00111");
+}
+
 TEST_F(KelbRunTest, MissingParameterFileShowsTheMessageAndWritesNothing) {
   const toolstest::ToolRun run = runTool("kelb", dir_, "<Enter>");
   EXPECT_EQ(run.exitCode, 0);

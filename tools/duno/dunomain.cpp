@@ -61,6 +61,7 @@ void DunoMain(tools::ToolScreen& ts) {
   table.capacity = tools::kDunoLineRows;
   tools::ReadLineList(ts, p.job.lineListPath, p.job.lineWindow(), table);
   if (table.overflowed()) tools::RefuseJob(ts, tools::TooManyLinesText(table.capacity));
+  if (p.job.lineSpecific == 'Y') tools::EditLineWidths(ts, table, tools::kDunoLineHeaders);
 
   ShowParameterBox(ts, p, table);
   if (std::string problem = tools::LineJobProblem(table, p.job, p.steps); !problem.empty()) tools::RefuseJob(ts, problem);

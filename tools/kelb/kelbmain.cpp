@@ -108,6 +108,7 @@ void KelbMain(tools::ToolScreen& ts) {
   table.capacity = tools::kKelbLineRows;
   tools::ReadLineList(ts, p.job.lineListPath, p.job.lineWindow(), table);
   if (table.overflowed()) tools::RefuseJob(ts, tools::TooManyLinesText(table.capacity));
+  if (p.job.lineSpecific == 'Y') tools::EditLineWidths(ts, table, tools::kKelbLineHeaders);
 
   const pc::Real48 bandWidth = tools::LargestWidth(table, -1000.0L) * p.factor;
   const pc::Real48 plotRange = p.job.plotHi - p.job.plotLo;
