@@ -2,8 +2,7 @@
 // beep and its error box, which also shows a run-time error before the program ends.
 //
 // The error box is drawn into the text screen (platform/textscreen.h): a double frame,
-// white on red, centred on the screen, one text line per row. It waits for one whole key
-// and puts back what lay below it.
+// white on red, centred on the screen, one text line per row. It waits for one whole key.
 #pragma once
 
 #include <string>
@@ -27,7 +26,8 @@ std::vector<std::string> RunErrorLines(int code);
 void ErrorBox(const std::vector<std::string>& lines);
 
 // From now on a run-time error (pc::runError) shows the error box with its number and
-// name before the exit chain restores the terminal; the exit code stays the error number.
+// name, and waits for a key, before the exit chain restores the terminal; the box stays
+// on the screen and the exit code stays the error number.
 // Call it after the text session has opened, so that the box comes before the session
 // closes.
 void InstallErrorBox();

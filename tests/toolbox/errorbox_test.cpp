@@ -68,48 +68,42 @@ TEST(ErrorBox, CutsLinesWiderThanTheScreen) {
   EXPECT_EQ(shown, " \xBA" + std::string(75, 'a') + " \xBA ");
 }
 
-// A run-time error ends the program with its number after the box was shown, the
-// terminal (here the headless session) closed behind it.
-TEST(InstallErrorBox, RunTimeErrorShowsTheBoxAndKeepsTheExitCode) {
+// Runs a headless session with the error box installed and the key script `keys` in a
+// child that ends with `code`, through a run-time error when it is not 0; the dump text.
+std::string endInChild(const char* keys, int code) {
   const fs::path dump = fs::temp_directory_path() / ("orva-errorbox-" + std::to_string(getpid()) + ".dump");
   fs::remove(dump);
   EXPECT_EXIT(
       {
-        pc::TextSession session(std::make_unique<pc::HeadlessBackend>(pc::parseKeyScript("<Dump> "), dump.string()));
+        pc::TextSession session(std::make_unique<pc::HeadlessBackend>(pc::parseKeyScript(keys), dump.string()));
         toolbox::InstallErrorBox();
-        pc::runError(106);
+        if (code != 0) pc::runError(code);
+        pc::halt(0);
       },
-      testing::ExitedWithCode(106), "");
+      testing::ExitedWithCode(code), "");
   std::ifstream in(dump);
   std::stringstream text;
   text << in.rdbuf();
   fs::remove(dump);
-  const std::string d = text.str();
+  return text.str();
+}
+
+// A run-time error ends the program with its number after the box was shown, the
+// terminal (here the headless session) closed behind it.
+TEST(InstallErrorBox, RunTimeErrorShowsTheBoxAndKeepsTheExitCode) {
+  const std::string d = endInChild("<Dump> ", 106);
   EXPECT_NE(d.find("║ >>>  Run-time error 106  <<< ║"), std::string::npos) << d;
   EXPECT_NE(d.find("║ Invalid numeric format       ║"), std::string::npos) << d;
   EXPECT_NE(d.find("║ Press any key...             ║"), std::string::npos) << d;
   // Shown at the marker and still there when the session ended.
   EXPECT_NE(d.find("=== dump 1: marker"), std::string::npos) << d;
-  EXPECT_NE(d.find("=== dump 2: end"), std::string::npos) << d;
-  EXPECT_NE(d.find("Run-time error 106", d.find("=== dump 2")), std::string::npos) << d;
+  EXPECT_NE(d.find("Run-time error 106", d.find("=== dump 2: end")), std::string::npos) << d;
 }
 
 TEST(InstallErrorBox, NormalEndShowsNothing) {
-  const fs::path dump = fs::temp_directory_path() / ("orva-errorbox-ok-" + std::to_string(getpid()) + ".dump");
-  fs::remove(dump);
-  EXPECT_EXIT(
-      {
-        pc::TextSession session(std::make_unique<pc::HeadlessBackend>(pc::parseKeyScript(""), dump.string()));
-        toolbox::InstallErrorBox();
-        pc::halt(0);
-      },
-      testing::ExitedWithCode(0), "");
-  std::ifstream in(dump);
-  std::stringstream text;
-  text << in.rdbuf();
-  fs::remove(dump);
-  EXPECT_EQ(text.str().find("Run-time error"), std::string::npos);
-  EXPECT_NE(text.str().find("=== dump 1: end"), std::string::npos);
+  const std::string d = endInChild("", 0);
+  EXPECT_EQ(d.find("Run-time error"), std::string::npos) << d;
+  EXPECT_NE(d.find("=== dump 1: end"), std::string::npos) << d;
 }
 
 }  // namespace
