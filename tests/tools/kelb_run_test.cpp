@@ -172,6 +172,7 @@ TEST_F(KelbRunTest, RefusedJobsWriteNoSpectrum) {
     std::vector<std::string> records;
     std::string numbers;
     std::string message;
+    std::string window = "     0.000    200.000      0.000    200.000";
   } cases[] = {
       {"table overflow", many, "     0.001      1.000   61         30 1991",
        "More than 1990 lines in the window, nothing saved, press any key..."},
@@ -184,7 +185,10 @@ TEST_F(KelbRunTest, RefusedJobsWriteNoSpectrum) {
       {"width 0", {"   100.000     1.000"}, "     0.001      0.000   61         30    1",
        "A line has the width 0, nothing saved, press any key..."},
       {"factor 0", {"   100.000     1.000"}, "     0.001      1.000   61          0    1",
-       "The bands have no width, nothing saved, press any key..."},
+       "The bands have no width in the plot window, nothing saved, press any key..."},
+      {"line beyond the plot window", {"   300.000     1.000"}, "     0.001      1.000   61         30    1",
+       "The bands have no width in the plot window, nothing saved, press any key...",
+       "     0.000    200.000      0.000    400.000"},
       {"negative lines", {"   100.000    -1.000"}, "   -10.000      1.000   61         30    1",
        "The spectrum has no maximum above 0, nothing saved, press any key..."},
   };
@@ -192,7 +196,7 @@ TEST_F(KelbRunTest, RefusedJobsWriteNoSpectrum) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(path("KELB.TMP"));
     lines(c.records);
-    ini("     0.000    200.000      0.000    200.000", c.numbers);
+    ini(c.window, c.numbers);
     const toolstest::ToolRun run = runTool("kelb", dir_, "<Enter>");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.last().textAt(22, 3, c.message), c.message);
