@@ -246,6 +246,10 @@ void EditLineWidths(ToolScreen& ts, LineTable& table, const LineTableHeaders& he
 // The largest width of the table's rows, `start` when none is greater.
 pc::Real48 LargestWidth(const LineTable& table, long double start);
 
+// The parameter box's last row: "Total lines  ............ : " and the count of records,
+// "  effective.. : " and the count of lines kept, 6 columns each.
+std::string LineCountRow(const LineTable& table);
+
 // ---- The parameter files KELB.INI and DUNO.INI ----
 
 // Their first lines: the line list, the output path, the line-specific-width flag, the
@@ -279,10 +283,6 @@ inline constexpr std::string_view kNoMaximumText =
     "The spectrum has no maximum above 0, nothing saved, press any key...";
 // The check message of a refused job and the common end: nothing is written.
 [[noreturn]] void RefuseJob(ToolScreen& ts, std::string_view text);
-
-// The parameter box's last row: "Total lines  ............ : " and the count of records,
-// "  effective.. : " and the count of lines kept, 6 columns each.
-std::string LineCountRow(const LineTable& table);
 
 // ---- The point scratch file and the spectrum file ----
 

@@ -120,7 +120,8 @@ void KelbMain(tools::ToolScreen& ts) {
 
   ts.StatusMessage("Band specific point usage . . ." + std::string(7, ' '));
   const BandModel model = BuildBandModel(table.rows, p.job.plotLo, p.job.plotHi, bandWidth);
-  if (model.totalBand <= 0) tools::RefuseJob(ts, "The bands have no width in the plot window, nothing saved, press any key...");
+  if (model.totalBand <= 0)
+    tools::RefuseJob(ts, "The bands have no width in the plot window, nothing saved, press any key...");
   ShowCompression(ts, model);
 
   const ScratchResult points = WriteBandPoints(ts, p, table.rows, model, budget);
