@@ -44,6 +44,8 @@ TEST(ReadLineRecords, CountsRecordsAndKeepsTheLinesInTheWindow) {
       // The second block's header ends the reading: "TITLE" is no number.
       {"second block", "10.0 1.0\r\n  2   TITLE\r\n20.0 1.0\r\n", 2, {{10, 1}}},
       {"^Z ends the file", "10.0 1.0\r\n\x1A" "20.0 1.0\r\n", 1, {{10, 1}}},
+      {"nan is no number", "nan 1.0\r\n10.0 1.0\r\n", 1, {}},
+      {"decimal comma", "10,5 1.0\r\n", 1, {}},
       {"one number at the end", "10.0 1.0\r\n20.0", 2, {{10, 1}}},
   };
   for (const ReadCase& c : cases) {
