@@ -37,7 +37,10 @@ double shiftOf(int spin) { return spin <= 4 ? 100.0 : 131.0; }
 // One coupling per set of equivalent pairs, so that the system keeps the group.
 double couplingOf(int i, int j) {
   std::pair<int, int> rep{i, j};
-  for (const auto& im : kImages) rep = std::min(rep, std::minmax(im[i], im[j]));
+  for (const auto& im : kImages) {
+    std::pair<int, int> image = std::minmax(im[i], im[j]);
+    rep = std::min(rep, image);
+  }
   return 1.5 + 0.7 * rep.first + 0.45 * rep.second * rep.second / 4.0;
 }
 

@@ -102,7 +102,8 @@ namespace {
 
 // Reads the two plot lines and writes the section's report lines.
 PlotSection readPlotSection(LineListTargets& t, const CaseRecord& c) {
-  writeFormatted(t.report, "(1X,/,/,'CASE NO:',I3,/,'TITLE  :',A,/)", {c.number, c.title});
+  // The first line holds one blank, as the section's layout shows it.
+  writeFormatted(t.report, "(' ',/,/,'CASE NO:',I3,/,'TITLE  :',A,/)", {c.number, c.title});
   PlotSection s;
   DatasetLine first = t.dataset.readLine();
   s.lower = readReal(first, 1, 10, 3);
@@ -152,6 +153,8 @@ void GenerateLineShape(LineListTargets& t, const CaseRecord& c,
       spectrum.x.back() = s.upper;
       WriteSpectrumFile(t.spectrum, c.title, spectrum);
     } else {
+      // As after a NORM3 stop, no earlier run's spectrum may pass for this one.
+      t.spectrum.emptyIfUnwritten();
       t.report.writeRecord(skipped);
     }
     int next = 0;

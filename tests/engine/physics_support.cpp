@@ -85,8 +85,6 @@ std::vector<TransitionLine> ReferenceLineList(const SpinSystem& s, const Frequen
   return lines;
 }
 
-DatasetGroup C1Group(int spins) { return DatasetGroup{C1(spins), {1}, {"A"}}; }
-
 namespace {
 
 std::string format(const char* fmt, auto... values) {
@@ -95,15 +93,12 @@ std::string format(const char* fmt, auto... values) {
   return buffer;
 }
 
-// image[k] = the spin that spin k moves to under the operator (CurrentOperator layout).
-std::vector<int> ImageOf(const std::vector<int>& op, int spins) {
+// image[k] = the spin that spin k moves to under the operator's cycles.
+std::vector<int> ImageOf(const std::vector<std::vector<int>>& cycles, int spins) {
   std::vector<int> image(static_cast<std::size_t>(spins) + 1);
   for (int k = 0; k <= spins; ++k) image[k] = k;
-  const int cycles = op.at(0);
-  const int length = op.at(1);
-  for (int c = 0; c < cycles; ++c)
-    for (int t = 0; t < length; ++t)
-      image.at(op.at(2 + c * length + t)) = op.at(2 + c * length + (t + 1) % length);
+  for (const std::vector<int>& c : cycles)
+    for (std::size_t t = 0; t < c.size(); ++t) image.at(c[t]) = c[(t + 1) % c.size()];
   return image;
 }
 
@@ -119,34 +114,15 @@ std::string Field10(double v) {
 
 std::vector<std::string> DatasetLines(const DatasetCase& c) {
   const SpinSystem& s = c.system;
-  const Group& g = c.group.group;
   const int n = s.size();
   std::string title = c.title;
   title.resize(68, ' ');
   std::vector<std::string> lines = {
       format("%2d %3d ", c.number, c.mask) + title,
-      Field10(c.window.frmin) + Field10(c.window.frmax) + Field10(c.window.minimumIntensity),
-      format("%2d%2d%2d%4s", n, static_cast<int>(c.group.speciesNames.size()),
-             static_cast<int>(c.group.classSizes.size()), g.name.c_str())};
-  std::string classes;
-  for (int size : c.group.classSizes) classes += format("%2d", size);
-  lines.push_back(classes);
-  for (std::size_t sp = 0; sp < c.group.speciesNames.size(); ++sp) {
-    std::string row = format(" %4s", c.group.speciesNames[sp].c_str());
-    std::size_t column = 0;
-    for (int size : c.group.classSizes) {
-      row += format("%6.3f", g.characters.at(sp).at(column));
-      column += static_cast<std::size_t>(size);
-    }
-    lines.push_back(row);
-  }
+      Field10(c.window.frmin) + Field10(c.window.frmax) + Field10(c.window.minimumIntensity)};
+  for (const std::string& line : datasetLines(c.group, n)) lines.push_back(line);
   std::vector<std::vector<int>> images;
-  for (const std::vector<int>& op : g.operators) {
-    std::string line;
-    for (int v : op) line += format("%2d", v);
-    lines.push_back(line);
-    images.push_back(ImageOf(op, n));
-  }
+  for (const auto& op : c.group.operators) images.push_back(ImageOf(op, n));
   for (int i = 1; i <= n; ++i) {
     bool representative = std::all_of(images.begin(), images.end(),
                                       [&](const std::vector<int>& im) { return im[i] >= i; });

@@ -21,15 +21,6 @@ std::vector<engine::TransitionLine> ReferenceTransitions(const SpinSystem& s,
 std::vector<engine::TransitionLine> ReferenceLineList(const SpinSystem& s,
                                                       const engine::FrequencyWindow& w);
 
-// A group as a dataset gives it: the operators and expanded characters of `group`,
-// its class sizes and species names.
-struct DatasetGroup {
-  Group group;
-  std::vector<int> classSizes;
-  std::vector<std::string> speciesNames;
-};
-DatasetGroup C1Group(int spins);
-
 // One case of a dataset. Only one spin of every set of symmetry-equivalent spins, and
 // one pair of every equivalent set, is written, as the shell leaves the marked ones out.
 struct DatasetCase {
@@ -38,7 +29,7 @@ struct DatasetCase {
   std::string title;
   engine::FrequencyWindow window;
   SpinSystem system;
-  DatasetGroup group;
+  Group group;
   std::vector<std::string> plotLines;  // with flag 7: the plot and continuation lines
 };
 std::vector<std::string> DatasetLines(const DatasetCase& c);

@@ -18,7 +18,7 @@ using C = SpinSystem::Coupling;
 
 const FrequencyWindow kWide{0.0, 1000.0, 0.001};
 
-DatasetCase caseOf(const SpinSystem& s, const DatasetGroup& g,
+DatasetCase caseOf(const SpinSystem& s, const Group& g,
                    FrequencyWindow w = kWide, int mask = 0) {
   DatasetCase c;
   c.mask = mask;
@@ -63,12 +63,15 @@ SpinSystem a2b2() {
            C{2, 4, 6, 1}}};
 }
 
-DatasetGroup pairSwaps() {
-  Group g{"D2",
-          {{4, 1, 1, 2, 3, 4}, {3, 2, 1, 2, 3, 3, 4, 4}, {3, 2, 1, 1, 2, 2, 3, 4}, {2, 2, 1, 2, 3, 4}},
-          {{1, 1, 1, 1}, {1, -1, 1, -1}, {1, 1, -1, -1}, {1, -1, -1, 1}}};
-  return {g, {1, 1, 1, 1}, {"A", "B1", "B2", "B3"}};
+Group pairSwaps() {
+  return {"D2",
+          {1, 1, 1, 1},
+          {{"A", {1, 1, 1, 1}}, {"B1", {1, -1, 1, -1}}, {"B2", {1, 1, -1, -1}}, {"B3", {1, -1, -1, 1}}},
+          {{}, {{1, 2}}, {{3, 4}}, {{1, 2}, {3, 4}}}};
 }
+
+Group cs23() { return {"CS", {1, 1}, {{"A'", {1, 1}}, {"A''", {1, -1}}}, {{}, {{2, 3}}}}; }
+Group c2Pairs() { return {"C2", {1, 1}, {{"A", {1, 1}}, {"B", {1, -1}}}, {{}, {{1, 2}, {3, 4}}}}; }
 
 SpinSystem a3WithDipolar() {
   return {{100, 100, 100}, {1, 1, 1}, {C{1, 2, 5, 30}, C{1, 3, 5, 30}, C{2, 3, 5, 30}}};
@@ -117,7 +120,7 @@ TEST(Physics, KnownSpectra) {
   };
   for (const Known& k : cases) {
     SCOPED_TRACE(k.name);
-    std::vector<TransitionLine> lines = engineLines(caseOf(k.system, C1Group(k.system.size())));
+    std::vector<TransitionLine> lines = engineLines(caseOf(k.system, c1()));
     ExpectSameLines(ReferenceLineList(k.system, kWide), lines);
     EXPECT_EQ(lines.size(), k.count ? k.count : k.lines.size());
     for (auto [f, i] : k.lines) expectLine(lines, f, i);
@@ -126,9 +129,9 @@ TEST(Physics, KnownSpectra) {
 
 TEST(Physics, TotalsAndMirrorSymmetry) {
   std::vector<TransitionLine> abx = engineLines(caseOf(
-      {{100, 112, 400}, {1, 1, 2}, {C{1, 2, 12, 0}, C{1, 3, 7, 0}, C{2, 3, 3, 0}}}, C1Group(3)));
+      {{100, 112, 400}, {1, 1, 2}, {C{1, 2, 12, 0}, C{1, 3, 7, 0}, C{2, 3, 3, 0}}}, c1()));
   EXPECT_NEAR(TotalIntensity(abx), 12.0, 0.002);
-  std::vector<TransitionLine> aabb = engineLines(caseOf(aaBB(), C1Group(4)));
+  std::vector<TransitionLine> aabb = engineLines(caseOf(aaBB(), c1()));
   EXPECT_NEAR(TotalIntensity(aabb), 32.0, 0.005);
   ASSERT_EQ(aabb.size(), 24u);
   for (std::size_t i = 0; i < aabb.size(); ++i) {
@@ -140,12 +143,12 @@ TEST(Physics, TotalsAndMirrorSymmetry) {
 TEST(Physics, EquivalentCouplingsNeverShow) {
   for (double jbb : {-7.0, 0.0, 12.5}) {
     SCOPED_TRACE(jbb);
-    ExpectSameLines(engineLines(caseOf(ab2(0.0), C1Group(3))),
-                    engineLines(caseOf(ab2(jbb), C1Group(3))));
+    ExpectSameLines(engineLines(caseOf(ab2(0.0), c1())),
+                    engineLines(caseOf(ab2(jbb), c1())));
   }
   for (double j : {-3.0, 0.0, 40.0})
     ExpectSameLines({{100, 4, 0, 0, 0}},
-                    engineLines(caseOf({{100, 100}, {1, 1}, {C{1, 2, j, 0}}}, C1Group(2))));
+                    engineLines(caseOf({{100, 100}, {1, 1}, {C{1, 2, j, 0}}}, c1())));
 }
 
 // The same spin system in C1 and in a group gives the same merged lines; the groups
@@ -154,22 +157,20 @@ TEST(Physics, SymmetryInvariance) {
   struct Invariance {
     const char* name;
     SpinSystem system;
-    DatasetGroup group;
+    Group group;
   };
   const Invariance cases[] = {
-      {"AB2 in Cs (order 2)", ab2(4.0), {AB2Group(), {1, 1}, {"A'", "A''"}}},
-      {"AA'BB' in C2 (order 2)", aaBB(), {AAprimeBBprimeGroup(), {1, 1}, {"A", "B"}}},
+      {"AB2 in Cs (order 2)", ab2(4.0), cs23()},
+      {"AA'BB' in C2 (order 2)", aaBB(), c2Pairs()},
       {"A2B2 under two swaps (order 4)", a2b2(), pairSwaps()},
-      {"A3 with D in C3v (order 6)", a3WithDipolar(), {C3v(), {1, 2, 3}, {"A1", "A2", "E"}}},
-      {"six-spin ring in D6 (order 12)",
-       ring(),
-       {D6Ring(), {1, 2, 2, 1, 3, 3}, {"A1", "A2", "B1", "B2", "E1", "E2"}}},
+      {"A3 with D in C3v (order 6)", a3WithDipolar(), c3v()},
+      {"six-spin ring in C6v (order 12)", ring(), c6v()},
   };
   for (const Invariance& k : cases) {
     SCOPED_TRACE(k.name);
-    std::vector<TransitionLine> c1 = engineLines(caseOf(k.system, C1Group(k.system.size())));
+    std::vector<TransitionLine> plain = engineLines(caseOf(k.system, c1()));
     std::vector<TransitionLine> grouped = engineLines(caseOf(k.system, k.group));
-    ExpectSameLines(c1, grouped);
+    ExpectSameLines(plain, grouped);
     ExpectSameLines(ReferenceLineList(k.system, kWide), grouped);
     EXPECT_GT(grouped.size(), 1u);
   }
@@ -182,11 +183,8 @@ TEST(Physics, SumRule) {
                   {1, 1, 1, 1, 2},
                   {C{1, 2, 12, 0}, C{1, 3, -3, 0}, C{2, 3, 8, 2}, C{3, 4, 15, 0}, C{1, 5, 4, 0},
                    C{4, 5, 9, 0}}};
-  EXPECT_NEAR(TotalIntensity(engineLines(caseOf(five, C1Group(5), all))), 80.0, 0.005);
-  EXPECT_NEAR(TotalIntensity(engineLines(caseOf(
-                  ring(), {D6Ring(), {1, 2, 2, 1, 3, 3}, {"A1", "A2", "B1", "B2", "E1", "E2"}},
-                  all))),
-              192.0, 0.01);
+  EXPECT_NEAR(TotalIntensity(engineLines(caseOf(five, c1(), all))), 80.0, 0.005);
+  EXPECT_NEAR(TotalIntensity(engineLines(caseOf(ring(), c6v(), all))), 192.0, 0.01);
 }
 
 // Eight strongly coupled spins give 11440 transitions of distinct frequencies; FRMAX
@@ -204,7 +202,7 @@ TEST(Physics, LineLimitOfACase) {
   for (std::size_t kept : {std::size_t{4186}, std::size_t{4187}}) {
     SCOPED_TRACE(kept);
     ASSERT_GT(f[kept] - f[kept - 1], 1e-4) << "the limit needs a gap";
-    DatasetCase c = caseOf(s, C1Group(8), {low, (f[kept - 1] + f[kept]) / 2, 0.0});
+    DatasetCase c = caseOf(s, c1(), {low, (f[kept - 1] + f[kept]) / 2, 0.0});
     TempDir dir;
     RunResult r = RunDataset(dir, DatasetLines(c));
     std::vector<std::string> report = crlfLines(readFile(dir.file("CASE.LST")));
