@@ -224,3 +224,30 @@ TEST(Physics, LineLimitOfACase) {
 }
 
 }  // namespace
+
+namespace {
+
+// The example datasets run as they stand; the AA'BB' one in C2v gives the lines of the
+// same system without symmetry.
+TEST(Examples, RunAndGiveTheirSpectra) {
+  for (const char* name : {"AB.ORV", "ABX.ORV", "AABB.ORV"}) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    writeFile(dir.file("ORVA.CON"), controlFor("CASE"));
+    writeFile(dir.file("CASE.ORV"), readFile(std::string(ORVA_SOURCE_DIR) + "/examples/" + name));
+    RunResult r = runEngine(dir);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(crlfLines(readFile(dir.file("CASE.XYP"))).size(), 2003u);
+    std::vector<TransitionLine> lines = EngineLineList(dir);
+    EXPECT_FALSE(lines.empty());
+    if (std::string(name) == "AABB.ORV") {
+      SpinSystem s{{2980, 2980, 2880, 2880},
+                   {1, 1, 1, 1},
+                   {C{1, 2, 0.3, 0}, C{1, 3, 8.1, 0}, C{2, 4, 8.1, 0}, C{1, 4, 1.5, 0},
+                    C{2, 3, 1.5, 0}, C{3, 4, 7.5, 0}}};
+      ExpectSameLines(ReferenceLineList(s, {2800.0, 3100.0, 0.001}), lines);
+    }
+  }
+}
+
+}  // namespace
