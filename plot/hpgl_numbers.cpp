@@ -1,5 +1,6 @@
 #include "plot/hpgl.h"
 #include "plot/hpgl_internal.h"
+#include "platform/textio.h"
 
 #include <array>
 #include <charconv>
@@ -11,11 +12,7 @@ namespace plot {
 
 namespace hpgl {
 
-std::string F(double v) {
-  std::array<char, 400> buf;
-  auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, 3);
-  return std::string(buf.data(), r.ptr);
-}
+std::string F(double v) { return pc::formatFixed(v, 0, 3); }
 
 int truncToInt(double v) {
   if (std::isnan(v)) return 0;

@@ -1,4 +1,5 @@
 #include "plot/hpgl.h"
+#include "platform/dosfile.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -8,11 +9,12 @@ namespace plot {
 
 namespace {
 
-// Creates or empties the plot file for writing. A name with a NUL byte cannot be
+// Creates or empties the plot file for writing, found by its DOS name; it is written
+// through, so every command is on disk when its call returns. A name with a NUL byte cannot be
 // passed whole to the system and is refused rather than cut.
 int createPlotFile(const std::string& name) {
   if (name.empty() || name.find('\0') != std::string::npos) return -1;
-  return ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+  return ::open(pc::resolvePath(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
 }
 
 }  // namespace

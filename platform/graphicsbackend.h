@@ -1,0 +1,61 @@
+// What the graphics screen asks of a backend: show the framebuffer, handle window
+// events, put the pointer somewhere, and finish at close.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/framebuffer.h"
+#include "platform/graphics.h"
+
+namespace pc {
+
+class GraphicsBackend {
+ public:
+  virtual ~GraphicsBackend() = default;
+  // Shows the framebuffer when it changed since the last call (or the window needs it).
+  virtual void present(Framebuffer& fb, const Palette& palette) = 0;
+  // Handles pending window events, waiting up to waitMs for the first one.
+  virtual void pumpEvents(int waitMs) = 0;
+  virtual void warpPointer(int x, int y) = 0;
+  // The last picture, at close.
+  virtual void finish(const Framebuffer& fb, const Palette& palette) = 0;
+};
+
+// The graphics window as the PC keyboard and mouse: its keys and pointer go into them,
+// and while it is installed, key waits and mouse polls pump the window and the mouse's
+// set position moves the window's pointer; every poll yields the processor for a moment.
+// The previous input wait (the text screen's) keeps running beside it and comes back at
+// the end. The mouse counts as present (two buttons) from the window's start on.
+class WindowInputConnection {
+ public:
+  explicit WindowInputConnection(Graphics& graphics) : graphics_(graphics) {}
+  ~WindowInputConnection();
+  WindowInputConnection(const WindowInputConnection&) = delete;
+  WindowInputConnection& operator=(const WindowInputConnection&) = delete;
+
+  // The sinks for the window backend.
+  WindowInput input();
+  // Takes over the waits and polls, once the window is open.
+  void install();
+
+ private:
+  void pointer(const PointerReport& p);
+  void moveTo(int x, int y);
+
+  Graphics& graphics_;
+  InputWait previous_;
+  bool installed_ = false;
+  PointerReport last_{-1, -1, 0, 0, 0};
+};
+
+// No window; at close the picture is saved as PNG to `pngPath` when it is not empty.
+std::unique_ptr<GraphicsBackend> makeHeadlessBackend(std::string pngPath);
+
+// An SDL2 window for a screen of width x height pixels; empty when no window can be opened.
+std::unique_ptr<GraphicsBackend> makeWindowBackend(int width, int height, WindowInput input);
+
+// Writes the framebuffer as an indexed PNG (through a temporary file and a rename).
+bool writeFramebufferPng(const std::string& path, const Framebuffer& fb, const Palette& palette);
+
+}  // namespace pc

@@ -1,0 +1,135 @@
+#include "platform/mouse.h"
+
+#include <algorithm>
+
+namespace pc {
+
+namespace {
+
+struct Mouse {
+  bool present = false;
+  int buttonCount = 0;
+  MouseState state;
+  int minX = 0, maxX = 8 * kScreenCols - 1;
+  int minY = 0, maxY = 8 * kScreenRows - 1;
+  int shown = -1;  // the driver's counter: the cursor is shown at 0
+  std::uint16_t screenMask = 0x77FF;
+  std::uint16_t cursorMask = 0x7700;
+};
+
+// Kept apart from the driver state: a reset does not remove the backend's hooks.
+struct MouseHooks {
+  std::function<void()> poll;
+  std::function<void(int, int)> mover;
+};
+
+MouseHooks& hooks() {
+  static MouseHooks h;
+  return h;
+}
+
+Mouse& mouse() {
+  static Mouse m;
+  return m;
+}
+
+void clampPosition(Mouse& m) {
+  m.state.x = std::clamp(m.state.x, m.minX, std::max(m.minX, m.maxX));
+  m.state.y = std::clamp(m.state.y, m.minY, std::max(m.minY, m.maxY));
+}
+
+void setRange(int& lo, int& hi, int a, int b) {
+  lo = std::min(a, b);
+  hi = std::max(a, b);
+}
+
+}  // namespace
+
+int mouseReset() {
+  Mouse& m = mouse();
+  bool present = m.present;
+  int buttons = m.buttonCount;
+  m = Mouse{};
+  m.present = present;
+  m.buttonCount = buttons;
+  m.state.x = 8 * kScreenCols / 2;
+  m.state.y = 8 * kScreenRows / 2;
+  return present ? buttons : 0;
+}
+
+void showMouseCursor() {
+  Mouse& m = mouse();
+  if (m.shown < 0) ++m.shown;
+}
+
+bool hideMouseCursor() {
+  Mouse& m = mouse();
+  bool was = m.shown == 0;
+  --m.shown;
+  return was;
+}
+
+MouseState mouseState() {
+  if (hooks().poll) hooks().poll();
+  return mouse().state;
+}
+
+void setMousePosition(int x, int y) {
+  Mouse& m = mouse();
+  m.state.x = x;
+  m.state.y = y;
+  clampPosition(m);
+  if (hooks().mover) hooks().mover(m.state.x, m.state.y);
+}
+
+void setMouseRangeX(int min, int max) {
+  Mouse& m = mouse();
+  setRange(m.minX, m.maxX, min, max);
+  clampPosition(m);
+}
+
+void setMouseRangeY(int min, int max) {
+  Mouse& m = mouse();
+  setRange(m.minY, m.maxY, min, max);
+  clampPosition(m);
+}
+
+void setMouseTextCursor(std::uint16_t screenMask, std::uint16_t cursorMask) {
+  mouse().screenMask = screenMask;
+  mouse().cursorMask = cursorMask;
+}
+
+int mouseColumn() { return mouse().state.x / 8 + 1; }
+int mouseRow() { return mouse().state.y / 8 + 1; }
+
+void setMouseHardware(bool present, int buttons) {
+  mouse().present = present;
+  mouse().buttonCount = present ? buttons : 0;
+}
+
+void setMouseState(int x, int y, int buttons) {
+  Mouse& m = mouse();
+  if (!m.present) return;
+  m.state = MouseState{x, y, buttons & (kLeftButton | kRightButton)};
+  clampPosition(m);
+}
+
+MouseRange mouseRange() {
+  const Mouse& m = mouse();
+  return {m.minX, m.maxX, m.minY, m.maxY};
+}
+
+void setMousePoll(std::function<void()> poll) { hooks().poll = std::move(poll); }
+
+void setMouseMover(std::function<void(int, int)> mover) { hooks().mover = std::move(mover); }
+
+Cell displayedCell(const TextScreen& s, int col, int row) {
+  const Mouse& m = mouse();
+  Cell c = s.cell(col, row);
+  if (!m.present || m.shown != 0 || col != mouseColumn() || row != mouseRow()) return c;
+  auto word = std::uint16_t((c.attr << 8) | c.ch);
+  word = std::uint16_t((word & m.screenMask) ^ m.cursorMask);
+  return Cell{std::uint8_t(word & 0xFF), std::uint8_t(word >> 8)};
+}
+
+}  // namespace pc

@@ -1,0 +1,51 @@
+#include "platform/speaker.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/textsession.h"
+
+namespace pc {
+
+namespace {
+
+bool g_soundOn = true;
+constexpr int kBeepHz = 800;
+constexpr int kBeepMs = 50;
+
+}  // namespace
+
+void sound(int hz) {
+  if (!g_soundOn) return;
+  if (TextBackend* b = activeTextBackend()) b->sound(hz);
+}
+
+void noSound() {
+  if (TextBackend* b = activeTextBackend()) b->noSound();
+}
+
+void delay(int ms) {
+  if (ms <= 0) return;
+  flushScreen();
+  if (TextBackend* b = activeTextBackend())
+    b->delay(ms);
+  else
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void tone(int hz, int ms) {
+  sound(hz);
+  delay(ms);
+  noSound();
+}
+
+void beep() { tone(kBeepHz, kBeepMs); }
+
+void setSoundEnabled(bool on) {
+  g_soundOn = on;
+  if (!on) noSound();
+}
+
+bool soundEnabled() { return g_soundOn; }
+
+}  // namespace pc

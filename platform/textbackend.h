@@ -1,0 +1,44 @@
+// What a text backend offers the session (platform/textsession.h): it shows changed
+// cells and the cursor, waits for input and pushes it into the key queue and the mouse
+// state, waits, and sounds the speaker.
+#pragma once
+
+#include <vector>
+
+#include "platform/textscreen.h"
+
+namespace pc {
+
+struct CellChange {
+  int col = 1, row = 1;
+  Cell cell;
+};
+
+struct CursorView {
+  int col = 1, row = 1;
+  CursorShape shape;
+  bool hidden = false;
+  bool operator==(const CursorView&) const = default;
+};
+
+class TextBackend {
+ public:
+  virtual ~TextBackend() = default;
+  // The video mode the backend presents: 3 colour, 7 monochrome.
+  virtual int videoMode() const = 0;
+  // Shows the changed cells and puts the cursor; one write to the device.
+  virtual void draw(const std::vector<CellChange>& changes, const CursorView& cursor) = 0;
+  // True once after the device lost its picture (resize, resume): redraw every cell.
+  virtual bool takeFullRedraw() { return false; }
+  // Waits at most timeoutMs (-1 without end) for input and pushes what arrived.
+  virtual void waitInput(int timeoutMs) = 0;
+  virtual void delay(int ms) = 0;
+  // Speaker on at hz (rings the bell once where there is no speaker), and off.
+  virtual void sound(int hz) = 0;
+  virtual void noSound() = 0;
+  // Gives the terminal back (child shell) and takes it again.
+  virtual void suspend() {}
+  virtual void resume() {}
+};
+
+}  // namespace pc

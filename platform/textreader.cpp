@@ -1,0 +1,105 @@
+// TextReader: a text file's contents up to ^Z, read by lines and free-format numbers.
+#include <string>
+
+#include "platform/runerror.h"
+#include "textio.h"
+
+namespace pc {
+
+namespace {
+
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+}  // namespace
+
+int TextReader::open(std::string_view path) {
+  close();
+  DosFile file;
+  int err = file.open(path, FileMode::Read);
+  std::string data;
+  char chunk[65536];
+  for (std::size_t got = 0; err == 0;) {
+    err = file.read(chunk, sizeof chunk, got);
+    if (got == 0) break;
+    data.append(chunk, got);
+  }
+  if (err == 0) err = file.close();
+  if (err != 0) return fail(err);
+  openText(data);
+  return 0;
+}
+
+void TextReader::openText(std::string_view text) {
+  data_.assign(text.substr(0, text.find(kTextEnd)));
+  pos_ = 0;
+  open_ = true;
+}
+
+void TextReader::close() {
+  data_.clear();
+  pos_ = 0;
+  open_ = false;
+}
+
+bool TextReader::atLineEnd() const {
+  return pos_ >= data_.size() || data_[pos_] == '\r' || data_[pos_] == '\n';
+}
+
+void TextReader::skipBlanks() {
+  while (pos_ < data_.size() && isBlank(data_[pos_])) ++pos_;
+}
+
+std::string_view TextReader::nextWord() {
+  skipBlanks();
+  std::size_t start = pos_;
+  while (pos_ < data_.size() && !isBlank(data_[pos_])) ++pos_;
+  return std::string_view(data_).substr(start, pos_ - start);
+}
+
+long double TextReader::readReal() {
+  if (!usable()) return 0;
+  std::string_view word = nextWord();
+  long double value = 0;
+  if (!word.empty() && parseReal(word, value) != 0) fail(kInvalidNumericFormat);
+  return value;
+}
+
+std::int32_t TextReader::readInteger() {
+  if (!usable()) return 0;
+  std::string_view word = nextWord();
+  std::int32_t value = 0;
+  if (!word.empty() && parseInteger(word, value) != 0) fail(kInvalidNumericFormat);
+  return value;
+}
+
+std::string TextReader::readString(std::size_t maxLength) {
+  if (!usable()) return {};
+  std::size_t start = pos_;
+  while (!atLineEnd() && pos_ - start < maxLength) ++pos_;
+  return data_.substr(start, pos_ - start);
+}
+
+std::string TextReader::readLine(std::size_t maxLength) {
+  std::string line = readString(maxLength);
+  skipLine();
+  return line;
+}
+
+void TextReader::skipLine() {
+  if (!usable()) return;
+  while (!atLineEnd()) ++pos_;
+  if (pos_ >= data_.size()) return;
+  if (data_[pos_++] == '\r' && pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+}
+
+bool TextReader::eoln() { return !usable() || atLineEnd(); }
+
+bool TextReader::eof() { return !usable() || pos_ >= data_.size(); }
+
+bool TextReader::seekEof() {
+  if (!usable()) return true;
+  skipBlanks();
+  return pos_ >= data_.size();
+}
+
+}  // namespace pc

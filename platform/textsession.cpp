@@ -1,0 +1,98 @@
+#include "platform/textsession.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/headless/headless.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/runerror.h"
+#include "platform/terminal/terminal.h"
+
+namespace pc {
+
+namespace {
+
+TextSession* g_active = nullptr;
+
+std::unique_ptr<TextBackend> backendFromEnvironment() {
+  const char* kind = std::getenv("ORVA_SCREEN");
+  if (kind && std::string_view(kind) == "headless") return headlessFromEnvironment();
+  return openTerminal();
+}
+
+}  // namespace
+
+TextSession::TextSession() : TextSession(backendFromEnvironment()) {}
+
+TextSession::TextSession(std::unique_ptr<TextBackend> backend)
+    : backend_(std::move(backend)), shown_(kScreenCells) {
+  g_active = this;
+  screen().setVideoMode(backend_->videoMode());
+  setInputWait([this](int timeoutMs) {
+    flush();
+    if (backend_) backend_->waitInput(timeoutMs);
+  });
+  exitToken_ = addExitProc([this] { close(); });
+}
+
+TextSession::~TextSession() {
+  removeExitProc(exitToken_);
+  close();
+}
+
+void TextSession::close() {
+  if (!backend_) return;
+  flush();
+  setInputWait(nullptr);
+  backend_.reset();
+  if (g_active == this) g_active = nullptr;
+}
+
+void TextSession::flush() {
+  if (!backend_) return;
+  const TextScreen& s = screen();
+  bool full = backend_->takeFullRedraw() || !drawnOnce_;
+  std::vector<CellChange> changes;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int col = 1; col <= kScreenCols; ++col) {
+      Cell c = displayedCell(s, col, row);
+      Cell& old = shown_.at((row - 1) * kScreenCols + col - 1);
+      if (full || c != old) changes.push_back(CellChange{col, row, c});
+      old = c;
+    }
+  }
+  CursorView cursor{s.cursorCol(), s.cursorRow(), s.cursorShape(), s.cursorHidden()};
+  if (full || !changes.empty() || cursor != shownCursor_) backend_->draw(changes, cursor);
+  shownCursor_ = cursor;
+  drawnOnce_ = true;
+  lastFlush_ = std::chrono::steady_clock::now();
+}
+
+void TextSession::flushIfDue() {
+  if (std::chrono::steady_clock::now() - lastFlush_ >= std::chrono::milliseconds(50)) flush();
+}
+
+TextBackend* activeTextBackend() { return g_active ? &g_active->backend() : nullptr; }
+
+void flushScreen() {
+  if (g_active) g_active->flush();
+}
+
+void flushIfDue() {
+  if (g_active) g_active->flushIfDue();
+}
+
+void suspendScreen() {
+  if (!g_active) return;
+  g_active->flush();
+  g_active->backend().suspend();
+}
+
+void resumeScreen() {
+  if (!g_active) return;
+  g_active->backend().resume();
+  g_active->flush();
+}
+
+}  // namespace pc

@@ -1,0 +1,53 @@
+// The text-file services the dataset files need, each in one small function.
+#include "platform/real48.h"
+#include "platform/runerror.h"
+#include "platform/textio.h"
+#include "shell/dataset_detail.h"
+
+#include <cmath>
+
+namespace shell::detail {
+
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+  pc::TextReader in(false);
+  if (in.open(path) != 0) return false;
+  lines.clear();
+  while (!in.eof()) lines.push_back(in.readLine());
+  in.close();
+  return true;
+}
+
+namespace {
+
+// The reason a file could not be written, in words where the DOS number is a common one.
+std::string writeFailure(int error) {
+  switch (error) {
+    case pc::kPathNotFound: return "the directory does not exist";
+    case pc::kAccessDenied: return "access denied";
+    case pc::kDiskWriteError: return "the disk cannot be written (full?)";
+    case pc::kDiskWriteProtected: return "the disk is write-protected";
+    case pc::kDriveNotReady: return "the drive is not ready";
+    default: return "DOS error " + std::to_string(error);
+  }
+}
+
+}  // namespace
+
+std::string WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+  pc::TextWriter out(false);
+  int error = out.create(path);
+  if (error == 0) {
+    for (const std::string& line : lines) out.writeLine(line);
+    out.close();
+    error = out.ioResult();
+  }
+  return error == 0 ? std::string() : writeFailure(error);
+}
+
+std::string FormatReal(const pc::Real48& value, int width, int decimals) {
+  return pc::formatFixed(value, width, decimals);
+}
+
+bool FitsReal(long double value) { return std::fabs(value) <= pc::kReal48Max; }
+
+}  // namespace shell::detail

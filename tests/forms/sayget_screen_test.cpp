@@ -1,0 +1,94 @@
+// A whole form on the headless screen, compared with its golden dump.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "forms/sayget.h"
+#include "platform/console.h"
+#include "platform/headless/headless.h"
+#include "platform/keyboard.h"
+#include "platform/textscreen.h"
+#include "platform/textsession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using forms::SayGetString;
+using forms::SayGetType;
+
+std::string readFile(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+// Every type of GET in a text window that starts at column 3, row 2: SAY texts, two
+// SAY colours, values drawn as GETs in the GET and the active colour, pictures with
+// literals, values too wide for their GETs, and an input area that runs past column 80.
+void drawForm() {
+  pc::console().window(3, 2, 78, 24);
+  forms::SayGetInit();
+  forms::SayGetColors(15, 1, 0, 7);
+
+  static bool lorentz = true;
+  static std::uint8_t spins = 5;
+  static char nucleus = 'H';
+  static std::string date = "12/24/91", time = "10:20:30", code = "AB1234", title = "o-dichlorobenzene";
+  static pc::Real48 frequency = 300.13L, width = 12345.6L;
+  static std::uint16_t points = 8192;
+  static std::int16_t offset = -120;
+  static std::int8_t shift = -5;
+  static std::int32_t count = 123456789, big = 99999;
+
+  forms::SayText(2, 0, "Spin system");
+  forms::SayGetAdd(2, 3, "Lorentz plot (Y/N): ", &lorentz, SayGetType::Boolean, 0, 0);
+  forms::SayGetAdd(2, 4, "Spins: ", &spins, SayGetType::Byte, 0, 0);
+  forms::SayGetAdd(2, 5, "Nucleus: ", &nucleus, SayGetType::Char, 0, 0);
+  forms::SayGetAdd(2, 6, "Date: ", SayGetString{&date}, SayGetType::Date, 0, 0);
+  forms::SayGetAdd(2, 7, "Time: ", SayGetString{&time}, SayGetType::Time, 0, 0);
+  forms::SayGetAdd(2, 8, "Frequency: ", &frequency, SayGetType::Real, 10, 3);
+  forms::SayGetAdd(2, 9, "Width: ", &width, SayGetType::Real, 6, 2);
+  forms::SayGetAdd(2, 10, "Code: ", SayGetString{&code}, SayGetType::String, 7, 0);
+  forms::SayGetPicture("@! XX-XXXX");
+  forms::SayGetColors(14, 0, 15, 4);
+  forms::SayGetAdd(40, 3, "Points: ", &points, SayGetType::Word, 0, 0);
+  forms::SayGetAdd(40, 4, "Offset: ", &offset, SayGetType::Integer, 0, 0);
+  forms::SayGetAdd(40, 5, "Shift: ", &shift, SayGetType::ShortInt, 3, 0);
+  forms::SayGetAdd(40, 6, "Count: ", &count, SayGetType::LongInt, 0, 0);
+  forms::SayGetAdd(40, 7, "Big: ", &big, SayGetType::LongInt, 4, 0);
+  forms::SayGetAdd(60, 12, "Title: ", SayGetString{&title}, SayGetType::String, 0, 0);
+  forms::SayText(2, 14, "Alt+F2 marks a value");
+
+  forms::SayGetShowField(2, true, false);
+  forms::SayGetActiveColor(0, 3);
+  forms::SayGetShowField(6, true, true);
+  forms::SayGetShowField(8, true, false);  // the picture literal comes in
+  forms::SayGetAdd(2, 12, "", &spins, SayGetType::Byte, 2, 0);
+}
+
+TEST(SayGetScreen, FormOfEveryTypeMatchesItsGoldenDump) {
+  const fs::path dump = fs::temp_directory_path() / ("orva-sayget-" + std::to_string(getpid()) + ".dump");
+  fs::remove(dump);
+  pc::clearKeyQueue();
+  pc::screen() = pc::TextScreen();
+  pc::console().setTextAttr(0x07);
+  {
+    pc::TextSession session(std::make_unique<pc::HeadlessBackend>(pc::parseKeyScript(""), dump.string()));
+    drawForm();
+  }
+  const std::string got = readFile(dump);
+  const fs::path golden = fs::path(ORVA_SOURCE_DIR) / "tests/forms/golden/sayget_form.dump";
+  EXPECT_EQ(got, readFile(golden)) << "screen dump left in " << dump;
+  if (got == readFile(golden)) fs::remove(dump);
+  forms::SayGetInit();
+  pc::console().window(1, 1, pc::kScreenCols, pc::kScreenRows);
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// Programs on the headless backend: scripted keys in, screen dumps and tone logs out.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/headless/headless.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/speaker.h"
+#include "platform/textscreen.h"
+#include "platform/textsession.h"
+#include "headless_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+class HeadlessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("orva-headless-" + std::to_string(getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    dump_ = dir_ / "screen.dump";
+    pc::clearKeyQueue();
+    pc::screen() = pc::TextScreen();
+    pc::console().window(1, 1, pc::kScreenCols, pc::kScreenRows);
+    pc::console().setTextAttr(0x07);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  pc::HeadlessBackend* open(const char* script) {
+    auto backend = std::make_unique<pc::HeadlessBackend>(pc::parseKeyScript(script), dump_.string());
+    pc::HeadlessBackend* raw = backend.get();
+    session_ = std::make_unique<pc::TextSession>(std::move(backend));
+    return raw;
+  }
+
+  fs::path dir_, dump_;
+  std::unique_ptr<pc::TextSession> session_;
+};
+
+std::string attrRow(std::initializer_list<std::pair<int, const char*>> runs) {
+  std::string out;
+  for (auto [n, hex] : runs)
+    for (int i = 0; i < n; ++i) out += hex;
+  return out;
+}
+
+TEST_F(HeadlessTest, DumpShowsTextAttributesAndCursorAtMarkerAndEnd) {
+  open("hi<Enter><Dump><F5>");
+  pc::screen().writeText(1, 1, "Name:", 0x1F);
+  pc::Console& con = pc::console();
+  con.gotoXY(7, 1);
+  con.setTextAttr(0x70);
+  EXPECT_EQ(con.readLn(8), "hi");
+  EXPECT_EQ(pc::readKey(), 0);
+  EXPECT_EQ(pc::readKey(), pc::kScanF1 + 4);
+  pc::screen().setCursorShape({0x20, 0});
+  session_.reset();
+
+  std::string blankAttrs = attrRow({{80, "07"}});
+  std::string expected = "=== dump 1: marker ===\nmode 3 cursor 1,2 shown\nName: hi\n";
+  for (int r = 2; r <= 25; ++r) expected += "\n";
+  expected += "attributes\n" + attrRow({{5, "1F"}, {1, "07"}, {2, "70"}, {72, "07"}}) + "\n";
+  for (int r = 2; r <= 25; ++r) expected += blankAttrs + "\n";
+  expected += "tones\n";
+  std::string dumps = readFile(dump_);
+  ASSERT_GE(dumps.size(), expected.size());
+  EXPECT_EQ(dumps.substr(0, expected.size()), expected);
+  EXPECT_NE(dumps.find("=== dump 2: end ===\nmode 3 cursor 1,2 hidden\nName: hi\n", expected.size()),
+            std::string::npos);
+}
+
+TEST_F(HeadlessTest, DelaysAndTonesAdvanceTheVirtualClockAndAreLogged) {
+  pc::HeadlessBackend* b = open("");
+  pc::tone(1000, 200);
+  pc::delay(100);
+  pc::tone(1000, 350);
+  pc::console().write("\x07");  // BEL
+  pc::setSoundEnabled(false);
+  pc::tone(500, 10);  // silent, but it lasts
+  pc::setSoundEnabled(true);
+  EXPECT_EQ(b->virtualMs(), 200 + 100 + 350 + 50 + 10);
+  ASSERT_EQ(b->tones().size(), 3u);
+  EXPECT_EQ(b->tones()[0].hz, 1000);
+  EXPECT_EQ(b->tones()[0].ms, 200);
+  EXPECT_EQ(b->tones()[1].atMs, 300);
+  EXPECT_EQ(b->tones()[1].ms, 350);
+  EXPECT_EQ(b->tones()[2].hz, 800);
+  EXPECT_EQ(pc::biosTicks(), 710 * 1193182 / (65536 * 1000));  // the clock of the whole program
+  EXPECT_EQ(pc::localDateTime().year, 1980);
+  session_.reset();
+  EXPECT_NE(readFile(dump_).find("tones\n1000 Hz 200 ms at 0 ms\n1000 Hz 350 ms at 300 ms\n800 Hz 50 ms at 650 ms\n"),
+            std::string::npos);
+}
+
+TEST_F(HeadlessTest, WaitsHoldKeysBackForVirtualTime) {
+  pc::HeadlessBackend* b = open("<Wait 100>x<Wait 5000>y");
+  int polls = 0;
+  while (!pc::keyPressed()) ++polls;
+  EXPECT_EQ(polls, 100 / pc::kHeadlessPollMs - 1);  // the last step delivers the key
+  EXPECT_EQ(b->virtualMs(), 100);
+  EXPECT_EQ(pc::readKey(), 'x');
+  EXPECT_EQ(pc::readKey(), 'y');  // a blocking read skips the wait at once
+  EXPECT_EQ(b->virtualMs(), 5100);
+}
+
+TEST_F(HeadlessTest, EachPollSeesOneMouseStep) {
+  open("<Mouse 10,5,L><Mouse 10,5>k");
+  pc::mouseReset();
+  EXPECT_FALSE(pc::keyPressed());
+  EXPECT_EQ(pc::mouseState().x, 72);
+  EXPECT_EQ(pc::mouseState().y, 32);
+  EXPECT_EQ(pc::mouseState().buttons, pc::kLeftButton);
+  EXPECT_FALSE(pc::keyPressed());
+  EXPECT_EQ(pc::mouseState().buttons, 0);
+  EXPECT_TRUE(pc::keyPressed());
+  EXPECT_EQ(pc::readKey(), 'k');
+}
+
+TEST_F(HeadlessTest, KeysCanBePutBackAndCarryTheirShiftStates) {
+  open("<Shift-F2>a");
+  pc::PcKey k = pc::readPcKey();
+  EXPECT_EQ(k, pc::extKey(85));
+  EXPECT_EQ(pc::shiftState(), pc::kLeftShift);
+  pc::unreadKey(k);
+  EXPECT_TRUE(pc::keyPressed());
+  EXPECT_EQ(pc::readKey(), 0);
+  EXPECT_TRUE(pc::keyPressed());  // the scan code is still to come
+  EXPECT_EQ(pc::readKey(), 85);
+  EXPECT_EQ(pc::readKey(), 'a');
+  EXPECT_EQ(pc::shiftState(), 0);
+}
+
+// ---- The demo program under the headless backend ----
+
+struct DemoRun {
+  int exitCode = -1;
+  std::string err;
+};
+
+DemoRun runDemo(const std::string& keys, const fs::path& dump, const fs::path& dir,
+               const char* videoMode = "3") {
+  fs::path errPath = dir / "stderr.txt";
+  int code = runHeadless(TEXT_DEMO, keys, dump.string(), errPath.string(), "", videoMode);
+  return DemoRun{code, readFile(errPath)};
+}
+
+TEST_F(HeadlessTest, DemoProgramMatchesItsGoldenDump) {
+  DemoRun r = runDemo("<F5><Shift-F2><Alt-F2><Ctrl-End><Esc>ä<Alt-X><Dump>q", dump_, dir_);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  std::string golden = readFile(fs::path(ORVA_SOURCE_DIR) / "tests/platform/golden/text_demo.dump");
+  EXPECT_EQ(readFile(dump_), golden);
+}
+
+TEST_F(HeadlessTest, ProgramEndsWithItsOwnCodeWhenKeysRunOut) {
+  DemoRun r = runDemo("<F5>", dump_, dir_);
+  EXPECT_EQ(r.exitCode, pc::kHeadlessKeysRanOut);
+  EXPECT_NE(r.err.find("key script ran out"), std::string::npos) << r.err;
+  std::string dumps = readFile(dump_);
+  EXPECT_NE(dumps.find("=== dump 1: keys ran out ==="), std::string::npos);
+  EXPECT_NE(dumps.find("key 0,63 F5"), std::string::npos);
+
+  DemoRun bad = runDemo("<F13>", dump_, dir_);
+  EXPECT_EQ(bad.exitCode, pc::kHeadlessBadScript);
+  EXPECT_NE(bad.err.find("unknown item <F13>"), std::string::npos) << bad.err;
+}
+
+TEST_F(HeadlessTest, VideoModeSevenPresentsAMonochromeAdapter) {
+  DemoRun mono = runDemo("q", dump_, dir_, "7");
+  EXPECT_EQ(mono.exitCode, 0) << mono.err;
+  EXPECT_NE(readFile(dump_).find("=== dump 1: end ===\nmode 7 cursor 3,10 shown\n"), std::string::npos)
+      << readFile(dump_).substr(0, 80);
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// Terminal bytes and elapsed time in, PC keys out.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/terminal/keydecoder.h"
+
+namespace {
+
+using pc::Decoded;
+
+// Every event in `bytes`, by name ("Alt-F2 0,105", "'a' 97", "mouse 10,5 b0"), and
+// "(more)" when the decoder waits for more.
+std::string decodeAll(std::string bytes, int elapsedMs) {
+  std::string out;
+  while (!bytes.empty()) {
+    Decoded d = pc::decodeInput(bytes, elapsedMs);
+    if (d.kind == Decoded::Kind::kNeedMore) {
+      out += "(more)";
+      break;
+    }
+    if (d.used == 0 || d.used > bytes.size()) return "bad length";
+    bytes.erase(0, d.used);
+    if (!out.empty()) out += ' ';
+    if (d.kind == Decoded::Kind::kNothing) {
+      out += "-";
+    } else if (d.kind == Decoded::Kind::kMouse) {
+      const auto& m = d.mouse;
+      out += "mouse " + std::to_string(m.col) + "," + std::to_string(m.row) + " b" +
+             std::to_string(m.button) + (m.release ? " up" : "") + (m.motion ? " move" : "") +
+             (m.wheel ? " wheel" : "");
+    } else {
+      out += pc::keyName(d.key) + " " +
+             (d.key.extended() ? "0," + std::to_string(d.key.scan) : std::to_string(d.key.ch));
+    }
+  }
+  return out;
+}
+
+struct Case {
+  const char* bytes;
+  int elapsedMs;
+  const char* expected;
+};
+
+constexpr int kLate = pc::kEscTimeoutMs;
+
+const Case kCases[] = {
+    // xterm function keys with each modifier
+    {"\x1bOP", 0, "F1 0,59"},
+    {"\x1bOS", 0, "F4 0,62"},
+    {"\x1b[15~", 0, "F5 0,63"},
+    {"\x1b[21~", 0, "F10 0,68"},
+    {"\x1b[1;2Q", 0, "Shift-F2 0,85"},
+    {"\x1b[15;2~", 0, "Shift-F5 0,88"},
+    {"\x1b[21;2~", 0, "Shift-F10 0,93"},
+    {"\x1b[1;5P", 0, "Ctrl-F1 0,94"},
+    {"\x1b[20;5~", 0, "Ctrl-F9 0,102"},
+    {"\x1b[1;3Q", 0, "Alt-F2 0,105"},
+    {"\x1b[21;3~", 0, "Alt-F10 0,113"},
+    {"\x1b[1;7Q", 0, "Alt-F2 0,105"},  // Ctrl+Alt: Alt ranks first
+    {"\x1b[23~", 0, "F11 0,133"},
+    {"\x1b[24;2~", 0, "Shift-F12 0,136"},
+    // the Linux console
+    {"\x1b[[A", 0, "F1 0,59"},
+    {"\x1b[[E", 0, "F5 0,63"},
+    {"\x1b[17~", 0, "F6 0,64"},
+    {"\x1b[25~", 0, "Shift-F3 0,86"},
+    {"\x1b[34~", 0, "Shift-F10 0,93"},
+    {"\x1b[1~", 0, "Home 0,71"},
+    {"\x1b[4~", 0, "End 0,79"},
+    {"\x1b[[F", 0, "-"},
+    // the cursor block
+    {"\x1b[A\x1b[B\x1b[C\x1b[D", 0, "Up 0,72 Down 0,80 Right 0,77 Left 0,75"},
+    {"\x1bOA\x1bOH\x1bOF", 0, "Up 0,72 Home 0,71 End 0,79"},
+    {"\x1b[H\x1b[F\x1b[2~\x1b[3~\x1b[5~\x1b[6~", 0, "Home 0,71 End 0,79 Ins 0,82 Del 0,83 PgUp 0,73 PgDn 0,81"},
+    {"\x1b[1;5D\x1b[1;5C", 0, "Ctrl-Left 0,115 Ctrl-Right 0,116"},
+    {"\x1b[1;5F\x1b[4;5~\x1b[1;5H", 0, "Ctrl-End 0,117 Ctrl-End 0,117 Ctrl-Home 0,119"},
+    {"\x1b[5;5~\x1b[6;5~", 0, "Ctrl-PgUp 0,132 Ctrl-PgDn 0,118"},
+    {"\x1b[1;2A", 0, "Up 0,72"},
+    {"\x1b[Z", 0, "Shift-Tab 0,15"},
+    // Alt by Esc prefix
+    {"\x1bx", 0, "Alt-X 0,45"},
+    {"\x1bQ", 0, "Alt-Q 0,16"},
+    {"\x1b" "1\x1b" "0\x1b-", 0, "Alt-1 0,120 Alt-0 0,129 Alt-- 0,130"},
+    {"\x1b\x1bOQ", 0, "Alt-F2 0,105"},
+    {"\x1b\x1b[15~", 0, "Alt-F5 0,108"},
+    {"\x1b\x1b[D", 0, "Alt-Left 0,155"},
+    {"\x1b\x7f", 0, "Alt-BS 0,14"},
+    {"\x1b\r", 0, "Alt-Enter 0,28"},
+    {"\x1b!", 0, "Esc 27 '!' 33"},  // no Alt code: Esc, then the character
+    {"\x1b\xC3\xA4", 0, "Esc 27 #132 132"},
+    {"\x1b\xFF", 0, "Esc 27 -"},
+    // Esc alone, and its timeout
+    {"\x1b", 0, "(more)"},
+    {"\x1b", kLate, "Esc 27"},
+    {"\x1b\x1b", kLate, "Esc 27 Esc 27"},
+    {"\x1b\x1b", 0, "(more)"},  // perhaps ESC before a sequence
+    {"\x1bO", 0, "(more)"},
+    {"\x1bO", kLate, "Alt-O 0,24"},
+    // plain bytes
+    {"\x7f\x08\r\t", 0, "BS 8 BS 8 Enter 13 Tab 9"},
+    {"\x03\x11\x13\x16\x19\x1a", 0, "Ctrl-C 3 Ctrl-Q 17 Ctrl-S 19 Ctrl-V 22 Ctrl-Y 25 Ctrl-Z 26"},
+    {"aZ ~", 0, "'a' 97 'Z' 90 ' ' 32 '~' 126"},
+    // UTF-8 to code page 437
+    {"ä", 0, "#132 132"},
+    {"öüÄÖÜß", 0, "#148 148 #129 129 #142 142 #153 153 #154 154 #225 225"},
+    {"\xC3", 0, "(more)"},
+    {"\xC3", kLate, "-"},
+    {"€x", 0, "- 'x' 120"},  // no such character in code page 437
+    {"\xFF\xC3(", 0, "- - '(' 40"},
+    {"\xE0\x80\x80", 0, "- - -"},  // overlong form
+    // broken, truncated and unknown sequences
+    {"\x1b[15", 0, "(more)"},
+    {"\x1b[15", kLate, "-"},
+    {"\x1b[1;5", kLate, "-"},
+    {"\x1b[", kLate, "-"},
+    {"\x1b[99~x", 0, "- 'x' 120"},
+    {"\x1b[?1;2c\x1b[15~", 0, "- F5 0,63"},   // a terminal reply is eaten
+    {"\x1b[12\x01", 0, "- Ctrl-A 1"},        // broken off: the odd byte counts again
+    {"\x1b[1;99999999999999999X", 0, "-"},
+    {"\x1bO5", kLate, "-"},
+    {"\x1bOz", 0, "-"},
+    // mouse reports
+    {"\x1b[<0;10;5M\x1b[<0;12;5M\x1b[<0;12;5m", 0, "mouse 10,5 b0 mouse 12,5 b0 mouse 12,5 b0 up"},
+    {"\x1b[<34;3;4M", 0, "mouse 3,4 b2 move"},
+    {"\x1b[<64;1;1M", 0, "mouse 1,1 b0 wheel"},
+    {"\x1b[M !!\x1b[M#\"#", 0, "mouse 1,1 b0 mouse 2,3 b3 up"},
+    {"\x1b[M !", 0, "(more)"},
+    {"\x1b[M !", kLate, "-"},
+};
+
+TEST(KeyDecoder, TableOfSequences) {
+  for (const Case& c : kCases) {
+    std::string bytes = c.bytes;
+    EXPECT_EQ(decodeAll(bytes, c.elapsedMs), c.expected)
+        << "bytes " << testing::PrintToString(bytes) << " after " << c.elapsedMs << " ms";
+  }
+  EXPECT_EQ(decodeAll(std::string("\0", 1), 0), "0,3 0,3");  // Ctrl-@
+}
+
+TEST(KeyDecoder, MouseReportsKeepTheHeldButtons) {
+  auto report = [](int button, bool release, bool motion) {
+    pc::MouseReport r;
+    r.button = button;
+    r.release = release;
+    r.motion = motion;
+    return r;
+  };
+  int held = pc::heldButtonsAfter(0, report(0, false, false));
+  EXPECT_EQ(held, pc::kLeftButton);
+  held = pc::heldButtonsAfter(held, report(2, false, false));
+  EXPECT_EQ(held, pc::kLeftButton | pc::kRightButton);
+  held = pc::heldButtonsAfter(held, report(3, false, true));  // motion with nothing new
+  EXPECT_EQ(held, pc::kLeftButton | pc::kRightButton);
+  held = pc::heldButtonsAfter(held, report(0, true, false));
+  EXPECT_EQ(held, pc::kRightButton);
+  EXPECT_EQ(pc::heldButtonsAfter(held, report(3, true, false)), 0);  // X10 release: all
+}
+
+// Random bytes, rich in the bytes sequences are made of: every call takes at least one
+// byte and never more than given, and after the timeout nothing is left waiting.
+TEST(KeyDecoder, RandomBytesAreAlwaysConsumed) {
+  std::mt19937 rng(12345);
+  const std::string alphabet = "\x1b\x1b\x1b[[O;<~M0123456789ABCDPQZmz\x7f\xc3\xa4\xe2\x82\xff\x80 a";
+  for (int run = 0; run < 20000; ++run) {
+    std::string bytes;
+    int len = int(rng() % 24);
+    for (int i = 0; i < len; ++i)
+      bytes += (rng() % 8 == 0) ? char(rng() % 256) : alphabet[rng() % alphabet.size()];
+    for (int elapsed : {0, kLate}) {
+      std::string rest = bytes;
+      while (!rest.empty()) {
+        Decoded d = pc::decodeInput(rest, elapsed);
+        if (d.kind == Decoded::Kind::kNeedMore) {
+          ASSERT_EQ(elapsed, 0) << testing::PrintToString(bytes);
+          break;
+        }
+        ASSERT_GT(d.used, 0u) << testing::PrintToString(bytes);
+        ASSERT_LE(d.used, rest.size()) << testing::PrintToString(bytes);
+        rest.erase(0, d.used);
+      }
+    }
+  }
+}
+
+}  // namespace

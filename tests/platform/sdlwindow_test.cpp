@@ -1,0 +1,334 @@
+// The SDL2 window on a virtual X server: it opens, shows the picture scaled, and hands a
+// key and the pointer on in the PC model. Skipped when Xvfb is not installed.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/pointermap.h"
+#include "tests/platform/testpicture.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+// Last: the X headers define macros (None, Cursor, Bool) that clash with names above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kXvfb = "/usr/bin/Xvfb";
+
+// A virtual X server of 1600 x 1200 pixels, stopped again at the end.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int n = 90 + static_cast<int>(getpid() % 500);
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
+           std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+      ++n;
+    name_ = ":" + std::to_string(n);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> args = {kXvfb, name_, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, kXvfb, &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    for (int i = 0; pid_ && i < 250 && !display_; ++i) {
+      display_ = XOpenDisplay(name_.c_str());
+      if (!display_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  ~VirtualDisplay() {
+    if (display_) XCloseDisplay(display_);
+    if (pid_) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  Display* display() const { return display_; }
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string name_;
+  pid_t pid_ = 0;
+  Display* display_ = nullptr;
+};
+
+Window findWindow(Display* d, const char* title) {
+  Window root, parent, *children = nullptr;
+  unsigned int count = 0;
+  Window found = 0;
+  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return 0;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    char* name = nullptr;
+    if (XFetchName(d, children[i], &name) && name) {
+      if (std::string(name) == title) found = children[i];
+      XFree(name);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// Pumps the window's events until `done` holds or two seconds have passed.
+bool pumpUntil(pc::Graphics& g, const std::function<bool()>& done) {
+  for (int i = 0; i < 200; ++i) {
+    g.pumpEvents(10);
+    if (done()) return true;
+  }
+  return false;
+}
+
+void sendKeyEvent(Display* d, Window w, KeySym sym, unsigned int state, bool press) {
+  XKeyEvent e{};
+  e.type = press ? KeyPress : KeyRelease;
+  e.display = d;
+  e.window = w;
+  e.root = DefaultRootWindow(d);
+  e.same_screen = True;
+  e.keycode = XKeysymToKeycode(d, sym);
+  e.state = state;
+  static Time now = 1000;
+  e.time = now += 50;
+  XSendEvent(d, w, True, press ? KeyPressMask : KeyReleaseMask, reinterpret_cast<XEvent*>(&e));
+}
+
+// A key typed in the window, with the left Alt key held when `alt` is set.
+void typeKey(Display* d, Window w, KeySym sym, bool alt = false) {
+  if (alt) sendKeyEvent(d, w, XK_Alt_L, 0, true);
+  const unsigned int state = alt ? Mod1Mask : 0;
+  sendKeyEvent(d, w, sym, state, true);
+  sendKeyEvent(d, w, sym, state, false);
+  if (alt) sendKeyEvent(d, w, XK_Alt_L, Mod1Mask, false);
+  XFlush(d);
+}
+
+unsigned long rgb(const pc::Rgb& c) {
+  return (static_cast<unsigned long>(c.r) << 16) | (c.g << 8) | c.b;
+}
+
+// A virtual X server for each test, named by DISPLAY.
+class OnXvfb : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(kXvfb)) GTEST_SKIP() << "Xvfb is not installed";
+    x.emplace();
+    ASSERT_TRUE(x->display()) << "Xvfb did not start on " << x->name();
+    setenv("DISPLAY", x->name().c_str(), 1);
+  }
+#if defined(__SANITIZE_ADDRESS__)
+  // The display libraries below SDL (D-Bus, the GL driver) keep allocations to the end.
+  __lsan::ScopedDisabler ignoreLibraryLeaks;
+#endif
+  std::optional<VirtualDisplay> x;
+};
+
+TEST_F(OnXvfb, WindowShowsThePictureAndPassesKeysAndPointer) {
+  std::vector<pc::PcKey> keys;
+  std::vector<pc::PointerReport> pointer;
+  pc::GraphicsOptions o;
+  o.backend = pc::GraphicsBackendKind::kWindow;
+  o.input.key = [&](pc::PcKey k) { keys.push_back(k); };
+  o.input.pointer = [&](const pc::PointerReport& p) { pointer.push_back(p); };
+  pc::Graphics g(o);
+  int driver = pc::kDetect, mode = 0;
+  g.initGraph(driver, mode, "\\");
+  ASSERT_EQ(g.graphResult(), pc::kGrOk);
+  EXPECT_EQ(driver, pc::kVga);
+  // The window leaves the program's signal handling alone.
+  for (int sig : {SIGINT, SIGTERM}) {
+    struct sigaction now {};
+    sigaction(sig, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << sig;
+  }
+
+  testpicture::draw(g);
+
+  Display* d = x->display();
+  Window w = 0;
+  ASSERT_TRUE(pumpUntil(g, [&] {
+    w = findWindow(d, "ORVA-PC");
+    XWindowAttributes a;
+    return w && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+  })) << "no window";
+  XWindowAttributes a;
+  XGetWindowAttributes(d, w, &a);
+  EXPECT_EQ(a.width, 1280);  // scaled by 2 on the 1600 x 1200 screen
+  EXPECT_EQ(a.height, 960);
+
+  // The screenshot shows the picture, each pixel as a 2 x 2 block.
+  const pc::Palette& ega = pc::egaPalette();
+  struct Probe {
+    int x, y;
+    unsigned long colour;
+  };
+  const Probe probes[] = {{0, 0, rgb(ega[0])},         {400, 300, rgb(ega[1])},
+                          {152, 42, rgb(ega[2])},      {153, 43, rgb(ega[2])},
+                          {100, 959, rgb(ega[14])},    {1279, 958, rgb(ega[14])},
+                          {1278, 0, rgb(ega[12])},     {1279, 1, rgb(ega[12])},
+                          {1277, 0, rgb(ega[0])}};
+  std::string wrong;
+  ASSERT_TRUE(pumpUntil(g, [&] {
+    XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    if (!image) return false;
+    wrong.clear();
+    for (const Probe& p : probes)
+      if ((XGetPixel(image, p.x, p.y) & 0xFFFFFF) != p.colour)
+        wrong += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    XDestroyImage(image);
+    return wrong.empty();
+  })) << "screenshot differs at" << wrong;
+
+  // The pointer over picture pixel (100, 50).
+  XWarpPointer(d, None, w, 0, 0, 0, 0, 2 * 100 + 1, 2 * 50 + 1);
+  XFlush(d);
+  ASSERT_TRUE(pumpUntil(g, [&] { return !pointer.empty() && pointer.back().x == 100; }));
+  EXPECT_EQ(pointer.back(), (pc::PointerReport{100, 50, 640, 480, 0}));
+
+  // Keys: F2 and Alt+F2 by the key table, a typed 'a' as its character.
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  XSync(d, False);
+  g.pumpEvents(10);
+  keys.clear();
+  typeKey(d, w, XK_F2);
+  typeKey(d, w, XK_F2, true);
+  typeKey(d, w, XK_a);
+  typeKey(d, w, XK_x, true);  // Alt+X, and not also the letter
+  typeKey(d, w, XK_Return);
+  ASSERT_TRUE(pumpUntil(g, [&] { return keys.size() >= 5; })) << keys.size() << " keys";
+  g.pumpEvents(20);
+  ASSERT_EQ(keys.size(), 5u);
+  EXPECT_EQ(pc::keyName(keys[0]), "F2");
+  EXPECT_EQ(pc::keyName(keys[1]), "Alt-F2");
+  EXPECT_EQ(pc::keyName(keys[2]), "'a'");
+  EXPECT_EQ(pc::keyName(keys[3]), "Alt-X");
+  EXPECT_EQ(pc::keyName(keys[4]), "Enter");
+
+  // A left button press where the pointer stands.
+  XButtonEvent b{};
+  b.type = ButtonPress;
+  b.display = d;
+  b.window = w;
+  b.root = DefaultRootWindow(d);
+  b.same_screen = True;
+  b.button = Button1;
+  b.x = 2 * 100 + 1;
+  b.y = 2 * 50 + 1;
+  XSendEvent(d, w, True, ButtonPressMask, reinterpret_cast<XEvent*>(&b));
+  XFlush(d);
+  ASSERT_TRUE(pumpUntil(g, [&] { return pointer.back().buttons == 1; }));
+  EXPECT_EQ(pointer.back(), (pc::PointerReport{100, 50, 640, 480, 1}));
+
+  // Set position puts the pointer on the middle of the pixel's block.
+  g.setPointer(639, 479);
+  XSync(d, False);
+  Window root, child;
+  int rx, ry, wx, wy;
+  unsigned int mask_;
+  XQueryPointer(d, w, &root, &child, &rx, &ry, &wx, &wy, &mask_);
+  EXPECT_EQ(wx, 1279);
+  EXPECT_EQ(wy, 959);
+
+  g.closeGraph();
+  XSync(d, False);
+  EXPECT_EQ(findWindow(d, "ORVA-PC"), 0u);
+}
+
+// A display that cannot be opened is a failed start (graphics hardware not detected),
+// never a supported adapter.
+TEST(SdlWindow, UnreachableDisplayFailsTheStart) {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan::ScopedDisabler ignoreLibraryLeaks;
+#endif
+  setenv("DISPLAY", ":9917", 1);
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  pc::GraphicsOptions o;
+  o.backend = pc::GraphicsBackendKind::kWindow;
+  pc::Graphics g(o);
+  int driver = pc::kDetect, mode = 0;
+  g.initGraph(driver, mode, "\\");
+  EXPECT_EQ(driver, pc::kGrNotDetected);
+  EXPECT_EQ(g.graphResult(), pc::kGrNotDetected);
+  EXPECT_FALSE(g.isOpen());
+  g.pumpEvents(1);  // closed: nothing to pump, no crash
+}
+
+// With no sinks of its own the window is the PC keyboard and mouse: key reads and mouse
+// polls pump it, the pointer lands in the range the program set, and set position moves
+// the pointer.
+TEST_F(OnXvfb, WindowIsThePcKeyboardAndMouse) {  pc::GraphicsOptions o;
+  o.backend = pc::GraphicsBackendKind::kWindow;
+  pc::Graphics g(o);
+  int driver = pc::kDetect, mode = 0;
+  g.initGraph(driver, mode, "\\");
+  ASSERT_EQ(g.graphResult(), pc::kGrOk);
+  ASSERT_EQ(pc::mouseReset(), 2);
+  pc::setMouseRangeX(0, 999);
+  pc::setMouseRangeY(0, 699);
+
+  Display* d = x->display();
+  Window w = 0;
+  ASSERT_TRUE(pumpUntil(g, [&] { return (w = findWindow(d, "ORVA-PC")) != 0; }));
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  XWarpPointer(d, None, w, 0, 0, 0, 0, 2 * 639 + 1, 2 * 479 + 1);
+  XSync(d, False);
+  pc::MouseState m{};
+  for (int i = 0; i < 500 && m.x != 999; ++i) m = pc::mouseState();
+  EXPECT_EQ(m.x, 999);  // the last pixel is the end of the range
+  EXPECT_EQ(m.y, 699);
+
+  // Set position moves the pointer onto the pixel of the position, and the position stays
+  // exactly as set until the pointer moves on.
+  pc::setMousePosition(500, 350);
+  XSync(d, False);
+  for (int i = 0; i < 20; ++i) m = pc::mouseState();
+  EXPECT_EQ(m.x, 500);
+  EXPECT_EQ(m.y, 350);
+  Window root, child;
+  int rx, ry, wx, wy;
+  unsigned int buttons;
+  XQueryPointer(d, w, &root, &child, &rx, &ry, &wx, &wy, &buttons);
+  EXPECT_EQ(wx / 2, pc::pixelFromVirtual(500, 640, 0, 999));
+  EXPECT_EQ(wy / 2, pc::pixelFromVirtual(350, 480, 0, 699));
+
+  // A key typed in the window is read as a PC key; the blocking read pumps the window.
+  pc::clearKeyQueue();
+  typeKey(d, w, XK_F5);
+  EXPECT_EQ(pc::readKey(), 0);
+  EXPECT_EQ(pc::readKey(), 63);
+  typeKey(d, w, XK_b);
+  EXPECT_EQ(pc::readKey(), 'b');
+  EXPECT_FALSE(pc::keyPressed());
+
+  // At close the key wait and the mouse hooks are gone again.
+  g.closeGraph();
+  EXPECT_FALSE(pc::inputWait());
+  EXPECT_FALSE(pc::keyPressed());
+}
+
+}  // namespace

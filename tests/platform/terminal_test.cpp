@@ -1,0 +1,242 @@
+// The terminal backend on a pseudo-terminal and in a real terminal under tmux.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/runerror.h"
+#include "platform/terminal/terminal.h"
+#include "platform/textscreen.h"
+#include "platform/textsession.h"
+#include "tmux.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool cooked(const termios& t) {
+  return (t.c_lflag & ICANON) && (t.c_lflag & ECHO) && (t.c_lflag & ISIG) && (t.c_iflag & ICRNL);
+}
+
+struct PtyRun {
+  int status = 0;
+  std::string output;
+  termios after{};
+};
+
+// Runs `body` in a forked child whose standard input and output are a new
+// pseudo-terminal of cols x rows in cooked mode; collects what it wrote.
+template <typename Body>
+PtyRun runOnPty(int cols, int rows, Body body) {
+  int master = -1, slave = -1;
+  winsize ws{};
+  ws.ws_col = std::uint16_t(cols);
+  ws.ws_row = std::uint16_t(rows);
+  PtyRun run;
+  if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0) {
+    ADD_FAILURE() << "openpty failed";
+    return run;
+  }
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(master);
+    setsid();
+    dup2(slave, 0);
+    dup2(slave, 1);
+    setenv("TERM", "xterm-256color", 1);
+    unsetenv("ORVA_SCREEN");
+    body();
+    _exit(0);
+  }
+  std::array<char, 4096> buf{};
+  for (;;) {
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 100) > 0) {
+      ssize_t n = read(master, buf.data(), buf.size());
+      if (n > 0) run.output.append(buf.data(), std::size_t(n));
+    }
+    if (waitpid(pid, &run.status, WNOHANG) == pid) break;
+  }
+  tcgetattr(slave, &run.after);
+  close(slave);
+  close(master);
+  return run;
+}
+
+void drawAndFlush() {
+  pc::screen().writeText(1, 1, "\xC9\xCD\xBB ready", 0x1F);
+  pc::flushScreen();
+}
+
+TEST(TerminalBackend, RawModeIsUndoneOnEveryWayOut) {
+  struct Case {
+    const char* name;
+    int signal;    // the child dies of it; 0: it ends through the exit chain
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"SIGSEGV", SIGSEGV, 0}, {"SIGTERM", SIGTERM, 0}, {"SIGABRT", SIGABRT, 0},
+      {"halt", 0, 3}, {"runError", 0, 101},
+  };
+  for (const Case& c : cases) {
+    PtyRun run = runOnPty(80, 25, [&] {
+      signal(SIGQUIT, SIG_IGN);  // an ignored signal stays ignored
+      static pc::TextSession session;
+      drawAndFlush();
+      termios t{};
+      tcgetattr(0, &t);
+      if (t.c_lflag & (ICANON | ISIG | ECHO) || t.c_iflag & (IXON | ICRNL)) _exit(99);  // not raw
+      raise(SIGQUIT);
+      if (c.signal != 0) raise(c.signal);
+      if (c.exitCode == 3) pc::halt(3);
+      pc::runError(pc::kDiskWriteError);
+    });
+    if (c.signal != 0) {
+      EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == c.signal) << c.name << " status " << run.status;
+    } else {
+      EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == c.exitCode) << c.name << " status " << run.status;
+    }
+    EXPECT_TRUE(cooked(run.after)) << c.name;
+    EXPECT_NE(run.output.find("\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97 ready"), std::string::npos) << c.name;  // ╔═╗
+    EXPECT_NE(run.output.find("\x1b[?1000l"), std::string::npos) << c.name << ": mouse reporting left on";
+  }
+}
+
+TEST(TerminalBackend, SuspendGivesTheTerminalBack) {
+  PtyRun run = runOnPty(80, 25, [] {
+    pc::TextSession session;
+    drawAndFlush();
+    pc::suspendScreen();
+    termios t{};
+    tcgetattr(0, &t);
+    bool cookedWhileSuspended = cooked(t);
+    pc::resumeScreen();
+    tcgetattr(0, &t);
+    bool rawAgain = !(t.c_lflag & ICANON);
+    _exit(cookedWhileSuspended && rawAgain ? 0 : 1);
+  });
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+}
+
+TEST(TerminalBackend, SmallTerminalGetsAClearMessage) {
+  PtyRun run = runOnPty(60, 20, [] {
+    pc::TextSession session;
+    drawAndFlush();
+  });
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0);
+  EXPECT_NE(run.output.find("needs a terminal of at least 80 x 25"), std::string::npos) << run.output;
+  EXPECT_EQ(pc::terminalTooSmallMessage(60, 20),
+            "This program needs a terminal of at least 80 x 25 characters; this one has 60 x 20. "
+            "Please enlarge the window.");
+}
+
+TEST(TerminalBackend, TerminalWithoutColoursIsAMonochromeAdapter) {
+  for (const char* term : {"vt100", "xterm-256color"}) {
+    PtyRun run = runOnPty(80, 25, [term] {
+      setenv("TERM", term, 1);
+      pc::TextSession session;
+      int mode = pc::screen().videoMode();
+      session.close();
+      _exit(mode);
+    });
+    EXPECT_EQ(WEXITSTATUS(run.status), std::string_view(term) == "vt100" ? 7 : 3) << term;
+  }
+}
+
+TEST(TerminalBackend, NoTerminalIsRefused) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    int null = ::open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(null, 2);
+    unsetenv("ORVA_SCREEN");
+    pc::TextSession session;
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == pc::kTerminalUnusable) << status;
+}
+
+// ---- A real terminal: the demo program in tmux ----
+
+
+std::string readFile(const fs::path& p) {
+  std::ifstream f(p);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+// The pid of the one child of `parent`, 0 when there is none yet.
+pid_t childOf(pid_t parent) {
+  std::ifstream f("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children");
+  pid_t child = 0;
+  f >> child;
+  return child;
+}
+
+TEST(TerminalInTmux, DemoShowsGlyphsAndPcCodesAndRestoresTheTerminal) {
+  if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
+  fs::path dir = fs::temp_directory_path() / ("orva-tmux-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  fs::path after = dir / "stty-after.txt";
+  Tmux tmux;
+  // The shell runs the demo, then records the terminal mode it is left with.
+  std::string script = "LANG=C.UTF-8 " + std::string(TEXT_DEMO) + "; stty -a > " + after.string() + "; sleep 60";
+  tmux.run({"new-session", "-d", "-s", "demo", "-x", "80", "-y", "25", "sh", "-c", script});
+  ASSERT_TRUE(tmux.waitFor("Press keys")) << tmux.pane();
+
+  std::string screen = tmux.pane();
+  EXPECT_NE(screen.find("╔"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Lines: ┌─┬─┐ ╔═╦═╗ │ ║ └─┴─┘ ╚═╩═╝ ├┼┤ ╠╬╣"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Umlauts: äöüÄÖÜß"), std::string::npos) << screen;
+
+  for (const char* key : {"F5", "S-F2", "M-F2", "C-End", "Escape"}) tmux.run({"send-keys", "-t", "demo", key});
+  tmux.run({"send-keys", "-t", "demo", "-l", "ä"});
+  EXPECT_TRUE(tmux.waitFor("key 132")) << tmux.pane();
+  screen = tmux.pane();
+  for (const char* line : {"key 0,63 F5", "key 0,85 Shift-F2", "key 0,105 Alt-F2", "key 0,117 Ctrl-End", "key 27 Esc"})
+    EXPECT_NE(screen.find(line), std::string::npos) << line << "\n" << screen;
+
+  tmux.run({"send-keys", "-t", "demo", "q"});
+  for (int i = 0; i < 200 && readFile(after).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::string mode = readFile(after);
+  ASSERT_FALSE(mode.empty());
+  for (const char* off : {"-icanon", "-isig", "-echo ", "-icrnl", "-ixon"})
+    EXPECT_EQ(mode.find(off), std::string::npos) << off << "\n" << mode;
+
+  // Once more, ended by SIGTERM.
+  fs::path afterKill = dir / "stty-killed.txt";
+  tmux.run({"kill-session", "-t", "demo"});
+  script = "LANG=C.UTF-8 " + std::string(TEXT_DEMO) + "; stty -a > " + afterKill.string() + "; sleep 60";
+  tmux.run({"new-session", "-d", "-s", "demo", "-x", "80", "-y", "25", "sh", "-c", script});
+  ASSERT_TRUE(tmux.waitFor("Press keys")) << tmux.pane();
+  pid_t shell = std::stoi(tmux.run({"display-message", "-p", "-t", "demo", "#{pane_pid}"}));
+  pid_t demo = childOf(shell);
+  ASSERT_GT(demo, 0);
+  kill(demo, SIGTERM);
+  for (int i = 0; i < 200 && readFile(afterKill).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  mode = readFile(afterKill);
+  ASSERT_FALSE(mode.empty());
+  for (const char* off : {"-icanon", "-isig", "-echo ", "-icrnl", "-ixon"})
+    EXPECT_EQ(mode.find(off), std::string::npos) << off << "\n" << mode;
+  fs::remove_all(dir);
+}
+
+}  // namespace

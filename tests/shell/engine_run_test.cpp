@@ -1,0 +1,161 @@
+// The engine reads what the writer wrote: datasets written through the shell's code run
+// through the built engine.
+#include "shell/dataset.h"
+
+#include "dataset_test_util.h"
+#include "symmetry_examples.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace datasettest;
+using shell::Dataset;
+
+std::string orvaProgram() { return std::string(ORVA_BIN_DIR) + "/orva"; }
+
+#define SKIP_WITHOUT_ENGINE()                                                                          \
+  if (!std::filesystem::exists(orvaProgram()))                                                         \
+  GTEST_SKIP() << "the engine " << orvaProgram() << " is not built yet; this test runs once it is"
+
+// Writes the dataset as CASE.ORV with its ORVA.CON and runs the engine in `dir`, with
+// Enter for every wait between cases. Returns the exit code.
+int runEngine(const ScratchDir& dir, const Dataset& data) {
+  shell::DatasetDocument doc{data, dir.file("case.orv"), true};
+  const shell::FileResult written = shell::WriteDataset(doc);
+  EXPECT_TRUE(written.ok) << written.message;
+  writeFile(dir.file("ORVA.CON"), crlf({"'CASE.ORV'", "'CASE.LST'", "'CASE.SCR'", "'CASE.XYP'", "'CASE.FRE'"}));
+  writeFile(dir.file("ENTER.TXT"), std::string(20, '\n'));
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.path().c_str()) != 0) _exit(126);
+    const int in = open("ENTER.TXT", O_RDONLY);
+    const int out = open("CONSOLE.TXT", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(out, 2);
+    execl(orvaProgram().c_str(), "orva", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(EngineReadsDataset, NewDatasetWithAndWithoutPlotLines) {
+  SKIP_WITHOUT_ENGINE();
+  for (int mask : {192, 0}) {
+    ScratchDir dir;
+    Dataset d = newDataset();
+    d.outputOptions.mask = static_cast<std::uint8_t>(mask);
+    EXPECT_EQ(runEngine(dir, d), 0) << "mask " << mask << "\n" << readFile(dir.file("CONSOLE.TXT"));
+  }
+}
+
+TEST(EngineReadsDataset, JobNumberZeroRunsNoCase) {
+  SKIP_WITHOUT_ENGINE();
+  ScratchDir dir;
+  Dataset d = newDataset();
+  d.jobNumber = 0;
+  EXPECT_EQ(runEngine(dir, d), 0) << readFile(dir.file("CONSOLE.TXT"));
+  EXPECT_EQ(readFile(dir.file("CASE.LST")), "");
+}
+
+// The line list as (frequency, intensity), lines closer than 0.01 Hz taken together.
+std::vector<std::pair<double, double>> lineList(const std::string& path) {
+  std::string all = readFile(path);
+  std::erase(all, '\r');
+  std::size_t start = all.find('\n');  // behind the header line
+  std::vector<std::pair<double, double>> result;
+  while (start != std::string::npos && start + 1 < all.size()) {
+    const std::size_t end = all.find('\n', start + 1);
+    const std::string line = all.substr(start + 1, end - start - 1);
+    start = end;
+    if (line.size() < 20) continue;
+    const double f = std::stod(line.substr(0, 10));
+    const double i = std::stod(line.substr(10, 10));
+    if (!result.empty() && f - result.back().first < 0.01)
+      result.back().second += i;
+    else
+      result.emplace_back(f, i);
+  }
+  return result;
+}
+
+// The engine's table of submatrix dimensions: per Fz block the count of each species,
+// and last the block size without symmetry.
+std::vector<std::vector<int>> dimensionRows(const std::string& report) {
+  std::vector<std::vector<int>> rows;
+  std::size_t at = report.find(" FZ-VALUE");
+  if (at == std::string::npos) return rows;
+  at = report.find('\n', at);
+  while (at != std::string::npos && at + 1 < report.size()) {
+    const std::size_t end = report.find('\n', at + 1);
+    std::string line = report.substr(at + 1, end - at - 1);
+    std::erase(line, '\r');
+    if (line.size() < 8 || line.find('.') != 6) break;
+    std::vector<int> row;
+    for (std::size_t c = 8; c + 6 <= line.size(); c += 6) row.push_back(std::stoi(line.substr(c, 6)));
+    rows.push_back(row);
+    at = end;
+  }
+  return rows;
+}
+
+TEST(EngineReadsDataset, ExampleGroupsGiveTheLinesOfC1) {
+  SKIP_WITHOUT_ENGINE();
+  bool linesWritten = true;
+  for (const GroupExample& ex : groupExamples()) {
+    SCOPED_TRACE(ex.file);
+    ScratchDir withGroup;
+    ScratchDir plain;
+    Dataset d = exampleDataset(ex, true);
+    d.outputOptions.mask |= 2;  // the submatrix dimensions
+    ASSERT_EQ(runEngine(withGroup, d), 0) << readFile(withGroup.file("CONSOLE.TXT"));
+    ASSERT_EQ(runEngine(plain, exampleDataset(ex, false)), 0) << readFile(plain.file("CONSOLE.TXT"));
+    const std::string report = readFile(withGroup.file("CASE.LST"));
+    const std::string name = d.group.name.substr(0, 4);  // as the group line holds it
+    EXPECT_NE(report.find("CHARACTER TABLE OF GROUP: " + std::string(4 - name.size(), ' ') + name), std::string::npos)
+        << report;
+    const std::string count = std::to_string(ex.operators.size());
+    EXPECT_NE(report.find(std::string(6 - count.size(), ' ') + count + " OPERATORS"), std::string::npos) << report;
+
+    // Every block falls apart into the species: the counts, each times the species'
+    // dimension, add up to the block size.
+    const auto rows = dimensionRows(report);
+    EXPECT_EQ(rows.size(), static_cast<std::size_t>(ex.spins + 1)) << report;
+    for (const auto& row : rows) {
+      ASSERT_EQ(row.size(), d.group.representations + 1u) << report;
+      int sum = 0;
+      for (int i = 0; i < d.group.representations; ++i)
+        sum += row[i] * static_cast<int>(std::lround(std::stod(d.group.rows[i].substr(5, 6))));
+      EXPECT_EQ(sum, row.back()) << report;
+    }
+
+    const auto expected = lineList(plain.file("CASE.FRE"));
+    const auto got = lineList(withGroup.file("CASE.FRE"));
+    if (expected.empty()) {
+      linesWritten = false;
+      continue;
+    }
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t n = 0; n < got.size(); ++n) {
+      EXPECT_NEAR(got[n].first, expected[n].first, 0.002) << "line " << n + 1;
+      EXPECT_NEAR(got[n].second, expected[n].second, 0.003 + 1e-4 * expected[n].second) << "line " << n + 1;
+    }
+  }
+  if (!linesWritten) GTEST_SKIP() << "the engine read every example but wrote no line list: its later steps are not built yet";
+}
+
+}  // namespace
