@@ -14,40 +14,17 @@ namespace enginetest {
 using engine::FrequencyWindow;
 using engine::TransitionLine;
 
-namespace {
-
-// One Fz sector: its product states (codes) and its eigensystem.
-struct Sector {
-  std::vector<int> codes;
-  std::map<int, int> index;  // code -> row
-  ReferenceEigen eigen;
-};
-
-Sector SolveSector(const std::vector<double>& full, int spins, int betaSpins) {
-  const int dim = 1 << spins;
-  Sector s;
-  for (int code = 0; code < dim; ++code)
-    if (spins - std::popcount(static_cast<unsigned>(code)) == betaSpins) {
-      s.index[code] = static_cast<int>(s.codes.size());
-      s.codes.push_back(code);
-    }
-  const int m = static_cast<int>(s.codes.size());
-  std::vector<double> h(static_cast<std::size_t>(m) * m);
-  for (int r = 0; r < m; ++r)
-    for (int c = 0; c < m; ++c)
-      h[static_cast<std::size_t>(c) * m + r] =
-          full[static_cast<std::size_t>(s.codes[c]) * dim + s.codes[r]];
-  s.eigen = LapackEigen(m, h);
-  return s;
-}
-
-}  // namespace
-
 std::vector<TransitionLine> ReferenceTransitions(const SpinSystem& s, const FrequencyWindow& w) {
   const int n = s.size();
   const std::vector<double> full = FullHamiltonian(s);
   std::vector<Sector> sectors;
-  for (int beta = 0; beta <= n; ++beta) sectors.push_back(SolveSector(full, n, beta));
+  std::vector<std::map<int, int>> rowOf;  // per sector: code -> row
+  for (int beta = 0; beta <= n; ++beta) {
+    sectors.push_back(SolveSector(full, n, beta));
+    rowOf.emplace_back();
+    for (std::size_t r = 0; r < sectors.back().codes.size(); ++r)
+      rowOf.back()[sectors.back().codes[r]] = static_cast<int>(r);
+  }
 
   std::vector<TransitionLine> kept;
   for (int beta = 1; beta <= n; ++beta) {
@@ -61,7 +38,7 @@ std::vector<TransitionLine> ReferenceTransitions(const SpinSystem& s, const Freq
       for (int r = 0; r < mu; ++r) {
         const double c = up.eigen.vectors[static_cast<std::size_t>(q) * mu + r];
         for (int bit = 0; bit < n; ++bit)
-          if (up.codes[r] & (1 << bit)) lowered[low.index.at(up.codes[r] & ~(1 << bit))] += c;
+          if (up.codes[r] & (1 << bit)) lowered[rowOf[beta].at(up.codes[r] & ~(1 << bit))] += c;
       }
       for (int p = 0; p < ml; ++p) {
         double a = 0.0;
