@@ -51,8 +51,7 @@ struct GoldenCase {
   const char* golden;
 };
 
-// The report up to the dimension rows, line by line with the date masked; the run
-// ends there until the later steps are built.
+// The whole report, line by line with the date and times masked.
 TEST(EngineRun, ReportsMatchTheGoldenFiles) {
   const GoldenCase cases[] = {
       {"R1", datasetR1, "r1_ab_c1.lst"},
@@ -68,6 +67,11 @@ TEST(EngineRun, ReportsMatchTheGoldenFiles) {
               enginetest::goldenLines(c.golden))
         << c.name;
     EXPECT_TRUE(std::filesystem::exists(dir.file("CASE.FRE"))) << c.name;
+    if (std::string(c.name) == "R1") {
+      EXPECT_EQ(readFile(dir.file("CASE.FRE")),
+                crlf({"  1    AB TEST" + std::string(60, ' '), "    93.820     0.553",
+                      "   103.820     1.447", "   116.180     1.447", "   126.180     0.553"}));
+    }
     EXPECT_TRUE(std::filesystem::exists(dir.file("CASE.XYP"))) << c.name;
     EXPECT_TRUE(std::filesystem::exists(dir.file("CASE.SCR"))) << c.name;
   }
