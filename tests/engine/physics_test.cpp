@@ -223,6 +223,20 @@ TEST(Physics, LineLimitOfACase) {
   }
 }
 
+// Eight uncoupled spins at 0 Hz with a minimum intensity of 0: all 11440 transitions
+// are kept, and the read-back stops.
+TEST(Physics, EveryTransitionKeptOverflows) {
+  TempDir dir;
+  RunResult r = RunDataset(dir, {" 1   0 OVERFLOW", "    -1.000     1.000     0.000", " 8 1 1  C1",
+                                 " 1", "    A   1.0", " 8 1 1 2 3 4 5 6 7 8", "", ""});
+  EXPECT_EQ(r.exitCode, 10);
+  std::vector<std::string> report = crlfLines(readFile(dir.file("CASE.LST")));
+  EXPECT_NE(std::find(report.begin(), report.end(), " SUPPRESSED LINES:     0"), report.end());
+  ASSERT_GE(report.size(), 3u);
+  EXPECT_EQ(report[report.size() - 3], " MORE THAN 4186 LINES WERE FOUND");
+  EXPECT_EQ(crlfLines(readFile(dir.file("CASE.FRE"))).size(), 1u);
+}
+
 }  // namespace
 
 namespace {
