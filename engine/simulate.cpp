@@ -90,7 +90,6 @@ void runCase(CaseContext& c, const EngineHost& host, const EngineData& data,
       caseBlock(c, species, block);
     }
   }
-  endAfterBlocks();
   writeSuppressedLines(files.report, d.counters);
   files.scratch.rewindForReading();
 

@@ -75,23 +75,26 @@ std::vector<double> FullHamiltonian(const SpinSystem& s) {
   return h;
 }
 
-std::vector<double> SectorEigenvalues(const SpinSystem& s, int betaSpins) {
-  const int n = s.size();
-  const int dim = 1 << n;
-  const std::vector<double> full = FullHamiltonian(s);
-  std::vector<int> states;
+Sector SolveSector(const std::vector<double>& full, int spins, int betaSpins) {
+  const int dim = 1 << spins;
+  Sector sector;
   for (int code = 0; code < dim; ++code) {
-    if (n - std::popcount(static_cast<unsigned>(code)) == betaSpins) states.push_back(code);
+    if (spins - std::popcount(static_cast<unsigned>(code)) == betaSpins) sector.codes.push_back(code);
   }
-  const int m = static_cast<int>(states.size());
-  std::vector<double> sector(static_cast<std::size_t>(m) * m);
+  const int m = static_cast<int>(sector.codes.size());
+  std::vector<double> h(static_cast<std::size_t>(m) * m);
   for (int r = 0; r < m; ++r) {
     for (int c = 0; c < m; ++c) {
-      sector[static_cast<std::size_t>(c) * m + r] =
-          full[static_cast<std::size_t>(states[c]) * dim + states[r]];
+      h[static_cast<std::size_t>(c) * m + r] =
+          full[static_cast<std::size_t>(sector.codes[c]) * dim + sector.codes[r]];
     }
   }
-  return LapackEigen(m, sector).values;
+  sector.eigen = LapackEigen(m, h);
+  return sector;
+}
+
+std::vector<double> SectorEigenvalues(const SpinSystem& s, int betaSpins) {
+  return SolveSector(FullHamiltonian(s), s.size(), betaSpins).eigen.values;
 }
 
 engine::SpinParameters Parameters(const SpinSystem& s) {

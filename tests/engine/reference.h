@@ -34,6 +34,14 @@ struct SpinSystem {
 // The full 2^N Hamiltonian built from spin matrices, indexed by StateCode.
 std::vector<double> FullHamiltonian(const SpinSystem& s);
 
+// The Fz sector of the full Hamiltonian with the given number of beta spins: its
+// product states (ascending codes) and its eigensystem (eigenvalues ascending).
+struct Sector {
+  std::vector<int> codes;
+  ReferenceEigen eigen;
+};
+Sector SolveSector(const std::vector<double>& full, int spins, int betaSpins);
+
 // The Fz sector with the given number of beta spins, its eigenvalues ascending.
 std::vector<double> SectorEigenvalues(const SpinSystem& s, int betaSpins);
 
