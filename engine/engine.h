@@ -3,7 +3,10 @@
 //
 // The unit offers the run (SimulateCases), the I/O kernel (engine/io.h), the case
 // records (engine/case.h), the symmetry input, the submatrix dimensions and the lines
-// of the report frame and the console that the case loop writes.
+// of the report frame and the console that the case loop writes. The case's later
+// steps (engine/steps.h) use the spin parameters (engine/spinparameters.h), the
+// product basis and symmetry-adapted functions (engine/productbasis.h), and the block
+// Hamiltonian with its eigensolver (engine/hamiltonian.h).
 #pragma once
 
 #include "engine/case.h"

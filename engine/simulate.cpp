@@ -76,7 +76,6 @@ void runCase(CaseContext& c, const EngineHost& host, const EngineData& data,
   caseSpinParameters(c);
   caseProductBasis(c);
   if (dimensionTable) writeDimensionRows(d.symmetry, d.dimensions, files.report);
-  endAfterDimensions();
 
   writeWindowSection(files.report, d.window);
   caseSpinParameterSections(c);
@@ -117,7 +116,7 @@ int SimulateCases(const EngineHost& host) {
       CaseData c;
       c.record = readCaseLine(files.dataset);
       if (c.record.number <= 0) break;
-      CaseContext context{files, console, c};
+      CaseContext context{files, console, c, CaseWork()};
       runCase(context, host, data, date);
     }
   } catch (const EngineStop& stop) {

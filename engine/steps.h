@@ -2,19 +2,31 @@
 // this order: caseSpinParameters and caseProductBasis before the dimension rows;
 // caseSpinParameterSections after the window section; caseBlock for every species
 // and Fz block of non-zero dimension, after the degeneracy step; caseLineList after
-// the line-list header. Until those units exist the run ends after the dimension rows
-// (endAfterDimensions).
+// the line-list header.
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/productbasis.h"
+#include "engine/spinparameters.h"
+#include "engine/transitions.h"
 
 namespace engine {
+
+// What the later steps keep through a case: the spin parameters, the product basis,
+// the level counter and the block before the current one.
+struct CaseWork {
+  SpinParameters parameters;
+  ProductBasis basis;
+  int levelCounter = 0;
+  SolvedBlock previous;
+};
 
 // What a step may use: the run's files, the console and the case's data.
 struct CaseContext {
   RunFiles& files;
   ConsoleOutput& console;
   CaseData& data;
+  CaseWork work;
 };
 
 // The resonance and coupling lines, completed by symmetry.
@@ -29,8 +41,5 @@ void caseBlock(CaseContext& c, int species, int block);
 // The case's transitions read back from the scratch file: the report tables, the
 // line list and the spectrum.
 void caseLineList(CaseContext& c);
-
-// Ends the run where the built steps end.
-[[noreturn]] void endAfterDimensions();
 
 }  // namespace engine

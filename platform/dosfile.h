@@ -38,6 +38,9 @@ inline constexpr char kTextEnd = 26;  // ^Z
 // `path` with every `\` turned into `/`.
 std::string dosPath(std::string_view path);
 
+// True when two names are equal but for the case of their ASCII letters.
+bool sameIgnoringCase(std::string_view a, std::string_view b);
+
 // The path to open or create for `path`, by the lookup described above; a path that
 // matches nothing comes back as given (with `/` separators).
 std::string resolvePath(std::string_view path);

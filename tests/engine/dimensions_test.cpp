@@ -6,105 +6,21 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
-
 namespace {
 
 using engine::CaseSymmetry;
-using engine::FormatValue;
+using enginetest::c1;
+using enginetest::c2;
+using enginetest::c2v;
+using enginetest::c3v;
+using enginetest::c6v;
+using enginetest::datasetLines;
+using enginetest::Group;
 using engine::RecordBuffer;
-
-// A permutation group given by true cycles; spins an operator does not name stay put.
-struct Species {
-  std::string name;
-  std::vector<double> characters;  // per class
-};
-struct Group {
-  std::string name;
-  std::vector<int> classSizes;
-  std::vector<Species> species;
-  std::vector<std::vector<std::vector<int>>> operators;  // class after class
-};
-
-// The operator line: every cycle written with the common length N2, fixed spins too.
-std::string operatorLine(const std::vector<std::vector<int>>& cycles, int spinCount) {
-  std::size_t n2 = 1;
-  for (const auto& c : cycles) n2 = std::lcm(n2, c.size());
-  std::vector<std::vector<int>> written = cycles;
-  for (int spin = 1; spin <= spinCount; ++spin) {
-    bool named = false;
-    for (const auto& c : cycles) named = named || std::count(c.begin(), c.end(), spin) > 0;
-    if (!named) written.push_back({spin});
-  }
-  std::vector<FormatValue> values{static_cast<int>(written.size()), static_cast<int>(n2)};
-  for (const auto& c : written)
-    for (std::size_t r = 0; r < n2; ++r) values.emplace_back(c[r % c.size()]);
-  return engine::formatRecords("(32I2)", values).at(0);
-}
-
-// The group's dataset lines for `spinCount` spins, written as the shell writes them.
-std::vector<std::string> datasetLines(const Group& g, int spinCount) {
-  std::vector<std::string> lines;
-  lines.push_back(engine::formatRecords("(3I2,A4)", {spinCount, static_cast<int>(g.species.size()),
-                                                     static_cast<int>(g.classSizes.size()), g.name})
-                      .at(0));
-  lines.push_back(engine::formatRecords(
-                      "(10I2)", std::vector<FormatValue>(g.classSizes.begin(), g.classSizes.end()))
-                      .at(0));
-  for (const Species& sp : g.species) {
-    std::vector<FormatValue> values{std::string(" "), sp.name};
-    values.insert(values.end(), sp.characters.begin(), sp.characters.end());
-    lines.push_back(engine::formatRecords("(A1,A4,10F6.3)", values).at(0));
-  }
-  for (const auto& op : g.operators) lines.push_back(operatorLine(op, spinCount));
-  return lines;
-}
 
 CaseSymmetry analyse(const std::vector<std::string>& lines) {
   RecordBuffer report;
   return enginetest::analyseSymmetry(lines, report);
-}
-
-Group c1() { return {"C1", {1}, {{"A", {1}}}, {{}}}; }
-
-Group c2() { return {"C2", {1, 1}, {{"A", {1, 1}}, {"B", {1, -1}}}, {{}, {{1, 2}}}}; }
-
-Group c2v() {
-  return {"C2V",
-          {1, 1, 1, 1},
-          {{"A1", {1, 1, 1, 1}}, {"A2", {1, 1, -1, -1}}, {"B1", {1, -1, 1, -1}}, {"B2", {1, -1, -1, 1}}},
-          {{}, {{1, 3}, {2, 4}}, {{1, 2}, {3, 4}}, {{1, 4}, {2, 3}}}};
-}
-
-Group c3v() {
-  return {"C3V",
-          {1, 2, 3},
-          {{"A1", {1, 1, 1}}, {"A2", {1, 1, -1}}, {"E", {2, -1, 0}}},
-          {{}, {{1, 2, 3}}, {{1, 3, 2}}, {{1, 2}}, {{1, 3}}, {{2, 3}}}};
-}
-
-// Six spins on a ring, order 12.
-Group c6v() {
-  return {"C6V",
-          {1, 2, 2, 1, 3, 3},
-          {{"A1", {1, 1, 1, 1, 1, 1}},
-           {"A2", {1, 1, 1, 1, -1, -1}},
-           {"B1", {1, -1, 1, -1, 1, -1}},
-           {"B2", {1, -1, 1, -1, -1, 1}},
-           {"E1", {2, 1, -1, -2, 0, 0}},
-           {"E2", {2, -1, -1, 2, 0, 0}}},
-          {{},
-           {{1, 2, 3, 4, 5, 6}},
-           {{1, 6, 5, 4, 3, 2}},
-           {{1, 3, 5}, {2, 4, 6}},
-           {{1, 5, 3}, {2, 6, 4}},
-           {{1, 4}, {2, 5}, {3, 6}},
-           {{2, 6}, {3, 5}},
-           {{1, 3}, {4, 6}},
-           {{1, 5}, {2, 4}},
-           {{1, 2}, {3, 6}, {4, 5}},
-           {{2, 3}, {1, 4}, {5, 6}},
-           {{3, 4}, {2, 5}, {1, 6}}}};
 }
 
 // For every block, the sum over species of dimension x degeneracy is C(N, F-1).

@@ -22,6 +22,13 @@ std::vector<std::string> datasetR1() {
           " 1 2       10.00000        0.00000", "", kEnd + " 0", ""};
 }
 
+// R1 with every table of the report (mask 190: flags 2 to 6 and 8).
+std::vector<std::string> datasetR1AllTables() {
+  std::vector<std::string> lines = datasetR1();
+  lines[0] = " 1 190 AB TEST";
+  return lines;
+}
+
 // A2 in C2 (mask 130: flags 2 and 8); spin 2 is left out as equivalent.
 std::vector<std::string> datasetR2() {
   return {" 1 130 A2 IN C2", "     0.000  1000.000     0.001", " 2 2 2  C2", " 1 1",
@@ -51,11 +58,11 @@ struct GoldenCase {
   const char* golden;
 };
 
-// The report up to the dimension rows, line by line with the date masked; the run
-// ends there until the later steps are built.
+// The whole report, line by line with the date and times masked.
 TEST(EngineRun, ReportsMatchTheGoldenFiles) {
   const GoldenCase cases[] = {
       {"R1", datasetR1, "r1_ab_c1.lst"},
+      {"R1 with every table", datasetR1AllTables, "r1_all_tables.lst"},
       {"R2", datasetR2, "r2_a2_c2.lst"},
       {"C3v", datasetC3v, "a3_c3v.lst"},
   };
@@ -68,6 +75,11 @@ TEST(EngineRun, ReportsMatchTheGoldenFiles) {
               enginetest::goldenLines(c.golden))
         << c.name;
     EXPECT_TRUE(std::filesystem::exists(dir.file("CASE.FRE"))) << c.name;
+    if (std::string(c.name) == "R1") {
+      EXPECT_EQ(readFile(dir.file("CASE.FRE")),
+                crlf({"  1    AB TEST" + std::string(60, ' '), "    93.820     0.553",
+                      "   103.820     1.447", "   116.180     1.447", "   126.180     0.553"}));
+    }
     EXPECT_TRUE(std::filesystem::exists(dir.file("CASE.XYP"))) << c.name;
     EXPECT_TRUE(std::filesystem::exists(dir.file("CASE.SCR"))) << c.name;
   }

@@ -20,6 +20,7 @@
 #include "platform/speaker.h"
 #include "platform/textscreen.h"
 #include "platform/textsession.h"
+#include "headless_run.h"
 
 namespace {
 
@@ -160,22 +161,8 @@ struct DemoRun {
 DemoRun runDemo(const std::string& keys, const fs::path& dump, const fs::path& dir,
                const char* videoMode = "3") {
   fs::path errPath = dir / "stderr.txt";
-  pid_t pid = fork();
-  if (pid == 0) {
-    int null = ::open("/dev/null", O_RDONLY);
-    int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(null, 0);
-    dup2(err, 2);
-    setenv("ORVA_SCREEN", "headless", 1);
-    setenv("ORVA_KEYS", keys.c_str(), 1);
-    setenv("ORVA_SCREEN_DUMP", dump.c_str(), 1);
-    setenv("ORVA_VIDEO_MODE", videoMode, 1);
-    execl(TEXT_DEMO, TEXT_DEMO, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return DemoRun{WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status), readFile(errPath)};
+  int code = runHeadless(TEXT_DEMO, keys, dump.string(), errPath.string(), "", videoMode);
+  return DemoRun{code, readFile(errPath)};
 }
 
 TEST_F(HeadlessTest, DemoProgramMatchesItsGoldenDump) {

@@ -22,6 +22,7 @@
 #include "platform/terminal/terminal.h"
 #include "platform/textscreen.h"
 #include "platform/textsession.h"
+#include "tmux.h"
 
 namespace {
 
@@ -174,41 +175,6 @@ TEST(TerminalBackend, NoTerminalIsRefused) {
 
 // ---- A real terminal: the demo program in tmux ----
 
-class Tmux {
- public:
-  Tmux() : socket_("orva-test-" + std::to_string(getpid())) {}
-  ~Tmux() { run({"kill-server"}); }
-
-  // Runs tmux with `args`; its standard output.
-  std::string run(const std::vector<std::string>& args) {
-    std::string cmd = "tmux -u -L " + socket_ + " -f /dev/null";
-    for (const auto& a : args) cmd += " '" + a + "'";
-    cmd += " 2>/dev/null </dev/null";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    std::array<char, 4096> buf{};
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-    pclose(p);
-    return out;
-  }
-
-  std::string pane() { return run({"capture-pane", "-p", "-t", "demo"}); }
-
-  // Polls the pane until it shows `text` (at most about 10 s).
-  bool waitFor(const std::string& text) {
-    for (int i = 0; i < 200; ++i) {
-      if (pane().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-
- private:
-  std::string socket_;
-};
-
-bool haveTmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
 
 std::string readFile(const fs::path& p) {
   std::ifstream f(p);

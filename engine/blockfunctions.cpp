@@ -1,0 +1,61 @@
+// The symmetry-adapted functions of one species in one Fz block, with the count
+// diagnostic and the LINEAR COMBINATIONS lines of the report.
+#include "engine/io.h"
+#include "engine/productbasis.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<FormatValue> Codes(const BlockFunction& f) {
+  std::vector<FormatValue> v;
+  for (const Term& t : f) v.emplace_back(static_cast<int>(t.code));
+  return v;
+}
+
+std::vector<FormatValue> Coefficients(const BlockFunction& f) {
+  std::vector<FormatValue> v;
+  for (const Term& t : f) v.emplace_back(t.coefficient);
+  return v;
+}
+
+void WriteCountDiagnostic(RecordSink& report, int expected,
+                          const std::vector<BlockFunction>& functions) {
+  writeFormatted(report, "('0INSTEAD OF ',I3,' SYMMETRIZED WAVEFUNCTIONS      ',I3,' WERE FOUND')",
+                 {expected, static_cast<int>(functions.size())});
+  for (const BlockFunction& f : functions) {
+    writeFormatted(report, "(' ',8I12)", Codes(f));
+    writeFormatted(report, "(' ',8F12.3)", Coefficients(f));
+  }
+}
+
+}  // namespace
+
+void WriteLinearCombinations(RecordSink& report, const std::vector<BlockFunction>& functions) {
+  writeFormatted(report, "(' ',/,' ',I9,2X,'LINEAR COMBINATIONS',/)",
+                 {static_cast<int>(functions.size())});
+  std::vector<FormatValue> counts;
+  for (const BlockFunction& f : functions) counts.emplace_back(static_cast<int>(f.size()));
+  writeFormatted(report, "(' ',' FUNCTIONS :',10I6)", counts);
+  for (const BlockFunction& f : functions) {
+    writeFormatted(report, "(' ',1X,10I12)", Codes(f));
+    writeFormatted(report, "(' ',1X,10F12.4)", Coefficients(f));
+  }
+}
+
+std::vector<BlockFunction> BuildBlockFunctions(std::span<const StateCode> states, int spinCount,
+                                               const std::vector<std::vector<int>>& operators,
+                                               std::span<const double> characters,
+                                               int dimension, RecordSink& report) {
+  std::vector<BlockFunction> functions =
+      operators.size() == 1
+          ? ProductFunctions(states, dimension)
+          : SymmetrizeFunctions(PrepareBlock(states, spinCount, operators, characters),
+                                dimension);
+  if (static_cast<int>(functions.size()) != dimension) {
+    WriteCountDiagnostic(report, dimension, functions);
+  }
+  return functions;
+}
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+// The case's kept transitions: scratch records, read-back, tables, sort, merge and the
+// LineListFile block.
+#include "engine/linelist.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t kNameLength = 8;
+
+template <typename T>
+void put(std::vector<unsigned char>& bytes, T value) {
+  unsigned char raw[sizeof(T)];
+  std::memcpy(raw, &value, sizeof(T));
+  bytes.insert(bytes.end(), raw, raw + sizeof(T));
+}
+
+template <typename T>
+T take(const unsigned char*& at) {
+  T value;
+  std::memcpy(&value, at, sizeof(T));
+  at += sizeof(T);
+  return value;
+}
+
+std::size_t lineBytes(bool withLevels) {
+  return 2 * sizeof(double) + (withLevels ? 3 : 1) * sizeof(std::int32_t);
+}
+
+}  // namespace
+
+void writeChunk(ScratchFile& scratch, std::span<const TransitionLine> lines, bool withLevels,
+                const std::string& speciesName) {
+  std::vector<unsigned char> a;
+  put<std::int32_t>(a, static_cast<std::int32_t>(lines.size()));
+  if (withLevels) {
+    std::string name = speciesName.substr(0, 4);
+    name.resize(kNameLength, ' ');
+    a.insert(a.end(), name.begin(), name.end());
+  }
+  scratch.write(a.data(), a.size());
+
+  std::vector<unsigned char> b;
+  b.reserve(lines.size() * lineBytes(withLevels));
+  for (const TransitionLine& line : lines) {
+    put(b, line.frequency);
+    put(b, line.intensity);
+    put<std::int32_t>(b, line.lineNumber);
+    if (withLevels) {
+      put<std::int32_t>(b, line.upperLevel);
+      put<std::int32_t>(b, line.lowerLevel);
+    }
+  }
+  scratch.write(b.data(), b.size());
+}
+
+ChunkHeader readChunkHeader(ScratchFile& scratch, bool withLevels) {
+  ChunkHeader h;
+  std::int32_t count = 0;
+  scratch.read(&count, sizeof count);
+  if (count < 1 || count > kChunkSlots)
+    throw EngineStop{1, "orva: the scratch file holds a chunk of " + std::to_string(count) +
+                            " lines"};
+  h.count = count;
+  if (withLevels) {
+    h.speciesName.resize(kNameLength);
+    scratch.read(h.speciesName.data(), kNameLength);
+  }
+  return h;
+}
+
+void readChunkLines(ScratchFile& scratch, int count, bool withLevels,
+                    std::vector<TransitionLine>& lines) {
+  std::vector<unsigned char> b(static_cast<std::size_t>(count) * lineBytes(withLevels));
+  scratch.read(b.data(), b.size());
+  const unsigned char* at = b.data();
+  for (int i = 0; i < count; ++i) {
+    TransitionLine line;
+    line.frequency = take<double>(at);
+    line.intensity = take<double>(at);
+    line.lineNumber = take<std::int32_t>(at);
+    if (withLevels) {
+      line.upperLevel = take<std::int32_t>(at);
+      line.lowerLevel = take<std::int32_t>(at);
+    }
+    lines.push_back(line);
+  }
+}
+
+void SortLinesByFrequency(std::vector<TransitionLine>& lines) {
+  for (std::size_t m = 0; m + 1 < lines.size(); ++m) {
+    std::size_t candidate = m;
+    for (std::size_t i = m + 1; i < lines.size(); ++i)
+      if (lines[i].frequency < lines[candidate].frequency) candidate = i;
+    if (candidate != m) std::swap(lines[m], lines[candidate]);
+  }
+}
+
+void MergeDegenerateLines(std::vector<TransitionLine>& lines) {
+  std::size_t groups = 0;
+  for (std::size_t j = 0; j < lines.size(); ++j) {
+    if (groups > 0 &&
+        std::fabs(lines[groups - 1].frequency - lines[j].frequency) <= kDegeneracyTolerance) {
+      lines[groups - 1].intensity += lines[j].intensity;
+    } else {
+      lines[groups] = lines[j];
+      ++groups;
+    }
+  }
+  lines.resize(groups);
+}
+
+namespace {
+
+void writeFrequencyRows(RecordSink& report, const std::vector<TransitionLine>& lines,
+                        bool positions) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    int number = positions ? static_cast<int>(i + 1) : lines[i].lineNumber;
+    writeFormatted(report, "(1X,7X,I6,10X,F12.3,10X,F12.3)",
+                   {number, lines[i].frequency, lines[i].intensity});
+  }
+}
+
+// Reads the chunks back; with flag 5 each chunk's lines go to the line-number table.
+std::vector<TransitionLine> readCaseLines(LineListTargets& t, int chunkCount, bool flag5) {
+  std::vector<TransitionLine> lines;
+  for (int chunk = 0; chunk < chunkCount; ++chunk) {
+    ChunkHeader h = readChunkHeader(t.scratch, flag5);
+    std::size_t first = lines.size();
+    if (first + static_cast<std::size_t>(h.count) > kMaxCaseLines) {
+      writeFormatted(t.report, "(/,/,' MORE THAN 4186 LINES WERE FOUND',/,/)");
+      throw EngineStop{kExitTooManyLines, "", true};
+    }
+    readChunkLines(t.scratch, h.count, flag5, lines);
+    if (!flag5) continue;
+    writeFormatted(t.report, "(/,1X,5X,'SYMMETRIE-SPECIES ',A4,/)", {h.speciesName.substr(0, 4)});
+    for (std::size_t i = first; i < lines.size(); ++i)
+      writeFormatted(t.report, "(1X,4X,I4,7X,F9.3,3X,F9.3,4X,I7,8X,I5,' - ',I5)",
+                     {static_cast<int>(i + 1), lines[i].frequency, lines[i].intensity,
+                      lines[i].lineNumber, lines[i].upperLevel, lines[i].lowerLevel});
+  }
+  return lines;
+}
+
+}  // namespace
+
+void ReportTransitions(LineListTargets& t, int chunkCount, const CaseRecord& c) {
+  const bool flag5 = flagOn(c, 5);
+  if (flag5) {
+    writeFormatted(t.report, "(/,2X,' TRANSITIONS ORDERED BY LINE NUMBERS',/)");
+    writeFormatted(t.report, "(/,1X,5X,'NO.',7X,'FREQUENCY',3X,'INTENSITY',4X,"
+                             "'LINE NUMBER',4X,'ENERGY LEVELS',/)");
+  }
+  std::vector<TransitionLine> lines = readCaseLines(t, chunkCount, flag5);
+  writeFormatted(t.report, "(/,I10,' LINES WERE CALCULATED')", {static_cast<int>(lines.size())});
+
+  SortLinesByFrequency(lines);
+  if (flagOn(c, 6)) {
+    writeFormatted(t.report, "(2X,' TRANSITIONS ORDERED BY FREQUENCY',/,/,1X,5X,"
+                             "'LINE NUMBER',10X,'FREQUENCY',13X,'INTENSITY')");
+    writeFrequencyRows(t.report, lines, false);
+  }
+  MergeDegenerateLines(lines);
+  if (flagOn(c, 8)) {
+    writeFormatted(t.report, "(/,/,2X,' TRANSITIONS ORDERED BY FREQUENCY AFTER DEGENERACY',/,/,"
+                             "1X,5X,'LINE NUMBER',10X,'FREQUENCY',13X,'INTENSITY',/)");
+    writeFrequencyRows(t.report, lines, true);
+  }
+
+  writeFormatted(t.console, "(/,/,19X,' Creating frequencies/intensities file.... ')");
+  if (lines.empty()) t.lineList.writeRecord("");
+  for (const TransitionLine& line : lines)
+    writeFormatted(t.lineList, "(F10.3,F10.3)", {line.frequency, line.intensity});
+
+  if (flagOn(c, 7)) {
+    writeFormatted(t.console, "(/,/,25X,'Generating Lorentzian lineshape')");
+    GenerateLineShape(t, c, lines);
+  }
+}
+
+}  // namespace engine

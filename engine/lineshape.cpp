@@ -1,0 +1,167 @@
+// The Lorentzian spectrum of the merged lines: plot sections, profile, scaling and the
+// SpectrumFile blocks. The step, the profile table, the line positions and the added
+// tail values are 32-bit reals, as the written x values show.
+#include "engine/linelist.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+std::vector<TransitionLine> SelectPlotLines(const std::vector<TransitionLine>& lines,
+                                            const PlotSection& s) {
+  std::vector<TransitionLine> kept;
+  for (const TransitionLine& line : lines)
+    if (line.intensity >= s.minimumIntensity && line.frequency >= s.lower &&
+        line.frequency <= s.upper)
+      kept.push_back(line);
+  return kept;
+}
+
+int LorentzProfileReach(double width, float step, int steps) {
+  double reach = (width / static_cast<double>(step)) * 30.0;
+  if (!(reach > -1.0)) return -1;  // a negative width: no tails
+  if (reach >= steps + 1.0) return steps + 1;
+  return static_cast<int>(reach);
+}
+
+std::vector<float> LorentzProfileTable(double width, float step, int reach) {
+  const double ratio = static_cast<double>(step) / width;
+  std::vector<float> table(static_cast<std::size_t>(std::max(reach, 0)) + 1);
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    double kk = static_cast<double>(k);
+    table[k] = static_cast<float>((2.0 / kLorentzPi) * width / (1.0 + 4.0 * kk * kk * ratio * ratio));
+  }
+  return table;
+}
+
+Spectrum AddLorentzLines(const PlotSection& s, const std::vector<TransitionLine>& plotLines) {
+  const int steps = s.steps;
+  const float step = static_cast<float>((s.upper - s.lower) / steps);
+  const int reach = LorentzProfileReach(s.width, step, steps);
+  const std::vector<float> table = LorentzProfileTable(s.width, step, reach);
+
+  Spectrum sp;
+  sp.x.resize(static_cast<std::size_t>(steps) + 1);
+  sp.y.assign(sp.x.size(), 0.0);
+  for (int k = 0; k <= steps; ++k)
+    sp.x[static_cast<std::size_t>(k)] = s.lower + k * static_cast<double>(step);
+
+  const float reachF = static_cast<float>(reach);
+  const float endF = static_cast<float>(steps + 1);
+  for (const TransitionLine& line : plotLines) {
+    if (line.frequency < s.lower || line.frequency > s.upper) continue;
+    const float p = static_cast<float>((line.frequency - s.lower) / step + 0.5);
+    sp.y.at(static_cast<std::size_t>(static_cast<int>(p))) += line.intensity * table[0];
+    const bool inside = reachF < p && reachF + p < endF;
+    for (int j = 1; j <= reach; ++j) {
+      const float v = static_cast<float>(line.intensity * table[static_cast<std::size_t>(j)]);
+      const int lo = static_cast<int>(p - static_cast<float>(j));
+      const int hi = static_cast<int>(p + static_cast<float>(j));
+      if (inside || lo > 0) sp.y.at(static_cast<std::size_t>(lo)) += v;
+      if (inside || hi <= steps) sp.y.at(static_cast<std::size_t>(hi)) += v;
+    }
+  }
+  return sp;
+}
+
+double norm3Scale(std::span<const double> values) {
+  double largest = -1.0e6;
+  double smallest = 1.0e6;
+  for (double v : values) {
+    if (v > largest) largest = v;
+    if (v < smallest) smallest = v;
+  }
+  return std::max(largest, std::fabs(smallest));
+}
+
+void NORM3(LineListTargets& t, std::span<double> values, int mode) {
+  const double scale = norm3Scale(values);
+  if (scale == 0.0) {
+    t.report.writeRecord("ERROR IN NORM3 --> ALL ELEMENTS OF A() ARE EQUAL 0");
+    t.spectrum.emptyIfUnwritten();
+    t.console.writeRecord(" STOP IN NORM 3");
+    throw EngineStop{0, "", false};
+  }
+  if (mode != 2) return;
+  const double factor = 1.0 / scale;
+  for (double& v : values) v *= factor;
+}
+
+void WriteSpectrumFile(RecordSink& spectrum, const std::string& title, const Spectrum& s) {
+  writeFormatted(spectrum, "(I4)", {static_cast<int>(s.x.size())});
+  writeFormatted(spectrum, "(A68)", {title});
+  for (std::size_t k = 0; k < s.x.size(); ++k)
+    writeFormatted(spectrum, "(2F15.5)",
+                   {static_cast<double>(static_cast<float>(s.x[k])),
+                    static_cast<double>(static_cast<float>(s.y[k]))});
+}
+
+namespace {
+
+// Reads the two plot lines and writes the section's report lines.
+PlotSection readPlotSection(LineListTargets& t, const CaseRecord& c) {
+  // The first line holds one blank, as the section's layout shows it.
+  writeFormatted(t.report, "(' ',/,/,'CASE NO:',I3,/,'TITLE  :',A,/)", {c.number, c.title});
+  PlotSection s;
+  DatasetLine first = t.dataset.readLine();
+  s.lower = readReal(first, 1, 10, 3);
+  s.upper = readReal(first, 11, 10, 3);
+  s.minimumIntensity = readReal(first, 21, 10, 3);
+  readReal(first, 31, 10, 3);
+  writeFormatted(t.report,
+                 "(1X,'PLOT FREQUENCY RANGE  :',F10.3,1X,'TO',2X,F10.3,1X,'[Hz]',/,"
+                 "1X,'     MINIMUM INTENSITY:',F10.3)",
+                 {s.lower, s.upper, s.minimumIntensity});
+  DatasetLine second = t.dataset.readLine();
+  readReal(second, 1, 10, 3);
+  readReal(second, 11, 10, 3);
+  s.width = readReal(second, 21, 10, 3);
+  s.steps = readInteger(second, 31, 10);
+  if (s.width == 0.0) s.width = kDefaultLineWidth;
+  writeFormatted(t.report,
+                 "(1X,'     LINE WIDTH       :',F10.3,1X,'[Hz]',/,/,1X,"
+                 "'     NUMBER OF POINTS :',I10)",
+                 {s.width, std::min(s.steps, std::numeric_limits<int>::max() - 1) + 1});
+  return s;
+}
+
+// Why a section gets no spectrum, or an empty text when it does.
+std::string refusal(const PlotSection& s) {
+  if (s.steps <= 0 || !(s.upper > s.lower) ||
+      !(static_cast<float>((s.upper - s.lower) / s.steps) > 0.0f))
+    return " PLOT SKIPPED: THE PLOT STEP IS ZERO OR LESS";
+  if (s.steps > kMaxPlotSteps) return " PLOT SKIPPED: MORE THAN 2000 STEPS";
+  return "";
+}
+
+}  // namespace
+
+void GenerateLineShape(LineListTargets& t, const CaseRecord& c,
+                       const std::vector<TransitionLine>& lines) {
+  std::vector<double> intensities;
+  for (const TransitionLine& line : lines) intensities.push_back(line.intensity);
+  for (;;) {
+    const PlotSection s = readPlotSection(t, c);
+    const std::string skipped = refusal(s);
+    Spectrum spectrum;
+    if (skipped.empty()) {
+      NORM3(t, intensities, 1);
+      spectrum = AddLorentzLines(s, SelectPlotLines(lines, s));
+      NORM3(t, spectrum.y, 2);
+      spectrum.x.back() = s.upper;
+      WriteSpectrumFile(t.spectrum, c.title, spectrum);
+    } else {
+      // As after a NORM3 stop, no earlier run's spectrum may pass for this one.
+      t.spectrum.emptyIfUnwritten();
+      t.report.writeRecord(skipped);
+    }
+    int next = 0;
+    while ((next = readInteger(t.dataset.readLine(), 80, 1)) >= 2)
+      if (skipped.empty()) WriteSpectrumFile(t.spectrum, c.title, spectrum);
+    if (next <= 0) return;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+// The resonance and coupling lines of a case, their completion, and the coupling and
+// shift sections of the report.
+#include <string>
+#include <utility>
+
+#include "engine/io.h"
+#include "engine/spinparameters.h"
+
+namespace engine {
+
+namespace {
+
+void RefuseSpin(const DatasetLine& line, int spin, int spinCount) {
+  if (spin >= 1 && spin <= spinCount) return;
+  throw EngineStop{1,
+                   "DatasetFile line " + std::to_string(line.number) + ": spin " +
+                       std::to_string(spin) + " is not one of the spins 1 to " +
+                       std::to_string(spinCount),
+                   false};
+}
+
+void StopOn(int code) {
+  if (code != 0) throw EngineStop{code, "", true};
+}
+
+}  // namespace
+
+SpinParameters ReadSpinParameters(DatasetInput& in, int spinCount,
+                                  const std::vector<std::vector<int>>& operators) {
+  SpinParameters p;
+  p.spinCount = spinCount;
+  for (;;) {
+    const DatasetLine line = in.readLine();
+    const int spin = readInteger(line, 1, 2);
+    const int iso = readInteger(line, 3, 2);
+    const double w = readReal(line, 6, 15, 0);
+    if (spin == 0) break;
+    RefuseSpin(line, spin, spinCount);
+    StopOn(CompleteResonance(p, spin, iso, w, operators));
+  }
+  for (;;) {
+    const DatasetLine line = in.readLine();
+    int i = readInteger(line, 1, 2);
+    int j = readInteger(line, 3, 2);
+    const double coupling = readReal(line, 6, 15, 0);
+    const double dipolar = readReal(line, 21, 15, 0);
+    if (i == 0) break;
+    RefuseSpin(line, i, spinCount);
+    RefuseSpin(line, j, spinCount);
+    if (i == j) {
+      throw EngineStop{1,
+                       "DatasetFile line " + std::to_string(line.number) +
+                           ": a coupling needs two different spins",
+                       false};
+    }
+    if (i > j) std::swap(i, j);
+    StopOn(CompleteCoupling(p, i, j, coupling, dipolar, operators));
+  }
+  return p;
+}
+
+void WriteSpinParameterSections(RecordSink& report, SpinParameters& p) {
+  const int n = p.spinCount;
+  const auto marker = [](int set) { return std::string(set == 1 ? "SET " : "    "); };
+  writeFormatted(report, "(/,/,' COUPLING CONSTANTS',/)");
+  for (int i = 1; i < n; ++i) {
+    for (int j = i + 1; j <= n; ++j) {
+      writeFormatted(report, "(' ',A4,1X,5X,'J(',I2,',',I2,') =',F12.5,5X,'D(',I2,',',I2,') =',F12.5)",
+                     {marker(p.pairGiven.at(i - 1).at(j - 1)), i, j, p.j.at(i - 1).at(j - 1), i, j,
+                      p.d.at(i - 1).at(j - 1)});
+      TransformCoupling(p, i, j);
+    }
+  }
+  writeFormatted(report, "(/,' ISO-VALUES',11X,'CHEMICAL SHIFTS',/)");
+  for (int i = 1; i <= n; ++i) {
+    writeFormatted(report, "(' ',1X,I2,14X,A4,' W(',I2,') =',F15.3)",
+                   {p.iso.at(i - 1), marker(p.given.at(i - 1)), i, p.w.at(i - 1)});
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+// Level numbers, the eigenvalue section, the lowering operator between neighbouring Fz
+// blocks and the filtered transitions in scratch chunks.
+#include "engine/transitions.h"
+
+#include <utility>
+
+namespace engine {
+
+std::vector<int> NumberLevels(RecordSink& report, int species, int block,
+                              const std::vector<double>& energies, bool writeEigenvalues,
+                              int& levelCounter) {
+  if (writeEigenvalues)
+    writeFormatted(report, "(' ',/,' EIGENVALUES OF SUBMATRIX NO ',I2,'   SUBSUBMATRIX NO ',I2,/)",
+                   {species + 1, block + 1});
+  std::vector<int> level;
+  for (std::size_t p = 0; p < energies.size(); ++p) {
+    level.push_back(++levelCounter);
+    if (writeEigenvalues)
+      writeFormatted(report, "(1X,I4,T43,I4,10X,F12.3)",
+                     {level.back(), static_cast<int>(p + 1), energies[p]});
+  }
+  return level;
+}
+
+LoweringMatrix BuildLoweringMatrix(const std::vector<BlockFunction>& upper,
+                                   const std::vector<BlockFunction>& lower, int spinCount) {
+  LoweringMatrix m;
+  std::vector<Term> work;
+  for (std::size_t a = 0; a < upper.size(); ++a) {
+    work.clear();
+    for (const Term& t : upper[a])
+      for (int s = 1; s <= spinCount; ++s) {
+        const StateCode bit = StateCode{1} << (spinCount - s);
+        if (t.code & bit) work.push_back({t.code & ~bit, t.coefficient});
+      }
+    for (std::size_t b = 0; b < lower.size(); ++b) {
+      std::size_t entry = m.size();  // none yet for this pair
+      for (const Term& u : lower[b])
+        for (const Term& g : work) {
+          if (g.code != u.code) continue;
+          if (entry == m.size()) m.push_back({static_cast<int>(a), static_cast<int>(b), 0.0});
+          m[entry].value += g.coefficient * u.coefficient;
+        }
+    }
+  }
+  return m;
+}
+
+void FlushTransitionChunk(ChunkTarget& target, const std::vector<TransitionLine>& chunk,
+                          CaseCounters& counters) {
+  writeChunk(target.scratch, chunk, target.withLevels, target.speciesName);
+  ++counters.chunkCount;
+}
+
+namespace {
+
+int levelOf(const SolvedBlock& b, std::size_t i) {
+  return b.level.empty() ? 0 : b.level.at(i);
+}
+
+}  // namespace
+
+void CollectTransitions(const SolvedBlock& upper, const SolvedBlock& lower,
+                        const LoweringMatrix& lowering, const FrequencyWindow& window,
+                        CaseCounters& counters, ChunkTarget& target) {
+  std::vector<TransitionLine> chunk;
+  const std::vector<double>& eUpper = upper.eigen.E;
+  const std::vector<double>& eLower = lower.eigen.E;
+  for (std::size_t p = 0; p < eLower.size(); ++p) {
+    for (std::size_t q = 0; q < eUpper.size(); ++q) {
+      double amplitude = 0.0;
+      for (const LoweringEntry& e : lowering)
+        amplitude += lower.eigen.Z.at(e.b, static_cast<int>(p)) *
+                     upper.eigen.Z.at(e.a, static_cast<int>(q)) * e.value;
+      const double intensity = amplitude * amplitude;
+      const double frequency = eUpper[q] - eLower[p];
+      const int lineNumber = ++counters.lineNumber;
+      if (intensity < window.minimumIntensity) {
+        ++counters.suppressedByIntensity;
+      } else if (frequency < window.frmin) {
+        ++counters.suppressedByFrmin;
+      } else if (frequency > window.frmax) {
+        ++counters.suppressedByFrmax;
+      } else {
+        if (chunk.size() == static_cast<std::size_t>(kChunkSlots)) {
+          FlushTransitionChunk(target, chunk, counters);
+          chunk.clear();
+        }
+        chunk.push_back({frequency, intensity, lineNumber, levelOf(upper, q), levelOf(lower, p)});
+      }
+    }
+  }
+  if (!chunk.empty()) FlushTransitionChunk(target, chunk, counters);
+}
+
+void KeepPreviousBlock(SolvedBlock& previous, SolvedBlock&& current) {
+  previous = std::move(current);
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "launcher/launcher.h"
+
+#include "platform/dosfile.h"
+#include "platform/runerror.h"
+#include "platform/textio.h"
+
+#include <sys/stat.h>
+
+namespace launcher {
+
+namespace {
+
+// Reads the whole file, or ends the program with the run-time error of a failed read.
+std::string readAll(pc::DosFile& file) {
+  std::string data;
+  char chunk[4096];
+  for (std::size_t got = 1; got != 0;) {
+    if (int error = file.read(chunk, sizeof chunk, got); error != 0) pc::runError(error);
+    data.append(chunk, got);
+  }
+  return data;
+}
+
+}  // namespace
+
+std::uint8_t readLaunchCodeFile() {
+  std::string path = pc::resolvePath(kLaunchCodeFileName);
+  // Only a plain file is read: a device or pipe might never end.
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return RunShell;
+  pc::DosFile file;
+  if (file.open(path, pc::FileMode::Read) != 0) return RunShell;
+  pc::TextReader reader(false);
+  reader.openText(readAll(file));
+  std::int32_t code = reader.readInteger();
+  // A first item that is no integer would lock every later start; the shell starts.
+  if (reader.ioResult() != 0) return RunShell;
+  return static_cast<std::uint8_t>(code & 0xFF);
+}
+
+int writeLaunchCodeFile() {
+  pc::TextWriter writer(false);
+  if (int error = writer.create(kLaunchCodeFileName); error != 0) return error;
+  writer.setIoChecking(true);
+  writer.writeInteger(RunShell, 2);
+  writer.writeLine();
+  writer.close();
+  return 0;
+}
+
+}  // namespace launcher

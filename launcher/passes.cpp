@@ -1,0 +1,56 @@
+#include "launcher/launcher.h"
+
+#include "platform/process.h"
+
+#include <array>
+#include <iostream>
+
+namespace launcher {
+
+namespace {
+
+constexpr std::string_view kLogoFileName = "logo";
+
+constexpr std::array<std::string_view, 9> kProgramFiles = {
+    "", "orva-pc", "orva", "kelb", "duno", "ravo", "jovk", "vaskpad", "zolt",
+};
+
+}  // namespace
+
+std::string_view programFileName(std::uint8_t code) {
+  return code < kProgramFiles.size() ? kProgramFiles[code] : std::string_view();
+}
+
+int runLauncher(const std::string& launcherDirectory) {
+  // The start-up program: neither its start nor its end is looked at.
+  pc::executeProgram(launcherDirectory + std::string(kLogoFileName));
+
+  for (;;) {
+    std::uint8_t code = readLaunchCodeFile();
+    std::string_view program = programFileName(code);
+    bool lastPass = false;
+    if (int error = writeLaunchCodeFile(); error != 0) {
+      // The old code would stay and start the same program again and again.
+      std::cerr << "orvarun: " << kLaunchCodeFileName << " cannot be written (DOS-Error: " << error
+                << "); the suite ends after this pass.\n";
+      lastPass = true;
+    }
+    if (code == EndSuite) break;
+    if (program.empty()) {
+      std::cerr << "orvarun: " << kLaunchCodeFileName << " holds the code " << int{code}
+                << ", which names no program; the suite ends.\n";
+      break;
+    }
+    std::string programPath = launcherDirectory + std::string(program);
+    pc::ProgramRun run = pc::executeProgram(programPath);
+    if (run.dosError != 0) {
+      std::cout << "RUN-ERROR: " << programPath << "-> DOS-Error: " << run.dosError << std::endl;
+      break;
+    }
+    if (run.status.word() != 0) removeSuiteFiles();
+    if (lastPass) break;
+  }
+  return 0;
+}
+
+}  // namespace launcher

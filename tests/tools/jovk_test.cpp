@@ -1,0 +1,139 @@
+#include "tools/jovk/jovk.h"
+
+#include <gtest/gtest.h>
+
+#include "run_support.h"
+
+namespace {
+
+using toolstest::crlf;
+using toolstest::runTool;
+
+class JovkTest : public TempDirTest {
+ protected:
+  void ini(const std::string& flag) { put("JOVK.INI", crlf({"IN.EXP", "OUT.XYP", "Converted", flag})); }
+};
+
+TEST(JovkHeader, FieldsByColumn) {
+  struct Case {
+    std::string line;
+    int points;
+    bool valid;
+  } cases[] = {
+      {"     0.000   100.000     1.000   4    1", 4, true},
+      {"     0.000   100.000     1.000   4 1   ", 4, false},  // trailing blanks
+      {"     0.000   100.000     1.000   4     ", 4, false},  // blank field
+      {"     0.000   100.000     1.000   4", 4, false},       // the line ends early
+      {"     0.000   100.000     1.000  x4    1", 0, true},   // n no integer: 0 points
+      {"                              2001   -7", 2001, true},
+      {"                              2002    1", 2002, false},  // more than the tables
+      {"                                -1    1", -1, false},
+  };
+  for (const Case& c : cases) {
+    jovk::ExperimentHeader h = jovk::ParseExperimentHeader(c.line);
+    EXPECT_EQ(h.points, c.points) << c.line;
+    EXPECT_EQ(h.valid, c.valid) << c.line;
+  }
+}
+
+TEST_F(JovkTest, ConvertsWithAndWithoutNormalising) {
+  const std::string header = "     0.000   100.000     1.000   4    1";
+  struct Case {
+    std::string values, flag;
+    std::vector<std::string> points;
+  } cases[] = {
+      {crlf({"0 1 2 3", "5 10 20", "10"}), "Y",
+       {"          0.000          0.250", "          1.000          0.500", "          2.000          1.000",
+        "          3.000          0.500"}},
+      {crlf({"0", "1", "2", "3", "5", "10", "20", "10", "", ""}), "y",
+       {"          0.000          5.000", "          1.000         10.000", "          2.000         20.000",
+        "          3.000         10.000"}},
+      // Values beyond 2n are passed over.
+      {"0 1 2 3 5 10 20 10 99 98 97", "N",
+       {"          0.000          5.000", "          1.000         10.000", "          2.000         20.000",
+        "          3.000         10.000"}},
+  };
+  for (const Case& c : cases) {
+    put("IN.EXP", crlf({header}) + c.values);
+    ini(c.flag);
+    toolstest::ToolRun run = runTool("jovk", dir_, "<Enter>");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    std::vector<std::string> expected = {"         4", "Converted"};
+    expected.insert(expected.end(), c.points.begin(), c.points.end());
+    EXPECT_EQ(get("OUT.XYP"), crlf(expected)) << c.values;
+    const toolstest::ScreenDump& end = run.last();
+    EXPECT_EQ(end.cols(6, 4, 21), " Data points:    4");
+    EXPECT_EQ(end.cols(15, 4, 30), " Title         : Converted ");
+    EXPECT_EQ(end.cols(13, 4, 31), " Spectrum in ORVA-PC format ");
+    EXPECT_EQ(end.attr(4, 13), 0x0B);
+    EXPECT_EQ(end.cols(17, 4, 29), " Lower limit   :     0.000");
+    EXPECT_EQ(end.cols(18, 4, 29), " Step width    :     1.000");
+    EXPECT_EQ(end.text.at(21), "\u2551 Process finished, press any key. . ." + std::string(41, ' ') + "\u2551");
+    EXPECT_EQ(end.toneList(), std::vector<std::string>{"2200 Hz 400 ms"});
+  }
+}
+
+TEST_F(JovkTest, InvalidHeadersAreRefusedWithTheReadMessage) {
+  for (const std::string header : {"     0.000   100.000     1.000   4 1   ", "", "                              2500    1"}) {
+    put("IN.EXP", crlf({header, "1 2"}));
+    ini("Y");
+    toolstest::ToolRun run = runTool("jovk", dir_, "<Enter>");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.last().cols(22, 3, 79),
+              "File:  IN.EXP could not be read, press any key . . ." + std::string(25, ' '));
+    EXPECT_EQ(run.last().toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
+    // The early end leaves the cursor off.
+    EXPECT_NE(run.last().cursorLine.find("hidden"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP"))) << header;
+  }
+}
+
+TEST_F(JovkTest, NoCountGivesAnEmptySpectrum) {
+  put("IN.EXP", crlf({"     0.000   100.000     1.000  x4    1", "1 2 3 4"}));
+  ini("N");
+  toolstest::ToolRun run = runTool("jovk", dir_, "<Enter>");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(get("OUT.XYP"), crlf({"         0", "Converted"}));
+  EXPECT_EQ(run.last().cols(6, 4, 21), " Data points:    0");
+}
+
+TEST_F(JovkTest, NormalisingMarkTogglesEveryTenthPoint) {
+  std::string values;
+  for (int i = 0; i < 25; ++i) values += std::to_string(i) + " ";
+  for (int i = 0; i < 25; ++i) values += std::to_string(i + 1) + "\r\n";
+  put("IN.EXP", crlf({std::string(32, ' ') + "25    0"}) + values);
+  ini("Y");
+  toolstest::ToolRun run = runTool("jovk", dir_, "<Enter>");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_NE(get("OUT.XYP").find("         24.000          1.000\r\n"), std::string::npos);
+  // The finished message clears the status row, so the mark is checked on its own:
+  // points 10 and 20 toggle it twice, from the lower half block to the upper one.
+  tools::ToolScreen ts(pc::screen(), pc::console());
+  jovk::ToggleBlockState t;
+  for (int i = 0; i < 2; ++i) jovk::ToggleBlock(ts, t, 5, 5);
+  EXPECT_EQ(pc::screen().cell(5, 5).ch, 0xDF);
+  EXPECT_EQ(t.state, 1);
+}
+
+TEST_F(JovkTest, NoPositiveMaximumLeavesTheSpectrumAsItIs) {
+  put("IN.EXP", crlf({std::string(33, ' ') + "2    0", "1 2 -5 0"}));
+  ini("Y");
+  toolstest::ToolRun run = runTool("jovk", dir_, "<Dump><Enter><Enter>");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_NE(run.dumps.at(0).text.at(21).find("not normalized"), std::string::npos);
+  EXPECT_EQ(get("OUT.XYP"), crlf({"         2", "Converted", "          1.000         -5.000",
+                                  "          2.000          0.000"}));
+}
+
+TEST_F(JovkTest, RunTimeErrorsEndWithTheirNumber) {
+  ini("Y");
+  toolstest::ToolRun missing = runTool("jovk", dir_, "");
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_EQ(missing.errors, "Runtime error 2.\n");
+  put("IN.EXP", crlf({std::string(33, ' ') + "2    0", "1 2 x 0"}));
+  toolstest::ToolRun bad = runTool("jovk", dir_, "");
+  EXPECT_EQ(bad.exitCode, 106);
+  EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
+}
+
+}  // namespace

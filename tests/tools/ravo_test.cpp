@@ -1,0 +1,204 @@
+#include "tools/ravo/ravo.h"
+
+#include <gtest/gtest.h>
+
+#include "run_support.h"
+
+namespace {
+
+using toolstest::crlf;
+using toolstest::runTool;
+
+std::string spectrum(const std::string& count, const std::vector<std::string>& points) {
+  std::vector<std::string> lines = {count, "one"};
+  lines.insert(lines.end(), points.begin(), points.end());
+  return crlf(lines);
+}
+
+const std::vector<std::string> kS1 = {"0 0", "1 1", "2 2", "3 1", "4 0"};
+const std::vector<std::string> kS2 = {"0 0", "1 0", "2 4", "3 0", "4 0"};
+
+class RavoTest : public TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    put("S1.XYP", spectrum("5", kS1));
+    put("S2.XYP", spectrum("5", kS2));
+  }
+  void ini(const std::vector<std::string>& paths, const std::string& weights, const std::string& spins, int method) {
+    std::vector<std::string> lines = {" " + std::to_string(paths.size())};
+    lines.insert(lines.end(), paths.begin(), paths.end());
+    lines.insert(lines.end(), {weights, spins, "OUT.XYP", "mixed", "  " + std::to_string(method)});
+    put("RAVO.INI", crlf(lines));
+  }
+  static std::vector<std::string> result(const std::vector<std::string>& r) {
+    std::vector<std::string> lines = {"5", "mixed"};
+    for (std::size_t i = 0; i < r.size(); ++i)
+      lines.push_back(pc::formatFixed(static_cast<long double>(i), 15, 5) + r[i]);
+    return lines;
+  }
+};
+
+TEST(RavoParameters, MethodKeepsItsLowEightBits) {
+  pc::TextReader ini;
+  ini.openText(" 1\r\nS1.XYP\r\n   1.00\r\n  1\r\nOUT.XYP\r\nT\r\n258\r\n");
+  ravo::LorentzMixParameters p;
+  ASSERT_TRUE(ravo::ReadLorentzMixParameters(ini, p));
+  EXPECT_EQ(p.connectionMethod, 2);
+  EXPECT_EQ(p.files.title, "T");
+}
+
+TEST_F(RavoTest, MixesByMethod) {
+  struct Case {
+    std::vector<std::string> paths;
+    std::string weights, spins;
+    int method;
+    std::vector<std::string> r;
+    std::string variance;  // row 10 from column 4, empty: no line
+  } cases[] = {
+      {{"S1.XYP"}, "   2.00", "  3", 0,
+       {"        0.00000", "        1.50000", "        3.00000", "        1.50000", "        0.00000"}, ""},
+      {{"S1.XYP", "S2.XYP"}, "   1.00  -1.00", "  1  1", 1,
+       {"        0.00000", "        0.25000", "       -0.50000", "        0.25000", "        0.00000"},
+       "Variance...... : \u03c3 =   0.273861"},
+      // Method 0 with a negative second weight also shows the variance; spins 0 count as 1.
+      {{"S1.XYP", "S2.XYP"}, "   1.00  -1.00", "  0  0", 0,
+       {"        0.00000", "        0.25000", "       -0.50000", "        0.25000", "        0.00000"},
+       "Variance...... : \u03c3 =   0.273861"},
+      // A third spectrum takes no part in the subtraction but is checked.
+      {{"S1.XYP", "S2.XYP", "S1.XYP"}, "   1.00   1.00   1.00", "  0  0  0", 2,
+       {"        0.00000", "        1.00000", "       -2.00000", "        1.00000", "        0.00000"},
+       "Variance...... : \u03c3 =   1.095445"},
+  };
+  for (const Case& c : cases) {
+    ini(c.paths, c.weights, c.spins, c.method);
+    toolstest::ToolRun run = runTool("ravo", dir_, "<Enter>");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(get("OUT.XYP"), crlf(result(c.r))) << c.method;
+    const toolstest::ScreenDump& end = run.last();
+    if (c.variance.empty()) {
+      EXPECT_EQ(end.text.at(9).find("Variance"), std::string::npos);
+    } else {
+      EXPECT_EQ(end.textAt(10, 4, c.variance), c.variance) << c.method;
+    }
+    EXPECT_EQ(end.cols(22, 3, 46), "Process finished, press any key ..." + std::string(9, ' '));
+    EXPECT_EQ(end.toneList(), std::vector<std::string>{"2200 Hz 400 ms"});
+    std::filesystem::remove(path("OUT.XYP"));
+  }
+}
+
+TEST_F(RavoTest, ParameterBoxAndSummary) {
+  put("S1.XYP", spectrum("999", kS1));
+  ini({"S1.XYP", "S2.XYP"}, "   1.00  -1.00", "  1  2", 1);
+  toolstest::ToolRun run = runTool("ravo", dir_, "<Enter>");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const toolstest::ScreenDump& end = run.last();
+  EXPECT_EQ(end.cols(5, 3, 77), " No. of spectra :  2" + std::string(55, ' '));
+  for (auto [row, text] : {std::pair{6, " Spectrum No.   :     1      2 "}, {7, " Weight factor:    1.00  -1.00 "},
+                           {8, " No. of spins . :     1      2 "},
+                           {9, " Connection method: Subtracting normalized integrals.          "}})
+    EXPECT_EQ(end.textAt(row, 3, text), text);
+  EXPECT_EQ(end.attr(25, 6), 0x0B);
+  EXPECT_EQ(end.attr(25, 7), 0x02);
+  EXPECT_EQ(end.cols(13, 4, 19), " Spectrum-No.  2");
+  EXPECT_EQ(end.attr(4, 13), 0x70);
+  EXPECT_EQ(end.cols(16, 4, 25), " Data points   :     5");
+  EXPECT_EQ(end.cols(17, 4, 42), " limits        :     0.000 |      4.000");
+  EXPECT_EQ(end.cols(18, 4, 29), " Step width    :     1.000");
+}
+
+TEST_F(RavoTest, SpectraOffTheGridAreRefused) {
+  auto shifted = [](const std::string& by) {
+    std::vector<std::string> points;
+    for (int i = 0; i < 5; ++i) points.push_back(std::to_string(i) + by + " 0");
+    return points;
+  };
+  struct Case {
+    std::vector<std::string> second;
+    int messages;
+  } cases[] = {
+      {shifted(".0101"), 1},
+      {shifted(".01"), 0},
+      {{"0 0", "1 0", "2 0", "3 0"}, 1},  // one point fewer
+  };
+  for (const Case& c : cases) {
+    put("S2.XYP", spectrum("5", c.second));
+    ini({"S1.XYP", "S2.XYP"}, "   1.00  -1.00", "  1  1", 2);
+    toolstest::ToolRun run = runTool("ravo", dir_, "<Dump><Enter><Enter>");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    if (c.messages == 0) {
+      EXPECT_TRUE(std::filesystem::exists(path("OUT.XYP")));
+    } else {
+      EXPECT_EQ(run.dumps.at(0).cols(22, 3, 79),
+                "LORENTZ spectra do not have identical limits, press any key..." + std::string(15, ' '));
+      EXPECT_EQ(run.dumps.at(0).attr(3, 22), 0x8B);
+      EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
+      EXPECT_EQ(run.last().toneList(), std::vector<std::string>{"2200 Hz 400 ms"});
+    }
+    std::filesystem::remove(path("OUT.XYP"));
+  }
+}
+
+TEST_F(RavoTest, SpectraThatCannotBeMixedAreRefusedWithAMessage) {
+  std::vector<std::string> big, uneven = {"0 1", "1 1", "2 1", "4 1", "5 1"};
+  for (int i = 0; i < 2002; ++i) big.push_back(std::to_string(i) + " 1");
+  struct Case {
+    std::string file;
+    int method;
+    std::string message;
+  } cases[] = {
+      {spectrum("2002", big), 0, "LORENTZ spectrum  1 has more than 2001 points"},
+      {spectrum("5", uneven), 0, "LORENTZ spectrum  1 has uneven x steps"},
+      {spectrum("1", {"7 1"}), 0, "LORENTZ spectrum  1 has fewer than 2 points"},
+      {spectrum("5", {"0 0", "1 0", "2 0", "3 0", "4 0"}), 0, "LORENTZ spectrum  1 has an integral of 0"},
+      {spectrum("5", kS1), 2, "Subtracting intensities needs two LORENTZ spectra"},
+  };
+  for (const Case& c : cases) {
+    put("ONE.XYP", c.file);
+    ini({"ONE.XYP"}, "   1.00", "  1", c.method);
+    toolstest::ToolRun run = runTool("ravo", dir_, "<Dump><Enter><Enter>");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.dumps.at(0).cols(22, 3, 2 + static_cast<int>(c.message.size())), c.message);
+    EXPECT_EQ(run.dumps.at(0).toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
+    EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP"))) << c.message;
+  }
+  // More than ten spectra in RAVO.INI.
+  put("RAVO.INI", crlf({"11"}));
+  toolstest::ToolRun many = runTool("ravo", dir_, "<Dump><Enter><Enter>");
+  EXPECT_EQ(many.exitCode, 0);
+  EXPECT_NE(many.dumps.at(0).text.at(21).find("1 to 10 LORENTZ spectra"), std::string::npos);
+}
+
+TEST_F(RavoTest, AGarbledPointEndsThePointsWithoutCounting) {
+  put("G.XYP", spectrum("5", {"0 0", "1 1", "2 2", "3 x", "4 0"}));
+  ini({"G.XYP"}, "   1.00", "  1", 2);  // refused (no second spectrum) after the summary
+  toolstest::ToolRun run = runTool("ravo", dir_, "<Dump><Enter><Enter>");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.dumps.at(0).cols(16, 4, 25), " Data points   :     3");
+  EXPECT_EQ(run.dumps.at(0).cols(17, 4, 42), " limits        :     0.000 |      2.000");
+}
+
+TEST_F(RavoTest, FailuresOfFilesAreShownOrEndTheRun) {
+  ini({"S1.XYP"}, "   1.00", "  1", 0);
+  put("RAVO.INI", get("RAVO.INI").replace(get("RAVO.INI").find("OUT.XYP"), 7, "NO/DIR/OUT.XYP"));
+  toolstest::ToolRun noDir = runTool("ravo", dir_, "<Dump><Enter><Enter>");
+  EXPECT_EQ(noDir.exitCode, 0) << noDir.errors;
+  const std::string created = "File  <NO/DIR/OUT.XYP> could not be created!       ";
+  EXPECT_EQ(noDir.dumps.at(0).textAt(22, 3, created), created);
+  EXPECT_EQ(noDir.last().toneList(), std::vector<std::string>{"2200 Hz 400 ms"});
+
+  struct Case {
+    std::string s1;
+    int code;
+  } cases[] = {{"", 2}, {spectrum("x", kS1), 106}, {spectrum("5", {"0 0", "1 y"}), 106}};
+  for (const Case& c : cases) {
+    std::filesystem::remove(path("S1.XYP"));
+    if (!c.s1.empty()) put("S1.XYP", c.s1);
+    ini({"S1.XYP"}, "   1.00", "  1", 0);
+    toolstest::ToolRun run = runTool("ravo", dir_, "");
+    EXPECT_EQ(run.exitCode, c.code) << c.s1;
+    EXPECT_EQ(run.errors, "Runtime error " + std::to_string(c.code) + ".\n");
+  }
+}
+
+}  // namespace

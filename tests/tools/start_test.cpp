@@ -1,0 +1,47 @@
+// The start and end that every tool shares, seen through the built programs.
+#include <gtest/gtest.h>
+
+#include "run_support.h"
+
+namespace {
+
+class ToolStartTest : public TempDirTest {};
+
+TEST_F(ToolStartTest, MissingParameterFileShowsTheMessageInTheMainFrame) {
+  struct Case {
+    const char* program;
+    const char* name;
+    std::string message;
+  } cases[] = {
+      {"ravo", "RAVO", "File <RAVO.INI> could not be read, press any key..." + std::string(15, ' ')},
+      {"jovk", "JOVK", "File <JOVK.INI> could not be read, press any key..." + std::string(15, ' ')},
+      {"zolt", "ZOLT", "File <ZOLT.INI> could not be read, press any key. . ." + std::string(13, ' ')},
+  };
+  for (const Case& c : cases) {
+    toolstest::ToolRun run = toolstest::runTool(c.program, dir_, "<Enter>");
+    EXPECT_EQ(run.exitCode, 0) << c.program << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1u) << c.program;
+    const toolstest::ScreenDump& d = run.last();
+    EXPECT_EQ(c.message.size(), 66u);
+    EXPECT_EQ(d.cols(22, 3, 79), c.message + std::string(11, ' ')) << c.program;
+    EXPECT_EQ(d.attr(3, 22), 0x8B) << c.program;
+    EXPECT_EQ(d.toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"})) << c.program;
+
+    EXPECT_EQ(d.cols(1, 1, 2), "\u2554\u2550");
+    EXPECT_EQ(d.cols(1, 80, 80), "\u2557");
+    EXPECT_EQ(d.cols(3, 1, 1), "\u2560");
+    EXPECT_EQ(d.cols(21, 80, 80), "\u2563");
+    EXPECT_EQ(d.cols(23, 1, 1), "\u255a");
+    EXPECT_EQ(d.cols(23, 80, 80), "\u255d");
+    EXPECT_EQ(d.cols(2, 3, 8), std::string(" ") + c.name + " ");
+    EXPECT_EQ(d.cols(2, 67, 78), "Version 1.0E");
+    EXPECT_EQ(d.cols(2, 26, 54), "NMR spectrum tools of ORVA-PC");
+    for (int col = 3; col <= 78; ++col) EXPECT_EQ(d.attr(col, 2), 0x70) << c.program << " column " << col;
+    EXPECT_EQ(d.attr(1, 2), 0x02);
+    // The common end turns the cursor on; nothing was written.
+    EXPECT_NE(d.cursorLine.find("shown"), std::string::npos) << d.cursorLine;
+    EXPECT_EQ(listing(), "") << c.program;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "tools/zolt/zolt.h"
+
+#include <gtest/gtest.h>
+
+#include "run_support.h"
+
+namespace {
+
+using toolstest::crlf;
+using toolstest::runTool;
+
+class ZoltTest : public TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    put("A.FRE", crlf({"  1   A", "    50.000     1.000", "   100.000     2.000"}));
+    put("B.FRE", crlf({"  1   B", "    75.000     4.000", "   100.000     8.000"}));
+  }
+  void ini(const std::string& lists, const std::string& weights, const std::string& spins, int n = 2) {
+    put("ZOLT.INI", crlf({" " + std::to_string(n), lists, weights, spins, "OUT.FRE", "Merged"}));
+  }
+};
+
+TEST_F(ZoltTest, MergesWeightedListsInFrequencyOrder) {
+  put("ZOLT.INI", crlf({" 2", "A.FRE", "B.FRE", "   1.00   0.50", "  1  3", "OUT.FRE", "Merged"}));
+  toolstest::ToolRun run = runTool("zolt", dir_, "<Enter>");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(get("OUT.FRE"), crlf({"00 Merged", "    50.000     1.000", "    75.000     0.500",
+                                  "   100.000     2.000", "   100.000     1.000"}));
+  ASSERT_EQ(run.dumps.size(), 1u);
+  const toolstest::ScreenDump& end = run.last();
+  // The box after its scroll: an empty row, numbers, weights, spins, an empty row, the total.
+  const std::vector<std::string> box = {
+      "║ │                                                                         │  ║",
+      "║ │ Spectrum-No.   :     1      2                                           │  ║",
+      "║ │ Weight factor  :  1.00   0.50                                           │  ║",
+      "║ │ No. of spins . :     1      3                                           │  ║",
+      "║ │                                                                         │  ║",
+      "║ │ Lines total    :     4                                                  │  ║",
+  };
+  EXPECT_EQ(std::vector<std::string>(end.text.begin() + 5, end.text.begin() + 11), box);
+  EXPECT_EQ(end.text.at(21), "║ Process finished, press any key. . ." + std::string(41, ' ') + "║");
+  EXPECT_EQ(end.toneList(), std::vector<std::string>{"2200 Hz 400 ms"});
+  // ZOLT keeps its cursor on during the run.
+  EXPECT_NE(end.cursorLine.find("shown"), std::string::npos) << end.cursorLine;
+}
+
+TEST_F(ZoltTest, ListFactorIsWeightOverAPowerOfTwo) {
+  struct Case {
+    long double weight;
+    std::uint16_t spins;
+    long double factor;
+  } cases[] = {{1, 1, 1}, {1, 3, 0.25L}, {2, 2, 1}, {-3, 1, -3}, {1, 200, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(static_cast<long double>(zolt::ListFactor(c.weight, c.spins)), c.factor) << c.spins;
+  // Spins 0 counts as 1 when the parameters are read; a raw 0 gives 2^65535.
+  EXPECT_EXIT(zolt::ListFactor(1, 0), testing::ExitedWithCode(205), "");
+}
+
+TEST_F(ZoltTest, BlankEndsAddNoLineAndOneListIsASortedCopy) {
+  put("C.FRE", crlf({"  1   C", "   300.000     1.500", "   -20.000     2.000", "", "   "}));
+  put("H.FRE", crlf({"  1   HEADER ONLY"}));
+  put("ZOLT.INI", crlf({" 2", "C.FRE", "H.FRE", "   1.00   7.00", "  1  0", "OUT.FRE", "Copy"}));
+  toolstest::ToolRun run = runTool("zolt", dir_, "<Enter>");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(get("OUT.FRE"), crlf({"00 Copy", "   -20.000     2.000", "   300.000     1.500"}));
+  EXPECT_NE(run.last().text.at(8).find("No. of spins . :     1      1"), std::string::npos) << run.last().text.at(8);
+}
+
+TEST_F(ZoltTest, FullFieldsStayApart) {
+  put("G.FRE", crlf({"  1   G", "123456.000 99999.000", "-1234.5 1"}));
+  put("ZOLT.INI", crlf({" 1", "G.FRE", "  -2.00", "  1", "OUT.FRE", "Wide"}));
+  ASSERT_EQ(runTool("zolt", dir_, "<Enter>").exitCode, 0);
+  EXPECT_EQ(get("OUT.FRE"), crlf({"00 Wide", " -1234.500    -2.000", "123456.000 -199998.000"}));
+}
+
+TEST_F(ZoltTest, FailuresAreShownAndWriteNothing) {
+  // No ZOLT.INI: the parameter-file message, blinking, then the end after a key.
+  toolstest::ToolRun noIni = runTool("zolt", dir_, "<Enter>");
+  EXPECT_EQ(noIni.exitCode, 0);
+  EXPECT_EQ(noIni.last().text.at(21),
+            "\u2551 File <ZOLT.INI> could not be read, press any key. . ." + std::string(24, ' ') + "\u2551");
+  EXPECT_EQ(noIni.last().attr(3, 22), 0x8B);
+  EXPECT_EQ(noIni.last().toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
+  EXPECT_EQ(listing(), "A.FRE B.FRE ");
+
+  // An output that cannot be created: a message, its tones and a key, then the end.
+  put("ZOLT.INI", crlf({" 1", "A.FRE", "   1.00", "  1", "NO/SUCH/DIR/OUT.FRE", "T"}));
+  toolstest::ToolRun noDir = runTool("zolt", dir_, "<Enter><Enter>");
+  EXPECT_EQ(noDir.exitCode, 0) << noDir.errors;
+  ASSERT_EQ(noDir.dumps.size(), 1u);
+  EXPECT_EQ(noDir.last().toneList(),
+            (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms", "2200 Hz 400 ms"}));
+
+  // More lines than ZOLT holds: a message and no output.
+  std::vector<std::string> many = {"  1   MANY"};
+  for (int i = 0; i < 1501; ++i) many.push_back("   100.000     1.000");
+  put("M.FRE", crlf(many));
+  put("ZOLT.INI", crlf({" 2", "M.FRE", "M.FRE", "   1.00   1.00", "  1  1", "OUT.FRE", "T"}));
+  toolstest::ToolRun full = runTool("zolt", dir_, "<Dump><Enter><Enter>");
+  EXPECT_EQ(full.exitCode, 0);
+  EXPECT_NE(full.dumps.at(0).text.at(21).find("More than 3000 lines"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(path("OUT.FRE")));
+}
+
+TEST_F(ZoltTest, RunTimeErrorsEndWithTheirNumber) {
+  struct Case {
+    std::string ini;
+    int code;
+  } cases[] = {
+      {crlf({" 1", "MISSING.FRE", "   1.00", "  1", "OUT.FRE", "T"}), 2},
+      {crlf({" x"}), 106},
+      // A second case block in a list: its title is no number.
+      {crlf({" 1", "TWO.FRE", "   1.00", "  1", "OUT.FRE", "T"}), 106},
+  };
+  put("TWO.FRE", crlf({"  1   ONE", "    10.000     1.000", "  2   SECOND", "    20.000     1.000"}));
+  for (const Case& c : cases) {
+    put("ZOLT.INI", c.ini);
+    toolstest::ToolRun run = runTool("zolt", dir_, "");
+    EXPECT_EQ(run.exitCode, c.code) << c.ini;
+    EXPECT_EQ(run.errors, "Runtime error " + std::to_string(c.code) + ".\n") << c.ini;
+    EXPECT_FALSE(std::filesystem::exists(path("OUT.FRE")));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// RAVO's mixing: integrals, the weighted sum or the difference, the result file.
+#include <cmath>
+
+#include "tools/ravo/ravo.h"
+
+namespace ravo {
+
+namespace {
+
+// A spectrum file positioned at its first point.
+pc::TextReader openPoints(std::string_view path) {
+  pc::TextReader f;
+  f.open(path);
+  f.skipLine();
+  f.skipLine();
+  return f;
+}
+
+// The y of the next point line.
+pc::Real48 nextY(pc::TextReader& f) {
+  f.readReal();
+  const pc::Real48 y = f.readReal();
+  f.skipLine();
+  return y;
+}
+
+}  // namespace
+
+pc::Real48 IntegrateSpectrum(std::string_view path, long double h, int n) {
+  pc::TextReader f = openPoints(path);
+  pc::Real48 sum;
+  for (int i = 1; i <= n; ++i) {
+    const pc::Real48 y = nextY(f);
+    sum += (i == 1 || i == n) ? 0.5L * y : static_cast<long double>(y);
+  }
+  f.close();
+  return h * sum;
+}
+
+void ConnectSpectra(const std::vector<MixInput>& inputs, MixTables& t, int n) {
+  std::vector<pc::TextReader> others;
+  for (std::size_t s = 1; s < inputs.size(); ++s) others.push_back(openPoints(inputs[s].path));
+  for (int i = 0; i < n; ++i) {
+    t.r.at(i) = inputs[0].factor * t.y1.at(i);
+    for (std::size_t s = 1; s < inputs.size(); ++s) t.r.at(i) += inputs[s].factor * nextY(others[s - 1]);
+  }
+  for (pc::TextReader& f : others) f.close();
+}
+
+void SubtractIntensities(const MixInput& second, MixTables& t, int n) {
+  pc::TextReader f = openPoints(second.path);
+  for (int i = 0; i < n; ++i) t.r.at(i) = t.y1.at(i) - nextY(f);
+  f.close();
+}
+
+pc::Real48 RootMeanSquare(const MixTables& t, int n) {
+  pc::Real48 sum;
+  for (int i = 0; i < n; ++i) sum += t.r.at(i) * t.r.at(i);
+  return std::sqrt(sum / n);
+}
+
+void WriteMixedSpectrum(pc::TextWriter& out, std::string_view title, const MixTables& t, int n,
+                        const std::function<void()>& tick) {
+  out.writeInteger(n, 0);
+  out.writeLine();
+  out.writeLine(title);
+  for (int i = 0; i < n; ++i) {
+    tick();
+    out.writeReal(t.x.at(i), 15, 5);
+    out.writeReal(t.r.at(i), 15, 5);
+    out.writeLine();
+  }
+}
+
+}  // namespace ravo

@@ -1,0 +1,52 @@
+// ZOLT's lines: the list factor, reading the lists, sorting and writing the result.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runerror.h"
+#include "tools/zolt/zolt.h"
+
+namespace zolt {
+
+pc::Real48 ListFactor(pc::Real48 weight, std::uint16_t spins) {
+  const auto exponent = static_cast<std::uint16_t>(spins - 1);
+  const long double power = std::exp(exponent * std::log(2.0L));
+  if (!std::isfinite(power)) pc::runError(pc::kFloatingPointOverflow);
+  return weight / power;
+}
+
+bool ReadLineList(std::string_view path, pc::Real48 factor, std::vector<Line>& lines,
+                  const std::function<void()>& tick) {
+  pc::TextReader in;
+  in.open(path);
+  in.skipLine();
+  while (!in.eof()) {
+    tick();
+    if (in.seekEof()) break;  // a blank end adds no line
+    const long double f = in.readReal();
+    const long double a = in.readReal();
+    in.skipLine();
+    if (lines.size() >= kMaxLines) return false;
+    lines.push_back(Line{f, factor * a});
+  }
+  in.close();
+  return true;
+}
+
+void SortLines(std::vector<Line>& lines) {
+  std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+    return static_cast<long double>(a.frequency) < static_cast<long double>(b.frequency);
+  });
+}
+
+void WriteLineList(pc::TextWriter& out, std::string_view title, const std::vector<Line>& lines,
+                   const std::function<void()>& tick) {
+  out.writeLine("00 " + std::string(title));
+  for (const Line& line : lines) {
+    tick();
+    std::string intensity = pc::formatFixed(line.intensity, 10, 3);
+    if (intensity.front() != ' ') intensity.insert(0, " ");
+    out.writeLine(pc::formatFixed(line.frequency, 10, 3) + intensity);
+  }
+}
+
+}  // namespace zolt

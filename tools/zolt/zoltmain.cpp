@@ -1,0 +1,72 @@
+// ZOLT's run: parameters and their box, the lists read, sorted and written.
+#include "tools/zolt/zolt.h"
+
+namespace zolt {
+
+namespace {
+
+const tools::ToolIdentity kZolt{
+    "ZOLT",
+    "ZOLT.INI",
+    "File <ZOLT.INI> could not be read, press any key. . ." + std::string(13, ' '),
+    "Process finished, press any key. . ." + std::string(8, ' '),
+    400,
+    true,
+};
+
+void ShowParameterBox(tools::ToolScreen& ts, const LineSpectrumAdditionParameters& p) {
+  ts.OpenBox(1, 1, 1, "", 1, 4, 6, 76, 11);
+  ts.write(" Number of lines in spec.:" + pc::formatInteger(p.count, 3));
+  ts.writeLn();
+  ts.writeLn();
+  tools::WriteWeightedFileRows(ts, p, " Spectrum-No.   :", " Weight factor  :");
+  ts.writeLn();
+  ts.writeLn();  // on the box's last row: the box scrolls up by one
+  ts.write(" Lines total    :");
+  ts.CloseBox();
+}
+
+}  // namespace
+
+void ZoltMain(tools::ToolScreen& ts) {
+  pc::TextReader ini;
+  tools::CommonStart(ts, kZolt, ini);
+  LineSpectrumAdditionParameters p;
+  const bool fits = tools::ReadWeightedFiles(ini, p);
+  ini.close();
+  if (!fits) {
+    tools::CheckMessage(ts, "ZOLT.INI names more than 10 line lists, press any key. . .");
+    tools::FinishTool(ts, kZolt);
+  }
+  ShowParameterBox(ts, p);
+
+  std::vector<Line> lines;
+  for (std::size_t i = 0; i < p.paths.size(); ++i) {
+    tools::Spinner spinner = ts.StatusWithSpinner(tools::PathMessage("Reading frequency file :", p.paths[i], " ... "));
+    const pc::Real48 factor = ListFactor(p.weights.at(i), p.spins.at(i));
+    if (!ReadLineList(p.paths[i], factor, lines, [&] { ts.Spin(spinner); })) {
+      tools::CheckMessage(ts, "More than 3000 lines in all, nothing saved, press any key. . .");
+      tools::FinishTool(ts, kZolt);
+    }
+  }
+  ts.gotoXY(22, 11);
+  ts.write(pc::formatInteger(static_cast<std::int64_t>(lines.size()), 5));
+
+  ts.StatusMessage("Sorting lines. . ." + std::string(11, ' '));
+  SortLines(lines);
+
+  pc::TextWriter out(false);
+  if (out.create(p.outputPath) != 0) {
+    out.ioResult();
+    tools::CheckMessage(ts, tools::CreateFailedText(p.outputPath));
+  } else {
+    out.setIoChecking(true);
+    tools::Spinner spinner =
+        ts.StatusWithSpinner(tools::PathMessage("Saving data in" + std::string(15, ' '), p.outputPath, "... "));
+    WriteLineList(out, p.title, lines, [&] { ts.Spin(spinner); });
+    out.close();
+  }
+  tools::FinishTool(ts, kZolt);
+}
+
+}  // namespace zolt
