@@ -1,0 +1,67 @@
+// The critical-error dialog: names a device error in German and asks ignore, retry or
+// abandon; abandon ends the program with exit code 3.
+#include <array>
+
+#include "editor/editor.h"
+#include "platform/console.h"
+#include "platform/dosfile.h"
+#include "platform/keyboard.h"
+#include "platform/runerror.h"
+
+namespace editor {
+
+namespace {
+
+constexpr std::array<std::string_view, 12> kErrorTexts = {
+    "Ger\x84t ist schreibgesch\x81tzt",
+    "Unbekannte Einheit",
+    "Laufwerk nicht bereit",
+    "Unbekanntes Kommando",
+    "CRC (bzw. ECC)-Fehler in den Daten",
+    "Falsche Anforderungsblockl\x84nge",
+    "Seek-Fehler",
+    "Unbekanntes Format",
+    "Sektor nicht gefunden",
+    "Kein Papier mehr im Drucker",
+    "Schreibfehler (z.B. Drucker nicht eingeschaltet)",
+    "Lesefehler",
+};
+constexpr int kAbandonExitCode = 3;
+
+pc::CriticalAnswer criticalErrorHandler(WindowStack& stack, int code) {
+  const int before = stack.active();
+  stack.openDefaultWindow(15, 10, 65, 14);
+  pc::Console& con = pc::console();
+  useBrightAttr();
+  con.writeLn("ACHTUNG - Kritischer Hardwarefehler:");
+  useTextAttr();
+  con.writeLn(criticalErrorText(code));
+  con.write("Ignorieren, Wiederholen, Abbrechen? (I,W,A) ");
+  char answer = 0;
+  while (answer != 'I' && answer != 'W' && answer != 'A') {
+    const pc::PcKey key = pc::readPcKey();  // an extended key's scan code is no answer
+    if (key.extended()) continue;
+    answer = char(key.ch >= 'a' && key.ch <= 'z' ? key.ch - 32 : key.ch);
+  }
+  con.write(std::string(1, answer));
+  if (answer == 'A') pc::halt(kAbandonExitCode);
+  stack.closeWindow();
+  stack.selectWindow(before);
+  return answer == 'I' ? pc::CriticalAnswer::Ignore : pc::CriticalAnswer::Retry;
+}
+
+}  // namespace
+
+std::string_view criticalErrorText(int code) {
+  if (code >= 0 && code < int(kErrorTexts.size())) return kErrorTexts.at(std::size_t(code));
+  return "Allgemeiner nicht n\x84her spezifizierter Fehler";
+}
+
+void restoreCriticalErrorHandler() { pc::setCriticalErrorHook({}); }
+
+int installCriticalErrorHandler(WindowStack& stack) {
+  pc::setCriticalErrorHook([&stack](int code) { return criticalErrorHandler(stack, code); });
+  return pc::addExitProc(restoreCriticalErrorHandler);
+}
+
+}  // namespace editor

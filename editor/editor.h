@@ -1,0 +1,152 @@
+// VASKPAD, the report editor: overlapping text windows, the document (a list of lines of
+// at most 255 characters) and its text files, the line editor with its find, replace and
+// block commands, and the critical-error dialog.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/textscreen.h"
+
+namespace editor {
+
+// ---- Windows ----
+
+constexpr std::uint8_t kDefaultTextAttr = 0x07;
+constexpr std::uint8_t kDefaultFrameAttr = 0x0F;
+using FrameChars = std::array<std::uint8_t, 8>;  // corners TL TR BL BR, edges top bottom left right
+constexpr FrameChars kDoubleFrame = {0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xCD, 0xBA, 0xBA};
+
+struct WindowRecord {
+  int left = 1, top = 1, right = pc::kScreenCols, bottom = pc::kScreenRows;
+  int cursorCol = 1, cursorRow = 1;
+  std::uint8_t textAttr = kDefaultTextAttr;
+  std::uint8_t frameAttr = 0;  // 0: no frame
+  FrameChars frame = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  std::string title;
+  std::vector<pc::Cell> saved;  // the cells the window covers, row by row
+};
+
+// The stack of windows over the text screen; window 0 is the whole screen. The active
+// window's inside is the console's text window.
+class WindowStack {
+ public:
+  static constexpr int kMaxWindows = 255;
+
+  // InitWindows: window 0 only, console attribute 07h.
+  WindowStack();
+  void openWindow(int left, int top, int right, int bottom, std::uint8_t textAttr,
+                  std::uint8_t frameAttr, const FrameChars& frame, std::string_view title);
+  void openDefaultWindow(int left, int top, int right, int bottom);
+  void closeWindow();
+  void selectWindow(int number);
+  void closeAllWindows();
+
+  int active() const { return active_; }
+  int count() const { return count_; }
+  const WindowRecord& record(int number) const { return windows_.at(std::size_t(number)); }
+
+ private:
+  void saveWindowCursor(int w);
+  void activateWindow(int w);
+  void swapWindowRect(std::vector<pc::Cell>& image, int w);
+  std::vector<WindowRecord> windows_;
+  int active_ = 0;
+  int count_ = 0;
+};
+
+// InstallWindows: hooks the stack's closing into the exit chain (WindowsExitProc);
+// returns the hook's token.
+int installWindows(WindowStack& stack);
+
+void useNormalAttr();
+void useBrightAttr();
+void useTextAttr();
+// The number of characters from 32 up.
+int visibleLength(std::string_view s);
+// Rectangles of a screen image of 80 cells a row, to and from a packed buffer.
+std::vector<pc::Cell> saveScreenRect(int left, int top, int right, int bottom, const std::vector<pc::Cell>& image);
+void restoreScreenRect(int left, int top, int right, int bottom, std::vector<pc::Cell>& image,
+                       const std::vector<pc::Cell>& buffer);
+void drawWindowFrame(const WindowRecord& w);
+
+// ---- Critical errors ----
+
+// The German text for a DOS critical-error code.
+std::string_view criticalErrorText(int code);
+// Installs the dialog as the critical-error hook; the exit chain takes it out again.
+// Returns the exit hook's token.
+int installCriticalErrorHandler(WindowStack& stack);
+// Takes the dialog out (RestoreCriticalErrorHandler).
+void restoreCriticalErrorHandler();
+
+// ---- Document and text files ----
+
+constexpr std::size_t kMaxLineLength = 255;
+constexpr int kLowMemoryLimit = 10000;
+using LineList = std::list<std::string>;
+using LineNode = LineList::iterator;  // "none" is the list's end()
+
+// The heap the document lives in: each line costs a node of three pointers and its
+// length + 1 bytes; `capacity` is the heap's size.
+struct Heap {
+  std::size_t capacity = std::size_t(256) << 20;
+};
+std::size_t listBytes(const LineList& list);
+// The largest free block, clipped to 32767.
+int freeMemoryClipped(const Heap& heap, std::size_t inUse);
+
+// The first line of VASKPAD.INI in the current directory; false when it cannot be opened.
+bool readIniFileName(std::string& name);
+
+struct LoadResult {
+  int error = 0;          // DOS error number, 0 = read
+  bool complete = true;   // false: stopped below the memory limit, the rest unread
+};
+// Reads a text file into lines: CR ends a line (a LF after it belongs to it), ^Z ends the
+// file, lines longer than 255 become pieces of 255; `inUse` is what the heap holds already.
+LoadResult loadTextFile(const std::string& path, LineList& list, const Heap& heap, std::size_t inUse);
+// Writes the lines joined by CR LF, the last without a line end, through a temporary file
+// renamed over the target. Returns the DOS error number (0 = saved).
+int saveTextFile(const std::string& path, const LineList& list);
+
+// ---- The line editor ----
+
+struct SearchState {
+  std::string findText, replaceText, optionsText;
+  std::uint8_t options = 0;
+  int lastSearchKind = 0;  // 0 find, 1 replace
+  bool searchRedraw = true;
+};
+
+// The editor unit's state that lives across editing passes.
+struct EditorUnit {
+  std::string pendingKeys;
+  std::uint8_t lastKey = 0;
+  std::uint8_t repeatKey = 0;
+  bool overstrikeMode = false;
+  bool findAllowed = true;
+  bool insertRedraw = true;
+  SearchState search;
+  Heap heap;
+};
+
+void initKeyInput(EditorUnit& unit);
+// ReadEditKey: the next key, PC cursor keys translated into control codes.
+std::uint8_t getKey(EditorUnit& unit);
+
+// One editing pass over `doc` in the current text window; col, row and line are kept.
+void editText(EditorUnit& unit, LineList& doc, int& col, int& row, int& line, int width, int height,
+              bool status);
+
+// ---- The program ----
+
+// Runs VASKPAD in the current directory and ends the program through the exit chain.
+[[noreturn]] void runVaskpad();
+
+}  // namespace editor

@@ -1,0 +1,8 @@
+// vaskpad: the suite's report editor.
+#include "editor/editor.h"
+#include "platform/textsession.h"
+
+int main() {
+  pc::TextSession session;
+  editor::runVaskpad();
+}

@@ -1,0 +1,249 @@
+// Find (^Q F), find and replace (^Q A) and their repetition (^L).
+#include <algorithm>
+
+#include "editor/pass.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+
+namespace editor {
+
+namespace {
+
+constexpr std::size_t kMaxPrompt = 32;
+constexpr std::uint8_t kIgnoreCase = 1, kWholeWords = 2, kBackward = 4, kGlobal = 8, kNoQuery = 16;
+constexpr std::uint8_t kCtrlU = 21;
+constexpr int kPollsPerBlink = 1000;
+
+std::uint8_t upper(std::uint8_t ch) { return ch >= 'a' && ch <= 'z' ? std::uint8_t(ch - 32) : ch; }
+
+bool has(const Pass& p, std::uint8_t option) { return (p.unit.search.options & option) != 0; }
+
+void readPromptString(Pass& p, std::string& t) {
+  pc::Console& con = pc::console();
+  std::uint8_t k = getKey(p.unit);
+  if (k == 7 || k == 8 || k == 10 || k == 13 || k == 26) {
+    t.clear();
+    return;
+  }
+  if (k != 18) t = std::string(1, char(k));
+  con.write(t);
+  while (t.size() < kMaxPrompt) {
+    k = getKey(p.unit);
+    if (k == 13) break;
+    if (k >= 32) {
+      t += char(k);
+      con.write(std::string(1, char(k)));
+    } else if (k == 8 && !t.empty()) {
+      t.pop_back();
+      con.write("\b \b");
+    }
+  }
+  if (con.whereY() != 1) {
+    storeCurrentLine(p);
+    redrawAll(p);
+  }
+}
+
+void promptAt(std::string_view text) {
+  writeAt(1, 1, text);
+  pc::console().clrEol();
+}
+
+void readSearchOptions(Pass& p) {
+  SearchState& s = p.unit.search;
+  promptAt("Options: ");
+  readPromptString(p, s.optionsText);
+  s.options = 0;
+  for (char c : s.optionsText) {
+    switch (upper(std::uint8_t(c))) {
+      case 'U': s.options |= kIgnoreCase; break;
+      case 'W': s.options |= kWholeWords; break;
+      case 'B': s.options |= kBackward; break;
+      case 'G': s.options |= kGlobal; break;
+      case 'N': s.options |= kNoQuery; break;
+      default: break;
+    }
+  }
+}
+
+bool checkWholeWord(const Pass& p, const std::string& text, int pos, std::size_t patternLength) {
+  if (pos == 0) return false;
+  if (!has(p, kWholeWords)) return true;
+  const std::size_t before = std::size_t(pos) - 1, after = before + patternLength;
+  if (before > 0 && isWordChar(std::uint8_t(text[before - 1]))) return false;
+  return !(after < text.size() && isWordChar(std::uint8_t(text[after])));
+}
+
+bool searchText(Pass& p) {
+  storeCurrentLine(p);
+  const std::string pattern = p.unit.search.findText;
+  const bool backward = has(p, kBackward), ic = has(p, kIgnoreCase);
+  LineNode node = p.cur;
+  int row = p.row, line = p.line;
+  int pos = backward ? p.col - 1 : p.col;
+  for (;;) {
+    if (!backward) {
+      pos = posFrom(pattern, *node, pos, ic);
+      if (pos == 0) {
+        if (++node == p.doc.end()) return false;
+        pos = 1, ++line, ++row;
+      } else if (!checkWholeWord(p, *node, pos, pattern.size())) {
+        ++pos;
+      } else {
+        break;
+      }
+    } else {
+      pos = findLastBefore(pattern, *node, pos, ic);
+      if (pos == 0) {
+        if (node == p.doc.begin()) return false;
+        --node, pos = 255, --line;
+        if (row > 1) --row;
+      } else if (!checkWholeWord(p, *node, pos, pattern.size())) {
+        --pos;
+      } else {
+        break;
+      }
+    }
+  }
+  p.col = pos;
+  p.row = std::min(row, p.textRows);
+  p.cur = node;
+  p.line = line;
+  loadCurrentLine(p);
+  if (p.col > p.scroll + p.width) p.scroll = p.col - p.width;
+  else if (p.col <= p.scroll) p.scroll = p.col - 1;
+  if (p.unit.search.searchRedraw) redrawAll(p);
+  return true;
+}
+
+void reportNotFound(Pass& p) {
+  promptAt("Suchbegriff nicht gefunden <ESC> ");
+  while (getKey(p.unit) != kEsc) {
+  }
+}
+
+bool readFindText(Pass& p) {
+  promptAt("Suchen: ");
+  readPromptString(p, p.unit.search.findText);
+  return !p.unit.search.findText.empty();
+}
+
+// Asks "Ersetzen (J/N)?" with the cursor blinking between the question and the match.
+std::uint8_t askReplace(Pass& p) {
+  promptAt("Ersetzen (J/N)? ");
+  bool atQuestion = true;
+  for (int polls = 0;; ++polls) {
+    if (!p.unit.pendingKeys.empty() || pc::keyPressed()) {
+      const std::uint8_t k = upper(getKey(p.unit));
+      if (k == 'J' || k == 'N' || k == kCtrlU) return k;
+      continue;
+    }
+    if (polls % kPollsPerBlink == 0) {
+      if (atQuestion) pc::console().gotoXY(17, 1);
+      else placeCursor(p);
+      atQuestion = !atQuestion;
+    }
+  }
+}
+
+void replaceAtCursor(Pass& p) {
+  const SearchState& s = p.unit.search;
+  p.buf.erase(std::size_t(p.col - 1), s.findText.size());
+  p.buf.insert(std::size_t(p.col - 1), s.replaceText);
+  const bool spilled = p.buf.size() > kMaxLineLength;
+  spillOverflow(p, p.cur, p.buf);
+  if (!has(p, kBackward)) p.col += int(s.replaceText.size());
+  if (!s.searchRedraw) return;
+  drawTextRow(p, p.buf, p.scroll + 1, p.row);
+  if (spilled) redrawRowsFrom(p, std::next(p.cur), p.row + 1);
+}
+
+}  // namespace
+
+int posFrom(const std::string& pattern, const std::string& text, int start, bool ignoreCase) {
+  start = std::max(start, 1);
+  const int n = int(text.size()), m = int(pattern.size());
+  for (int pos = start; pos <= n - m + 1; ++pos) {
+    bool match = true;
+    for (int i = 0; i < m && match; ++i) {
+      std::uint8_t a = std::uint8_t(text[std::size_t(pos - 1 + i)]), b = std::uint8_t(pattern[std::size_t(i)]);
+      if (ignoreCase) a = upper(a), b = upper(b);
+      match = a == b;
+    }
+    if (match) return pos;
+  }
+  return 0;
+}
+
+int findLastBefore(const std::string& pattern, const std::string& text, int limit, bool ignoreCase) {
+  if (limit <= 0) return 0;
+  const int m = int(pattern.size());
+  int last = 0;
+  for (int pos = posFrom(pattern, text, 1, ignoreCase); pos != 0 && pos + m - 1 <= limit;
+       pos = posFrom(pattern, text, pos + 1, ignoreCase))
+    last = pos;
+  return last;
+}
+
+void findCommand(Pass& p, bool prompt) {
+  if (prompt) {
+    if (!readFindText(p)) {
+      refreshPromptRow(p);
+      return;
+    }
+    readSearchOptions(p);
+  }
+  if (!searchText(p)) reportNotFound(p);
+  else if (!has(p, kBackward)) p.col += int(p.unit.search.findText.size());
+  refreshPromptRow(p);
+}
+
+void replaceCommand(Pass& p, bool prompt) {
+  SearchState& s = p.unit.search;
+  bool stopped = false;
+  if (prompt) {
+    if (!readFindText(p)) stopped = true;
+    if (!stopped) {
+      promptAt("Ersetzen durch: ");
+      readPromptString(p, s.replaceText);
+      readSearchOptions(p);
+    }
+  }
+  // An empty text to find would match at the same place forever.
+  if (s.findText.empty()) stopped = true;
+  if (!stopped) {
+    const bool global = has(p, kGlobal), backward = has(p, kBackward);
+    if (global) backward ? gotoEndOfFile(p) : gotoTopOfFile(p);
+    bool found = searchText(p);
+    s.searchRedraw = true;
+    if (!found) reportNotFound(p);
+    while (found) {
+      std::uint8_t answer = 'J';
+      if (!has(p, kNoQuery)) {
+        answer = askReplace(p);
+      } else if (!p.unit.pendingKeys.empty() || pc::keyPressed()) {
+        answer = upper(getKey(p.unit)) == kCtrlU ? kCtrlU : 'J';
+        s.searchRedraw = false;
+      }
+      if (answer == kCtrlU) {
+        stopped = true;
+        break;
+      }
+      if (answer == 'J') replaceAtCursor(p);
+      else if (!backward) ++p.col;
+      found = global && searchText(p);
+    }
+    if (global && !stopped) backward ? gotoTopOfFile(p) : gotoEndOfFile(p);
+  }
+  s.searchRedraw = true;
+  storeCurrentLine(p);
+  redrawAll(p);
+  if (p.status) drawStatusLine(p);
+}
+
+void repeatLastSearch(Pass& p) {
+  if (p.unit.search.lastSearchKind == 0) findCommand(p, false);
+  else replaceCommand(p, false);
+}
+
+}  // namespace editor

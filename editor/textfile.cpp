@@ -1,0 +1,89 @@
+// The document's text files and the editor's parameter file.
+#include <algorithm>
+
+#include "editor/editor.h"
+#include "platform/dosfile.h"
+#include "platform/textio.h"
+
+namespace editor {
+
+namespace {
+
+constexpr std::size_t kNodeBytes = 3 * sizeof(void*);
+constexpr char kCr = 13, kLf = 10;
+
+std::size_t lineBytes(const std::string& text) { return kNodeBytes + text.size() + 1; }
+
+int readWholeFile(const std::string& path, std::string& bytes) {
+  pc::DosFile file;
+  if (int err = file.open(path, pc::FileMode::Read)) return err;
+  char chunk[8192];
+  for (;;) {
+    std::size_t got = 0;
+    if (int err = file.read(chunk, sizeof chunk, got)) return err;
+    if (got == 0) break;
+    bytes.append(chunk, got);
+  }
+  return file.close();
+}
+
+}  // namespace
+
+std::size_t listBytes(const LineList& list) {
+  std::size_t bytes = 0;
+  for (const std::string& text : list) bytes += lineBytes(text);
+  return bytes;
+}
+
+int freeMemoryClipped(const Heap& heap, std::size_t inUse) {
+  const std::size_t free = heap.capacity > inUse ? heap.capacity - inUse : 0;
+  return int(std::min<std::size_t>(free, 32767));
+}
+
+bool readIniFileName(std::string& name) {
+  name.clear();
+  pc::TextReader ini;  // I/O checking on: a read or close error ends the program
+  if (ini.open("VASKPAD.INI") != 0) return false;
+  name = ini.readLine(kMaxLineLength);
+  ini.close();
+  return true;
+}
+
+LoadResult loadTextFile(const std::string& path, LineList& list, const Heap& heap, std::size_t inUse) {
+  list.clear();
+  LoadResult result;
+  std::string bytes;
+  result.error = readWholeFile(path, bytes);
+  if (result.error != 0) return result;
+  const std::size_t end = std::min(bytes.find(pc::kTextEnd), bytes.size());
+  std::size_t pos = 0;
+  bool first = true;
+  while (pos < end) {
+    if (freeMemoryClipped(heap, inUse) < kLowMemoryLimit) {
+      result.complete = false;
+      break;
+    }
+    if (!first && bytes[pos] == kCr) {
+      ++pos;
+      if (pos < end && bytes[pos] == kLf) ++pos;
+    }
+    first = false;
+    std::size_t stop = pos;
+    while (stop < end && stop - pos < kMaxLineLength && bytes[stop] != kCr) ++stop;
+    list.push_back(bytes.substr(pos, stop - pos));
+    inUse += lineBytes(list.back());
+    pos = stop;
+  }
+  return result;
+}
+
+int saveTextFile(const std::string& path, const LineList& list) {
+  std::string bytes;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it != list.begin()) bytes += "\r\n";
+    bytes += *it;
+  }
+  return pc::writeFileSafely(path, bytes);
+}
+
+}  // namespace editor
