@@ -42,8 +42,9 @@ int freeMemoryClipped(const Heap& heap, std::size_t inUse) {
 
 bool readIniFileName(std::string& name) {
   name.clear();
-  pc::TextReader ini;  // I/O checking on: a read or close error ends the program
+  pc::TextReader ini(false);
   if (ini.open("VASKPAD.INI") != 0) return false;
+  ini.setIoChecking(true);  // a read or close error after the open ends the program
   name = ini.readLine(kMaxLineLength);
   ini.close();
   return true;
