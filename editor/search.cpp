@@ -222,7 +222,15 @@ void replaceCommand(Pass& p, bool prompt) {
       if (!has(p, kNoQuery)) {
         answer = askReplace(p);
       } else if (!p.unit.pendingKeys.empty() || pc::keyPressed()) {
-        answer = upper(getKey(p.unit)) == kCtrlU ? kCtrlU : 'J';
+        // A waiting key switches the screen updates off; any key but ^U is kept for
+        // the key loop.
+        const std::uint8_t before = p.unit.lastKey, k = getKey(p.unit);
+        if (upper(k) == kCtrlU) {
+          answer = kCtrlU;
+        } else {
+          p.unit.pendingKeys.insert(p.unit.pendingKeys.begin(), char(k));
+          p.unit.lastKey = before;
+        }
         s.searchRedraw = false;
       }
       if (answer == kCtrlU) {

@@ -83,11 +83,7 @@ TEST_F(EditorTest, CommandsTable) {
       {"^QX", fifty, 1, 10, 30, "<Ctrl-End>", fifty, 1, 20, 40},
       {"^Z keeps the line", fifty, 1, 5, 5, "<Ctrl-Z>", fifty, 1, 4, 5},
       {"^W keeps the line", fifty, 1, 5, 30, "<Ctrl-W>", fifty, 1, 6, 30},
-      {"held Down", fifty, 1, 1, 1, std::string(30 * 6, ' ').replace(0, 180, [] {
-         std::string s;
-         for (int i = 0; i < 30; ++i) s += "<Down>";
-         return s;
-       }()), fifty, 1, 20, 31},
+      {"held Down", fifty, 1, 1, 1, formstest::repeat("<Down>", 30), fifty, 1, 20, 31},
   };
   for (const Case& c : cases) {
     doc = lines(c.doc);

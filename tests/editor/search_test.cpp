@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "editor/pass.h"
+#include "editor_fixture.h"
+
+namespace {
+
+using editortest::EditorTest;
+using editortest::lines;
+using editortest::texts;
+
+struct Case {
+  const char* what;
+  std::vector<std::string> doc;
+  int col, line;
+  std::string keys;  // without the final Esc
+  std::vector<std::string> wantDoc;
+  int wantCol, wantLine;
+};
+
+TEST_F(EditorTest, FindAndReplaceTable) {
+  const std::vector<std::string> words = {"Das ist ein Test", "wort WORT", "\x8E"};
+  const std::vector<std::string> abab = {"ab ab", "x ab"};
+  const Case cases[] = {
+      {"ignore case", words, 1, 1, "<Ctrl-Q>fWORT<Enter>u<Enter>", words, 5, 2},
+      {"case counts without U", words, 1, 1, "<Ctrl-Q>fWORT<Enter><Enter>", words, 10, 2},
+      {"umlauts are not folded", words, 1, 1, "<Ctrl-Q>f\xC3\xA4<Enter>u<Enter><Esc>", words, 1, 1},
+      {"whole words", {"this is"}, 1, 1, "<Ctrl-Q>fis<Enter>w<Enter>", {"this is"}, 8, 1},
+      {"whole words between punctuation", {"xis (is)"}, 1, 1, "<Ctrl-Q>fis<Enter>W<Enter>", {"xis (is)"}, 8, 1},
+      {"match at the cursor, then ^L", abab, 1, 1, "<Ctrl-Q>fab<Enter><Enter><Ctrl-L>", abab, 6, 1},
+      {"^L goes on to the next line", abab, 4, 1, "<Ctrl-Q>fab<Enter><Enter><Ctrl-L>", abab, 5, 2},
+      {"backward", abab, 3, 2, "<Ctrl-Q>fab<Enter>b<Enter>", abab, 4, 1},
+      {"backward misses a match under the cursor", {"abab"}, 4, 1, "<Ctrl-Q>fab<Enter>b<Enter>", {"abab"}, 1, 1},
+      {"^L before any search", abab, 2, 1, "<Ctrl-L>", abab, 2, 1},
+      {"Enter as first key ends", abab, 2, 1, "<Ctrl-Q>f<Enter>", abab, 2, 1},
+      {"Esc as first key is the text", {"a\x1b" "b"}, 1, 1, "<Ctrl-Q>f<Esc><Enter><Enter>", {"a\x1b" "b"}, 3, 1},
+      {"^R recalls", abab, 1, 1, "<Ctrl-Q>fab<Enter><Enter><Ctrl-Q>f<Ctrl-R><Enter><Enter>", abab, 6, 1},
+      {"replace all, no query", abab, 3, 2, "<Ctrl-Q>aab<Enter>XYZ<Enter>gn<Enter>", {"XYZ XYZ", "x XYZ"}, 6, 2},
+      {"replace without G takes one", abab, 1, 1, "<Ctrl-Q>aab<Enter>Q<Enter><Enter>j", {"Q ab", "x ab"}, 2, 1},
+      {"N then J with G", abab, 1, 1, "<Ctrl-Q>aab<Enter>Q<Enter>g<Enter>njn", {"ab Q", "x ab"}, 5, 2},
+      {"N without G stops", abab, 1, 1, "<Ctrl-Q>aab<Enter>Q<Enter><Enter>n", abab, 2, 1},
+      {"^U stops at once", abab, 1, 1, "<Ctrl-Q>aab<Enter>Q<Enter>g<Enter>j<Ctrl-U>", {"Q ab", "x ab"}, 3, 1},
+      {"replace to nothing", abab, 1, 1, "<Ctrl-Q>a ab<Enter><Enter>gn<Enter>", {"ab", "x"}, 2, 2},
+      {"empty text to find with ^L replace", abab, 2, 1,
+       "<Ctrl-Q>a<Enter><Ctrl-L>", abab, 2, 1},
+  };
+  for (const Case& c : cases) {
+    doc = lines(c.doc);
+    col = c.col, row = c.line, line = c.line;
+    unit = {};
+    edit(c.keys + "<Esc>");
+    EXPECT_EQ(texts(doc), c.wantDoc) << c.what;
+    EXPECT_EQ(col, c.wantCol) << c.what;
+    EXPECT_EQ(line, c.wantLine) << c.what;
+    EXPECT_TRUE(unit.search.searchRedraw) << c.what;
+  }
+}
+
+TEST_F(EditorTest, NotFoundWaitsForEsc) {
+  doc = lines({"abc"});
+  edit("<Ctrl-Q>fzz<Enter><Enter>x<Dump><Esc><Dump><Esc>");
+  const auto d = dumps();
+  EXPECT_EQ(editortest::cells(d.at(0), 2, 2, 34), "Suchbegriff nicht gefunden <ESC>  ");
+  EXPECT_EQ(editortest::cells(d.at(1), 2, 2, 12), "   Line  1  ");
+  EXPECT_EQ(texts(doc), std::vector<std::string>{"abc"});  // the x was no command
+}
+
+TEST_F(EditorTest, PromptsAndTheQuestion) {
+  doc = lines({"one ab"});
+  edit("<Ctrl-Q>a<Dump>ab<Enter><Dump>cd<Enter><Dump>g<Enter><Dump>n<Esc>");
+  const auto d = dumps();
+  EXPECT_EQ(editortest::cells(d.at(0), 2, 2, 9), "Suchen:  ");
+  EXPECT_EQ(editortest::cells(d.at(1), 2, 2, 17), "Ersetzen durch:  ");
+  EXPECT_EQ(editortest::cells(d.at(2), 2, 2, 10), "Options:  ");
+  EXPECT_EQ(editortest::cells(d.at(3), 2, 2, 17), "Ersetzen (J/N)?  ");
+}
+
+TEST_F(EditorTest, ReplacementBeyond255GoesToTheNextLine) {
+  doc = lines({std::string(250, 'a') + "xy", "z"});
+  edit("<Ctrl-Q>axy<Enter>0123456789<Enter>n<Enter><Esc>");
+  EXPECT_EQ(texts(doc), (std::vector<std::string>{std::string(250, 'a') + "01234", "56789", "z"}));
+}
+
+TEST(SearchPrimitives, PosFromAndFindLastBefore) {
+  EXPECT_EQ(editor::posFrom("ab", "xabab", 1, false), 2);
+  EXPECT_EQ(editor::posFrom("ab", "xabab", 3, false), 4);
+  EXPECT_EQ(editor::posFrom("ab", "xabab", 5, false), 0);
+  EXPECT_EQ(editor::posFrom("AB", "xab", 1, true), 2);
+  EXPECT_EQ(editor::posFrom("", "ab", 3, false), 3);
+  EXPECT_EQ(editor::posFrom("", "ab", 4, false), 0);
+  EXPECT_EQ(editor::findLastBefore("aa", "aaaa", 4, false), 3);  // overlapping
+  EXPECT_EQ(editor::findLastBefore("aa", "aaaa", 3, false), 2);
+  EXPECT_EQ(editor::findLastBefore("aa", "aaaa", 1, false), 0);
+  EXPECT_EQ(editor::findLastBefore("aa", "aaaa", 0, false), 0);
+}
+
+}  // namespace
