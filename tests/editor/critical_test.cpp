@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fstream>
+
+#include "editor_fixture.h"
+#include "platform/dosfile.h"
+#include "platform/runerror.h"
+
+namespace {
+
+using editortest::cells;
+using editortest::lines;
+
+class CriticalTest : public formstest::ScreenTest {
+ protected:
+  void TearDown() override {
+    pc::setFileFaultHook({});
+    editor::restoreCriticalErrorHandler();
+    formstest::ScreenTest::TearDown();
+  }
+  // Writes fail with `err` the first `times` times.
+  void failWrites(int err, int times) {
+    pc::setFileFaultHook([err, left = std::make_shared<int>(times)](pc::FileOp op, const std::string&) {
+      if (op != pc::FileOp::Write || *left == 0) return 0;
+      --*left;
+      return err;
+    });
+  }
+  std::string file() const {
+    std::ifstream f(dir_ / "R.LST", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  std::string target() const { return (dir_ / "R.LST").string(); }
+};
+
+TEST(CriticalErrorText, ByCode) {
+  EXPECT_EQ(editor::criticalErrorText(0), "Ger\x84t ist schreibgesch\x81tzt");
+  EXPECT_EQ(editor::criticalErrorText(2), "Laufwerk nicht bereit");
+  EXPECT_EQ(editor::criticalErrorText(11), "Lesefehler");
+  EXPECT_EQ(editor::criticalErrorText(12), "Allgemeiner nicht n\x84her spezifizierter Fehler");
+  EXPECT_EQ(editor::criticalErrorText(-1), editor::criticalErrorText(200));
+}
+
+TEST_F(CriticalTest, RetryCompletesTheSaveAndRestoresTheScreen) {
+  open("<Dump>x<Dump>w");
+  editor::WindowStack windows;
+  editor::installCriticalErrorHandler(windows);
+  windows.openWindow(1, 1, 80, 24, 0x07, 0x07, editor::kDoubleFrame, " Report ");
+  pc::console().write("report text");
+  const auto before = pc::screen().saveAll();
+  failWrites(EROFS, 1);
+  EXPECT_EQ(editor::saveTextFile(target(), lines({"A", "B"})), 0);
+  EXPECT_EQ(file(), "A\r\nB");
+  const auto d = dumps();
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(cells(d.at(0), 16, 11, 36), "ACHTUNG - Kritischer Hardwarefehler:");
+  EXPECT_EQ(d.at(0).attr(16, 11), 0x0F);
+  EXPECT_EQ(cells(d.at(0), 16, 12, 27), "Ger\xC3\xA4t ist schreibgesch\xC3\xBCtzt ");
+  EXPECT_EQ(d.at(0).attr(16, 12), 0x07);
+  EXPECT_EQ(cells(d.at(0), 16, 13, 44), "Ignorieren, Wiederholen, Abbrechen? (I,W,A) ");
+  EXPECT_EQ(cells(d.at(0), 15, 10, 2), "\xE2\x95\x94\xE2\x95\x90");  // the double frame
+  EXPECT_EQ(d.at(0).attr(15, 10), 0x0F);
+  EXPECT_EQ(d.at(1).lines, d.at(0).lines);  // x is no answer
+  // The report window is back on top with its cursor.
+  EXPECT_EQ(pc::screen().saveAll(), before);
+  EXPECT_EQ(windows.active(), 1);
+  EXPECT_EQ(pc::console().windowLeft(), 2);
+  EXPECT_EQ(pc::console().whereX(), 12);
+}
+
+TEST_F(CriticalTest, BeforeAnyWindowTheWholeScreenIsActiveAgain) {
+  open("W");
+  editor::WindowStack windows;
+  editor::installCriticalErrorHandler(windows);
+  const auto before = pc::screen().saveAll();
+  failWrites(EIO, 1);
+  EXPECT_EQ(editor::saveTextFile(target(), lines({"A"})), 0);
+  EXPECT_EQ(pc::screen().saveAll(), before);
+  EXPECT_EQ(windows.count(), 0);
+  EXPECT_EQ(pc::console().windowRight(), 80);
+}
+
+TEST_F(CriticalTest, IgnoreSkipsTheTransfer) {
+  open("i");
+  editor::WindowStack windows;
+  editor::installCriticalErrorHandler(windows);
+  failWrites(EIO, 1);
+  EXPECT_EQ(editor::saveTextFile(target(), lines({"A"})), 0);
+  EXPECT_EQ(file(), "");
+}
+
+TEST_F(CriticalTest, AbandonEndsWithExitCode3) {
+  std::ofstream(target(), std::ios::binary) << "old";
+  EXPECT_EXIT(
+      {
+        open("a");
+        editor::WindowStack windows;
+        editor::installWindows(windows);
+        editor::installCriticalErrorHandler(windows);
+        failWrites(EIO, 100);
+        editor::saveTextFile(target(), lines({"new"}));
+      },
+      testing::ExitedWithCode(3), "");
+  EXPECT_EQ(file(), "old");
+}
+
+}  // namespace
