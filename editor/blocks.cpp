@@ -39,20 +39,8 @@ EditMark markPosition(Pass& p, std::string_view prompt, bool& cancelled) {
       cancelled = k == kCtrlU;
       break;
     }
-    switch (k) {
-      case 1: wordLeft(p); break;
-      case 6: wordRight(p); break;
-      case 19: columnLeft(p); break;
-      case 4: columnRight(p); break;
-      case 5: cursorUp(p); break;
-      case 24: cursorDown(p); break;
-      case 18: pageUp(p); break;
-      case 3: pageDown(p); break;
-      case 23: scrollBackward(p); break;
-      case 26: scrollForward(p); break;
-      case 17: quickMenu(p); break;
-      default: break;
-    }
+    if (k == 17) quickMenu(p);
+    else moveCursor(p, k);  // every other key, Esc included, is ignored
   }
   return {p.cur, p.col, p.row, p.line};
 }

@@ -318,6 +318,23 @@ void splitLine(Pass& p) {
   p.unit.repeatKey = 0;
 }
 
+bool moveCursor(Pass& p, std::uint8_t key) {
+  switch (key) {
+    case 19: columnLeft(p); break;
+    case 4: columnRight(p); break;
+    case 24: cursorDown(p); break;
+    case 5: cursorUp(p); break;
+    case 18: pageUp(p); break;
+    case 3: pageDown(p); break;
+    case 6: wordRight(p); break;
+    case 1: wordLeft(p); break;
+    case 23: scrollBackward(p); break;
+    case 26: scrollForward(p); break;
+    default: return false;
+  }
+  return true;
+}
+
 void newLine(Pass& p) {
   if (!p.unit.overstrikeMode) splitLine(p);
   p.col = 1;

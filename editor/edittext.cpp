@@ -49,22 +49,13 @@ void dispatch(Pass& p) {
     typeChar(p, k);
     return;
   }
+  if (moveCursor(p, k)) return;
   switch (k) {
     case 13: newLine(p); break;
-    case 19: columnLeft(p); break;
-    case 4: columnRight(p); break;
-    case 24: cursorDown(p); break;
-    case 5: cursorUp(p); break;
-    case 18: pageUp(p); break;
-    case 3: pageDown(p); break;
-    case 6: wordRight(p); break;
-    case 1: wordLeft(p); break;
     case 8: deleteLeft(p); break;
     case 7: deleteCharAtCursor(p); break;
     case 20: deleteWordRight(p); break;
     case 25: deleteLine(p); break;
-    case 23: scrollBackward(p); break;
-    case 26: scrollForward(p); break;
     case 9: tab(p); break;
     case 14:
       p.unit.repeatKey = 14;

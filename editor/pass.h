@@ -82,6 +82,8 @@ void deleteLine(Pass& p);
 void restoreLine(Pass& p);
 void splitLine(Pass& p);
 void newLine(Pass& p);
+// The movement keys (^S ^D ^E ^X ^R ^C ^W ^Z ^A ^F); false for any other key.
+bool moveCursor(Pass& p, std::uint8_t key);
 void trimTrailingBlanks(std::string& text);
 void padLineToCursor(Pass& p);
 

@@ -59,10 +59,7 @@ TEST_F(EditorTest, BlockCommandsTable) {
        "<Ctrl-K>v" + repeat("<Right>", 4) + "<Enter><Right><Enter><Home><Enter>", {"EABCDFGH"}, 1, 1},
   };
   for (const Case& c : cases) {
-    doc = lines(c.doc);
-    col = row = line = 1;
-    unit = {};
-    edit(c.keys + "<Esc>");
+    editFrom(c.doc, 1, 1, 1, c.keys);
     EXPECT_EQ(texts(doc), c.wantDoc) << c.what;
     EXPECT_EQ(col, c.wantCol) << c.what;
     EXPECT_EQ(line, c.wantLine) << c.what;

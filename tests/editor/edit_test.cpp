@@ -86,10 +86,7 @@ TEST_F(EditorTest, CommandsTable) {
       {"held Down", fifty, 1, 1, 1, formstest::repeat("<Down>", 30), fifty, 1, 20, 31},
   };
   for (const Case& c : cases) {
-    doc = lines(c.doc);
-    col = c.col, row = c.row, line = c.line;
-    unit = {};
-    edit(c.keys + "<Esc>");
+    editFrom(c.doc, c.col, c.row, c.line, c.keys);
     EXPECT_EQ(texts(doc), c.wantDoc) << c.what;
     EXPECT_EQ(col, c.wantCol) << c.what;
     EXPECT_EQ(row, c.wantRow) << c.what;

@@ -44,6 +44,14 @@ class EditorTest : public formstest::ScreenTest {
     windowsLeft = windows.count();
   }
 
+  // A pass over `d` from a given cursor, with a fresh editor unit; `keys` then Esc.
+  void editFrom(const std::vector<std::string>& d, int c, int r, int l, const std::string& keys) {
+    doc = lines(d);
+    col = c, row = r, line = l;
+    unit = {};
+    edit(keys + "<Esc>");
+  }
+
   // The 77 text columns of text row r (screen row r + 2), trailing blanks cut.
   static std::string shown(int r) {
     std::string s = formstest::screenText(2, r + 2, 77);

@@ -45,10 +45,7 @@ TEST_F(EditorTest, FindAndReplaceTable) {
        "<Ctrl-Q>a<Enter><Ctrl-L>", abab, 2, 1},
   };
   for (const Case& c : cases) {
-    doc = lines(c.doc);
-    col = c.col, row = c.line, line = c.line;
-    unit = {};
-    edit(c.keys + "<Esc>");
+    editFrom(c.doc, c.col, c.line, c.line, c.keys);
     EXPECT_EQ(texts(doc), c.wantDoc) << c.what;
     EXPECT_EQ(col, c.wantCol) << c.what;
     EXPECT_EQ(line, c.wantLine) << c.what;
