@@ -71,9 +71,11 @@ bool copyBlockLines(Pass& p, const Block& b, LineList& out) {
     return true;
   }
   out.push_back(fromColumn(*s.node, s.column));
+  std::size_t inUse = listBytes(p.doc) + listBytes(out);
   for (LineNode n = std::next(s.node); n != e.node; ++n) {
-    if (freeMemoryClipped(p.unit.heap, listBytes(p.doc) + listBytes(out)) <= kLowMemoryLimit) return false;
+    if (freeMemoryClipped(p.unit.heap, inUse) <= kLowMemoryLimit) return false;
     out.push_back(*n);
+    inUse += lineBytes(*n);
   }
   out.push_back(firstChars(*e.node, e.column - 1));
   return true;

@@ -97,6 +97,7 @@ using LineNode = LineList::iterator;  // "none" is the list's end()
 struct Heap {
   std::size_t capacity = std::size_t(256) << 20;
 };
+std::size_t lineBytes(const std::string& text);
 std::size_t listBytes(const LineList& list);
 // The largest free block, clipped to 32767.
 int freeMemoryClipped(const Heap& heap, std::size_t inUse);
@@ -114,6 +115,10 @@ LoadResult loadTextFile(const std::string& path, LineList& list, const Heap& hea
 // Writes the lines joined by CR LF, the last without a line end, through a temporary file
 // renamed over the target. Returns the DOS error number (0 = saved).
 int saveTextFile(const std::string& path, const LineList& list);
+
+// The save of ^K S and ^K X: false, with a beep, when nothing was saved. A document that
+// holds only the start of its file (`complete` false) is never written over the file.
+bool saveDocument(const std::string& path, const LineList& doc, bool complete);
 
 // ---- The line editor ----
 
@@ -139,6 +144,8 @@ struct EditorUnit {
 void initKeyInput(EditorUnit& unit);
 // ReadEditKey: the next key, PC cursor keys translated into control codes.
 std::uint8_t getKey(EditorUnit& unit);
+// Puts a key read ahead back to be delivered next, and LastKey back to `lastKey`.
+void holdBackKey(EditorUnit& unit, std::uint8_t key, std::uint8_t lastKey);
 
 // One editing pass over `doc` in the current text window; col, row and line are kept.
 void editText(EditorUnit& unit, LineList& doc, int& col, int& row, int& line, int width, int height,

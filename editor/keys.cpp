@@ -29,6 +29,11 @@ void addPending(EditorUnit& unit, std::uint8_t key) {
 
 void initKeyInput(EditorUnit& unit) { unit.pendingKeys.clear(); }
 
+void holdBackKey(EditorUnit& unit, std::uint8_t key, std::uint8_t lastKey) {
+  if (unit.pendingKeys.size() < kMaxPendingKeys) unit.pendingKeys.insert(unit.pendingKeys.begin(), char(key));
+  unit.lastKey = lastKey;
+}
+
 std::uint8_t getKey(EditorUnit& unit) {
   std::uint8_t key = 0;
   if (!unit.pendingKeys.empty()) {

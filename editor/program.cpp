@@ -26,18 +26,16 @@ void runEditSession(Program& pr) {
   editText(pr.unit, pr.doc, pr.col, pr.row, pr.line, kTextWidth, kTextHeight, true);
 }
 
-// Saves the document; false when it was not saved. A document that holds only the start
-// of its file is never written over the whole file, and a failed save keeps the editor
-// running with the text (the old file stays whole).
-bool save(Program& pr) {
-  if (!pr.complete || saveTextFile(pr.fileName, pr.doc) != 0) {
+}  // namespace
+
+// A failed save keeps the editor running with the text; the old file stays whole.
+bool saveDocument(const std::string& path, const LineList& doc, bool complete) {
+  if (!complete || saveTextFile(path, doc) != 0) {
     pc::console().write("\a");
     return false;
   }
   return true;
 }
-
-}  // namespace
 
 void runVaskpad() {
   WindowStack windows;
@@ -67,8 +65,8 @@ void runVaskpad() {
   for (bool editing = true; editing;) {
     runEditSession(pr);
     switch (pr.unit.lastKey & 0x1F) {
-      case 19: save(pr); break;
-      case 24: editing = !save(pr); break;
+      case 19: saveDocument(pr.fileName, pr.doc, pr.complete); break;
+      case 24: editing = !saveDocument(pr.fileName, pr.doc, pr.complete); break;
       case 13: break;
       default: editing = false; break;
     }

@@ -4,6 +4,7 @@
 #include "editor/pass.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "platform/speaker.h"
 
 namespace editor {
 
@@ -143,6 +144,7 @@ std::uint8_t askReplace(Pass& p) {
       else placeCursor(p);
       atQuestion = !atQuestion;
     }
+    pc::delay(1);  // a poll every millisecond, not a busy loop
   }
 }
 
@@ -228,8 +230,7 @@ void replaceCommand(Pass& p, bool prompt) {
         if (upper(k) == kCtrlU) {
           answer = kCtrlU;
         } else {
-          p.unit.pendingKeys.insert(p.unit.pendingKeys.begin(), char(k));
-          p.unit.lastKey = before;
+          holdBackKey(p.unit, k, before);
         }
         s.searchRedraw = false;
       }

@@ -12,8 +12,6 @@ namespace {
 constexpr std::size_t kNodeBytes = 3 * sizeof(void*);
 constexpr char kCr = 13, kLf = 10;
 
-std::size_t lineBytes(const std::string& text) { return kNodeBytes + text.size() + 1; }
-
 int readWholeFile(const std::string& path, std::string& bytes) {
   pc::DosFile file;
   if (int err = file.open(path, pc::FileMode::Read)) return err;
@@ -28,6 +26,8 @@ int readWholeFile(const std::string& path, std::string& bytes) {
 }
 
 }  // namespace
+
+std::size_t lineBytes(const std::string& text) { return kNodeBytes + text.size() + 1; }
 
 std::size_t listBytes(const LineList& list) {
   std::size_t bytes = 0;

@@ -72,9 +72,7 @@ void redrawRowsFrom(Pass& p, LineNode node, int textRow) {
       const std::uint8_t before = u.lastKey;
       p.key = getKey(u);
       if (p.key == u.repeatKey) return;
-      // Another key is kept for the key loop instead of being lost.
-      u.pendingKeys.insert(u.pendingKeys.begin(), char(p.key));
-      u.lastKey = before;
+      holdBackKey(u, p.key, before);  // another key is kept for the key loop, not lost
       held = true;
     }
     static const std::string kNone;

@@ -64,6 +64,14 @@ TEST_F(TextFileTest, LoadStopsBelowTheMemoryLimitAndSaysSo) {
   EXPECT_TRUE(load(file).size() == 101 && result.complete);
 }
 
+TEST_F(TextFileTest, PartlyLoadedDocumentIsNeverSavedOverItsFile) {
+  put("T.LST", "whole file");
+  EXPECT_FALSE(editor::saveDocument(path("T.LST"), lines({"whole"}), false));
+  EXPECT_EQ(get("T.LST"), "whole file");
+  EXPECT_TRUE(editor::saveDocument(path("T.LST"), lines({"whole"}), true));
+  EXPECT_EQ(get("T.LST"), "whole");
+}
+
 TEST_F(TextFileTest, MissingFileIsAnError) {
   LineList doc;
   EXPECT_EQ(editor::loadTextFile(path("NONE.LST"), doc, {}, 0).error, 2);
