@@ -11,13 +11,14 @@ namespace editor {
 namespace {
 
 constexpr std::size_t kMaxPrompt = 32;
-constexpr std::uint8_t kIgnoreCase = 1, kWholeWords = 2, kBackward = 4, kGlobal = 8, kNoQuery = 16;
+// SearchOptions: one bit per option letter.
+enum SearchOptions : std::uint8_t { kIgnoreCase = 1, kWholeWords = 2, kBackward = 4, kGlobal = 8, kNoQuery = 16 };
 constexpr std::uint8_t kCtrlU = 21;
 constexpr int kPollsPerBlink = 1000;
 
 std::uint8_t upper(std::uint8_t ch) { return ch >= 'a' && ch <= 'z' ? std::uint8_t(ch - 32) : ch; }
 
-bool has(const Pass& p, std::uint8_t option) { return (p.unit.search.options & option) != 0; }
+bool has(const Pass& p, SearchOptions option) { return (p.unit.search.options & option) != 0; }
 
 void readPromptString(Pass& p, std::string& t) {
   pc::Console& con = pc::console();

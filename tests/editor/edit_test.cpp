@@ -99,9 +99,11 @@ TEST_F(EditorTest, CommandsTable) {
 TEST_F(EditorTest, ViewDrawsTwentyOneRowsAndControlCharacters) {
   std::vector<std::string> v = numbered(30);
   v.at(0) = "a\tb";
+  v.at(1) = "c\nd";
   doc = lines(v);
   edit("<Esc>");
   EXPECT_EQ(shown(1), "aIb");
+  EXPECT_EQ(shown(2), "cJd");  // a LF inside a line, as from a file with LF line ends
   EXPECT_EQ(pc::screen().cell(3, 3).attr, 0x04);
   EXPECT_EQ(pc::screen().cell(2, 3).attr, 0x0B);
   EXPECT_EQ(pc::screen().cell(70, 3).attr, 0x0B);
