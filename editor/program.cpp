@@ -1,6 +1,7 @@
 // VASKPAD: reads the name of the file to edit from VASKPAD.INI, loads it, and runs
 // editing passes until the user quits, saving on request.
 #include "editor/editor.h"
+#include "editor/pass.h"
 #include "platform/console.h"
 #include "platform/dosfile.h"
 #include "platform/runerror.h"
@@ -31,7 +32,7 @@ void runEditSession(Program& pr) {
 // A failed save keeps the editor running with the text; the old file stays whole.
 bool saveDocument(const std::string& path, const LineList& doc, bool complete) {
   if (!complete || saveTextFile(path, doc) != 0) {
-    pc::console().write("\a");
+    beep();
     return false;
   }
   return true;

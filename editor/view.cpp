@@ -75,8 +75,7 @@ void redrawRowsFrom(Pass& p, LineNode node, int textRow) {
       holdBackKey(u, p.key, before);  // another key is kept for the key loop, not lost
       held = true;
     }
-    static const std::string kNone;
-    drawTextRow(p, node != p.doc.end() ? *node : kNone, p.scroll + 1, r);
+    drawTextRow(p, node != p.doc.end() ? *node : std::string(), p.scroll + 1, r);
     if (node != p.doc.end()) ++node;
   }
   p.key = 0;
