@@ -57,8 +57,9 @@ struct MouseRange {
 };
 MouseRange mouseRange();
 // A backend whose pointer moves only with its events installs a poll that `mouseState`
-// runs before it reads (it handles pending events and yields the processor briefly), and
-// a mover that `setMousePosition` calls with the clamped position. Null: none.
+// runs before it reads (the graphics window handles pending events and yields the
+// processor briefly; the headless backend takes the script's mouse steps), and a mover
+// that `setMousePosition` calls with the clamped position. Null: none.
 void setMousePoll(std::function<void()> poll);
 void setMouseMover(std::function<void(int x, int y)> mover);
 // The cell as shown: with the text cursor applied when it is shown and at (col, row).
