@@ -23,6 +23,9 @@ Chain& chain() {
 
 void runChainAtExit() { runExitProcs(); }
 
+// The process keeps only the low byte of its exit code; a failure must stay non-zero.
+int processExitCode(int code) { return code != 0 && (code & 0xFF) == 0 ? 255 : code & 0xFF; }
+
 }  // namespace
 
 int dosErrorFromErrno(int err, bool writing) {
@@ -83,12 +86,12 @@ int lastRunError() { return chain().lastError; }
 void runError(int code) {
   chain().lastError = code;
   runExitProcs();
-  std::exit(code & 0xFF);
+  std::exit(processExitCode(code));
 }
 
 void halt(int code) {
   runExitProcs();
-  std::exit(code & 0xFF);
+  std::exit(processExitCode(code));
 }
 
 }  // namespace pc

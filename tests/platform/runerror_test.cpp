@@ -37,6 +37,13 @@ TEST(ExitChain, ExitCodeIsLowByte) {
   EXPECT_EXIT(pc::halt(1005), testing::ExitedWithCode(1005 & 0xFF), "");
 }
 
+// A failure whose low byte is 0 must not read as success to the launcher.
+TEST(ExitChain, NonZeroCodeWithZeroLowByteExitsWith255) {
+  EXPECT_EXIT(pc::halt(1024), testing::ExitedWithCode(255), "");
+  EXPECT_EXIT(pc::runError(256), testing::ExitedWithCode(255), "");
+  EXPECT_EXIT(pc::halt(0), testing::ExitedWithCode(0), "");
+}
+
 TEST(ExitChain, RunsOnceAtNormalExit) {
   EXPECT_EXIT(
       {
