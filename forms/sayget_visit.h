@@ -19,6 +19,7 @@ struct SayGetVisit {
   bool leave = false;
   bool edited = false;    // a character was accepted
   bool firstKey = true;   // no key handled yet
+  bool stoppedAtEnd = false;  // auto-skip off: a character was typed on the last position
   int previousKey = 26;
   bool valid = true;      // the date or time text is valid
   // The asterisks of a value too wide for its GET, as loaded; the variable keeps its
