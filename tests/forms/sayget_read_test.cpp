@@ -628,6 +628,27 @@ TEST_F(ReadTest, GetsOffTheScreenAreClippedToItsCells) {
   pc::console().window(1, 1, pc::kScreenCols, pc::kScreenRows);
 }
 
+// A string GET added with width 0 on an empty string, and a real GET of width 0, have
+// no input area: a key that types or deletes changes nothing there, and the cursor,
+// already right of the area, moves on to the next GET.
+TEST_F(ReadTest, AGetWithoutAnInputAreaTakesNoCharacters) {
+  for (const char* keys : {"x57", "<Ins>ab<Ins>7", "<Del><Ctrl-T>7", "<Ctrl-Y><BS>7"}) {
+    SCOPED_TRACE(keys);
+    std::string empty;
+    pc::Real48 r = 1.0L;
+    std::uint8_t after = 1;
+    forms::SayGetAdd(1, 1, "E: ", SayGetString{&empty}, SayGetType::String, 0, 0);
+    forms::SayGetAdd(1, 2, "R: ", &r, SayGetType::Real, 0, 0);
+    forms::SayGetAdd(1, 3, "B: ", &after, SayGetType::Byte, 1, 0);
+    read(keys);
+    EXPECT_EQ(empty, "");
+    EXPECT_EQ(r, pc::Real48(1.0L));
+    EXPECT_EQ(int(after), 7);
+    EXPECT_EQ(exitState(), 0);
+    forms::sayGetState().SayGetOverwrite = true;
+  }
+}
+
 // ---- The store table ----
 
 TEST_F(ReadTest, StoreLimitsWholeNumbersToTheirTypes) {
