@@ -13,6 +13,7 @@ struct Chain {
   std::vector<std::pair<int, ExitProc>> procs;
   int nextToken = 1;
   int lastError = 0;
+  int exitCode = 0;
   bool atexitInstalled = false;
 };
 
@@ -80,15 +81,24 @@ void runExitProcs() {
 
 int lastRunError() { return chain().lastError; }
 
+int exitCode() { return chain().exitCode; }
+
+void setExitCode(int code) {
+  chain().exitCode = code;
+  chain().lastError = 0;
+}
+
 void runError(int code) {
   chain().lastError = code;
+  chain().exitCode = code;
   runExitProcs();
-  std::exit(code & 0xFF);
+  std::exit(chain().exitCode & 0xFF);
 }
 
 void halt(int code) {
+  chain().exitCode = code;
   runExitProcs();
-  std::exit(code & 0xFF);
+  std::exit(chain().exitCode & 0xFF);
 }
 
 }  // namespace pc
