@@ -155,8 +155,8 @@ class ChainTest : public TempDirTest {
 // and weight 0.5 over 3 spins: every line once, ascending, each intensity times
 // W / 2^(S - 1) of its list, the AB list first where frequencies are equal.
 TEST_F(ChainTest, ZoltMergesTheEngineLineListsOfTwoDatasets) {
-  simulate("AB");
-  simulate("ABX");
+  ASSERT_NO_FATAL_FAILURE(simulate("AB"));
+  ASSERT_NO_FATAL_FAILURE(simulate("ABX"));
   put("ZOLT.INI", crlf({whole(2, 2), "AB.FRE", "ABX.FRE", fixed(1, 7, 2) + fixed(0.5L, 7, 2),
                         whole(2, 3) + whole(3, 3), "MERGED.FRE", "AB and ABX"}));
   const toolstest::ToolRun zolt = run("zolt");
@@ -205,7 +205,7 @@ TEST_F(ChainTest, DunoAndKelbSpectraOfAnEngineLineListMatchTheEngineSpectrum) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    simulate("AB", &c.plot);
+    ASSERT_NO_FATAL_FAILURE(simulate("AB", &c.plot));
     dunoIni("AB.FRE", "ABDUNO.XYP", c.plot);
     const toolstest::ToolRun duno = run("duno");
     ASSERT_EQ(duno.exitCode, 0) << duno.errors;
@@ -240,7 +240,7 @@ TEST_F(ChainTest, DunoAndKelbSpectraOfAnEngineLineListMatchTheEngineSpectrum) {
 // points only in the bands: RAVO refuses to subtract it point by point and writes nothing.
 TEST_F(ChainTest, RavoRefusesABandSpectrumBesideTheEngineSpectrum) {
   const Plot plot{80, 140, 0.3, 2000};
-  simulate("AB");
+  ASSERT_NO_FATAL_FAILURE(simulate("AB"));
   kelbIni("AB.FRE", "ABKELB.XYP", plot, 30);
   ASSERT_EQ(run("kelb").exitCode, 0);
   ravoSubtractionIni("AB.XYP", "ABKELB.XYP", "DIFF.XYP");
