@@ -244,6 +244,23 @@ TEST(EngineRun, TwoCasesWithAndWithoutTheTerminatingLine) {
   }
 }
 
+// A control file that names one file twice is refused before anything is written, so
+// the report cannot overwrite the dataset it is read from.
+TEST(EngineRun, OneFileNamedTwiceIsRefused) {
+  for (const char* names : {"'CASE.ORV' 'CASE.ORV' 'CASE.SCR' 'CASE.XYP' 'CASE.FRE'",
+                            "'CASE.ORV' 'CASE.LST' 'CASE.SCR' 'CASE.XYP' './CASE.LST'"}) {
+    SCOPED_TRACE(names);
+    TempDir dir;
+    prepare(dir, datasetR1());
+    writeFile(dir.file("ORVA.CON"), names);
+    enginetest::RunResult r = enginetest::runEngine(dir);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.errors.find("twice"), std::string::npos) << r.errors;
+    EXPECT_EQ(readFile(dir.file("CASE.ORV")), crlf(datasetR1()));
+    EXPECT_EQ(readFile(dir.file("CASE.LST")), "");
+  }
+}
+
 // Names are not cut, and a doubled apostrophe stands for one.
 TEST(EngineRun, ControlNamesKeepTheirFullLength) {
   TempDir dir;
