@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
+#include "toolbox/toolbox.h"
 #include "platform/textio.h"
 
 namespace forms {
@@ -131,10 +132,11 @@ std::optional<long double> inputNumber(const std::string& text) {
   return value;
 }
 
+// The grid's refusal sounds through the kit's beep, as in every program that links it.
 void errorTones() {
-  pc::tone(1000, 200);
+  toolbox::Beep(1000, 200);
   pc::delay(100);
-  pc::tone(1000, 350);
+  toolbox::Beep(1000, 350);
   pc::delay(500);
 }
 

@@ -32,6 +32,7 @@ void WindowInputConnection::install() {
   });
   setMousePoll([this] { graphics_.pumpEvents(kPollMs); });
   setMouseMover([this](int x, int y) { moveTo(x, y); });
+  previousMouse_ = mouseHardware();
   setMouseHardware(true, 2);
   installed_ = true;
 }
@@ -40,6 +41,7 @@ WindowInputConnection::~WindowInputConnection() {
   if (!installed_) return;
   setMouseMover(nullptr);
   setMousePoll(nullptr);
+  setMouseHardware(previousMouse_.present, previousMouse_.buttons);
   setInputWait(previous_);
 }
 

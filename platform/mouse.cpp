@@ -107,6 +107,8 @@ void setMouseHardware(bool present, int buttons) {
   mouse().buttonCount = present ? buttons : 0;
 }
 
+MouseHardware mouseHardware() { return {mouse().present, mouse().buttonCount}; }
+
 void setMouseState(int x, int y, int buttons) {
   Mouse& m = mouse();
   if (!m.present) return;

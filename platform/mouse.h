@@ -49,6 +49,12 @@ int mouseRow();
 // ---- Backends ----
 
 void setMouseHardware(bool present, int buttons);
+// What the last setMouseHardware said, so that a backend can put it back when it ends.
+struct MouseHardware {
+  bool present;
+  int buttons;
+};
+MouseHardware mouseHardware();
 void setMouseState(int x, int y, int buttons);
 
 // The ranges of functions 7 and 8, for a backend that maps an absolute pointer onto them.

@@ -13,6 +13,7 @@ struct Chain {
   std::vector<std::pair<int, ExitProc>> procs;
   int nextToken = 1;
   int lastError = 0;
+  int exitCode = 0;
   bool atexitInstalled = false;
 };
 
@@ -22,6 +23,9 @@ Chain& chain() {
 }
 
 void runChainAtExit() { runExitProcs(); }
+
+// The process keeps only the low byte of its exit code; a failure must stay non-zero.
+int processExitCode(int code) { return code != 0 && (code & 0xFF) == 0 ? 255 : code & 0xFF; }
 
 }  // namespace
 
@@ -80,15 +84,24 @@ void runExitProcs() {
 
 int lastRunError() { return chain().lastError; }
 
+int exitCode() { return chain().exitCode; }
+
+void setExitCode(int code) {
+  chain().exitCode = code;
+  chain().lastError = 0;
+}
+
 void runError(int code) {
   chain().lastError = code;
+  chain().exitCode = code;
   runExitProcs();
-  std::exit(code & 0xFF);
+  std::exit(processExitCode(chain().exitCode));
 }
 
 void halt(int code) {
+  chain().exitCode = code;
   runExitProcs();
-  std::exit(code & 0xFF);
+  std::exit(processExitCode(chain().exitCode));
 }
 
 }  // namespace pc

@@ -52,11 +52,20 @@ void runExitProcs();
 // The exit code of the last run-time error, 0 when none happened.
 int lastRunError();
 
+// The exit code the program is ending with, while the chain runs: the code given to
+// `halt` or `runError` (0 when the program ends by returning from main or by std::exit).
+int exitCode();
+// From an exit procedure: the program ends with `code` instead, and as a plain end, not
+// a run-time error (lastRunError() gives 0 from then on). The procedures still to run
+// see the new code.
+void setExitCode(int code);
+
 // Ends the program with a run-time error: the chain runs, then the process exits with
-// the low byte of `code`.
+// the low byte of `code`, or 255 when that byte is 0 but `code` is not.
 [[noreturn]] void runError(int code);
 
-// Ends the program normally with `code` (low byte), after the chain.
+// Ends the program normally with `code` (low byte, 255 for a non-zero code whose low
+// byte is 0), after the chain.
 [[noreturn]] void halt(int code = 0);
 
 }  // namespace pc

@@ -37,6 +37,35 @@ TEST(ExitChain, ExitCodeIsLowByte) {
   EXPECT_EXIT(pc::halt(1005), testing::ExitedWithCode(1005 & 0xFF), "");
 }
 
+// A procedure sees the code the program ends with and may replace it; the procedures
+// after it see the new code and no run-time error.
+TEST(ExitChain, ProcedureReplacesExitCode) {
+  EXPECT_EXIT(
+      {
+        pc::addExitProc([] {
+          if (pc::exitCode() == 1 && pc::lastRunError() == 0) (void)!write(2, "earlier\n", 8);
+        });
+        pc::addExitProc([] {
+          if (pc::exitCode() == 106 && pc::lastRunError() == 106) pc::setExitCode(1);
+        });
+        pc::runError(106);
+      },
+      testing::ExitedWithCode(1), "^earlier\n$");
+  EXPECT_EXIT(
+      {
+        pc::addExitProc([] { pc::setExitCode(pc::exitCode() + 1); });
+        pc::halt(41);
+      },
+      testing::ExitedWithCode(42), "");
+}
+
+// A failure whose low byte is 0 must not read as success to the launcher.
+TEST(ExitChain, NonZeroCodeWithZeroLowByteExitsWith255) {
+  EXPECT_EXIT(pc::halt(1024), testing::ExitedWithCode(255), "");
+  EXPECT_EXIT(pc::runError(256), testing::ExitedWithCode(255), "");
+  EXPECT_EXIT(pc::halt(0), testing::ExitedWithCode(0), "");
+}
+
 TEST(ExitChain, RunsOnceAtNormalExit) {
   EXPECT_EXIT(
       {

@@ -9,10 +9,16 @@
 // Columns and rows count from 1 and are relative to the console's window.
 //
 // The weighted file lists that the shell writes for RAVO and ZOLT, and their box rows.
+//
+// What KELB and DUNO share: their line table with its reader and width editor, the first
+// lines of their parameter files, the point scratch file and the spectrum file they
+// write from it.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -176,5 +182,135 @@ bool ReadWeightedFiles(pc::TextReader& ini, WeightedFiles& files);
 // and the spins (6). Each number is followed by a blank.
 void WriteWeightedFileRows(ToolScreen& ts, const WeightedFiles& files, std::string_view numbersLabel,
                            std::string_view weightsLabel);
+
+// ---- The line table (KELB, DUNO) ----
+
+// One row: frequency [Hz], intensity, width at half height [Hz].
+struct LineRow {
+  pc::Real48 frequency;
+  pc::Real48 intensity;
+  pc::Real48 width;
+};
+
+// The lines of a line list that fall into the line window and reach the minimum
+// intensity, in file order. `accepted` counts every such line, also those beyond the
+// table's capacity, which are not kept; `totalLines` counts the data records.
+struct LineTable {
+  std::size_t capacity = 0;
+  std::vector<LineRow> rows;
+  int accepted = 0;
+  int totalLines = 0;
+  bool overflowed() const { return static_cast<std::size_t>(accepted) > capacity; }
+};
+
+inline constexpr std::size_t kKelbLineRows = 1990;
+inline constexpr std::size_t kDunoLineRows = 2727;
+
+// What a line must meet to be kept, and the width it gets.
+struct LineWindow {
+  pc::Real48 lineLo;
+  pc::Real48 lineHi;
+  pc::Real48 minInt;
+  pc::Real48 commonWidth;
+};
+
+// Reads the records of a line list whose header line was skipped, while the file is not
+// at its end and no read failed: a record counts when anything but blanks and line ends
+// is left; frequency and intensity are read free-format with I/O checking off and the
+// rest of the line skipped; a record read without error and inside the window becomes a
+// row. A failed read ends the reading after its record. `tick` runs once a record.
+void ReadLineRecords(pc::TextReader& list, const LineWindow& window, LineTable& table,
+                     const std::function<void()>& tick);
+
+// Opens `path` (I/O checking on: a missing file is a run-time error), skips the header
+// line, reads the records and closes the file.
+void ReadLineListFile(std::string_view path, const LineWindow& window, LineTable& table,
+                      const std::function<void()>& tick);
+
+// ReadLineListFile with the status message "Reading frequencies:" + path + " ... " and
+// the progress mark after it.
+void ReadLineList(ToolScreen& ts, std::string_view path, const LineWindow& window, LineTable& table);
+
+// The column headers of KELB's and DUNO's line tables.
+using LineTableHeaders = std::array<std::string_view, 3>;
+inline constexpr LineTableHeaders kKelbLineHeaders{"Frequency", "Intens. ", "w.at h-h"};
+inline constexpr LineTableHeaders kDunoLineHeaders{"Frequency", "Intens. ", "w.a.h-h."};
+
+// The line-width editor: the table in the DataGrid (columns 42, 54 and 66, rows 8 to 17,
+// framed at columns 35..78, rows 5..18), the status message "Edit width at half
+// height ...  Esc = Exit", the grid's editor until Esc or Ctrl-End, then the area cleared.
+// Every cell can be changed, frequencies and intensities too; the table takes what the
+// grid holds afterwards.
+void EditLineWidths(ToolScreen& ts, LineTable& table, const LineTableHeaders& headers);
+
+// The largest width of the table's rows, `start` when none is greater.
+pc::Real48 LargestWidth(const LineTable& table, long double start);
+
+// The parameter box's last row: "Total lines  ............ : " and the count of records,
+// "  effective.. : " and the count of lines kept, 6 columns each.
+std::string LineCountRow(const LineTable& table);
+
+// ---- The parameter files KELB.INI and DUNO.INI ----
+
+// Their first lines: the line list, the output path, the line-specific-width flag, the
+// plot window and the line window, then the minimum intensity and the common width that
+// open line 5. Line 3's flag is its first character (a blank for an empty line).
+struct LorentzJob {
+  std::string lineListPath;
+  std::string outputPath;
+  char lineSpecific = ' ';
+  pc::Real48 plotLo, plotHi, lineLo, lineHi;
+  pc::Real48 minInt, width;
+  LineWindow lineWindow() const { return {lineLo, lineHi, minInt, width}; }
+};
+
+// Reads lines 1 to 4 and the first two numbers of line 5, with the reader's I/O checking.
+void ReadLorentzJob(pc::TextReader& ini, LorentzJob& job);
+
+// A free-format 16-bit integer; a number outside -32768..32767 ends the program with
+// run-time error 201 (range check).
+std::int16_t ReadInt16(pc::TextReader& ini);
+
+// ---- Jobs KELB and DUNO refuse ----
+
+// What stops a job before anything is computed: no line in the table, fewer than one
+// data step, a plot window of width 0, a line of width 0. Empty when the job can run.
+std::string LineJobProblem(const LineTable& table, const LorentzJob& job, int steps);
+// More lines in the window than the table holds.
+std::string TooManyLinesText(std::size_t capacity);
+// The spectrum's largest value is 0 or less, so that it cannot be scaled to 1.
+inline constexpr std::string_view kNoMaximumText =
+    "The spectrum has no maximum above 0, nothing saved, press any key...";
+// The check message of a refused job and the common end: nothing is written.
+[[noreturn]] void RefuseJob(ToolScreen& ts, std::string_view text);
+
+// ---- The point scratch file and the spectrum file ----
+
+struct SpectrumPoint {
+  pc::Real48 x;
+  pc::Real48 y;
+};
+
+inline constexpr std::string_view kKelbScratchFile = "KELB.TMP";
+inline constexpr std::string_view kDunoScratchFile = "DUNO.TMP";
+
+// The scratch file holds the points as computed, one a line: x and y each in the
+// shortest decimal form that reads back to the same value, right-aligned in 12 columns,
+// a blank between them. Nothing is lost, so the largest point divided by the largest
+// value is exactly 1.
+void WriteScratchPoint(pc::TextWriter& scratch, const SpectrumPoint& p);
+// Reads x and y and skips the rest of the line.
+SpectrumPoint ReadScratchPoint(pc::TextReader& scratch);
+// Rewrites the file empty: a file of length 0 stays.
+void EmptyScratchFile(std::string_view name);
+
+// One point line of the spectrum file: x (10.3) and y / maxY (10.5).
+void WriteSpectrumPoint(pc::TextWriter& out, const SpectrumPoint& p, long double maxY);
+
+// Copies `count` points from the scratch file to a new spectrum file at `outputPath`:
+// `countText` and `title` as its first two lines, then the points scaled by 1 / maxY.
+// `tick` runs once a point. I/O checking on throughout.
+void CopyScratchToSpectrum(std::string_view scratchName, std::string_view outputPath, std::string_view countText,
+                           std::string_view title, int count, long double maxY, const std::function<void()>& tick);
 
 }  // namespace tools

@@ -1,0 +1,221 @@
+// The GRAPH BREAKDOWN screen, run in child processes on the headless text screen, whose
+// final dump the parent reads.
+#include <unistd.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/runerror.h"
+#include "tests/plot/graph_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The screen rows (1-based) and attribute rows of the last dump in the file.
+struct Dump {
+  std::vector<std::string> text, attributes;
+  const std::string& row(int r) const { return text.at(static_cast<std::size_t>(r - 1)); }
+  // The attribute byte of a cell, as two hex digits.
+  std::string attr(int col, int r) const {
+    return attributes.at(static_cast<std::size_t>(r - 1)).substr(static_cast<std::size_t>(2 * (col - 1)), 2);
+  }
+};
+
+Dump lastDump(const fs::path& path) {
+  const std::string all = graphtest::readFile(path);
+  Dump d;
+  const std::size_t at = all.rfind("=== dump");
+  if (at == std::string::npos) return d;
+  std::vector<std::string> lines;
+  std::size_t pos = at;
+  while (pos < all.size()) {
+    const std::size_t end = all.find('\n', pos);
+    lines.push_back(all.substr(pos, end - pos));
+    pos = end == std::string::npos ? all.size() : end + 1;
+  }
+  // Header, mode line, 25 rows, "attributes", 25 rows.
+  if (lines.size() < 53) return d;
+  d.text.assign(lines.begin() + 2, lines.begin() + 27);
+  d.attributes.assign(lines.begin() + 28, lines.begin() + 53);
+  return d;
+}
+
+class Breakdown : public testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    dump_ = fs::path(testing::TempDir()) / (std::string("breakdown_") + info->name() + ".dump");
+    fs::remove(dump_);
+  }
+  // In the child: a headless text session typing `keys` and dumping at its end.
+  std::unique_ptr<pc::TextSession> session(const std::string& keys) const {
+    graphtest::useHeadless();
+    return std::make_unique<pc::TextSession>(
+        std::make_unique<pc::HeadlessBackend>(pc::parseKeyScript(keys), dump_.string()));
+  }
+  Dump screen() const { return lastDump(dump_); }
+  fs::path dump_;
+};
+
+TEST_F(Breakdown, RangeHaltNamesStatementAndCauseThenEndsWithOne) {
+  EXPECT_EXIT(
+      {
+        auto s = session("x<Enter><Esc>");
+        plot::CPINIT(7);
+        plot::CPRANGE(1, 0, 1, 5);
+      },
+      testing::ExitedWithCode(1), "^$");
+  const Dump d = screen();
+  ASSERT_EQ(d.text.size(), 25u);
+  EXPECT_EQ(d.row(10), "****** GRAPH BREAKDOWN ******");
+  EXPECT_EQ(d.row(11), "");
+  EXPECT_EQ(d.row(12), "last GRAPH statement ..........: CPRANGE");
+  EXPECT_EQ(d.row(13), "possible source of error ......: abscissa has no extent");
+  EXPECT_EQ(d.row(14), "");
+  EXPECT_EQ(d.row(24), "... press <ESC> to continue");
+  EXPECT_EQ(d.attr(1, 10), "0C");
+  EXPECT_EQ(d.attr(33, 12), "0C");
+  EXPECT_EQ(d.attr(34, 12), "03");
+  EXPECT_EQ(d.attr(34, 13), "03");
+  EXPECT_EQ(d.attr(1, 24), "02");
+  // The whole screen of this halt as it stands in the golden dump.
+  const std::string all = graphtest::readFile(dump_);
+  const std::string last = all.substr(all.rfind("=== dump"));
+  graphtest::expectGoldenText("breakdown_cprange.dump", last);
+}
+
+// Keys other than Esc do not end the screen: without an Esc the script runs out.
+TEST_F(Breakdown, OnlyEscEndsIt) {
+  EXPECT_EXIT(
+      {
+        auto s = session("x<Enter><0,27>");
+        plot::CPINIT(7);
+        plot::CPRANGE(0, 1, 1, 1);
+      },
+      testing::ExitedWithCode(pc::kHeadlessKeysRanOut), "ran out");
+  EXPECT_EQ(screen().row(13), "possible source of error ......: ordinate has no extent");
+}
+
+// A run-time error of the program while GRAPH is open: the number and an address, the
+// last statement entered (CPRANGE inside SETUPMASK), and exit code 1 for the procedures
+// installed before, without the run-time error.
+TEST_F(Breakdown, RunTimeErrorWhileOpen) {
+  EXPECT_EXIT(
+      {
+        auto s = session("<Esc>");
+        pc::addExitProc([] {
+          const std::string seen = std::to_string(pc::exitCode()) + " " + std::to_string(pc::lastRunError()) + "\n";
+          (void)!write(2, seen.data(), seen.size());
+        });
+        plot::CPINIT(7);
+        plot::SETUPMASK(2, 1200, 650, 9800, 6700);
+        pc::runError(106);
+      },
+      testing::ExitedWithCode(1), "^1 0\n$");
+  const Dump d = screen();
+  EXPECT_EQ(d.row(12), "last GRAPH statement ..........: CPRANGE");
+  EXPECT_EQ(d.row(13), "possible source of error ......: cannot interpret exit code");
+  EXPECT_EQ(d.row(14), "run-time error ................: 106");
+  EXPECT_TRUE(std::regex_match(d.row(15), std::regex(R"(error address \.{17}: [0-9A-F]{4}:[0-9A-F]{4})")))
+      << d.row(15);
+  EXPECT_EQ(d.attr(34, 14), "03");
+}
+
+TEST_F(Breakdown, NamesTheInnerRoutineOfMoveCross) {
+  EXPECT_EXIT(
+      {
+        auto s = session("<Esc>");
+        plot::CPINIT(7);
+        plot::CPMOVECROSSTO(0, 0);
+        pc::runError(2);
+      },
+      testing::ExitedWithCode(1), "^$");
+  EXPECT_EQ(screen().row(12), "last GRAPH statement ..........: CPSETCROSS");
+}
+
+TEST_F(Breakdown, InitTwice) {
+  EXPECT_EXIT(
+      {
+        auto s = session("<Esc>");
+        plot::CPINIT(7);
+        plot::CPINIT(7);
+      },
+      testing::ExitedWithCode(1), "^$");
+  EXPECT_EQ(screen().row(12), "last GRAPH statement ..........: CPINIT");
+  EXPECT_EQ(screen().row(13), "possible source of error ......: GRAPH already initialized");
+}
+
+TEST_F(Breakdown, FailedInitialisationGivesItsCode) {
+  struct Case {
+    const char* what;
+    const char* cause;
+  };
+  const Case cases[] = {{"no screen", "graphics card missing"}, {"no font", "font file missing (console-setup-linux)"}};
+  for (const Case& c : cases) {
+    fs::remove(dump_);
+    EXPECT_EXIT(
+        {
+          auto s = session("<Esc>");
+          if (std::string(c.what) == "no screen") {
+            unsetenv("ORVA_SCREEN");
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+          } else {
+            setenv("ORVA_FONT_DIR", "/nonexistent", 1);
+          }
+          plot::CPINIT(7);
+        },
+        testing::ExitedWithCode(1), "^$")
+        << c.what;
+    const Dump d = screen();
+    EXPECT_EQ(d.row(12), "last GRAPH statement ..........: CPINIT") << c.what;
+    std::string want = "possible source of error ......: " + std::string(c.cause);
+    while (want.back() == ' ') want.pop_back();  // the dump leaves out trailing blanks
+    EXPECT_EQ(d.row(13), want) << c.what;
+  }
+}
+
+// An adapter GRAPH does not support ends the program with exit code 0 and its two lines.
+TEST_F(Breakdown, UnsupportedAdapterEndsWithZero) {
+  EXPECT_EXIT(
+      {
+        auto s = session("");
+        setenv("ORVA_GRAPHICS_ADAPTER", "unsupported", 1);
+        plot::CPINIT(7);
+      },
+      testing::ExitedWithCode(0), "^$");
+  const Dump d = screen();
+  EXPECT_EQ(d.row(1), " ERROR: graphics card not supported by GRAPH");
+  EXPECT_EQ(d.row(2), " SYSTEM HALT !!!   press <ctrl><alt><del>");
+  EXPECT_EQ(d.row(10), "");
+}
+
+// A zero end passes silently, whether GRAPH was closed before or is still open.
+TEST_F(Breakdown, NormalEndsShowNothing) {
+  for (const bool closeFirst : {true, false}) {
+    fs::remove(dump_);
+    EXPECT_EXIT(
+        {
+          auto s = session("");
+          plot::CPINIT(7);
+          if (closeFirst) plot::CPEXIT();
+          pc::halt(0);
+        },
+        testing::ExitedWithCode(0), "^$");
+    for (const std::string& row : screen().text) EXPECT_EQ(row, "") << closeFirst;
+  }
+  // After CPEXIT a failing end is no longer GRAPH's: it keeps its own code.
+  EXPECT_EXIT(
+      {
+        auto s = session("");
+        plot::CPINIT(7);
+        plot::CPEXIT();
+        pc::runError(106);
+      },
+      testing::ExitedWithCode(106), "^$");
+}
+
+}  // namespace

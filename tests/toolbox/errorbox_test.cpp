@@ -1,0 +1,109 @@
+// The kit's error box and the run-time error end through it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/headless/headless.h"
+#include "platform/keyboard.h"
+#include "platform/runerror.h"
+#include "platform/textscreen.h"
+#include "platform/textsession.h"
+#include "toolbox/toolbox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string rowText(int row) {
+  std::string text;
+  for (int col = 1; col <= pc::kScreenCols; ++col) text += static_cast<char>(pc::screen().cell(col, row).ch);
+  return text;
+}
+
+TEST(RunErrorText, NamesTheNumbersOfTheRunTime) {
+  const std::pair<int, const char*> cases[] = {
+      {2, "File not found"}, {106, "Invalid numeric format"}, {101, "Disk write error"},
+      {207, "Invalid floating point operation"}, {999, "Unknown error"}};
+  for (const auto& [code, text] : cases) EXPECT_EQ(toolbox::RunErrorText(code), text) << code;
+}
+
+TEST(ErrorBox, ShowsItsLinesFramedUntilAKeyAndRestoresTheScreen) {
+  pc::screen() = pc::TextScreen();
+  pc::screen().writeText(1, 12, std::string(80, 'x'), 0x07);
+  const auto before = pc::screen().saveAll();
+  std::vector<std::string> seen;
+  std::uint8_t boxAttr = 0;
+  pc::clearKeyQueue();
+  pc::setInputWait([&](int) {
+    boxAttr = pc::screen().cell(35, 12).attr;
+    for (int row = 1; row <= pc::kScreenRows; ++row) seen.push_back(rowText(row));
+    pc::pushKey(pc::charKey(' '));
+  });
+  toolbox::ErrorBox({" One", " Line two"});
+  pc::setInputWait(nullptr);
+
+  ASSERT_EQ(seen.size(), 25u);
+  // Ten columns inside the frame (the longest line and a blank), centred: columns 35 to 46.
+  EXPECT_EQ(seen[10].substr(34, 12), "\xC9" + std::string(10, '\xCD') + "\xBB");
+  EXPECT_EQ(seen[11].substr(34, 12), "\xBA One      \xBA");
+  EXPECT_EQ(seen[12].substr(34, 12), "\xBA Line two \xBA");
+  EXPECT_EQ(seen[13].substr(34, 12), "\xC8" + std::string(10, '\xCD') + "\xBC");
+  EXPECT_EQ(seen[11].substr(0, 34), std::string(34, 'x'));
+  EXPECT_EQ(boxAttr, pc::makeAttr(15, 4));
+  EXPECT_EQ(pc::screen().saveAll(), before);
+}
+
+TEST(ErrorBox, CutsLinesWiderThanTheScreen) {
+  pc::screen() = pc::TextScreen();
+  pc::clearKeyQueue();
+  std::string shown;
+  pc::setInputWait([&](int) {
+    shown = rowText(13);
+    pc::pushKey(pc::charKey(' '));
+  });
+  toolbox::ErrorBox({std::string(200, 'a')});
+  pc::setInputWait(nullptr);
+  EXPECT_EQ(shown, " \xBA" + std::string(75, 'a') + " \xBA ");
+}
+
+// Runs a headless session with the error box installed and the key script `keys` in a
+// child that ends with `code`, through a run-time error when it is not 0; the dump text.
+std::string endInChild(const char* keys, int code) {
+  const fs::path dump = fs::temp_directory_path() / ("orva-errorbox-" + std::to_string(getpid()) + ".dump");
+  fs::remove(dump);
+  EXPECT_EXIT(
+      {
+        pc::TextSession session(std::make_unique<pc::HeadlessBackend>(pc::parseKeyScript(keys), dump.string()));
+        toolbox::InstallErrorBox();
+        if (code != 0) pc::runError(code);
+        pc::halt(0);
+      },
+      testing::ExitedWithCode(code), "");
+  std::ifstream in(dump);
+  std::stringstream text;
+  text << in.rdbuf();
+  fs::remove(dump);
+  return text.str();
+}
+
+// A run-time error ends the program with its number after the box was shown, the
+// terminal (here the headless session) closed behind it.
+TEST(InstallErrorBox, RunTimeErrorShowsTheBoxAndKeepsTheExitCode) {
+  const std::string d = endInChild("<Dump> ", 106);
+  EXPECT_NE(d.find("║ >>>  Run-time error 106  <<< ║"), std::string::npos) << d;
+  EXPECT_NE(d.find("║ Invalid numeric format       ║"), std::string::npos) << d;
+  EXPECT_NE(d.find("║ Press any key...             ║"), std::string::npos) << d;
+  // Shown at the marker and still there when the session ended.
+  EXPECT_NE(d.find("=== dump 1: marker"), std::string::npos) << d;
+  EXPECT_NE(d.find("Run-time error 106", d.find("=== dump 2: end")), std::string::npos) << d;
+}
+
+TEST(InstallErrorBox, NormalEndShowsNothing) {
+  const std::string d = endInChild("", 0);
+  EXPECT_EQ(d.find("Run-time error"), std::string::npos) << d;
+  EXPECT_NE(d.find("=== dump 1: end"), std::string::npos) << d;
+}
+
+}  // namespace

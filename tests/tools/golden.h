@@ -1,0 +1,40 @@
+// Golden files of the tools' runs: a result compared with tests/tools/golden/<name>;
+// with ORVA_UPDATE_GOLDEN=1 in the environment the file is written instead.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "run_support.h"
+
+namespace toolstest {
+
+inline void expectGolden(const std::string& name, const std::string& got) {
+  const std::filesystem::path path = std::filesystem::path(ORVA_SOURCE_DIR) / "tests/tools/golden" / name;
+  if (const char* update = std::getenv("ORVA_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+    std::ofstream(path, std::ios::binary) << got;
+    return;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream want;
+  want << in.rdbuf();
+  EXPECT_EQ(got, want.str()) << "golden file " << path;
+}
+
+// A dump as text: cursor line, the 25 rows, the attributes and the tones.
+inline std::string dumpText(const ScreenDump& d) {
+  std::string text = d.cursorLine + "\n";
+  for (const std::string& row : d.text) text += row + "\n";
+  text += "attributes\n";
+  for (const std::string& row : d.attrs) text += row + "\n";
+  text += "tones\n";
+  for (const std::string& tone : d.tones) text += tone + "\n";
+  return text;
+}
+
+}  // namespace toolstest

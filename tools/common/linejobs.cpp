@@ -1,0 +1,26 @@
+// The jobs KELB and DUNO refuse rather than divide by zero or overrun their table.
+#include <algorithm>
+
+#include "tools/common/tools.h"
+
+namespace tools {
+
+std::string LineJobProblem(const LineTable& table, const LorentzJob& job, int steps) {
+  if (table.rows.empty()) return "No line in the window, nothing saved, press any key...";
+  if (steps < 1) return "Less than one data step, nothing saved, press any key...";
+  if (job.plotHi == job.plotLo) return "The plot window has no width, nothing saved, press any key...";
+  if (std::any_of(table.rows.begin(), table.rows.end(), [](const LineRow& r) { return r.width == 0; }))
+    return "A line has the width 0, nothing saved, press any key...";
+  return {};
+}
+
+std::string TooManyLinesText(std::size_t capacity) {
+  return "More than " + std::to_string(capacity) + " lines in the window, nothing saved, press any key...";
+}
+
+void RefuseJob(ToolScreen& ts, std::string_view text) {
+  CheckMessage(ts, text);
+  CommonEnd(ts);
+}
+
+}  // namespace tools

@@ -1,0 +1,27 @@
+// The lines that KELB.INI and DUNO.INI share.
+#include "platform/runerror.h"
+#include "tools/common/tools.h"
+
+namespace tools {
+
+void ReadLorentzJob(pc::TextReader& ini, LorentzJob& job) {
+  job.lineListPath = ini.readLine();
+  job.outputPath = ini.readLine();
+  const std::string flag = ini.readLine();
+  job.lineSpecific = flag.empty() ? ' ' : flag.front();
+  job.plotLo = ini.readReal();
+  job.plotHi = ini.readReal();
+  job.lineLo = ini.readReal();
+  job.lineHi = ini.readReal();
+  ini.skipLine();
+  job.minInt = ini.readReal();
+  job.width = ini.readReal();
+}
+
+std::int16_t ReadInt16(pc::TextReader& ini) {
+  const std::int32_t value = ini.readInteger();
+  if (value < INT16_MIN || value > INT16_MAX) pc::runError(pc::kRangeCheck);
+  return static_cast<std::int16_t>(value);
+}
+
+}  // namespace tools

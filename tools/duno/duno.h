@@ -1,0 +1,41 @@
+// DUNO, the plain Lorentz generator: steps + 1 equidistant points across the plot
+// window, each the sum over the lines within 30 largest widths of it of a mix of
+// absorption and dispersion shape.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/real48.h"
+#include "platform/textio.h"
+#include "tools/common/tools.h"
+
+namespace duno {
+
+inline constexpr std::size_t kTitleLength = 68;
+
+// DUNO.INI: the common lines, then on line 5 the data steps, the number of lines (not
+// used) and the part of absorption in percent, and the title on line 6, cut to 68.
+struct NormalLorentzParameters {
+  tools::LorentzJob job;
+  std::int16_t steps = 0;
+  std::int32_t nLines = 0;  // read as any whole number: it is not used
+  pc::Real48 absorption;
+  std::string title;
+};
+
+void ReadParameters(pc::TextReader& ini, NormalLorentzParameters& p);
+
+// y at x: over the lines with |x - f| <= cutoff, p times the absorption
+// A = I / (pi w) / (1 + (2d/w)^2) plus (1 - p) times the dispersion 2 A d / w.
+pc::Real48 LorentzSum(const std::vector<tools::LineRow>& lines, long double x, long double p, long double cutoff);
+
+// The N points into the open scratch file; returns the largest y. `tick` runs once a point.
+pc::Real48 CalculateLorentzSpectrum(pc::TextWriter& scratch, const NormalLorentzParameters& p,
+                                    const tools::LineTable& table, const std::function<void()>& tick);
+
+[[noreturn]] void DunoMain(tools::ToolScreen& ts);
+
+}  // namespace duno

@@ -1,0 +1,83 @@
+// The band model: bands, gaps and the points of each band.
+#include <algorithm>
+#include <numbers>
+
+#include "tools/kelb/kelb.h"
+
+namespace kelb {
+
+BandModel BuildBandModel(const std::vector<tools::LineRow>& lines, long double plotLo, long double plotHi,
+                         long double bandWidth) {
+  BandModel m;
+  const pc::Real48 half = 0.5L * bandWidth;
+  Band band;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i + 1].frequency - lines[i].frequency > bandWidth) {
+      band.last = i;
+      m.bands.push_back(band);
+      band.first = i + 1;
+    }
+  }
+  band.last = lines.size() - 1;
+  m.bands.push_back(band);
+
+  for (std::size_t k = 0; k < m.bands.size(); ++k) {
+    Band& b = m.bands[k];
+    b.lo = lines.at(b.first).frequency - half;
+    b.hi = lines.at(b.last).frequency + half;
+  }
+  Band& firstBand = m.bands.front();
+  firstBand.lo = std::max<long double>(plotLo, firstBand.lo);
+  Band& lastBand = m.bands.back();
+  lastBand.hi = std::min<long double>(plotHi, lastBand.hi);
+
+  long double start = plotLo;
+  for (const Band& b : m.bands) {
+    m.totalBand += b.hi - b.lo;
+    m.gaps.push_back({start, b.lo});
+    start = b.hi;
+  }
+  m.gaps.push_back({start, plotHi});
+  for (const Gap& g : m.gaps) m.totalGap += g.end - g.start;
+
+  m.leadingPoint = plotLo < firstBand.lo;
+  m.trailingPoint = plotHi > lastBand.hi;
+  if (m.leadingPoint || m.trailingPoint) m.mode = 2;
+  if (m.leadingPoint && m.trailingPoint) m.mode = 3;
+  return m;
+}
+
+bool BandsHaveWidth(const BandModel& model) {
+  return model.totalBand > 0 &&
+         std::none_of(model.bands.begin(), model.bands.end(), [](const Band& b) { return b.hi < b.lo; });
+}
+
+int BandPointCount(const BandModel& model, std::size_t k, int budget) {
+  const Band& b = model.bands.at(k);
+  const pc::Real48 width = b.hi - b.lo;
+  int n = pc::truncToLongint(budget * static_cast<long double>(width) / model.totalBand);
+  if (k + 1 == model.bands.size()) {
+    if (model.mode == 1) ++n;
+    if (model.mode == 3) --n;
+  }
+  return n;
+}
+
+std::vector<tools::SpectrumPoint> BandPoints(const std::vector<tools::LineRow>& lines, const Band& band, int n) {
+  std::vector<tools::SpectrumPoint> points;
+  if (n <= 0) return points;
+  const pc::Real48 dist = n > 1 ? (band.hi - band.lo) / (n - 1) : 0.0L;
+  for (int j = 1; j <= n; ++j) {
+    tools::SpectrumPoint p;
+    p.x = band.lo + (j - 1) * dist;
+    for (std::size_t i = band.first; i <= band.last; ++i) {
+      const tools::LineRow& line = lines.at(i);
+      const long double u = 2 * (p.x - line.frequency) / line.width;
+      p.y += 2 * line.intensity / (std::numbers::pi_v<long double> * line.width) / (1 + u * u);
+    }
+    points.push_back(p);
+  }
+  return points;
+}
+
+}  // namespace kelb

@@ -1,0 +1,80 @@
+// KELB, the band-model Lorentz generator: the lines of a line list form bands (lines
+// closer together than the band width, each band widened by half a band width on both
+// sides); the spectrum's points are shared out over the bands in proportion to their
+// widths, and the gaps between them get none, apart from a zero point at each end of
+// the window that lies beyond the outer bands.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/real48.h"
+#include "platform/textio.h"
+#include "tools/common/tools.h"
+
+namespace kelb {
+
+// KELB.INI: the common lines, then on line 5 the data steps, the band width factor and
+// the number of lines (not used), and the title on line 6.
+struct BandspecificLorentzParameters {
+  tools::LorentzJob job;
+  std::int16_t steps = 0;
+  std::int16_t factor = 0;
+  std::int32_t nLines = 0;  // read as any whole number: it is not used
+  std::string title;
+};
+
+void ReadParameters(pc::TextReader& ini, BandspecificLorentzParameters& p);
+
+// A band: its first and last line (table indices from 0) and its edges [Hz].
+struct Band {
+  std::size_t first = 0;
+  std::size_t last = 0;
+  pc::Real48 lo;
+  pc::Real48 hi;
+};
+
+struct Gap {
+  pc::Real48 start;
+  pc::Real48 end;
+};
+
+// 1: no gap outside the outer bands, 2: one on one side, 3: one on both sides.
+using CompressionMode = std::uint8_t;
+
+struct BandModel {
+  std::vector<Band> bands;  // at most one a line
+  std::vector<Gap> gaps;    // bands + 1
+  pc::Real48 totalBand;
+  pc::Real48 totalGap;
+  CompressionMode mode = 1;
+  bool leadingPoint = false;   // a zero point at plotLo
+  bool trailingPoint = false;  // a zero point at plotHi
+};
+
+// The bands of `lines` (at least one, in table order, assumed ascending) for the band
+// width, their edges cut at the window, the gaps and the mode.
+BandModel BuildBandModel(const std::vector<tools::LineRow>& lines, long double plotLo, long double plotHi,
+                         long double bandWidth);
+
+// Whether the points can be shared out: the bands have a width in all, and none has its
+// high edge below its low edge (lines out of order, or a band beyond the plot window),
+// which would give the others more points than the budget.
+bool BandsHaveWidth(const BandModel& model);
+
+// The points band k gets of the budget N: Trunc(N x width / totalBand), for the last
+// band one more in mode 1 and one fewer in mode 3. totalBand must not be 0.
+int BandPointCount(const BandModel& model, std::size_t k, int budget);
+
+// The n points of a band, from its low edge in equal steps to its high edge; each y is
+// the sum of the Lorentz lines of this band only, of area I each. One point stands at
+// the low edge; none for n <= 0.
+std::vector<tools::SpectrumPoint> BandPoints(const std::vector<tools::LineRow>& lines, const Band& band, int n);
+
+// The status message of band k (from 1) with n points over `width` Hz.
+std::string BandStatusText(std::size_t k, int n, long double width);
+
+[[noreturn]] void KelbMain(tools::ToolScreen& ts);
+
+}  // namespace kelb

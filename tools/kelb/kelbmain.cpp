@@ -1,0 +1,143 @@
+// KELB's run: parameters and their box, the lines, the bands, the points through the
+// scratch file into the spectrum file.
+#include "tools/kelb/kelb.h"
+
+namespace kelb {
+
+namespace {
+
+const tools::ToolIdentity kKelb{
+    "KELB",
+    "KELB.INI",
+    "File <KELB.INI> could not be read, press any key..." + std::string(15, ' '),
+    "Process finished, press any key..." + std::string(10, ' '),
+    300,
+    false,
+};
+
+struct Averages {
+  pc::Real48 density;   // points per Hz
+  pc::Real48 distance;  // Hz per point
+};
+
+void ShowParameterBox(tools::ToolScreen& ts, const BandspecificLorentzParameters& p, int budget,
+                      const tools::LineTable& table, const Averages& a) {
+  const tools::LorentzJob& job = p.job;
+  ts.OpenBox(2, 4, 4, " Lorentz parameter ", 0, 4, 6, 76, 15);
+  ts.writeLn("Title.................... : " + p.title);
+  ts.writeLn("Data points.............. : " + pc::formatInteger(budget, 6));
+  ts.writeLn("Common width at half height:" + pc::formatFixed(job.width, 10, 3) + " Hz" + "  linespec. :  " +
+             std::string(1, ' ') + job.lineSpecific);
+  ts.writeLn("Band width factor........ : " + pc::formatInteger(p.factor, 6));
+  ts.writeLn("Lower limit  ............ : " + pc::formatFixed(job.plotLo, 10, 3) + " Hz");
+  ts.writeLn("Upper limit  ............ : " + pc::formatFixed(job.plotHi, 10, 3) + " Hz");
+  ts.writeLn("Average point density.... : " + pc::formatFixed(a.density, 10, 3) + " P/Hz");
+  ts.writeLn("Average point distance... : " + pc::formatFixed(a.distance, 10, 3) + " Hz/P");
+  ts.writeLn(tools::LineCountRow(table));
+  ts.CloseBox();
+}
+
+void ShowCompression(tools::ToolScreen& ts, const BandModel& m) {
+  const pc::Real48 compression = 100 * m.totalBand / (m.totalGap + m.totalBand);
+  ts.OpenBox(0, 1, 1, "", 0, 4, 16, 76, 16);
+  ts.write("Effective spectrum-compression     : " + pc::formatFixed(compression, 5, 2) + " % ");
+  ts.CloseBox();
+}
+
+void ShowDensities(tools::ToolScreen& ts, const BandModel& m, int pointCount) {
+  const pc::Real48 inBands = pointCount / m.totalBand;
+  const pc::Real48 inTotal = pointCount / (m.totalGap + m.totalBand);
+  ts.OpenBox(0, 1, 1, "", 0, 4, 18, 76, 19);
+  ts.writeLn("Point density 1 in  bands       : " + pc::formatFixed(inBands, 5, 2) + " Points/Hz");
+  ts.write("Point density 2 in total width  : " + pc::formatFixed(inTotal, 5, 2) + " Points/Hz");
+  ts.CloseBox();
+}
+
+// What the scratch file received.
+struct ScratchResult {
+  int pointCount = 0;
+  pc::Real48 maxY = -1.0E6L;
+  int phase = 1;  // the progress mark's phase after the last point
+};
+
+ScratchResult WriteBandPoints(tools::ToolScreen& ts, const BandspecificLorentzParameters& p,
+                              const std::vector<tools::LineRow>& lines, const BandModel& m, int budget) {
+  ScratchResult r;
+  pc::TextWriter scratch;
+  scratch.create(tools::kKelbScratchFile);
+  if (m.leadingPoint) {
+    tools::WriteScratchPoint(scratch, {p.job.plotLo, 0.0L});
+    r.pointCount = 1;
+  }
+  for (std::size_t k = 0; k < m.bands.size(); ++k) {
+    const Band& band = m.bands[k];
+    const int n = BandPointCount(m, k, budget);
+    tools::Spinner spinner = ts.StatusWithSpinner(BandStatusText(k + 1, n, band.hi - band.lo));
+    for (const tools::SpectrumPoint& point : BandPoints(lines, band, n)) {
+      ++r.pointCount;
+      if (point.y > r.maxY) r.maxY = point.y;
+      tools::WriteScratchPoint(scratch, point);
+      ts.Spin(spinner);
+    }
+    r.phase = spinner.phase;
+  }
+  if (m.trailingPoint) {
+    tools::WriteScratchPoint(scratch, {p.job.plotHi, 0.0L});
+    ++r.pointCount;
+  }
+  scratch.close();
+  return r;
+}
+
+}  // namespace
+
+std::string BandStatusText(std::size_t k, int n, long double width) {
+  return pc::formatInteger(static_cast<std::int64_t>(k), 3) + ". Main band width" + pc::formatInteger(n, 4) +
+         " points in  " + pc::formatFixed(width, 10, 3) + " Hz . . . ";
+}
+
+void KelbMain(tools::ToolScreen& ts) {
+  pc::TextReader ini;
+  tools::CommonStart(ts, kKelb, ini);
+  BandspecificLorentzParameters p;
+  ReadParameters(ini, p);
+  ini.close();
+  const int budget = p.steps + 1;
+
+  tools::LineTable table;
+  table.capacity = tools::kKelbLineRows;
+  tools::ReadLineList(ts, p.job.lineListPath, p.job.lineWindow(), table);
+  if (table.overflowed()) tools::RefuseJob(ts, tools::TooManyLinesText(table.capacity));
+  if (p.job.lineSpecific == 'Y') tools::EditLineWidths(ts, table, tools::kKelbLineHeaders);
+
+  const pc::Real48 bandWidth = tools::LargestWidth(table, -1000.0L) * p.factor;
+  const pc::Real48 plotRange = p.job.plotHi - p.job.plotLo;
+  const std::string problem = tools::LineJobProblem(table, p.job, p.steps);
+  Averages averages;  // 0 when they cannot be formed
+  if (problem.empty()) averages = {(budget - 1) / plotRange, plotRange / (budget - 1)};
+  ShowParameterBox(ts, p, budget, table, averages);
+  if (!problem.empty()) tools::RefuseJob(ts, problem);
+
+  ts.StatusMessage("Band specific point usage . . ." + std::string(7, ' '));
+  const BandModel model = BuildBandModel(table.rows, p.job.plotLo, p.job.plotHi, bandWidth);
+  if (!BandsHaveWidth(model))
+    tools::RefuseJob(ts, "The bands have no width in the plot window, nothing saved, press any key...");
+  ShowCompression(ts, model);
+
+  const ScratchResult points = WriteBandPoints(ts, p, table.rows, model, budget);
+  if (points.maxY <= 0) {
+    tools::EmptyScratchFile(tools::kKelbScratchFile);
+    tools::RefuseJob(ts, tools::kNoMaximumText);
+  }
+  ShowDensities(ts, model, points.pointCount);
+
+  tools::Spinner spinner = ts.StatusWithSpinner(
+      tools::PathMessage("Saving Lorentz spectrum in" + std::string(5, ' '), p.job.outputPath, " ... "));
+  spinner.phase = points.phase;
+  tools::CopyScratchToSpectrum(tools::kKelbScratchFile, p.job.outputPath, pc::formatInteger(points.pointCount, 0),
+                               p.title, points.pointCount, points.maxY, [&] { ts.Spin(spinner); });
+  tools::EmptyScratchFile(tools::kKelbScratchFile);
+  tools::FinishTool(ts, kKelb);
+}
+
+}  // namespace kelb
