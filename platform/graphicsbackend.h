@@ -47,6 +47,7 @@ class WindowInputConnection {
 
   Graphics& graphics_;
   InputWait previous_;
+  std::function<void()> previousPoll_;
   MouseHardware previousMouse_{false, 0};
   bool installed_ = false;
   PointerReport last_{-1, -1, 0, 0, 0};

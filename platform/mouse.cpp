@@ -123,6 +123,8 @@ MouseRange mouseRange() {
 
 void setMousePoll(std::function<void()> poll) { hooks().poll = std::move(poll); }
 
+std::function<void()> mousePoll() { return hooks().poll; }
+
 void setMouseMover(std::function<void(int, int)> mover) { hooks().mover = std::move(mover); }
 
 Cell displayedCell(const TextScreen& s, int col, int row) {

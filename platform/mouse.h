@@ -67,6 +67,8 @@ MouseRange mouseRange();
 // processor briefly; the headless backend takes the script's mouse steps), and a mover
 // that `setMousePosition` calls with the clamped position. Null: none.
 void setMousePoll(std::function<void()> poll);
+// The poll installed now, so that a backend opened over another can put it back.
+std::function<void()> mousePoll();
 void setMouseMover(std::function<void(int x, int y)> mover);
 // The cell as shown: with the text cursor applied when it is shown and at (col, row).
 Cell displayedCell(const TextScreen& s, int col, int row);

@@ -283,6 +283,8 @@ TEST(SdlWindow, UnreachableDisplayFailsTheStart) {
 // the pointer.
 TEST_F(OnXvfb, WindowIsThePcKeyboardAndMouse) {
   pc::setMouseHardware(false, 0);  // a terminal without mouse reporting
+  int earlierPolls = 0;             // the poll of the backend below the window
+  pc::setMousePoll([&earlierPolls] { ++earlierPolls; });
   pc::GraphicsOptions o;
   o.backend = pc::GraphicsBackendKind::kWindow;
   pc::Graphics g(o);
@@ -327,11 +329,15 @@ TEST_F(OnXvfb, WindowIsThePcKeyboardAndMouse) {
   EXPECT_EQ(pc::readKey(), 'b');
   EXPECT_FALSE(pc::keyPressed());
 
-  // At close the key wait and the mouse hooks are gone again, and so is the mouse.
+  // At close the key wait and the mouse are as before, and the earlier poll is back.
+  EXPECT_EQ(earlierPolls, 0);
   g.closeGraph();
   EXPECT_FALSE(pc::inputWait());
   EXPECT_FALSE(pc::keyPressed());
   EXPECT_EQ(pc::mouseReset(), 0);
+  pc::mouseState();
+  EXPECT_EQ(earlierPolls, 1);
+  pc::setMousePoll(nullptr);
 }
 
 }  // namespace
