@@ -79,8 +79,9 @@ BlockDimensions ComputeBlockDimensions(const CaseSymmetry& s, RecordSink* report
       int dimension = reducedDimension(sum, s.groupOrder);
       sums.push_back(sum);
       reported.push_back(dimension);
-      // A block cannot hold more functions than product functions.
-      used.push_back(std::clamp(dimension, 0, binomial(s.spinCount, f)));
+      // A negative count (an invalid table) treats no function; a count above the
+      // block's size is kept, so that the block's count diagnostic shows it.
+      used.push_back(std::max(dimension, 0));
     }
     d.blockReductionSum.push_back(std::move(sums));
     d.reportedDimension.push_back(std::move(reported));
@@ -109,9 +110,7 @@ void ApplyDegeneracy(const CaseSymmetry& s, BlockDimensions& d, int species, int
   int& dimension = d.blockDimension.at(at(species)).at(at(block));
   if (dimension == 0 || s.speciesPlusFlag.at(at(species)) == 1.0) return;
   double degeneracy = std::trunc(s.expandedCharacterTable.at(at(species)).at(0) + 0.1);
-  double scaled = std::clamp(dimension * degeneracy, 0.0,
-                             static_cast<double>(binomial(s.spinCount, block)));
-  dimension = static_cast<int>(scaled);
+  dimension = saturated(std::max(dimension * degeneracy, 0.0));
 }
 
 }  // namespace engine

@@ -66,7 +66,8 @@ struct RunFileNames {
 RunFileNames parseEngineControl(std::string_view text);
 RunFileNames readEngineControl(const std::string& path);
 
-// The run's files, opened in the order dataset, report, scratch, spectrum, line list.
+// The run's files, opened in the order dataset, report, scratch, spectrum, line list;
+// two names for one file stop the run with code 1 before anything is written.
 struct RunFiles {
   explicit RunFiles(const RunFileNames& names);
   DatasetInput dataset;

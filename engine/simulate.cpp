@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ctime>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 
@@ -43,12 +45,33 @@ EngineHost systemHost() {
   return host;
 }
 
+namespace {
+
+// Two names for one file would let a write empty a file the run still reads or
+// writes (the dataset itself, say); such a control file is refused. Every file
+// exists once the run has opened them all.
+void refuseSharedFiles(const RunFileNames& n) {
+  const std::array<const std::string*, 5> names{&n.dataset, &n.report, &n.scratch, &n.spectrum,
+                                                &n.lineList};
+  for (std::size_t i = 0; i < names.size(); ++i)
+    for (std::size_t j = i + 1; j < names.size(); ++j) {
+      std::error_code ignored;
+      if (std::filesystem::equivalent(*names[i], *names[j], ignored))
+        throw EngineStop{1, "orva: ORVA.CON names one file twice: " + *names[i] + " and " +
+                                *names[j]};
+    }
+}
+
+}  // namespace
+
 RunFiles::RunFiles(const RunFileNames& names)
     : dataset(names.dataset),
       report(names.report),
       scratch(names.scratch),
       spectrum(names.spectrum),
-      lineList(names.lineList) {}
+      lineList(names.lineList) {
+  refuseSharedFiles(names);
+}
 
 namespace {
 

@@ -106,7 +106,10 @@ void SayGetLoadBuffer(SayGetVisit& v) {
 void SayGetPutChar(SayGetVisit& v, char c) {
   const SayGetField& get = v.get;
   const char picture = pictureAt(get, v.cursor);
-  if (!typeAccepts(get.type, c) || (picture != 0 && !PictureAccepts(picture, c))) {
+  // An input area of no columns (a string GET added with width 0 on an empty string, a
+  // real GET of width 0) takes nothing.
+  const bool inArea = v.cursor >= get.inputStart && v.cursor <= get.inputEnd;
+  if (!inArea || !typeAccepts(get.type, c) || (picture != 0 && !PictureAccepts(picture, c))) {
     SayGetErrorSignal();
     --v.cursor;
     return;

@@ -145,16 +145,16 @@ void reformatNumber(SayGetVisit& v, const std::string& text) {
 }
 
 // Typing a number over an old one and pressing Enter keeps only what was typed: the
-// characters left of the cursor (up to and including it on the last position).
+// characters left of the cursor as it stood when Enter was pressed. The whole text is
+// kept when the cursor was moved there last (Home, Right, Backspace, Left, End), or
+// when it stopped on the last position because the last character was typed there.
 void enterRule(SayGetVisit& v, int cursorAtKey) {
   if (!takesEnterRule(v.get.type) || !v.edited || v.buffer.size() <= 1 || keepsVariable(v)) return;
+  const bool moved = v.previousKey == kHome || v.previousKey == kRight || v.previousKey == kBackspace ||
+                     v.previousKey == kLeft || v.previousKey == kEnd;
+  const bool stopped = cursorAtKey == v.get.inputEnd && v.stoppedAtEnd;
   std::string text = v.buffer;
-  if (cursorAtKey == v.get.inputEnd) {
-    text = v.buffer.substr(0, std::size_t(v.pos(cursorAtKey) + 1));
-  } else if (v.previousKey != kHome && v.previousKey != kRight && v.previousKey != kBackspace &&
-             v.previousKey != kLeft && v.previousKey != kEnd) {
-    text = v.buffer.substr(0, std::size_t(std::max(0, v.pos(cursorAtKey))));
-  }
+  if (!moved && !stopped) text = v.buffer.substr(0, std::size_t(std::max(0, v.pos(cursorAtKey))));
   reformatNumber(v, text);
 }
 
@@ -174,7 +174,10 @@ void typeData(SayGetVisit& v, char c) {
   }
   SayGetPutChar(v, c);
   ++v.cursor;
-  if (!sayGetState().autoSkip && v.cursor > get.inputEnd) v.cursor = get.inputEnd;
+  if (!sayGetState().autoSkip && v.cursor > get.inputEnd) {
+    v.cursor = get.inputEnd;
+    v.stoppedAtEnd = true;
+  }
   while (v.cursor <= get.inputEnd && SayGetIsLiteral(get, v.cursor)) ++v.cursor;
 }
 

@@ -19,6 +19,7 @@ struct SayGetVisit {
   bool leave = false;
   bool edited = false;    // a character was accepted
   bool firstKey = true;   // no key handled yet
+  bool stoppedAtEnd = false;  // auto-skip off: a character was typed on the last position
   int previousKey = 26;
   bool valid = true;      // the date or time text is valid
   // The asterisks of a value too wide for its GET, as loaded; the variable keeps its
@@ -43,7 +44,7 @@ void SayGetFitBuffer(SayGetVisit& v);
 // put back over asterisks); drawn.
 void SayGetLoadBuffer(SayGetVisit& v);
 // The typed character at the cursor: refused (cursor - 1) when the type or the picture
-// position does not take it; overwrites or (insert mode) shifts the characters up to
+// position does not take it, or the cursor is outside the input area; overwrites or (insert mode) shifts the characters up to
 // the next literal right.
 void SayGetPutChar(SayGetVisit& v, char c);
 // Deletes the character at the cursor: the rest up to the next literal moves left.

@@ -7,6 +7,7 @@
 
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
+#include "platform/mouse.h"
 
 namespace pc {
 
@@ -26,7 +27,8 @@ class GraphicsBackend {
 // and while it is installed, key waits and mouse polls pump the window and the mouse's
 // set position moves the window's pointer; every poll yields the processor for a moment.
 // The previous input wait (the text screen's) keeps running beside it and comes back at
-// the end. The mouse counts as present (two buttons) from the window's start on.
+// the end. The mouse counts as present (two buttons) while the window is open; the text
+// screen's mouse (or its absence) comes back at the end.
 class WindowInputConnection {
  public:
   explicit WindowInputConnection(Graphics& graphics) : graphics_(graphics) {}
@@ -45,6 +47,8 @@ class WindowInputConnection {
 
   Graphics& graphics_;
   InputWait previous_;
+  std::function<void()> previousPoll_;
+  MouseHardware previousMouse_{false, 0};
   bool installed_ = false;
   PointerReport last_{-1, -1, 0, 0, 0};
 };

@@ -30,8 +30,10 @@ void WindowInputConnection::install() {
     if (previous_) previous_(0);
     graphics_.pumpEvents(timeoutMs < 0 ? kWaitSliceMs : std::clamp(timeoutMs, kPollMs, kWaitSliceMs));
   });
+  previousPoll_ = mousePoll();
   setMousePoll([this] { graphics_.pumpEvents(kPollMs); });
   setMouseMover([this](int x, int y) { moveTo(x, y); });
+  previousMouse_ = mouseHardware();
   setMouseHardware(true, 2);
   installed_ = true;
 }
@@ -39,7 +41,8 @@ void WindowInputConnection::install() {
 WindowInputConnection::~WindowInputConnection() {
   if (!installed_) return;
   setMouseMover(nullptr);
-  setMousePoll(nullptr);
+  setMousePoll(previousPoll_);
+  setMouseHardware(previousMouse_.present, previousMouse_.buttons);
   setInputWait(previous_);
 }
 

@@ -107,6 +107,8 @@ void setMouseHardware(bool present, int buttons) {
   mouse().buttonCount = present ? buttons : 0;
 }
 
+MouseHardware mouseHardware() { return {mouse().present, mouse().buttonCount}; }
+
 void setMouseState(int x, int y, int buttons) {
   Mouse& m = mouse();
   if (!m.present) return;
@@ -120,6 +122,8 @@ MouseRange mouseRange() {
 }
 
 void setMousePoll(std::function<void()> poll) { hooks().poll = std::move(poll); }
+
+std::function<void()> mousePoll() { return hooks().poll; }
 
 void setMouseMover(std::function<void(int, int)> mover) { hooks().mover = std::move(mover); }
 

@@ -49,6 +49,12 @@ int mouseRow();
 // ---- Backends ----
 
 void setMouseHardware(bool present, int buttons);
+// What the last setMouseHardware said, so that a backend can put it back when it ends.
+struct MouseHardware {
+  bool present;
+  int buttons;
+};
+MouseHardware mouseHardware();
 void setMouseState(int x, int y, int buttons);
 
 // The ranges of functions 7 and 8, for a backend that maps an absolute pointer onto them.
@@ -57,9 +63,12 @@ struct MouseRange {
 };
 MouseRange mouseRange();
 // A backend whose pointer moves only with its events installs a poll that `mouseState`
-// runs before it reads (it handles pending events and yields the processor briefly), and
-// a mover that `setMousePosition` calls with the clamped position. Null: none.
+// runs before it reads (the graphics window handles pending events and yields the
+// processor briefly; the headless backend takes the script's mouse steps), and a mover
+// that `setMousePosition` calls with the clamped position. Null: none.
 void setMousePoll(std::function<void()> poll);
+// The poll installed now, so that a backend opened over another can put it back.
+std::function<void()> mousePoll();
 void setMouseMover(std::function<void(int x, int y)> mover);
 // The cell as shown: with the text cursor applied when it is shown and at (col, row).
 Cell displayedCell(const TextScreen& s, int col, int row);

@@ -24,6 +24,9 @@ Chain& chain() {
 
 void runChainAtExit() { runExitProcs(); }
 
+// The process keeps only the low byte of its exit code; a failure must stay non-zero.
+int processExitCode(int code) { return code != 0 && (code & 0xFF) == 0 ? 255 : code & 0xFF; }
+
 }  // namespace
 
 int dosErrorFromErrno(int err, bool writing) {
@@ -92,13 +95,13 @@ void runError(int code) {
   chain().lastError = code;
   chain().exitCode = code;
   runExitProcs();
-  std::exit(chain().exitCode & 0xFF);
+  std::exit(processExitCode(chain().exitCode));
 }
 
 void halt(int code) {
   chain().exitCode = code;
   runExitProcs();
-  std::exit(chain().exitCode & 0xFF);
+  std::exit(processExitCode(chain().exitCode));
 }
 
 }  // namespace pc

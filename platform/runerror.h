@@ -61,10 +61,11 @@ int exitCode();
 void setExitCode(int code);
 
 // Ends the program with a run-time error: the chain runs, then the process exits with
-// the low byte of `code`.
+// the low byte of `code`, or 255 when that byte is 0 but `code` is not.
 [[noreturn]] void runError(int code);
 
-// Ends the program normally with `code` (low byte), after the chain.
+// Ends the program normally with `code` (low byte, 255 for a non-zero code whose low
+// byte is 0), after the chain.
 [[noreturn]] void halt(int code = 0);
 
 }  // namespace pc

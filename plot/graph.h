@@ -114,6 +114,25 @@ void CPASKSTR(std::string_view prompt, std::string& answer);
 void CPXAX(int n, int labels, std::string_view caption, bool mirror);
 void CPYAX(int n, int labels, std::string_view caption);
 
+// ---- Printer ports and the screen hardcopy ----
+// Bytes to a printer port through the BIOS printer service, without a CPINIT and without
+// recording a statement name. PrintToPortA writes to the port named by PrinterPort,
+// PrintToPortB to that named by PlotterPort (1 LPT1, 2 LPT2; any other port has no
+// printer). Each returns true when every byte reached the port and false when the port
+// does not exist or its sink failed (platform/printer.h: a write never waits without end).
+bool PutLpt1(std::uint8_t ch);
+bool PutLpt2(std::uint8_t ch);
+bool PrintToPortA(std::string_view s);
+bool PrintToPortB(std::string_view s);
+// Dumps the whole graphics screen to the port named by PrinterPort as 8-dot bit-image
+// strips for a dot-matrix printer (LF ESC '3' 24; per strip ESC 'L' n, 75 blank columns,
+// a column byte per pixel column, CR LF; then ESC '2' CR LF). positive prints the pixels
+// that have a colour bit the background colour lacks as dots, false the complement. Esc
+// typed during the dump ends it after the current strip. Records "HARDCOPY"; does
+// nothing while GRAPH is closed (no halt). Returns false when nothing was printed
+// (GRAPH closed) or a write failed, which ends the dump at once.
+bool HARDCOPY(bool positive);
+
 // ---- Exit codes (GraphExitCode) ----
 enum GraphExitCode : int {
   kAbscissaNoExtent = 1000,

@@ -19,7 +19,7 @@ struct ExitText {
   std::string_view text;
 };
 
-constexpr std::array<ExitText, 13> kExitTexts = {{
+constexpr std::array<ExitText, 14> kExitTexts = {{
     {1000, "abscissa has no extent"},
     {1001, "ordinate has no extent"},
     {1002, "x-coordinate far beyond declared range"},
@@ -31,6 +31,8 @@ constexpr std::array<ExitText, 13> kExitTexts = {{
     {1013, "driver file (*.BGI) missing"},
     {1014, "invalid driver"},
     {1015, "memory overflow"},
+    // The graphics layer's glyphs come from a console font; without it nothing can start.
+    {1018, "font file missing (console-setup-linux)"},
     {1020, "invalid graphics mode"},
     {1025, "invalid device number"},
 }};

@@ -9,17 +9,26 @@
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
+#include "platform/mouse.h"
 #include "platform/runerror.h"
 
 namespace pc {
 
+namespace {
+
+constexpr const char* kKeysRanOut = "the key script ran out while the program waits for a key";
+
+}  // namespace
+
 HeadlessBackend::HeadlessBackend(KeyScript script, std::string dumpPath, int videoMode)
     : script_(std::move(script)), dumpPath_(std::move(dumpPath)), videoMode_(videoMode == 7 ? 7 : 3) {
   setMouseHardware(true, 2);
+  setMousePoll([this] { pollMouse(); });
   useVirtualClock(DateTime{});
 }
 
 HeadlessBackend::~HeadlessBackend() {
+  setMousePoll(nullptr);
   noSound();
   dump(endReason_);
   useRealClock();
@@ -27,8 +36,8 @@ HeadlessBackend::~HeadlessBackend() {
 
 std::int64_t HeadlessBackend::virtualMs() const { return elapsedMilliseconds(); }
 
-void HeadlessBackend::ranOut() {
-  std::fputs("headless: the key script ran out while the program waits for a key\n", stderr);
+void HeadlessBackend::ranOut(const char* why) {
+  std::fprintf(stderr, "headless: %s\n", why);
   endReason_ = "keys ran out";
   halt(kHeadlessKeysRanOut);
 }
@@ -42,24 +51,17 @@ void HeadlessBackend::waitInput(int timeoutMs) {
         ++next_;
         dump("marker");
         continue;
-      case Kind::kWait:
+      case Kind::kWait: {
         if (waitLeftMs_ < 0) waitLeftMs_ = item.waitMs;
-        if (timeoutMs < 0) {
-          advanceClock(waitLeftMs_);
-          waitLeftMs_ = 0;
-        } else {
-          std::int64_t step = std::min<std::int64_t>(waitLeftMs_, kHeadlessPollMs);
-          advanceClock(step);
-          waitLeftMs_ -= step;
-        }
-        if (waitLeftMs_ > 0) return;
-        waitLeftMs_ = -1;
-        ++next_;
+        std::int64_t step =
+            timeoutMs < 0 ? waitLeftMs_ : std::min<std::int64_t>(waitLeftMs_, kHeadlessPollMs);
+        advanceClock(step);
+        if (!countOffWait(item, step)) return;
         continue;
+      }
       case Kind::kMouse:
         ++next_;
-        setMouseState(item.mouse.x, item.mouse.y, item.mouse.buttons);
-        idleMs_ = 0;
+        takeMouseStep(item);
         if (timeoutMs >= 0) return;  // a poll sees one mouse step
         continue;
       case Kind::kKey:
@@ -69,10 +71,51 @@ void HeadlessBackend::waitInput(int timeoutMs) {
         return;
     }
   }
-  if (timeoutMs < 0) ranOut();
+  if (timeoutMs < 0) ranOut(kKeysRanOut);
   advanceClock(kHeadlessPollMs);
   idleMs_ += kHeadlessPollMs;
-  if (idleMs_ >= kHeadlessIdleLimitMs) ranOut();
+  if (idleMs_ >= kHeadlessIdleLimitMs) ranOut(kKeysRanOut);
+}
+
+void HeadlessBackend::pollMouse() {
+  using Kind = ScriptItem::Kind;
+  advanceClock(kHeadlessMousePollMs);
+  std::int64_t uncounted = kHeadlessMousePollMs;  // of this poll, for a <Wait>
+  while (next_ < script_.items.size()) {
+    const ScriptItem& item = script_.items.at(next_);
+    if (item.kind == Kind::kKey) break;  // for a key poll or read
+    if (item.kind == Kind::kDump) {
+      ++next_;
+      dump("marker");
+    } else if (item.kind == Kind::kWait) {
+      if (!countOffWait(item, uncounted)) return;
+    } else {
+      if (virtualMs() - mouseStepMs_ < kHeadlessPollMs) return;  // the state stands a while
+      ++next_;
+      takeMouseStep(item);
+      return;
+    }
+  }
+  idleMs_ += kHeadlessMousePollMs;
+  if (idleMs_ >= kHeadlessIdleLimitMs)
+    ranOut("the key script holds no more mouse steps while the program polls the mouse");
+}
+
+void HeadlessBackend::takeMouseStep(const ScriptItem& item) {
+  setMouseState(item.mouse.x, item.mouse.y, item.mouse.buttons);
+  mouseStepMs_ = virtualMs();
+  idleMs_ = 0;
+}
+
+bool HeadlessBackend::countOffWait(const ScriptItem& item, std::int64_t& ms) {
+  if (waitLeftMs_ < 0) waitLeftMs_ = item.waitMs;
+  std::int64_t counted = std::min(waitLeftMs_, ms);
+  waitLeftMs_ -= counted;
+  ms -= counted;
+  if (waitLeftMs_ > 0) return false;
+  waitLeftMs_ = -1;
+  ++next_;
+  return true;
 }
 
 void HeadlessBackend::delay(int ms) { advanceClock(ms); }

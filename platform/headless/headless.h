@@ -1,11 +1,11 @@
 // The headless backend: the text screen with no terminal, for tests of whole programs.
 //
 // Selected with ORVA_SCREEN=headless; ORVA_VIDEO_MODE=7 presents a monochrome adapter
-// (video mode 7), anything else a colour one (3). Keys come from the script in ORVA_KEYS (syntax in
-// platform/headless/keyscript.h); one key is handed over each time the program finds
-// the queue empty, a mouse item each time it polls. The screen is dumped to the file
-// ORVA_SCREEN_DUMP (appended; nothing is written when it is unset) when the session
-// ends and at each <Dump> of the script. A dump is:
+// (video mode 7), anything else a colour one (3). Keys come from the script in ORVA_KEYS
+// (syntax in platform/headless/keyscript.h); one key is handed over each time the
+// program finds the queue empty, a mouse item each time it polls for a key. The screen
+// is dumped to the file ORVA_SCREEN_DUMP (appended; nothing is written when it is unset)
+// when the session ends and at each <Dump> of the script. A dump is:
 //
 //   === dump <n>: <why> ===           why: "marker", "end" or "keys ran out"
 //   mode <3|7> cursor <col>,<row> <shown|hidden>
@@ -20,11 +20,19 @@
 // real time: they advance it at once. A poll that finds no key advances it by
 // kHeadlessPollMs.
 //
+// A mouse poll (pc::mouseState) takes kHeadlessMousePollMs of virtual time, which runs
+// down a <Wait> of the script. It takes the script's next item when that is a mouse
+// step and the mouse has kept its state for kHeadlessPollMs; so a loop that polls only
+// the mouse (waiting for a button's release, say) moves through the script's mouse
+// steps, while a program that reads x, y and the buttons one after the other sees one
+// state. Keys stay for key polls and reads.
+//
 // When the program waits for a key after the script has run out (or polls for
-// kHeadlessIdleLimitMs of virtual time), the backend says so on the error output and
-// ends the program through the exit chain with exit code kHeadlessKeysRanOut, so that a
-// test never hangs and sees the difference from a normal end. A script that does not
-// parse ends the program at start with kHeadlessBadScript.
+// kHeadlessIdleLimitMs of virtual time with nothing in the script for its polls), the
+// backend says so on the error output and ends the program through the exit chain with
+// exit code kHeadlessKeysRanOut, so that a test never hangs and sees the difference from
+// a normal end. A script that does not parse ends the program at start with
+// kHeadlessBadScript.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +48,7 @@ namespace pc {
 constexpr int kHeadlessKeysRanOut = 249;
 constexpr int kHeadlessBadScript = 248;
 constexpr int kHeadlessPollMs = 10;
+constexpr int kHeadlessMousePollMs = 1;
 constexpr int kHeadlessIdleLimitMs = 10 * 60 * 1000;
 
 struct ToneRecord {
@@ -68,7 +77,12 @@ class HeadlessBackend : public TextBackend {
   const std::vector<ToneRecord>& tones() const { return tones_; }
 
  private:
-  [[noreturn]] void ranOut();
+  void pollMouse();
+  void takeMouseStep(const ScriptItem& item);
+  // Counts up to `ms` of virtual time off the <Wait> at the front and takes what it
+  // counted from `ms`; true, with the wait taken off the script, once it is over.
+  bool countOffWait(const ScriptItem& item, std::int64_t& ms);
+  [[noreturn]] void ranOut(const char* why);
   KeyScript script_;
   std::size_t next_ = 0;
   std::string dumpPath_;
@@ -77,6 +91,7 @@ class HeadlessBackend : public TextBackend {
   std::string endReason_ = "end";
   std::int64_t idleMs_ = 0;
   std::int64_t waitLeftMs_ = -1;  // of the <Wait> at the front, -1 before it started
+  std::int64_t mouseStepMs_ = 0;  // virtual time of the last mouse step
   int soundHz_ = 0;
   std::int64_t soundStartMs_ = 0;
   std::vector<ToneRecord> tones_;

@@ -54,12 +54,19 @@ std::vector<std::string_view> fields(std::string_view s) {
   }
 }
 
-bool mouseItem(std::string_view args, bool allowButtons, ScriptItem& item) {
+// The largest virtual pixel a <Pointer> item names: the mouse driver's 16-bit range.
+constexpr int kMaxVirtualPixel = 32767;
+
+// "c,r" or "c,r,buttons": a text cell (1-based, 8 virtual pixels each), or with `pixels`
+// a virtual pixel itself.
+bool mouseItem(std::string_view args, bool allowButtons, bool pixels, ScriptItem& item) {
   auto f = fields(args);
   int col = 0, row = 0;
   if (f.size() < 2 || f.size() > (allowButtons ? 3u : 2u)) return false;
   if (!number(f[0], col) || !number(f[1], row)) return false;
-  if (col < 1 || col > kScreenCols || row < 1 || row > kScreenRows) return false;
+  if (pixels ? (col < 0 || col > kMaxVirtualPixel || row < 0 || row > kMaxVirtualPixel)
+             : (col < 1 || col > kScreenCols || row < 1 || row > kScreenRows))
+    return false;
   int buttons = 0;
   if (f.size() == 3) {
     for (char c : f[2]) {
@@ -69,7 +76,7 @@ bool mouseItem(std::string_view args, bool allowButtons, ScriptItem& item) {
     }
   }
   item.kind = Kind::kMouse;
-  item.mouse = MouseState{(col - 1) * 8, (row - 1) * 8, buttons};
+  item.mouse = pixels ? MouseState{col, row, buttons} : MouseState{(col - 1) * 8, (row - 1) * 8, buttons};
   return true;
 }
 
@@ -119,8 +126,9 @@ bool bracketItem(std::string_view body, ScriptItem& item) {
     item.kind = Kind::kWait;
     return number(body.substr(5), item.waitMs) && item.waitMs >= 0;
   }
-  if (body.size() > 6 && sameName(body.substr(0, 6), "Mouse ")) return mouseItem(body.substr(6), true, item);
-  if (body.size() > 6 && sameName(body.substr(0, 6), "Click ")) return mouseItem(body.substr(6), false, item);
+  if (body.size() > 6 && sameName(body.substr(0, 6), "Mouse ")) return mouseItem(body.substr(6), true, false, item);
+  if (body.size() > 6 && sameName(body.substr(0, 6), "Click ")) return mouseItem(body.substr(6), false, false, item);
+  if (body.size() > 8 && sameName(body.substr(0, 8), "Pointer ")) return mouseItem(body.substr(8), true, true, item);
   if (body.size() > 1 && body[0] == '#') {
     if (!number(body.substr(1), n) || n < 1 || n > 255) return false;
     item.key = charKey(std::uint8_t(n));

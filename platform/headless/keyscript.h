@@ -13,6 +13,9 @@
 //   <Mouse c,r>     the pointer to cell column c, row r, no button held;
 //   <Mouse c,r,L>   ... with the left (L), right (R) or both (LR) buttons held;
 //   <Click c,r>     left button pressed and released at that cell.
+//   <Pointer x,y>   the pointer to virtual pixel (x, y), 0..32767, as the mouse counts on
+//                   the graphics screen in the range the program set; <Pointer x,y,L>
+//                   (R, LR) with buttons held.
 //   <Wait ms>       the next item comes ms milliseconds later (virtual time).
 //   <Dump>          writes a screen dump when the script reaches it.
 //

@@ -77,6 +77,34 @@ TEST(EngineBlocks, DegenerateSpeciesFindsItsPredictedFunctions) {
             r.report.end());
 }
 
+// A character table that predicts more functions than a block holds: the run writes the
+// count diagnostic and goes on with the functions found.
+TEST(EngineBlocks, InconsistentTablesWriteTheCountDiagnostic) {
+  // R2 with species B replaced by E (2, 0): the degeneracy step predicts 2, 4, 2.
+  std::vector<std::string> r2 = twoSpinCase(
+      "130", " 1 2 1 2", {" 1 1       100.00000", "", " 1 2       10.00000        0.00000", ""});
+  r2.at(5) = "    E   2.0   0.0";
+  const BlockRun c2 = run(r2);
+  EXPECT_EQ(c2.result.exitCode, 0) << c2.result.errors;
+  EXPECT_TRUE(holdsAfter(c2.report, " SYMMETRY-SPECIES      E",
+                         {"0INSTEAD OF   2 SYMMETRIZED WAVEFUNCTIONS        1 WERE FOUND",
+                          "            3", "        1.000",
+                          "0INSTEAD OF   4 SYMMETRIZED WAVEFUNCTIONS        2 WERE FOUND",
+                          "            2", "        1.000", "            1", "        1.000",
+                          "0INSTEAD OF   2 SYMMETRIZED WAVEFUNCTIONS        1 WERE FOUND"}));
+  // An identity character of 2 in C1: the block's product functions, and the note.
+  std::vector<std::string> c1 = {" 1 128 TWO SPINS", "     0.000  1000.000     0.001",
+                                 " 2 1 1  C1", " 1", "    A   2.0", " 2 1 1 2",
+                                 " 1 1       100.00000", " 2 1       120.00000", "", "",
+                                 kEnd + " 0", ""};
+  const BlockRun plain = run(c1);
+  EXPECT_EQ(plain.result.exitCode, 0) << plain.result.errors;
+  EXPECT_TRUE(holdsAfter(plain.report, " SYMMETRY-SPECIES      A",
+                         {"0INSTEAD OF   4 SYMMETRIZED WAVEFUNCTIONS        1 WERE FOUND",
+                          "            3", "        1.000",
+                          "0INSTEAD OF   8 SYMMETRIZED WAVEFUNCTIONS        2 WERE FOUND"}));
+}
+
 TEST(EngineBlocks, StopsOfTheCompletion) {
   struct Case {
     std::string op;

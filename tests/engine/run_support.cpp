@@ -3,14 +3,31 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace enginetest {
 
 RunResult runEngine(const TempDir& dir) {
-  std::string command = "cd '" + dir.path().string() + "' && '" + ORVA_BIN_DIR +
-                        "/orva' </dev/null >console.out 2>errors.out";
-  int status = std::system(command.c_str());
+  // Started directly, without a shell, so that no path is ever parsed as a command.
+  const std::string program = std::string(ORVA_BIN_DIR) + "/orva";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.path().c_str()) != 0) _exit(126);
+    const int in = open("/dev/null", O_RDONLY);
+    const int out = open("console.out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open("errors.out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0) _exit(126);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    execl(program.c_str(), "orva", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) status = -1;
   RunResult r;
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.console = readFile(dir.file("console.out"));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
@@ -195,6 +196,68 @@ TEST(EngineRun, InputFailuresStopWithCodeOne) {
     }
     ASSERT_FALSE(report.empty()) << c.name;
     EXPECT_EQ(report[0], "*** O R V A   V,7.0  1994              ***") << c.name;
+  }
+}
+
+// Two cases append to the same files, the second with mask 0; a dataset without its
+// terminating case line ends with code 1 after the last case, its output complete.
+TEST(EngineRun, TwoCasesWithAndWithoutTheTerminatingLine) {
+  std::vector<std::string> two = datasetR1();
+  two.resize(11);
+  std::vector<std::string> second = datasetR2();
+  second.at(0) = " 2   0 A2 IN C2";
+  two.insert(two.end(), second.begin(), second.begin() + 12);
+  for (bool terminated : {true, false}) {
+    SCOPED_TRACE(terminated ? "terminated" : "without the terminating line");
+    TempDir dir;
+    std::vector<std::string> dataset = two;
+    if (terminated) dataset.insert(dataset.end(), {kEnd + " 0", ""});
+    prepare(dir, dataset);
+    enginetest::RunResult r = enginetest::runEngine(dir);
+    EXPECT_EQ(r.exitCode, terminated ? 0 : 1) << r.errors;
+    if (!terminated) {
+      EXPECT_NE(r.errors.find("end of file"), std::string::npos) << r.errors;
+    }
+    EXPECT_EQ(readFile(dir.file("CASE.FRE")),
+              crlf({"  1    AB TEST" + std::string(60, ' '), "    93.820     0.553",
+                    "   103.820     1.447", "   116.180     1.447", "   126.180     0.553",
+                    "  2    A2 IN C2" + std::string(59, ' '), "   100.000     4.000"}));
+
+    std::vector<std::string> report = enginetest::crlfLines(readFile(dir.file("CASE.LST")));
+    auto secondCase = std::find(report.begin(), report.end(), "CASE NO:   2");
+    ASSERT_NE(secondCase, report.end());
+    auto firstDate = std::find_if(report.begin(), secondCase,
+                                  [](const std::string& l) { return l.rfind("DATE:", 0) == 0; });
+    ASSERT_NE(firstDate, secondCase);
+    EXPECT_EQ(std::find(secondCase, report.end(), *firstDate), secondCase + 4) << "the same date";
+    auto holds = [&](const std::string& prefix) {
+      return std::any_of(secondCase, report.end(),
+                         [&](const std::string& l) { return l.find(prefix) != std::string::npos; });
+    };
+    EXPECT_TRUE(std::regex_search(readFile(dir.file("CASE.LST")),
+                                  std::regex("END OF CASE    1[^]*END OF CASE    2")));
+    for (const char* present : {"CHARACTER TABLE OF GROUP:", " COUPLING CONSTANTS",
+                                " SUPPRESSED LINES:", "END OF CASE    2", "LINES WERE CALCULATED"})
+      EXPECT_TRUE(holds(present)) << present;
+    for (const char* absent : {"SYMMETRY-SPECIES", "DIMENSION OF SUBMATRICES", "TRANSITIONS ORDERED"})
+      EXPECT_FALSE(holds(absent)) << absent;
+  }
+}
+
+// A control file that names one file twice is refused before anything is written, so
+// the report cannot overwrite the dataset it is read from.
+TEST(EngineRun, OneFileNamedTwiceIsRefused) {
+  for (const char* names : {"'CASE.ORV' 'CASE.ORV' 'CASE.SCR' 'CASE.XYP' 'CASE.FRE'",
+                            "'CASE.ORV' 'CASE.LST' 'CASE.SCR' 'CASE.XYP' './CASE.LST'"}) {
+    SCOPED_TRACE(names);
+    TempDir dir;
+    prepare(dir, datasetR1());
+    writeFile(dir.file("ORVA.CON"), names);
+    enginetest::RunResult r = enginetest::runEngine(dir);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.errors.find("twice"), std::string::npos) << r.errors;
+    EXPECT_EQ(readFile(dir.file("CASE.ORV")), crlf(datasetR1()));
+    EXPECT_EQ(readFile(dir.file("CASE.LST")), "");
   }
 }
 

@@ -105,6 +105,14 @@ TEST(ReadSpinParameters, RefusesSpinsOutsideTheCase) {
   EXPECT_EQ(StopOf(" 1 1       10.0\n", 2, ops).code, 1);
 }
 
+TEST(ReadSpinParameters, ValuesWithoutAPointAreWholeNumbers) {
+  const SpinParameters p = Read(" 1 1            100\n\n 1 2             10              2\n\n", 2,
+                                enginetest::C1(2).symmetry.operatorList);
+  EXPECT_DOUBLE_EQ(p.w.at(0), 100.0);
+  EXPECT_DOUBLE_EQ(p.j.at(0).at(1), 10.0);
+  EXPECT_DOUBLE_EQ(p.d.at(0).at(1), 2.0);
+}
+
 TEST(ReadSpinParameters, CouplingWithTheHigherSpinFirstIsThePair) {
   const SpinParameters p = Read("\n 2 1        7.0           1.0\n\n", 2, enginetest::C1(2).symmetry.operatorList);
   EXPECT_DOUBLE_EQ(p.j.at(0).at(1), 7.0);

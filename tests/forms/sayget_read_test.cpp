@@ -214,6 +214,35 @@ TEST_F(ReadTest, RealGetKeepsWhatWasTypedOnEnter) {
   }
 }
 
+// A digit typed over an old number moves the cursor onto the last position: Enter keeps
+// what was typed, not the old digit under the cursor. With auto-skip off, a digit typed
+// on the last position itself stays.
+TEST_F(ReadTest, EnterOnTheLastPositionKeepsWhatWasTyped) {
+  struct Case {
+    int value, width;
+    bool autoSkip;
+    const char* keys;
+    int stored;
+  } cases[] = {
+      {2, 2, true, "3<Enter>", 3},
+      {5, 3, true, "12<Enter>", 12},
+      {2, 2, false, "3<Enter>", 3},
+      {2, 2, false, "34<Enter>", 34},                // typed on the last position
+      {2, 2, false, "345<Enter>", 35},               // the last one typed there replaces it
+      {12, 2, false, "<Right>5<Left><Right><Enter>", 15},  // moved onto the last position
+      {45, 2, true, "<End><Enter>", 45},             // nothing typed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    if (c.autoSkip) forms::SayGetAutoSkipOn();
+    else forms::SayGetAutoSkipOff();
+    std::uint8_t v = std::uint8_t(c.value);
+    forms::SayGetAdd(1, 1, "", &v, SayGetType::Byte, c.width, 0);
+    read(c.keys);
+    EXPECT_EQ(int(v), c.stored);
+  }
+}
+
 TEST_F(ReadTest, AValueTooWideForItsGetIsKeptUnlessEdited) {
   pc::Real48 wide = 1e6L;
   forms::SayGetAdd(1, 1, "", &wide, SayGetType::Real, 6, 2);
@@ -572,6 +601,52 @@ TEST_F(ReadTest, TheCursorRunsOnToTheNextRowPastColumn80) {
   EXPECT_EQ(d[0].cursorRow, 4);
   EXPECT_EQ(text, "abcdeX");
   EXPECT_EQ(screenText(1, 4, 1), "X");
+}
+
+// GETs that stand partly or wholly off the screen are drawn and edited as far as the
+// screen reaches; nothing is written before its first or after its last cell.
+TEST_F(ReadTest, GetsOffTheScreenAreClippedToItsCells) {
+  std::uint8_t a = 1, b = 2;
+  std::string tail = "abc";
+  forms::SayGetAdd(0, 1, "AB: ", &a, SayGetType::Byte, 1, 0);  // column 0 lies before the screen
+  forms::SayGetAdd(1, 26, "", &b, SayGetType::Byte, 1, 0);     // row 26 lies below it
+  forms::SayGetAdd(79, 25, "X: ", SayGetString{&tail}, SayGetType::String, 3, 0);
+  EXPECT_EQ(screenText(1, 1, 4), "B: 1");
+  EXPECT_EQ(screenText(79, 25, 2), "X:");
+  read("75z<Enter>");
+  EXPECT_EQ(int(a), 7);
+  EXPECT_EQ(int(b), 5);
+  EXPECT_EQ(tail, "zbc");
+  EXPECT_EQ(screenText(4, 1, 1), "7");
+  EXPECT_EQ(screenText(1, 2, 80), std::string(80, ' '));  // nothing from the GET below row 25
+
+  // In a text window that starts low on the screen, the rows below the screen are dropped.
+  pc::console().window(1, 20, pc::kScreenCols, pc::kScreenRows);
+  forms::SayGetAdd(1, 10, "Far: ", &a, SayGetType::Byte, 3, 0);
+  read("9<Enter>");
+  EXPECT_EQ(a, 9);
+  pc::console().window(1, 1, pc::kScreenCols, pc::kScreenRows);
+}
+
+// A string GET added with width 0 on an empty string, and a real GET of width 0, have
+// no input area: a key that types or deletes changes nothing there, and the cursor,
+// already right of the area, moves on to the next GET.
+TEST_F(ReadTest, AGetWithoutAnInputAreaTakesNoCharacters) {
+  for (const char* keys : {"x57", "<Ins>ab<Ins>7", "<Del><Ctrl-T>7", "<Ctrl-Y><BS>7"}) {
+    SCOPED_TRACE(keys);
+    std::string empty;
+    pc::Real48 r = 1.0L;
+    std::uint8_t after = 1;
+    forms::SayGetAdd(1, 1, "E: ", SayGetString{&empty}, SayGetType::String, 0, 0);
+    forms::SayGetAdd(1, 2, "R: ", &r, SayGetType::Real, 0, 0);
+    forms::SayGetAdd(1, 3, "B: ", &after, SayGetType::Byte, 1, 0);
+    read(keys);
+    EXPECT_EQ(empty, "");
+    EXPECT_EQ(r, pc::Real48(1.0L));
+    EXPECT_EQ(int(after), 7);
+    EXPECT_EQ(exitState(), 0);
+    forms::sayGetState().SayGetOverwrite = true;
+  }
 }
 
 // ---- The store table ----

@@ -157,5 +157,25 @@ TEST_F(TerminalTest, LauncherMendsTerminalAfterProgramDied) {
   expectSaneTerminal();
 }
 
+// A program killed on the normal screen (the engine at its Enter prompt): the mended
+// terminal keeps its cursor, so that what comes next stands below the program's text
+// and does not overwrite the top of the screen where the logo had saved the cursor.
+TEST_F(TerminalTest, LauncherKeepsCursorAfterProgramDiedOnNormalScreen) {
+  suite.install("orvarun");
+  suite.stub("logo", "printf '\\033[?1049h\\033[?1049l'");
+  suite.stub("orva", "printf 'engine line 1\\nengine line 2\\nengine line 3\\n'; kill -INT $$");
+  writeFile(suite.data() / "CONTROL.INI", " 2\r\n");
+  startPane(suite.bin() / "orvarun");
+  ASSERT_TRUE(waitForText("DONE")) << screen();
+  std::string s = screen();
+  std::size_t engineEnd = s.find("engine line 3\n");
+  std::size_t runError = s.find("RUN-ERROR: " + (suite.bin() / "orva-pc").string() + "-> DOS-Error: 2\n");
+  ASSERT_NE(engineEnd, std::string::npos) << s;
+  ASSERT_NE(runError, std::string::npos) << s;
+  EXPECT_LT(engineEnd, runError) << s;
+  EXPECT_NE(s.find("engine line 1\n"), std::string::npos) << s;
+  expectSaneTerminal();
+}
+
 }  // namespace
 }  // namespace launcher_test

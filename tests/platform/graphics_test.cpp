@@ -635,10 +635,11 @@ TEST(HeadlessPng, UnwritablePathIsReported) {
 }
 
 // On the headless backend the keys and mouse steps of the text screen's script reach a
-// program while the graphics screen is open.
+// program while the graphics screen is open, and the pointer reaches every position of
+// the graphics mouse range.
 TEST(HeadlessInput, ScriptKeysAndMouseWhileGraphicsIsOpen) {
   pc::TextSession session(std::make_unique<pc::HeadlessBackend>(
-      pc::parseKeyScript("<Alt-F2><Mouse 3,2,L>x"), ""));
+      pc::parseKeyScript("<Alt-F2><Mouse 3,2,L>x<Pointer 999,699,R>"), ""));
   Graphics g(headless());
   int driver = pc::kDetect, mode = 0;
   g.initGraph(driver, mode, "");
@@ -650,6 +651,12 @@ TEST(HeadlessInput, ScriptKeysAndMouseWhileGraphicsIsOpen) {
   EXPECT_EQ(pc::mouseState().x, 16);
   EXPECT_EQ(pc::mouseState().buttons, pc::kLeftButton);
   EXPECT_EQ(pc::readKey(), 'x');
+  pc::setMouseRangeX(0, 999);
+  pc::setMouseRangeY(0, 699);
+  EXPECT_FALSE(pc::keyPressed());
+  EXPECT_EQ(pc::mouseState().x, 999);
+  EXPECT_EQ(pc::mouseState().y, 699);
+  EXPECT_EQ(pc::mouseState().buttons, pc::kRightButton);
 }
 
 TEST(Environment, SelectsBackendAdapterAndFiles) {

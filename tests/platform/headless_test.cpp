@@ -45,7 +45,10 @@ class HeadlessTest : public ::testing::Test {
     pc::console().window(1, 1, pc::kScreenCols, pc::kScreenRows);
     pc::console().setTextAttr(0x07);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    session_.reset();  // its last dump goes to dir_
+    fs::remove_all(dir_);
+  }
 
   pc::HeadlessBackend* open(const char* script) {
     auto backend = std::make_unique<pc::HeadlessBackend>(pc::parseKeyScript(script), dump_.string());
@@ -135,6 +138,30 @@ TEST_F(HeadlessTest, EachPollSeesOneMouseStep) {
   EXPECT_EQ(pc::mouseState().buttons, 0);
   EXPECT_TRUE(pc::keyPressed());
   EXPECT_EQ(pc::readKey(), 'k');
+}
+
+// A loop that polls only the mouse (a drag until the button is released) moves through
+// the mouse steps and waits of the script, each step standing 10 ms of virtual time;
+// with no mouse step left for it, it ends as when the keys run out.
+TEST_F(HeadlessTest, MouseOnlyPollsMoveThroughTheMouseSteps) {
+  pc::HeadlessBackend* b = open("<Mouse 10,5,L><Wait 100><Mouse 20,5,L><Mouse 20,5>k");
+  pc::mouseReset();
+  for (int i = 0; i < 1000 && pc::mouseState().buttons == 0; ++i) {
+  }
+  EXPECT_EQ(pc::mouseColumn(), 10);
+  EXPECT_EQ(b->virtualMs(), 10);
+  for (int i = 0; i < 1000 && pc::mouseState().buttons != 0; ++i) {
+  }
+  EXPECT_EQ(pc::mouseColumn(), 20);
+  EXPECT_EQ(pc::mouseState().buttons, 0);
+  EXPECT_EQ(b->virtualMs(), 10 + 100 + 10 + 1);
+  EXPECT_EQ(pc::readKey(), 'k');  // keys stay for the keyboard
+  EXPECT_EXIT(
+      {
+        for (int i = 0; i < 1000000 && pc::mouseState().buttons == 0; ++i) {
+        }
+      },
+      testing::ExitedWithCode(pc::kHeadlessKeysRanOut), "no more mouse steps");
 }
 
 TEST_F(HeadlessTest, KeysCanBePutBackAndCarryTheirShiftStates) {

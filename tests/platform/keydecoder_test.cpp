@@ -1,6 +1,7 @@
 // Terminal bytes and elapsed time in, PC keys out.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -141,6 +142,40 @@ TEST(KeyDecoder, TableOfSequences) {
         << "bytes " << testing::PrintToString(bytes) << " after " << c.elapsedMs << " ms";
   }
   EXPECT_EQ(decodeAll(std::string("\0", 1), 0), "0,3 0,3");  // Ctrl-@
+}
+
+// F1-F10 with each modifier as xterm sends them, and the plain and shifted ones of the
+// Linux console (its Ctrl and Alt function keys are the console's own).
+TEST(KeyDecoder, EveryFunctionKeyWithEveryModifier) {
+  const std::array<std::string, 10> xterm = {"P",  "Q",  "R",  "S",  "15",
+                                             "17", "18", "19", "20", "21"};
+  struct Mod { int param; int firstScan; };
+  const Mod mods[] = {
+      {1, pc::kScanF1}, {2, pc::kScanShiftF1}, {5, pc::kScanCtrlF1}, {3, pc::kScanAltF1}};
+  auto expectKey = [](const std::string& seq, int scan) {
+    Decoded d = pc::decodeInput(seq, 0);
+    EXPECT_EQ(d.used, seq.size()) << testing::PrintToString(seq);
+    EXPECT_EQ(d.key, pc::extKey(std::uint8_t(scan)))
+        << testing::PrintToString(seq) << " gave " << pc::keyName(d.key);
+  };
+  for (int f = 0; f < 10; ++f) {
+    for (const Mod& m : mods) {
+      const std::string mod = m.param == 1 ? "" : ";" + std::to_string(m.param);
+      const std::string& k = xterm.at(std::size_t(f));
+      std::string seq = f >= 4         ? "\x1b[" + k + mod + "~"
+                        : m.param == 1 ? "\x1bO" + k
+                                       : "\x1b[1" + mod + k;
+      expectKey(seq, m.firstScan + f);
+    }
+  }
+  const std::array<std::string, 10> linuxPlain = {"[[A",  "[[B",  "[[C",  "[[D",  "[[E",
+                                                  "[17~", "[18~", "[19~", "[20~", "[21~"};
+  const std::array<std::string, 8> linuxShifted = {"[25~", "[26~", "[28~", "[29~",
+                                                   "[31~", "[32~", "[33~", "[34~"};  // F3..F10
+  for (std::size_t f = 0; f < linuxPlain.size(); ++f)
+    expectKey("\x1b" + linuxPlain.at(f), pc::kScanF1 + int(f));
+  for (std::size_t f = 0; f < linuxShifted.size(); ++f)
+    expectKey("\x1b" + linuxShifted.at(f), pc::kScanShiftF1 + 2 + int(f));
 }
 
 TEST(KeyDecoder, MouseReportsKeepTheHeldButtons) {

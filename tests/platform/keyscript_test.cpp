@@ -52,6 +52,7 @@ TEST(KeyScript, NamesAndTextBecomeItems) {
       {"<#200><#27><0,133>", "#200 Esc F11=0,133"},
       {"x\r\ny\n", "'x' 'y'"},
       {"<Mouse 10,5><Mouse 1,25,LR><Click 80,1>", "mouse 72,32 b0 mouse 0,192 b3 mouse 632,0 b1 mouse 632,0 b0"},
+      {"<Pointer 999,699><pointer 0,0,L>", "mouse 999,699 b0 mouse 0,0 b1"},
       {"<Wait 500><Dump>", "wait 500 dump"},
       {"", ""},
   });
@@ -64,6 +65,8 @@ TEST(KeyScript, FaultsAreRefusedWithTheirOffset) {
       {"<Mouse 81,1>", "error: key script, offset 0: unknown item <Mouse 81,1>"},
       {"<Mouse 1,1,X>", "error: key script, offset 0: unknown item <Mouse 1,1,X>"},
       {"<Click 1,1,L>", "error: key script, offset 0: unknown item <Click 1,1,L>"},
+      {"<Pointer -1,0>", "error: key script, offset 0: unknown item <Pointer -1,0>"},
+      {"<Pointer 0,32768>", "error: key script, offset 0: unknown item <Pointer 0,32768>"},
       {"<Wait -5>", "error: key script, offset 0: unknown item <Wait -5>"},
       {"<#0><#256>", "error: key script, offset 0: unknown item <#0>"},
       {"<Hyper-A>", "error: key script, offset 0: unknown item <Hyper-A>"},

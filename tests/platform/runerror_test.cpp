@@ -59,6 +59,13 @@ TEST(ExitChain, ProcedureReplacesExitCode) {
       testing::ExitedWithCode(42), "");
 }
 
+// A failure whose low byte is 0 must not read as success to the launcher.
+TEST(ExitChain, NonZeroCodeWithZeroLowByteExitsWith255) {
+  EXPECT_EXIT(pc::halt(1024), testing::ExitedWithCode(255), "");
+  EXPECT_EXIT(pc::runError(256), testing::ExitedWithCode(255), "");
+  EXPECT_EXIT(pc::halt(0), testing::ExitedWithCode(0), "");
+}
+
 TEST(ExitChain, RunsOnceAtNormalExit) {
   EXPECT_EXIT(
       {

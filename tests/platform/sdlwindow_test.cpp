@@ -281,7 +281,11 @@ TEST(SdlWindow, UnreachableDisplayFailsTheStart) {
 // With no sinks of its own the window is the PC keyboard and mouse: key reads and mouse
 // polls pump it, the pointer lands in the range the program set, and set position moves
 // the pointer.
-TEST_F(OnXvfb, WindowIsThePcKeyboardAndMouse) {  pc::GraphicsOptions o;
+TEST_F(OnXvfb, WindowIsThePcKeyboardAndMouse) {
+  pc::setMouseHardware(false, 0);  // a terminal without mouse reporting
+  int earlierPolls = 0;             // the poll of the backend below the window
+  pc::setMousePoll([&earlierPolls] { ++earlierPolls; });
+  pc::GraphicsOptions o;
   o.backend = pc::GraphicsBackendKind::kWindow;
   pc::Graphics g(o);
   int driver = pc::kDetect, mode = 0;
@@ -325,10 +329,15 @@ TEST_F(OnXvfb, WindowIsThePcKeyboardAndMouse) {  pc::GraphicsOptions o;
   EXPECT_EQ(pc::readKey(), 'b');
   EXPECT_FALSE(pc::keyPressed());
 
-  // At close the key wait and the mouse hooks are gone again.
+  // At close the key wait and the mouse are as before, and the earlier poll is back.
+  EXPECT_EQ(earlierPolls, 0);
   g.closeGraph();
   EXPECT_FALSE(pc::inputWait());
   EXPECT_FALSE(pc::keyPressed());
+  EXPECT_EQ(pc::mouseReset(), 0);
+  pc::mouseState();
+  EXPECT_EQ(earlierPolls, 1);
+  pc::setMousePoll(nullptr);
 }
 
 }  // namespace

@@ -157,6 +157,23 @@ TEST(TerminalBackend, TerminalWithoutColoursIsAMonochromeAdapter) {
   }
 }
 
+// PC colours (1 blue, 4 red) reach the terminal in its own order (1 red, 4 blue); the
+// bright ones as its bright colours.
+TEST(TerminalBackend, PcColoursBecomeTheTerminalsColours) {
+  PtyRun run = runOnPty(80, 25, [] {
+    pc::TextSession session;
+    pc::screen().writeText(1, 1, "R", 0x04);  // red on black
+    pc::screen().writeText(2, 1, "r", 0x0C);  // bright red
+    pc::screen().writeText(3, 1, "b", 0x14);  // red on blue
+    pc::flushScreen();
+  });
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0);
+  for (const char* sgr : {"\x1b[31m", "\x1b[91m", "\x1b[44m"})
+    EXPECT_NE(run.output.find(sgr), std::string::npos) << "ESC" << (sgr + 1);
+  for (const char* sgr : {"\x1b[34m", "\x1b[94m", "\x1b[41m"})
+    EXPECT_EQ(run.output.find(sgr), std::string::npos) << "ESC" << (sgr + 1);
+}
+
 TEST(TerminalBackend, NoTerminalIsRefused) {
   pid_t pid = fork();
   if (pid == 0) {

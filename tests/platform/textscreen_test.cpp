@@ -1,13 +1,19 @@
-// The cell buffer, the console writer, the code page table and the mouse text cursor.
+// The cell buffer, the console writer, the code page table, the mouse text cursor and
+// what the session draws.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/speaker.h"
 #include "platform/textscreen.h"
+#include "platform/textsession.h"
 
 namespace {
 
@@ -256,6 +262,60 @@ TEST(Mouse, PositionsStayInsideTheRanges) {
   EXPECT_EQ(pc::mouseState().buttons, pc::kLeftButton);
   pc::setMouseHardware(false, 0);
   EXPECT_EQ(pc::mouseReset(), 0);
+}
+
+// Records what the session draws; each wait for input hands out one key.
+class RecordingBackend : public pc::TextBackend {
+ public:
+  int videoMode() const override { return 3; }
+  void draw(const std::vector<pc::CellChange>& changes, const pc::CursorView& c) override {
+    draws.push_back(changes.size());
+    last = changes;
+    cursor = c;
+  }
+  bool takeFullRedraw() override { return std::exchange(lostPicture, false); }
+  void waitInput(int) override { pc::pushKey(pc::charKey('k')); }
+  void delay(int) override {}
+  void sound(int) override {}
+  void noSound() override {}
+
+  std::vector<std::size_t> draws;  // the number of cells of each draw
+  std::vector<pc::CellChange> last;
+  pc::CursorView cursor;
+  bool lostPicture = false;
+};
+
+TEST(TextSession, DrawsOnlyWhatChangedBeforeEveryKeyWaitAndDelay) {
+  pc::setMouseHardware(false, 0);
+  pc::screen() = TextScreen();
+  pc::clearKeyQueue();
+  auto owned = std::make_unique<RecordingBackend>();
+  RecordingBackend& b = *owned;
+  pc::TextSession session(std::move(owned));
+  pc::readKey();  // the first wait shows every cell
+  EXPECT_EQ(b.draws, std::vector<std::size_t>{pc::kScreenCells});
+
+  pc::screen().writeText(5, 3, "ab", 0x1F);
+  pc::readKey();
+  ASSERT_EQ(b.draws.size(), 2u);
+  ASSERT_EQ(b.last.size(), 2u);
+  EXPECT_EQ(b.last[0].col, 5);
+  EXPECT_EQ(b.last[0].row, 3);
+  EXPECT_EQ(b.last[1].cell, (Cell{'b', 0x1F}));
+
+  pc::readKey();  // nothing changed: nothing drawn
+  EXPECT_EQ(b.draws.size(), 2u);
+  pc::screen().setCursor(10, 12);
+  pc::readKey();  // only the cursor moved
+  ASSERT_EQ(b.draws.size(), 3u);
+  EXPECT_EQ(b.draws.back(), 0u);
+  EXPECT_EQ(b.cursor.col, 10);
+  EXPECT_EQ(b.cursor.row, 12);
+
+  pc::screen().setCell(1, 1, Cell{'x', 0x07});
+  b.lostPicture = true;
+  pc::delay(1);  // a delay shows the screen too, here all of it again
+  EXPECT_EQ(b.draws.back(), std::size_t(pc::kScreenCells));
 }
 
 }  // namespace

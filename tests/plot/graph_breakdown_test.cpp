@@ -153,7 +153,7 @@ TEST_F(Breakdown, FailedInitialisationGivesItsCode) {
     const char* what;
     const char* cause;
   };
-  const Case cases[] = {{"no screen", "graphics card missing"}, {"no font", ""}};
+  const Case cases[] = {{"no screen", "graphics card missing"}, {"no font", "font file missing (console-setup-linux)"}};
   for (const Case& c : cases) {
     fs::remove(dump_);
     EXPECT_EXIT(

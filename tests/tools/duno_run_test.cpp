@@ -9,6 +9,7 @@
 #include "golden.h"
 #include "platform/textio.h"
 #include "run_support.h"
+#include "tools/common/tools.h"
 
 namespace {
 
@@ -117,10 +118,31 @@ TEST_F(DunoRunTest, MissingParameterFileAndRefusedJobs) {
   EXPECT_EQ(run.last().toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
   EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
 
-  ini("   150.000    160.000     150.000    160.000", "     0.001      1.000   20    1 100.00");
-  run = runTool("duno", dir_, "<Enter>");
-  EXPECT_EQ(run.last().textAt(22, 3, "No line in the window"), "No line in the window");
-  EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
+  // No line in the window, no step (a step of width infinity), only a negative line
+  // (no maximum to scale by): the message, no output; the scratch file stays empty.
+  put("TEST.FRE", crlf({"  1   T", "   100.000    -1.000"}));
+  const struct {
+    const char* window;
+    const char* numbers;
+    std::string message;
+  } refused[] = {
+      {"   150.000    160.000     150.000    160.000", "     0.001      1.000   20    1 100.00",
+       "No line in the window, nothing saved, press any key..."},
+      {kWindow, "   -10.000      1.000    0    1 100.00", "Less than one data step, nothing saved, press any key..."},
+      {kWindow, "   -10.000      1.000   20    1 100.00", std::string(tools::kNoMaximumText)},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.message);
+    ini(c.window, c.numbers);
+    run = runTool("duno", dir_, "<Enter>");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.last().textAt(22, 3, c.message), c.message);
+    EXPECT_EQ(run.last().toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
+    EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
+    if (std::filesystem::exists(path("DUNO.TMP"))) {
+      EXPECT_EQ(std::filesystem::file_size(path("DUNO.TMP")), 0u);
+    }
+  }
 }
 
 TEST_F(DunoRunTest, RunTimeErrorShowsTheErrorBox) {

@@ -189,6 +189,14 @@ TEST_F(KelbRunTest, RefusedJobsWriteNoSpectrum) {
       {"line beyond the plot window", {"   300.000     1.000"}, "     0.001      1.000   61         30    1",
        "The bands have no width in the plot window, nothing saved, press any key...",
        "     0.000    200.000      0.000    400.000"},
+      // Its band would lie beyond plotHi, below its own low edge, and hand the band at
+      // 100 twice the budget.
+      {"band beyond the plot window", {"   100.000     1.000", "   230.000     1.000"},
+       "     0.001      1.000   61         30    2",
+       "The bands have no width in the plot window, nothing saved, press any key...",
+       "     0.000    200.000      0.000    300.000"},
+      {"lines out of order", {"   150.000     1.000", "   100.000     1.000"}, "     0.001      1.000   61         30    2",
+       "The bands have no width in the plot window, nothing saved, press any key..."},
       {"negative lines", {"   100.000    -1.000"}, "   -10.000      1.000   61         30    1",
        "The spectrum has no maximum above 0, nothing saved, press any key..."},
   };

@@ -105,6 +105,8 @@ TEST_F(RavoTest, ParameterBoxAndSummary) {
   EXPECT_EQ(end.cols(16, 4, 25), " Data points   :     5");
   EXPECT_EQ(end.cols(17, 4, 42), " limits        :     0.000 |      4.000");
   EXPECT_EQ(end.cols(18, 4, 29), " Step width    :     1.000");
+  // The count on the first line is not used: the result counts the points read.
+  EXPECT_EQ(get("OUT.XYP").substr(0, 3), "5\r\n");
 }
 
 TEST_F(RavoTest, SpectraOffTheGridAreRefused) {
@@ -185,6 +187,7 @@ TEST_F(RavoTest, FailuresOfFilesAreShownOrEndTheRun) {
   EXPECT_EQ(noDir.exitCode, 0) << noDir.errors;
   const std::string created = "File  <NO/DIR/OUT.XYP> could not be created!       ";
   EXPECT_EQ(noDir.dumps.at(0).textAt(22, 3, created), created);
+  EXPECT_EQ(noDir.dumps.at(0).toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
   EXPECT_EQ(noDir.last().toneList(), std::vector<std::string>{"2200 Hz 400 ms"});
 
   struct Case {

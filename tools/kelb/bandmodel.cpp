@@ -47,6 +47,11 @@ BandModel BuildBandModel(const std::vector<tools::LineRow>& lines, long double p
   return m;
 }
 
+bool BandsHaveWidth(const BandModel& model) {
+  return model.totalBand > 0 &&
+         std::none_of(model.bands.begin(), model.bands.end(), [](const Band& b) { return b.hi < b.lo; });
+}
+
 int BandPointCount(const BandModel& model, std::size_t k, int budget) {
   const Band& b = model.bands.at(k);
   const pc::Real48 width = b.hi - b.lo;

@@ -58,6 +58,11 @@ struct BandModel {
 BandModel BuildBandModel(const std::vector<tools::LineRow>& lines, long double plotLo, long double plotHi,
                          long double bandWidth);
 
+// Whether the points can be shared out: the bands have a width in all, and none has its
+// high edge below its low edge (lines out of order, or a band beyond the plot window),
+// which would give the others more points than the budget.
+bool BandsHaveWidth(const BandModel& model);
+
 // The points band k gets of the budget N: Trunc(N x width / totalBand), for the last
 // band one more in mode 1 and one fewer in mode 3. totalBand must not be 0.
 int BandPointCount(const BandModel& model, std::size_t k, int budget);

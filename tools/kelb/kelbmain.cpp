@@ -120,7 +120,7 @@ void KelbMain(tools::ToolScreen& ts) {
 
   ts.StatusMessage("Band specific point usage . . ." + std::string(7, ' '));
   const BandModel model = BuildBandModel(table.rows, p.job.plotLo, p.job.plotHi, bandWidth);
-  if (model.totalBand <= 0)
+  if (!BandsHaveWidth(model))
     tools::RefuseJob(ts, "The bands have no width in the plot window, nothing saved, press any key...");
   ShowCompression(ts, model);
 
