@@ -83,6 +83,8 @@ TEST_F(EditorTest, CommandsTable) {
       {"^QX", fifty, 1, 10, 30, "<Ctrl-End>", fifty, 1, 20, 40},
       {"^Z keeps the line", fifty, 1, 5, 5, "<Ctrl-Z>", fifty, 1, 4, 5},
       {"^W keeps the line", fifty, 1, 5, 30, "<Ctrl-W>", fifty, 1, 6, 30},
+      {"F1 types ;", {""}, 1, 1, 1, "<F1>", {";"}, 2, 1, 1},
+      {"Alt-Q acts as ^P", {""}, 1, 1, 1, "<Alt-Q><Ctrl-A>", {"\x01"}, 2, 1, 1},
       {"held Down", fifty, 1, 1, 1, formstest::repeat("<Down>", 30), fifty, 1, 20, 31},
   };
   for (const Case& c : cases) {
@@ -120,6 +122,14 @@ TEST_F(EditorTest, HorizontalScrollFollowsTheCursor) {
   EXPECT_EQ(d.cursorCol, 78);
   EXPECT_EQ(shown(1), std::string(50, 'a') + std::string(27, 'b'));  // back at scroll 0
   EXPECT_EQ(col, 1);
+}
+
+TEST_F(EditorTest, EndOfFileScrollsToTheLastCharacter) {
+  doc = lines({"a", std::string(100, 'z') + "!"});
+  edit("<Ctrl-PgDn><Esc>");
+  EXPECT_EQ(col, 102);
+  EXPECT_EQ(cursorCol, 1 + 77);  // scroll 25: the cursor on the last view column
+  EXPECT_EQ(shown(2), std::string(75, 'z') + "!");
 }
 
 TEST_F(EditorTest, StatusLineAndModeWord) {
