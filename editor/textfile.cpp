@@ -64,13 +64,15 @@ LoadResult loadTextFile(const std::string& path, LineList& list, const Heap& hea
       result.complete = false;
       break;
     }
-    if (!first && bytes[pos] == kCr) {
+    // A line ends at CR LF, CR or LF alone; a line longer than the limit goes on in
+    // the next line without a separator.
+    if (!first && (bytes[pos] == kCr || bytes[pos] == kLf)) {
+      if (bytes[pos] == kCr && pos + 1 < end && bytes[pos + 1] == kLf) ++pos;
       ++pos;
-      if (pos < end && bytes[pos] == kLf) ++pos;
     }
     first = false;
     std::size_t stop = pos;
-    while (stop < end && stop - pos < kMaxLineLength && bytes[stop] != kCr) ++stop;
+    while (stop < end && stop - pos < kMaxLineLength && bytes[stop] != kCr && bytes[stop] != kLf) ++stop;
     list.push_back(bytes.substr(pos, stop - pos));
     inUse += lineBytes(list.back());
     pos = stop;
