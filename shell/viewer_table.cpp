@@ -17,9 +17,10 @@ long double XyY(int row) { return forms::GridGetCell(row, 2); }
 
 void ScanDataRange(ViewerState& state) {
   if (state.pointCount == 0) return;
-  long double xSmallest = 1.0E20L, xLargest = -1.0E20L;
-  long double ySmallest = 1.0E20L, yLargest = -1.0E20L;
-  for (int i = 1; i <= state.pointCount; ++i) {
+  // Starting from row 1 rather than from fixed bounds keeps values beyond 1e20 right.
+  long double xSmallest = XyX(1), xLargest = xSmallest;
+  long double ySmallest = XyY(1), yLargest = ySmallest;
+  for (int i = 2; i <= state.pointCount; ++i) {
     const long double x = XyX(i);
     const long double y = XyY(i);
     if (x > xLargest) xLargest = x;
