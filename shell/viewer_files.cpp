@@ -1,5 +1,4 @@
 // Reading and writing spectrum files (*.XYP) for the XyTable.
-#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "forms/textconv.h"
 #include "platform/textio.h"
 #include "shell/viewer.h"
+#include "shell/viewer_detail.h"
 
 namespace shell {
 namespace {
@@ -19,8 +19,6 @@ struct XyPoint {
 
 XyFileResult Failure(const std::string& text) { return {false, text}; }
 
-bool FitsReal48(long double v) { return std::isfinite(v) && std::fabs(v) <= pc::kReal48Max; }
-
 // Reads one real of a point; false (with the message set) when it is no number or too
 // large for the table.
 bool ReadPointValue(pc::TextReader& in, const std::string& path, int point, long double& v,
@@ -30,7 +28,7 @@ bool ReadPointValue(pc::TextReader& in, const std::string& path, int point, long
     error = Failure(path + ": point " + std::to_string(point) + " is not a number");
     return false;
   }
-  if (!FitsReal48(v)) {
+  if (!detail::FitsReal48(v)) {
     error = Failure(path + ": point " + std::to_string(point) + " is out of range");
     return false;
   }

@@ -1,9 +1,9 @@
 // X scale and the x and y shifts: changes of the table's values.
-#include <cmath>
 #include <vector>
 
 #include "forms/datagrid.h"
 #include "shell/viewer.h"
+#include "shell/viewer_detail.h"
 
 namespace shell {
 namespace {
@@ -15,7 +15,7 @@ bool ChangeColumn(ViewerState& state, int column, Change change) {
   std::vector<long double> values;
   for (int i = 1; i <= state.pointCount; ++i) {
     const long double v = change(static_cast<long double>(forms::GridGetCell(i, column)));
-    if (!std::isfinite(v) || std::fabs(v) > pc::kReal48Max) return false;
+    if (!detail::FitsReal48(v)) return false;
     values.push_back(v);
   }
   for (std::size_t i = 0; i < values.size(); ++i)

@@ -20,47 +20,39 @@ class IntegralDrawing : public graphtest::GraphVga {
     forms::GridFree();
     GraphVga::TearDown();
   }
-  void load(long double y) {
+  // Draws the integral of y at x 0..4 over the plot range from xLow; returns the pixels
+  // of the integral's colour left and right of the screen's middle.
+  std::pair<int, int> draw(long double y, long double xLow) {
     for (int i = 1; i <= 5; ++i) {
       forms::GridSetCell(i, 1, i - 1);
       forms::GridSetCell(i, 2, y);
     }
     state.pointCount = 5;
     shell::ScanDataRange(state);
-  }
-  // Pixels of the integral's colour left and right of the screen's middle.
-  std::pair<int, int> integralPixels() const {
+    state.plotRange.xLow = xLow;
+    shell::DrawIntegral(state);
     const pc::Framebuffer& fb = plot::graphics().framebuffer();
     int left = 0, right = 0;
-    for (int y = 0; y < fb.height(); ++y)
+    for (int row = 0; row < fb.height(); ++row)
       for (int x = 0; x < fb.width(); ++x)
-        if (fb.pixel(x, y) == shell::kIntegralColour) ++(x < fb.width() * 45 / 100 ? left : right);
+        if (fb.pixel(x, row) == shell::kIntegralColour) ++(x < fb.width() * 45 / 100 ? left : right);
     return {left, right};
   }
   shell::ViewerState state;
 };
 
 TEST_F(IntegralDrawing, DrawsOverTheWholeRange) {
-  load(1);
-  shell::DrawIntegral(state);
-  const auto [left, right] = integralPixels();
+  const auto [left, right] = draw(1, 0);
   EXPECT_GT(left, 0);
   EXPECT_GT(right, 0);
 }
 
 TEST_F(IntegralDrawing, DrawsOnlyInsideThePlotRange) {
-  load(1);
-  state.plotRange.xLow = 2;
-  shell::DrawIntegral(state);
-  const auto [zoomedLeft, zoomedRight] = integralPixels();
-  EXPECT_EQ(zoomedLeft, 0);
-  EXPECT_GT(zoomedRight, 0);
+  const auto [left, right] = draw(1, 2);
+  EXPECT_EQ(left, 0);
+  EXPECT_GT(right, 0);
 }
 
-TEST_F(IntegralDrawing, NothingForAZeroTotal) {
-  load(0);
-  shell::DrawIntegral(state);
-  EXPECT_EQ(integralPixels(), std::make_pair(0, 0));
-}
+TEST_F(IntegralDrawing, NothingForAZeroTotal) { EXPECT_EQ(draw(0, 0), std::make_pair(0, 0)); }
 
 }  // namespace
