@@ -64,7 +64,9 @@ TEST_F(ViewerFiles, UnreadableFileChangesNothing) {
   for (const auto& [what, bytes] : cases) {
     load({{1, 2}, {3, 4}});
     state.plotTitle = "old";
+    state.integralShown = true;
     const auto r = read(bytes);
+    EXPECT_FALSE(state.integralShown) << what;
     EXPECT_FALSE(r.ok) << what;
     EXPECT_FALSE(r.message.empty()) << what;
     EXPECT_EQ(table(), (Points{{1, 2}, {3, 4}})) << what;
@@ -80,7 +82,9 @@ TEST_F(ViewerFiles, SaveWritesTheLayoutAndReadsBack) {
   load({{100.123456L, -0.5L}, {200, 1}});
   state.plotTitle = "  Title ";
   const std::string path = dir.file("OUT.XYP");
+  writeFile(path, "old contents");
   ASSERT_TRUE(shell::WriteXyFile(path, state).ok);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
   EXPECT_EQ(readFile(path), crlf({"     2", "  Title ", "      100.12346       -0.50000",
                                   "      200.00000        1.00000"}));
   load({});
@@ -96,6 +100,12 @@ TEST_F(ViewerFiles, SaveThatCannotCreateGivesTheMessage) {
   const auto r = shell::WriteXyFile(path, state);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.message, "Cannot save data under : " + path + ", Press any key...");
+}
+
+// A write that fails (a full device) is reported, not taken for a saved file.
+TEST_F(ViewerFiles, SaveWhoseWriteFailsIsAFailure) {
+  load({{1, 2}});
+  EXPECT_FALSE(shell::WriteXyFile("/dev/full", state).ok);
 }
 
 TEST(ViewerSaveName, AnswersGiveNames) {
