@@ -22,7 +22,6 @@ namespace shell {
 
 inline constexpr int kXyMaxPoints = 2001;
 inline constexpr std::size_t kPlotTitleLength = 40;
-inline constexpr std::size_t kAxisTextLength = 15;
 inline constexpr std::int16_t kLineModeLines = 255;
 inline constexpr std::int16_t kLineModePoints = 127;
 inline constexpr int kIntegralColour = 4;
@@ -62,8 +61,8 @@ struct ViewerState {
   PlotRange plotRange;
   ViewWindow viewWindow;
   std::string plotTitle;                // at most kPlotTitleLength characters
-  std::string xAxisText = "[Hz]";       // at most kAxisTextLength characters
-  std::string yAxisText = "Intensity";  // at most kAxisTextLength characters
+  std::string xAxisText = "[Hz]";       // at most 15 characters
+  std::string yAxisText = "Intensity";  // at most 15 characters
   char drawXAxis = 'Y';                 // 'Y' means yes
   char drawYAxis = 'N';
   char drawBorder = 'N';
