@@ -1,0 +1,157 @@
+// The shell's spectrum viewer model: the XyTable (the spectrum held in the program's
+// DataGrid), the ranges kept with it, the viewer's state, the spectrum files (*.XYP),
+// the running integral, and the value changes of zoom, X scale and shifts.
+//
+// The XyTable is the DataGrid of 2 columns x 2001 rows: column 1 the x value (Hz, or
+// ppm after an X-scale conversion; the unit is not recorded), column 2 the y value.
+// Rows 1..pointCount hold the spectrum in file order; nothing sorts them.
+//
+// Every change of the values (reading, X scale, shifts) ends in ScanDataRange, which
+// resets the PlotRange and the ViewWindow to the full data; a zoom changes only those
+// two. Changes of the values are all or nothing: a file that cannot be read, or a
+// conversion whose results would not fit the 6-byte real, leaves the table as it was.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/real48.h"
+
+namespace shell {
+
+inline constexpr int kXyMaxPoints = 2001;
+inline constexpr std::size_t kPlotTitleLength = 40;
+inline constexpr std::int16_t kLineModeLines = 255;
+inline constexpr std::int16_t kLineModePoints = 127;
+inline constexpr int kIntegralColour = 4;
+
+// Extremes of rows 1..pointCount.
+struct DataRange {
+  pc::Real48 xSmallest, xLargest, ySmallest, yLargest;
+};
+
+// The range whose points the screen draws (x only) and which the plot maps.
+struct PlotRange {
+  pc::Real48 xLow, xHigh, yLow, yHigh;
+};
+
+// The world range handed to GRAPH for the screen.
+struct ViewWindow {
+  pc::Real48 xLow, yLow, xHigh, yHigh;
+};
+
+// BGI colour numbers 0..15.
+struct ViewerColours {
+  std::uint8_t spectrum = 14;
+  std::uint8_t axes = 2;
+  std::uint8_t background = 1;
+};
+
+// The viewer's rectangle on the GraphPage (GRAPH mask 2).
+struct ViewerMask {
+  std::int16_t x1 = 1150, y1 = 650, x2 = 9800, y2 = 6700;
+};
+
+// The viewer's state; the members' initial values are those at program start. The
+// colours and the three draw flags are replaced by the settings file's values.
+struct ViewerState {
+  std::uint16_t pointCount = 0;
+  DataRange dataRange;
+  PlotRange plotRange;
+  ViewWindow viewWindow;
+  std::string plotTitle;                // at most kPlotTitleLength characters
+  std::string xAxisText = "[Hz]";       // at most 15 characters
+  std::string yAxisText = "Intensity";  // at most 15 characters
+  char drawXAxis = 'Y';                 // 'Y' means yes
+  char drawYAxis = 'N';
+  char drawBorder = 'N';
+  ViewerColours colours;
+  std::int16_t lineMode = kLineModeLines;
+  bool xInvert = true;  // high x at the left of the screen and of the plot
+  bool integralShown = false;
+  std::uint8_t viewerPage = 1;  // 1..2
+  bool viewerDrawn = false;     // false: the next drawing first clears the viewer's area
+  ViewerMask mask;
+  bool spectrumLoaded = false;
+  std::array<pc::Real48, kXyMaxPoints> integralTable{};  // entry i-1 for row i
+};
+
+// The outcome of a file operation; `message` says what went wrong, for the shell to show.
+struct XyFileResult {
+  bool ok = false;
+  std::string message;
+};
+
+// --- The XyTable and its ranges ---
+
+// Creates the DataGrid as the XyTable (2 x 2001, view at column 52, row 8, 13 rows),
+// clears it and sets the headers "X-Value" and "Y-Value". False when it was refused.
+bool CreateXyTable();
+long double XyX(int row);
+long double XyY(int row);
+
+// With points, sets the DataRange from rows 1..pointCount, then SetFullRange; with none
+// it changes nothing.
+void ScanDataRange(ViewerState& state);
+// PlotRange := DataRange; ViewWindow := the full data with a tenth of the y span as a
+// margin below the curve (one unit on each side of a range without extent).
+void SetFullRange(ViewerState& state);
+
+// --- Spectrum files ---
+
+// Reads a spectrum file into the XyTable: the count line (a whole number, not used),
+// the title line, then at most 2001 points of two free-format reals each, the rest of
+// each point line skipped. On success the points replace the table, pointCount and the
+// ranges follow, and the plot title becomes the trimmed title cut to 40 characters.
+// On failure nothing in the table, the ranges or the title changes. Either way, once the
+// file was opened, the integral display is switched off.
+XyFileResult ReadXyFile(const std::string& path, ViewerState& state);
+
+// The file name the Save command writes for a typed answer: the answer's leading blanks
+// removed and cut at its first blank; an empty or refused name becomes "ORVANEW.XYP";
+// then its base name upper-cased with ".XYP", placed in dataDirectory unless the name
+// holds a drive or directory.
+std::string SaveFileName(const std::string& answer, const std::string& dataDirectory);
+// Writes rows 1..pointCount as a spectrum file: the count in 6 columns, the plot title,
+// then x and y each in 15 columns with 5 decimals. The file is replaced only when it was
+// written completely; on failure the message is "Cannot save data under : " + path +
+// ", Press any key...".
+XyFileResult WriteXyFile(const std::string& path, const ViewerState& state);
+
+// --- Integral ---
+
+// Fills integralTable for rows 1..pointCount with the running integral of |y| over x,
+// half weight at both ends, and returns the total. Fewer than two points give 0.
+long double ComputeIntegral(ViewerState& state);
+// 1 - the running integral up to row i / total.
+long double IntegralCurveValue(const ViewerState& state, int row, long double total);
+// Computes the integral and draws it in colour 4 over the rows inside the PlotRange x
+// (through GRAPH, which must be initialised); nothing when the total is 0.
+void DrawIntegral(ViewerState& state);
+
+// --- Zoom, X scale and shifts ---
+
+// The data x shown at the screen position of the world x that GRAPH's mouse returns.
+long double MirrorX(const ViewerState& state, long double worldX);
+// Zoom W: the window between two world corners from the mouse, without margin. False,
+// and no change, when it has no width or height.
+bool ZoomWindow(ViewerState& state, long double worldX1, long double y1,
+                long double worldX2, long double y2);
+// Zoom X and Y: typed limits in either order. False, and no change, when they are equal.
+// The y window gets the margin of a tenth of the span below.
+bool ZoomXAxis(ViewerState& state, long double low, long double high);
+bool ZoomYAxis(ViewerState& state, long double low, long double high);
+
+// 'P' divides every x by factor and sets the X-axis text "[ppm]" (Hz to ppm with the
+// spectrometer frequency in MHz); 'H' multiplies and sets "[Hz]". The text is set only
+// when there are points. False, and no change, for another key, a factor of 0 or below,
+// or results beyond the 6-byte real.
+bool ScaleX(ViewerState& state, char key, long double factor);
+// Adds shift to every x. False, and no change, for results beyond the 6-byte real.
+bool ShiftX(ViewerState& state, long double shift);
+// Every y := (y - baseline) / (largest y - baseline). False, and no change, when the
+// baseline equals the largest y or the results go beyond the 6-byte real.
+bool ShiftY(ViewerState& state, long double baseline);
+
+}  // namespace shell

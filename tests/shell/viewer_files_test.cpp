@@ -1,0 +1,129 @@
+#include <string>
+#include <vector>
+
+#include "tests/shell/dataset_test_util.h"
+#include "tests/shell/viewer_test_util.h"
+
+namespace {
+
+using datasettest::crlf;
+using datasettest::readFile;
+using datasettest::ScratchDir;
+using datasettest::writeFile;
+using viewertest::Points;
+
+class ViewerFiles : public viewertest::ViewerTest {
+ protected:
+  // Writes the bytes as a file and reads it into the table.
+  shell::XyFileResult read(const std::string& bytes) {
+    writeFile(dir.file("SPEC.XYP"), bytes);
+    return shell::ReadXyFile(dir.file("SPEC.XYP"), state);
+  }
+  ScratchDir dir;
+};
+
+TEST_F(ViewerFiles, ReadsPointsTitleAndRanges) {
+  state.integralShown = true;
+  const auto r = read(crlf({"   3", "   Two lines at 100 Hz   ", "100 0.5", "200 1.0 7.0",
+                            "300", "0.0", "", ""}));
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(state.pointCount, 3);
+  EXPECT_EQ(table(), (Points{{100, 0.5L}, {200, 1}, {300, 0}}));
+  EXPECT_EQ(state.plotTitle, "Two lines at 100 Hz");
+  EXPECT_FALSE(state.integralShown);
+  EXPECT_EQ(state.dataRange.xSmallest, 100);
+  EXPECT_EQ(state.dataRange.yLargest, 1);
+  EXPECT_NEAR(state.viewWindow.yLow, -0.1, 1e-9);
+  EXPECT_EQ(state.plotRange.yLow, 0);
+}
+
+TEST_F(ViewerFiles, TakesAtMost2001PointsWhateverTheCountSays) {
+  std::vector<std::string> lines{"100", std::string(60, 'T')};
+  for (int i = 0; i < 2100; ++i) lines.push_back(std::to_string(i) + " 1");
+  ASSERT_TRUE(read(crlf(lines)).ok);
+  EXPECT_EQ(state.pointCount, 2001);
+  EXPECT_EQ(shell::XyX(2001), 2000);
+  EXPECT_EQ(state.plotTitle, std::string(40, 'T'));
+}
+
+TEST_F(ViewerFiles, HeaderWithoutPointsKeepsTheRanges) {
+  load({{5, 0}, {6, 1}});
+  ASSERT_TRUE(read(crlf({"0", "empty"})).ok);
+  EXPECT_EQ(state.pointCount, 0);
+  EXPECT_EQ(state.viewWindow.xHigh, 6);
+}
+
+// A file that cannot be read leaves the table, the count, the ranges and the title alone.
+TEST_F(ViewerFiles, UnreadableFileChangesNothing) {
+  const std::vector<std::pair<const char*, std::string>> cases{
+      {"count no number", crlf({"many", "t", "1 2"})},
+      {"empty file", ""},
+      {"point no number", crlf({"2", "t", "1 2", "3 x"})},
+      {"value beyond the 6-byte real", crlf({"1", "t", "1 1e40"})},
+  };
+  for (const auto& [what, bytes] : cases) {
+    load({{1, 2}, {3, 4}});
+    state.plotTitle = "old";
+    state.integralShown = true;
+    const auto r = read(bytes);
+    EXPECT_FALSE(state.integralShown) << what;
+    EXPECT_FALSE(r.ok) << what;
+    EXPECT_FALSE(r.message.empty()) << what;
+    EXPECT_EQ(table(), (Points{{1, 2}, {3, 4}})) << what;
+    EXPECT_EQ(state.plotTitle, "old") << what;
+    EXPECT_EQ(state.dataRange.xLargest, 3) << what;
+  }
+  const auto missing = shell::ReadXyFile(dir.file("NONE.XYP"), state);
+  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(table(), (Points{{1, 2}, {3, 4}}));
+}
+
+TEST_F(ViewerFiles, SaveWritesTheLayoutAndReadsBack) {
+  load({{100.123456L, -0.5L}, {200, 1}});
+  state.plotTitle = "  Title ";
+  const std::string path = dir.file("OUT.XYP");
+  writeFile(path, "old contents");
+  ASSERT_TRUE(shell::WriteXyFile(path, state).ok);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  EXPECT_EQ(readFile(path), crlf({"     2", "  Title ", "      100.12346       -0.50000",
+                                  "      200.00000        1.00000"}));
+  load({});
+  state.pointCount = 0;
+  ASSERT_TRUE(shell::ReadXyFile(path, state).ok);
+  EXPECT_EQ(state.pointCount, 2);
+  EXPECT_NEAR(shell::XyX(1), 100.12346, 1e-6);
+  EXPECT_EQ(state.plotTitle, "Title");
+}
+
+TEST_F(ViewerFiles, SaveThatCannotCreateGivesTheMessage) {
+  const std::string path = dir.file("NODIR/OUT.XYP");
+  const auto r = shell::WriteXyFile(path, state);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, "Cannot save data under : " + path + ", Press any key...");
+}
+
+// A write that fails (a full device) is reported, not taken for a saved file.
+TEST_F(ViewerFiles, SaveWhoseWriteFailsIsAFailure) {
+  load({{1, 2}});
+  EXPECT_FALSE(shell::WriteXyFile("/dev/full", state).ok);
+}
+
+TEST(ViewerSaveName, AnswersGiveNames) {
+  const struct {
+    const char* answer;
+    const char* name;
+  } cases[] = {
+      {"test", "/data/TEST.XYP"},
+      {"  test.dat more", "/data/TEST.XYP"},
+      {"A:TEST.DAT", "A:TEST.XYP"},
+      {"sub\\spec", "sub\\SPEC.XYP"},
+      {"", "/data/ORVANEW.XYP"},
+      {"   ", "/data/ORVANEW.XYP"},
+      {"toolongname", "/data/ORVANEW.XYP"},
+      {"a?b", "/data/ORVANEW.XYP"},
+      {"x.abcd", "/data/ORVANEW.XYP"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shell::SaveFileName(c.answer, "/data/"), c.name) << c.answer;
+}
+
+}  // namespace
