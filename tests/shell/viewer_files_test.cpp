@@ -16,8 +16,8 @@ class ViewerFiles : public viewertest::ViewerTest {
  protected:
   // Writes the bytes as a file and reads it into the table.
   shell::XyFileResult read(const std::string& bytes) {
-    writeFile(dir.file("SPEC.XYP"), bytes);
-    return shell::ReadXyFile(dir.file("SPEC.XYP"), state);
+    writeFile(dir.file("CURVE.XYP"), bytes);
+    return shell::ReadXyFile(dir.file("CURVE.XYP"), state);
   }
   ScratchDir dir;
 };
@@ -116,7 +116,7 @@ TEST(ViewerSaveName, AnswersGiveNames) {
       {"test", "/data/TEST.XYP"},
       {"  test.dat more", "/data/TEST.XYP"},
       {"A:TEST.DAT", "A:TEST.XYP"},
-      {"sub\\spec", "sub\\SPEC.XYP"},
+      {"sub\\curve", "sub\\CURVE.XYP"},
       {"", "/data/ORVANEW.XYP"},
       {"   ", "/data/ORVANEW.XYP"},
       {"toolongname", "/data/ORVANEW.XYP"},
