@@ -8,7 +8,7 @@
 // axis texts, the ProgramDirectory and the window options are not in the file: they
 // start from their defaults at every start.
 //
-// A file that cannot be read (a number that is no number or lies outside its range)
+// A file that cannot be read (an item that is no number, or a number outside its range)
 // leaves the settings and the dataset as they were and gives an error result naming
 // the line. The file is written through a temporary file, so a failed write leaves the
 // old one whole.

@@ -133,6 +133,21 @@ TEST_F(SettingsFileTest, WithoutTheFileTheDefaultsStayAndTheDatasetIsNew) {
   EXPECT_EQ(settings_.penSpeed, before.penSpeed);
 }
 
+TEST_F(SettingsFileTest, ADatasetThatIsGoneOrDamagedGivesTheNewDataset) {
+  writeFile("ORVA-PC.INI", kDefaultFile);  // names untitled.orv, which does not exist
+  doc_.data.spinCount = 5;
+  EXPECT_TRUE(shell::LoadShellSettings(settings_, doc_).ok);
+  EXPECT_EQ(doc_.data.spinCount, 2);
+  EXPECT_EQ(doc_.fileName, "untitled.orv");
+
+  writeFile("untitled.orv", "xx\r\n");
+  settings_.penSpeed = 99;
+  doc_.data.spinCount = 5;
+  EXPECT_FALSE(shell::LoadShellSettings(settings_, doc_).ok);
+  EXPECT_EQ(settings_.penSpeed, 20);  // the settings were taken
+  EXPECT_EQ(doc_.data.spinCount, 2);
+}
+
 TEST_F(SettingsFileTest, TheLinesAreTrimmedAndCutAsRead) {
   std::string file = kDefaultFile;
   file.replace(file.find("/opt/orva"), 9, "   /data dir/x   ");
