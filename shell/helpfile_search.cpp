@@ -14,7 +14,8 @@ namespace {
 // find it; empty when it is not there or its path is too long.
 std::string lookFor(const std::string& directory, const std::string& name) {
   std::string path = name;
-  if (!directory.empty()) path = directory.back() == '/' || directory.back() == '\\' ? directory + name : directory + "/" + name;
+  if (!directory.empty())
+    path = directory.back() == '/' || directory.back() == '\\' ? directory + name : directory + "/" + name;
   std::error_code error;
   path = std::filesystem::absolute(pc::resolvePath(path), error).lexically_normal().string();
   if (error || path.size() > kHelpPathLength || !std::filesystem::is_regular_file(path, error)) return std::string();

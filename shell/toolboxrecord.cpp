@@ -28,7 +28,8 @@ std::uint16_t word(const ToolboxRecordBytes& b, std::size_t at) {
 ToolboxRecordBytes unsignedZeros() {
   ToolboxRecordBytes b{};
   b.at(0) = static_cast<std::uint8_t>(kToolboxSignature.size());
-  for (std::size_t i = 0; i < kToolboxSignature.size(); ++i) b.at(1 + i) = static_cast<std::uint8_t>(kToolboxSignature[i]);
+  for (std::size_t i = 0; i < kToolboxSignature.size(); ++i)
+    b.at(1 + i) = static_cast<std::uint8_t>(kToolboxSignature[i]);
   return b;
 }
 

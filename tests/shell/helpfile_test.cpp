@@ -239,7 +239,8 @@ TEST(ReadHelpIndex, KeysAndTextsAndFilesThatDoNotFit) {
   for (const std::string& bad : {std::string("\x03\x00", 2) + "a\r\nb\r\n", std::string("\x01\x00", 2) + "a\r\nb\r\nc",
                                  std::string("\x01\x00", 2) + "a\r\nb"}) {
     writeFile(path, bad);
-    EXPECT_EQ(shell::ReadHelpIndex(path, entries).message, "Der Hilfe-Index in " + path + "\rkann nicht umgesetzt werden.");
+    EXPECT_EQ(shell::ReadHelpIndex(path, entries).message,
+              "Der Hilfe-Index in " + path + "\rkann nicht umgesetzt werden.");
     EXPECT_EQ(entries.size(), 2u);
   }
   EXPECT_EQ(shell::ReadHelpIndex(dir.file("none"), entries).message,
