@@ -1,0 +1,125 @@
+#include "shell/toolboxrecord.h"
+
+#include "dataset_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using datasettest::readFile;
+using datasettest::ScratchDir;
+using datasettest::writeFile;
+using shell::ToolboxConfigRecord;
+
+class ToolboxRecordTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_CONFIG_HOME", dir_.path().c_str(), 1);
+    path_ = dir_.file("orva-pc/toolbox.cfg");
+  }
+  void makeDirectory() const { std::filesystem::create_directories(dir_.file("orva-pc")); }
+  void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
+
+  std::string signedZeros() const {
+    return std::string(1, '\x18') + std::string(shell::kToolboxSignature) + std::string(9, '\0');
+  }
+
+  ScratchDir dir_;
+  std::string path_;
+};
+
+TEST_F(ToolboxRecordTest, FirstStartCreatesTheRecordAndTheNextFindsTheShutdownValues) {
+  ToolboxConfigRecord kit;
+  ASSERT_TRUE(shell::ReadToolboxConfig(kit, false).ok);
+  EXPECT_EQ(readFile(path_), signedZeros());
+  EXPECT_EQ(kit.mouseSpeed, 50);  // the kit's defaults for this run
+  EXPECT_EQ(kit.soundFrequency, 1000);
+
+  kit = ToolboxConfigRecord{0x1234, 3, 440, 0x0102, false};
+  ASSERT_TRUE(shell::WriteToolboxConfig(kit, false).ok);
+  EXPECT_EQ(readFile(path_), std::string(1, '\x18') + std::string(shell::kToolboxSignature) +
+                                 std::string("\x34\x12\x03\x00\xb8\x01\x02\x01\x00", 9));
+
+  ToolboxConfigRecord next;
+  ASSERT_TRUE(shell::ReadToolboxConfig(next, false).ok);
+  EXPECT_EQ(next.mouseSpeed, 0x1234);
+  EXPECT_EQ(next.palette, 3);
+  EXPECT_EQ(next.soundFrequency, 440);
+  EXPECT_EQ(next.soundDuration, 0x0102);
+  EXPECT_FALSE(next.soundOn);
+}
+
+TEST_F(ToolboxRecordTest, MonochromeTakesPaletteFourAndLeavesTheStoredOne) {
+  EXPECT_FALSE(shell::WriteToolboxConfig(ToolboxConfigRecord{}, false).ok);  // no record yet
+  ToolboxConfigRecord kit;
+  ASSERT_TRUE(shell::ReadToolboxConfig(kit, false).ok);
+  kit.palette = 2;
+  ASSERT_TRUE(shell::WriteToolboxConfig(kit, false).ok);
+
+  ToolboxConfigRecord mono;
+  ASSERT_TRUE(shell::ReadToolboxConfig(mono, true).ok);
+  EXPECT_EQ(mono.palette, 4);
+  mono.mouseSpeed = 7;
+  ASSERT_TRUE(shell::WriteToolboxConfig(mono, true).ok);
+
+  ToolboxConfigRecord colour;
+  ASSERT_TRUE(shell::ReadToolboxConfig(colour, false).ok);
+  EXPECT_EQ(colour.palette, 2);
+  EXPECT_EQ(colour.mouseSpeed, 7);
+}
+
+TEST_F(ToolboxRecordTest, ForeignOrDamagedFilesAreReplacedAndNeverWrittenInto) {
+  makeDirectory();
+  for (const std::string& bad : {std::string("not a record"), std::string(34, 'x'), signedZeros() + "tail"}) {
+    writeFile(path_, bad);
+    const shell::FileResult w = shell::WriteToolboxConfig(ToolboxConfigRecord{}, false);
+    EXPECT_FALSE(w.ok);
+    EXPECT_EQ(w.message, "Konfigurationsdaten nicht gesichert.");
+    EXPECT_EQ(readFile(path_), bad);
+    ToolboxConfigRecord kit;
+    ASSERT_TRUE(shell::ReadToolboxConfig(kit, false).ok);
+    EXPECT_EQ(kit.mouseSpeed, 50);
+    EXPECT_EQ(readFile(path_), signedZeros());
+  }
+}
+
+TEST_F(ToolboxRecordTest, AStoredPaletteOutsideTheKitsIsNotTaken) {
+  makeDirectory();
+  std::string bytes = signedZeros();
+  bytes[27] = 9;
+  writeFile(path_, bytes);
+  ToolboxConfigRecord kit;
+  kit.palette = 1;
+  ASSERT_TRUE(shell::ReadToolboxConfig(kit, false).ok);
+  EXPECT_EQ(kit.palette, 1);
+}
+
+TEST_F(ToolboxRecordTest, AConfigDirectoryThatCannotBeMadeLosesTheSettingsOnly) {
+  writeFile(dir_.file("orva-pc"), "a file where the directory should be");
+  ToolboxConfigRecord kit;
+  const shell::FileResult r = shell::ReadToolboxConfig(kit, false);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, "Konfigurationsdaten nicht gesichert.");
+  EXPECT_EQ(kit.mouseSpeed, 50);
+}
+
+TEST(ToolboxRecordPath, FromTheEnvironment) {
+  const char* home = std::getenv("HOME");
+  const std::string oldHome = home != nullptr ? home : "";
+  setenv("HOME", "/home/u", 1);
+  setenv("XDG_CONFIG_HOME", "/cfg", 1);
+  EXPECT_EQ(shell::ToolboxRecordPath(), "/cfg/orva-pc/toolbox.cfg");
+  setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: ignored
+  EXPECT_EQ(shell::ToolboxRecordPath(), "/home/u/.config/orva-pc/toolbox.cfg");
+  unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(shell::ToolboxRecordPath(), "/home/u/.config/orva-pc/toolbox.cfg");
+  unsetenv("HOME");
+  EXPECT_EQ(shell::ToolboxRecordPath(), "");
+  if (home != nullptr) setenv("HOME", oldHome.c_str(), 1);
+}
+
+}  // namespace
