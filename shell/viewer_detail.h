@@ -4,10 +4,29 @@
 #include <cmath>
 
 #include "platform/real48.h"
+#include "plot/graph.h"
+#include "shell/viewer.h"
 
 namespace shell::detail {
 
 // Whether a value can be stored in the table without ending the program.
 inline bool FitsReal48(long double v) { return std::isfinite(v) && std::fabs(v) <= pc::kReal48Max; }
+
+// Joins the rows in table order: from the first row whose x is at least the PlotRange x
+// low, a line to every later row whose x lies inside the PlotRange (both ends included),
+// so a gap is bridged; y is yAt(row). Nothing when no row reaches x low.
+template <typename YAt>
+void DrawPolylineInPlotRange(const ViewerState& state, YAt yAt) {
+  const PlotRange& r = state.plotRange;
+  const int n = state.pointCount;
+  int first = 1;
+  while (first <= n && XyX(first) < r.xLow) ++first;
+  if (first > n) return;
+  plot::CPMOVETO(XyX(first), yAt(first), state.xInvert);
+  for (int j = first + 1; j <= n; ++j) {
+    const long double x = XyX(j);
+    if (x >= r.xLow && x <= r.xHigh) plot::CPDRAWTO(x, yAt(j), state.xInvert);
+  }
+}
 
 }  // namespace shell::detail

@@ -3,6 +3,7 @@
 
 #include "plot/graph.h"
 #include "shell/viewer.h"
+#include "shell/viewer_detail.h"
 
 namespace shell {
 namespace {
@@ -45,16 +46,7 @@ void DrawIntegral(ViewerState& state) {
   const long double total = ComputeIntegral(state);
   if (total == 0) return;
   plot::CPCOLOR(kIntegralColour, state.colours.background);
-  const int n = state.pointCount;
-  int first = 1;
-  while (first <= n && XyX(first) < state.plotRange.xLow) ++first;
-  if (first > n) return;
-  plot::CPMOVETO(XyX(first), IntegralCurveValue(state, first, total), state.xInvert);
-  for (int j = first + 1; j <= n; ++j) {
-    const long double x = XyX(j);
-    if (x >= state.plotRange.xLow && x <= state.plotRange.xHigh)
-      plot::CPDRAWTO(x, IntegralCurveValue(state, j, total), state.xInvert);
-  }
+  detail::DrawPolylineInPlotRange(state, [&](int row) { return IntegralCurveValue(state, row, total); });
 }
 
 }  // namespace shell
