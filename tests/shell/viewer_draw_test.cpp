@@ -150,6 +150,20 @@ TEST_F(ViewerDrawing, ColourSampleReplacesTheCurve) {
   EXPECT_EQ(upper(), 0);
 }
 
+TEST_F(ViewerDrawing, NarrowMaskHasNoTickLabels) {
+  load(kPeakAtHighX);
+  state.plotTitle.clear();
+  // Masks just either side of 1600 page units wide: the wider one adds the numbers.
+  const auto axisPixels = [&](std::int16_t x2) {
+    state.mask.x2 = x2;
+    shell::RedrawViewer(state);
+    return count(kAxes);
+  };
+  const int narrow = axisPixels(1150 + 1590), wide = axisPixels(1150 + 1610);
+  EXPECT_GT(narrow, 0);
+  EXPECT_GT(wide, narrow + 50);
+}
+
 TEST_F(ViewerDrawing, EmptyTableDrawsFrameWithoutEndingTheProgram) {
   state.drawYAxis = 'Y';
   state.xAxisText = "A caption too long";  // beyond GRAPH's 15 characters
