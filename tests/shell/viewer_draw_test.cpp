@@ -2,15 +2,14 @@
 #include "shell/viewer_draw.h"
 
 #include <cmath>
-#include <utility>
-#include <vector>
 
 #include "forms/datagrid.h"
 #include "tests/plot/graph_fixture.h"
+#include "tests/shell/viewer_test_util.h"
 
 namespace {
 
-using Points = std::vector<std::pair<long double, long double>>;
+using viewertest::Points;
 
 constexpr int kSpectrum = 14, kAxes = 2, kBackground = 1;
 
@@ -26,15 +25,7 @@ class ViewerDrawing : public graphtest::GraphVga {
     forms::GridFree();
     GraphVga::TearDown();
   }
-  void load(const Points& points) {
-    forms::GridClear();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      forms::GridSetCell(static_cast<int>(i) + 1, 1, points[i].first);
-      forms::GridSetCell(static_cast<int>(i) + 1, 2, points[i].second);
-    }
-    state.pointCount = static_cast<std::uint16_t>(points.size());
-    shell::ScanDataRange(state);
-  }
+  void load(const Points& points) { viewertest::loadPoints(state, points); }
   // The screen column of a world x with the ViewWindow across the viewer's mask, unmirrored.
   int column(long double x) const {
     const shell::ViewWindow& w = state.viewWindow;
