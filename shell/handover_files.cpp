@@ -1,0 +1,106 @@
+// The job files of the hand-over: ORVA.CON and the tools' and the editor's parameter files.
+#include "shell/handover.h"
+
+#include "platform/dosfile.h"
+#include "platform/textio.h"
+
+namespace shell {
+
+namespace {
+
+std::string line(const std::string& text) { return text + "\r\n"; }
+std::string real(long double value, int width, int decimals) { return pc::formatFixed(value, width, decimals); }
+std::string integer(std::int64_t value, int width) { return pc::formatInteger(value, width); }
+
+// A name between apostrophes, an apostrophe inside it doubled.
+std::string quoted(const std::string& name) {
+  std::string out = "'";
+  for (char c : name) {
+    out += c;
+    if (c == '\'') out += '\'';
+  }
+  return out + "'";
+}
+
+// N, the paths, the weights (7.2), the spins (width 3), the output path, the title.
+std::string connectedFilesText(const std::vector<ConnectedFile>& files, const std::string& outputPath,
+                               const std::string& title) {
+  std::string text = line(integer(static_cast<std::int64_t>(files.size()), 2));
+  std::string weights, spins;
+  for (const ConnectedFile& f : files) {
+    text += line(f.path);
+    weights += real(f.weight, 7, 2);
+    spins += integer(f.spins, 3);
+  }
+  return text + line(weights) + line(spins) + line(outputPath) + line(title);
+}
+
+bool writeFile(const char* name, const std::string& text) {
+  return !text.empty() && pc::writeFileSafely(name, text) == 0;
+}
+
+}  // namespace
+
+std::string EngineControlText(const std::string& base) {
+  std::string text;
+  for (const char* extension : {".ORV", ".LST", ".SCR", ".XYP", ".FRE"}) text += line(quoted(base + extension));
+  return text;
+}
+
+std::string BandspecificLorentzText(const BandspecificLorentzParameters& p) {
+  return line(p.lineListPath) + line(p.outputPath) + line(p.lineSpecificWidths) +
+         line(real(p.plotMinimum, 10, 3) + " " + real(p.plotMaximum, 10, 3) + " " + real(p.lineMinimum, 10, 3) +
+              " " + real(p.lineMaximum, 10, 3)) +
+         line(real(p.minimumIntensity, 10, 3) + " " + real(p.lineWidth, 10, 3) + " " + integer(p.dataSteps, 4) +
+              " " + integer(p.bandWidthFactor, 10) + " " + integer(p.numberOfLines, 4)) +
+         line(p.title);
+}
+
+std::string NormalLorentzText(const NormalLorentzParameters& p) {
+  return line(p.lineListPath) + line(p.outputPath) + line(p.lineSpecificWidths) +
+         line(real(p.plotMinimum, 10, 3) + " " + real(p.plotMaximum, 10, 3) + "  " + real(p.lineMinimum, 10, 3) +
+              " " + real(p.lineMaximum, 10, 3)) +
+         line(real(p.minimumIntensity, 10, 3) + " " + real(p.lineWidth, 10, 3) + " " + integer(p.dataSteps, 4) +
+              " " + integer(p.numberOfLines, 4) + " " + real(p.partOfAbsorption, 6, 2)) +
+         line(p.title);
+}
+
+std::string LineSpectrumAdditionText(const LineSpectrumAdditionParameters& p) {
+  if (p.files.size() > kMaxConnectedFiles) return {};
+  return connectedFilesText(p.files, p.outputPath, p.title);
+}
+
+std::string LorentzMixText(const LorentzMixParameters& p) {
+  if (p.files.size() > kMaxConnectedFiles) return {};
+  return connectedFilesText(p.files, p.outputPath, p.title) + line(integer(p.connectionMethod, 3));
+}
+
+std::string ConverterText(const ConverterParameters& p) {
+  return line(p.experimentPath) + line(p.outputPath) + line(p.title) + line(p.normalise);
+}
+
+std::string ReportEditorText(const ReportEditorParameters& p) { return line(p.reportPath); }
+
+bool WriteEngineControlFile(const std::string& base) {
+  return writeFile(kEngineControlFileName, EngineControlText(base));
+}
+bool WriteBandspecificLorentzParameters(const BandspecificLorentzParameters& p) {
+  return writeFile(kKelbParameterFileName, BandspecificLorentzText(p));
+}
+bool WriteNormalLorentzParameters(const NormalLorentzParameters& p) {
+  return writeFile(kDunoParameterFileName, NormalLorentzText(p));
+}
+bool WriteLineSpectrumAdditionParameters(const LineSpectrumAdditionParameters& p) {
+  return writeFile(kZoltParameterFileName, LineSpectrumAdditionText(p));
+}
+bool WriteLorentzMixParameters(const LorentzMixParameters& p) {
+  return writeFile(kRavoParameterFileName, LorentzMixText(p));
+}
+bool WriteConverterParameters(const ConverterParameters& p) {
+  return writeFile(kJovkParameterFileName, ConverterText(p));
+}
+bool WriteReportEditorParameters(const ReportEditorParameters& p) {
+  return writeFile(kVaskpadParameterFileName, ReportEditorText(p));
+}
+
+}  // namespace shell
