@@ -109,6 +109,13 @@ struct ReportEditorParameters {
 std::string OutputPathFromName(const std::string& name, const std::string& extension,
                                const std::string& dataDirectory);
 
+// The directory part of a path: up to and including its last ':', '\' or '/'.
+std::string DirectoryOfPath(const std::string& path);
+
+// The KELB and DUNO windows' default output name: FileBaseName(line list) + ".XYP",
+// without its directory, at most 12 characters.
+std::string DefaultOutputName(const std::string& lineListPath);
+
 // RAVO's ConnectionMethod: the mode (0 mixing, 1 intensity subtraction), 2 when the
 // Y/N flag is "N", then 1 for exactly two files whose second weight is negative.
 std::uint8_t ConnectionMethodFor(std::uint8_t mode, const std::string& yesNo,
@@ -146,6 +153,11 @@ bool WriteLineSpectrumAdditionParameters(const LineSpectrumAdditionParameters& p
 bool WriteLorentzMixParameters(const LorentzMixParameters& p);
 bool WriteConverterParameters(const ConverterParameters& p);
 bool WriteReportEditorParameters(const ReportEditorParameters& p);
+
+// The file side of StartSimulation once a dataset is chosen: the DataDirectory becomes
+// the dataset's directory and ORVA.CON names the dataset's files. False when ORVA.CON
+// could not be written: nothing is started then.
+bool PrepareSimulation(ShellSettings& settings, const std::string& datasetPath);
 
 // CONTROL.INI: `code` right-aligned in width 2 and a line end. False when it could not
 // be written.

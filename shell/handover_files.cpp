@@ -1,6 +1,8 @@
 // The job files of the hand-over: ORVA.CON and the tools' and the editor's parameter files.
 #include "shell/handover.h"
 
+#include "forms/filenames.h"
+#include "forms/textconv.h"
 #include "platform/dosfile.h"
 #include "platform/textio.h"
 
@@ -80,6 +82,11 @@ std::string ConverterText(const ConverterParameters& p) {
 }
 
 std::string ReportEditorText(const ReportEditorParameters& p) { return line(p.reportPath); }
+
+bool PrepareSimulation(ShellSettings& settings, const std::string& datasetPath) {
+  settings.dataDirectory = DirectoryOfPath(datasetPath);
+  return WriteEngineControlFile(forms::TrimLeft(forms::TrimRight(forms::FileBaseName(datasetPath))));
+}
 
 bool WriteEngineControlFile(const std::string& base) {
   return writeFile(kEngineControlFileName, EngineControlText(base));

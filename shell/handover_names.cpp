@@ -18,6 +18,16 @@ std::string OutputPathFromName(const std::string& name, const std::string& exten
   return path.substr(0, kOutputNameLength);
 }
 
+std::string DirectoryOfPath(const std::string& path) {
+  const std::size_t last = path.find_last_of(":\\/");
+  return last == std::string::npos ? std::string() : path.substr(0, last + 1);
+}
+
+std::string DefaultOutputName(const std::string& lineListPath) {
+  const std::string name = forms::FileBaseName(lineListPath) + ".XYP";
+  return name.substr(DirectoryOfPath(name).size(), 12);
+}
+
 std::uint8_t ConnectionMethodFor(std::uint8_t mode, const std::string& yesNo,
                                  const std::vector<ConnectedFile>& files) {
   std::uint8_t method = mode;

@@ -280,3 +280,21 @@ TEST_F(HandoverTest, ABadNumberInTheLineListEndsTheShellWithError106) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HandoverTest, PrepareSimulationTakesTheDatasetsDirectory) {
+  shell::ShellSettings settings;
+  shell::SetProgramDefaults(settings, "/opt/orva/");
+  ASSERT_TRUE(shell::PrepareSimulation(settings, "/data/runs/case1.orv"));
+  EXPECT_EQ(settings.dataDirectory, "/data/runs/");
+  EXPECT_EQ(engine::readEngineControl("ORVA.CON").dataset, "/data/runs/CASE1.ORV");
+}
+
+TEST(DefaultOutputName, TheLineListsNameWithoutItsDirectory) {
+  EXPECT_EQ(shell::DefaultOutputName("/data/case1.fre"), "CASE1.XYP");
+  EXPECT_EQ(shell::DefaultOutputName("C:\\DATA\\LONGNAME1.FRE"), "LONGNAME1.XY");
+  EXPECT_EQ(shell::DefaultOutputName("A:X"), "X.XYP");
+}
+
+}  // namespace
