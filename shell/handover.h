@@ -40,8 +40,8 @@ inline constexpr std::size_t kOutputNameLength = 35;
 inline constexpr std::size_t kLaunchTitleLength = 35;
 inline constexpr std::size_t kMaxConnectedFiles = 10;
 
-// KELB.INI.
-struct BandspecificLorentzParameters {
+// What KELB.INI and DUNO.INI share.
+struct LorentzParameters {
   std::string lineListPath;
   std::string outputPath;
   std::string lineSpecificWidths = "N";
@@ -49,23 +49,20 @@ struct BandspecificLorentzParameters {
   pc::Real48 minimumIntensity = 0.001L;
   pc::Real48 lineWidth = 0.3L;
   std::int16_t dataSteps = 2000;
-  std::int16_t bandWidthFactor = 30;
   std::uint16_t numberOfLines = 0;
   std::string title;
 };
 
+// KELB.INI.
+struct BandspecificLorentzParameters {
+  LorentzParameters lorentz;
+  std::int16_t bandWidthFactor = 30;
+};
+
 // DUNO.INI.
 struct NormalLorentzParameters {
-  std::string lineListPath;
-  std::string outputPath;
-  std::string lineSpecificWidths = "N";
-  pc::Real48 plotMinimum, plotMaximum, lineMinimum, lineMaximum;
-  pc::Real48 minimumIntensity = 0.001L;
-  pc::Real48 lineWidth = 0.3L;
-  std::int16_t dataSteps = 2000;
-  std::uint16_t numberOfLines = 0;
+  LorentzParameters lorentz;
   pc::Real48 partOfAbsorption = 100.0L;
-  std::string title;
 };
 
 // One input file of ZOLT or RAVO with its weight and number of spins.

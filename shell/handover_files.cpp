@@ -37,6 +37,18 @@ std::string connectedFilesText(const std::vector<ConnectedFile>& files, const st
   return text + line(weights) + line(spins) + line(outputPath) + line(title);
 }
 
+// Lines 1 to 4 of KELB.INI and DUNO.INI; `gap` stands between the plot and the line window.
+std::string lorentzHead(const LorentzParameters& l, const char* gap) {
+  return line(l.lineListPath) + line(l.outputPath) + line(l.lineSpecificWidths) +
+         line(real(l.plotMinimum, 10, 3) + " " + real(l.plotMaximum, 10, 3) + gap + real(l.lineMinimum, 10, 3) +
+              " " + real(l.lineMaximum, 10, 3));
+}
+
+// Line 5 up to the data steps.
+std::string lorentzLine5(const LorentzParameters& l) {
+  return real(l.minimumIntensity, 10, 3) + " " + real(l.lineWidth, 10, 3) + " " + integer(l.dataSteps, 4);
+}
+
 bool writeFile(const char* name, const std::string& text) {
   return !text.empty() && pc::writeFileSafely(name, text) == 0;
 }
@@ -50,21 +62,17 @@ std::string EngineControlText(const std::string& base) {
 }
 
 std::string BandspecificLorentzText(const BandspecificLorentzParameters& p) {
-  return line(p.lineListPath) + line(p.outputPath) + line(p.lineSpecificWidths) +
-         line(real(p.plotMinimum, 10, 3) + " " + real(p.plotMaximum, 10, 3) + " " + real(p.lineMinimum, 10, 3) +
-              " " + real(p.lineMaximum, 10, 3)) +
-         line(real(p.minimumIntensity, 10, 3) + " " + real(p.lineWidth, 10, 3) + " " + integer(p.dataSteps, 4) +
-              " " + integer(p.bandWidthFactor, 10) + " " + integer(p.numberOfLines, 4)) +
-         line(p.title);
+  const LorentzParameters& l = p.lorentz;
+  return lorentzHead(l, " ") +
+         line(lorentzLine5(l) + " " + integer(p.bandWidthFactor, 10) + " " + integer(l.numberOfLines, 4)) +
+         line(l.title);
 }
 
 std::string NormalLorentzText(const NormalLorentzParameters& p) {
-  return line(p.lineListPath) + line(p.outputPath) + line(p.lineSpecificWidths) +
-         line(real(p.plotMinimum, 10, 3) + " " + real(p.plotMaximum, 10, 3) + "  " + real(p.lineMinimum, 10, 3) +
-              " " + real(p.lineMaximum, 10, 3)) +
-         line(real(p.minimumIntensity, 10, 3) + " " + real(p.lineWidth, 10, 3) + " " + integer(p.dataSteps, 4) +
-              " " + integer(p.numberOfLines, 4) + " " + real(p.partOfAbsorption, 6, 2)) +
-         line(p.title);
+  const LorentzParameters& l = p.lorentz;
+  return lorentzHead(l, "  ") +
+         line(lorentzLine5(l) + " " + integer(l.numberOfLines, 4) + " " + real(p.partOfAbsorption, 6, 2)) +
+         line(l.title);
 }
 
 std::string LineSpectrumAdditionText(const LineSpectrumAdditionParameters& p) {

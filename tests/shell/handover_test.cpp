@@ -61,7 +61,8 @@ TEST_F(HandoverTest, EngineReadsBackApostrophesBlanksAndLongNames) {
 }
 
 shell::BandspecificLorentzParameters kelbJob() {
-  shell::BandspecificLorentzParameters p;
+  shell::BandspecificLorentzParameters k;
+  shell::LorentzParameters& p = k.lorentz;
   p.lineListPath = "/data/CASE1.FRE";
   p.outputPath = "/data/OUT.XYP";
   p.plotMinimum = -12.5L;
@@ -70,12 +71,13 @@ shell::BandspecificLorentzParameters kelbJob() {
   p.lineMaximum = 12345.678L;
   p.numberOfLines = 7;
   p.title = "Two spins";
-  return p;
+  return k;
 }
 
 TEST_F(HandoverTest, KelbParametersLaidOutAndReadByKelb) {
-  const shell::BandspecificLorentzParameters p = kelbJob();
-  ASSERT_TRUE(shell::WriteBandspecificLorentzParameters(p));
+  const shell::BandspecificLorentzParameters job = kelbJob();
+  const shell::LorentzParameters& p = job.lorentz;
+  ASSERT_TRUE(shell::WriteBandspecificLorentzParameters(job));
   EXPECT_EQ(readFile("KELB.INI"), crlf({"/data/CASE1.FRE", "/data/OUT.XYP", "N",
                                         "   -12.500    250.000    -10.000  12345.678",
                                         "     0.001      0.300 2000         30    7", "Two spins"}));
@@ -98,7 +100,8 @@ TEST_F(HandoverTest, KelbParametersLaidOutAndReadByKelb) {
 }
 
 TEST_F(HandoverTest, DunoParametersLaidOutAndReadByDuno) {
-  shell::NormalLorentzParameters p;
+  shell::NormalLorentzParameters job;
+  shell::LorentzParameters& p = job.lorentz;
   p.lineListPath = "/data/CASE1.FRE";
   p.outputPath = "/data/CASE1.XYP";
   p.lineSpecificWidths = "Y";
@@ -108,9 +111,9 @@ TEST_F(HandoverTest, DunoParametersLaidOutAndReadByDuno) {
   p.lineMaximum = 4.0L;
   p.dataSteps = 10;
   p.numberOfLines = 1234;
-  p.partOfAbsorption = 87.5L;
+  job.partOfAbsorption = 87.5L;
   p.title = "t";
-  ASSERT_TRUE(shell::WriteNormalLorentzParameters(p));
+  ASSERT_TRUE(shell::WriteNormalLorentzParameters(job));
   EXPECT_EQ(readFile("DUNO.INI"), crlf({"/data/CASE1.FRE", "/data/CASE1.XYP", "Y",
                                         "     1.000      2.000       3.000      4.000",
                                         "     0.001      0.300   10 1234  87.50", "t"}));
@@ -278,10 +281,6 @@ TEST_F(HandoverTest, ABadNumberInTheLineListEndsTheShellWithError106) {
   writeFile("BAD.FRE", crlf({"00 t", "   1.000 1.0", "   x.000 1.0"}));
   EXPECT_EXIT(shell::ReadLineListSummary("BAD.FRE"), testing::ExitedWithCode(106), "");
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(HandoverTest, PrepareSimulationTakesTheDatasetsDirectory) {
   shell::ShellSettings settings;
