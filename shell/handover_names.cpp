@@ -1,0 +1,61 @@
+// What the launch windows derive: output paths, RAVO's ConnectionMethod, the line-list
+// summary of the KELB and DUNO windows.
+#include "shell/handover.h"
+
+#include "forms/filenames.h"
+#include "forms/textconv.h"
+#include "platform/textio.h"
+
+#include <algorithm>
+
+namespace shell {
+
+std::string OutputPathFromName(const std::string& name, const std::string& extension,
+                               const std::string& dataDirectory) {
+  std::string path = forms::FileBaseName(forms::TrimLeft(forms::TrimRight(name))) + extension;
+  const std::string head = path.substr(0, path.empty() ? 0 : path.size() - 1);
+  if (head.find_first_of(":\\/") == std::string::npos) path = dataDirectory + path;
+  return path.substr(0, kOutputNameLength);
+}
+
+std::string DirectoryOfPath(const std::string& path) {
+  const std::size_t last = path.find_last_of(":\\/");
+  return last == std::string::npos ? std::string() : path.substr(0, last + 1);
+}
+
+std::string DefaultOutputName(const std::string& lineListPath) {
+  const std::string name = forms::FileBaseName(lineListPath) + ".XYP";
+  return name.substr(DirectoryOfPath(name).size(), 12);
+}
+
+std::uint8_t ConnectionMethodFor(std::uint8_t mode, const std::string& yesNo,
+                                 const std::vector<ConnectedFile>& files) {
+  std::uint8_t method = mode;
+  if (yesNo == "N") method = 2;
+  if (files.size() == 2 && files[1].weight < 0) method = 1;
+  return method;
+}
+
+LineListSummary ReadLineListSummary(const std::string& path) {
+  LineListSummary s;
+  pc::TextReader list;  // I/O checking on: a bad number ends the shell with error 106
+  list.open(path);
+  list.readReal();
+  s.title = forms::TrimLeft(list.readLine()).substr(0, kLaunchTitleLength);
+  s.lowerLimit = list.readReal();
+  s.upperLimit = s.lowerLimit;  // a list of one line ends where it starts
+  list.readReal();
+  list.skipLine();
+  std::uint32_t count = 1;
+  // Blank lines at the end are no lines: they would read as frequency 0.
+  while (!list.seekEof()) {
+    s.upperLimit = list.readReal();
+    list.skipLine();
+    ++count;
+  }
+  list.close();
+  s.count = static_cast<std::uint16_t>(std::min<std::uint32_t>(count, UINT16_MAX));
+  return s;
+}
+
+}  // namespace shell

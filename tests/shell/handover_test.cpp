@@ -1,0 +1,299 @@
+#include "shell/handover.h"
+
+#include "dataset_test_util.h"
+
+#include "editor/editor.h"
+#include "engine/engine.h"
+#include "launcher/launcher.h"
+#include "tools/duno/duno.h"
+#include "tools/jovk/jovk.h"
+#include "tools/kelb/kelb.h"
+#include "tools/ravo/ravo.h"
+#include "tools/zolt/zolt.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using datasettest::crlf;
+using datasettest::readFile;
+using datasettest::ScratchDir;
+using datasettest::writeFile;
+
+// Runs each test in a scratch directory, where the job files are written.
+class HandoverTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.path());
+  }
+  void TearDown() override { std::filesystem::current_path(old_); }
+  pc::TextReader reader(const char* name) {
+    pc::TextReader r;
+    r.open(name);
+    return r;
+  }
+  ScratchDir dir_;
+  std::filesystem::path old_;
+};
+
+TEST_F(HandoverTest, EngineControlFileNamesTheFiveFilesInOrder) {
+  ASSERT_TRUE(shell::WriteEngineControlFile("C:\\DATA\\CASE1"));
+  EXPECT_EQ(readFile("ORVA.CON"), crlf({"'C:\\DATA\\CASE1.ORV'", "'C:\\DATA\\CASE1.LST'", "'C:\\DATA\\CASE1.SCR'",
+                                        "'C:\\DATA\\CASE1.XYP'", "'C:\\DATA\\CASE1.FRE'"}));
+}
+
+TEST_F(HandoverTest, EngineReadsBackApostrophesBlanksAndLongNames) {
+  for (const std::string& base : {std::string("/data/O'NEIL"), std::string("/data/two words"),
+                                 "/data/" + std::string(200, 'D') + "/CASE"}) {
+    ASSERT_TRUE(shell::WriteEngineControlFile(base));
+    const engine::RunFileNames names = engine::readEngineControl("ORVA.CON");
+    EXPECT_EQ(names.dataset, base + ".ORV");
+    EXPECT_EQ(names.report, base + ".LST");
+    EXPECT_EQ(names.scratch, base + ".SCR");
+    EXPECT_EQ(names.spectrum, base + ".XYP");
+    EXPECT_EQ(names.lineList, base + ".FRE");
+  }
+}
+
+shell::BandspecificLorentzParameters kelbJob() {
+  shell::BandspecificLorentzParameters k;
+  shell::LorentzParameters& p = k.lorentz;
+  p.lineListPath = "/data/CASE1.FRE";
+  p.outputPath = "/data/OUT.XYP";
+  p.plotMinimum = -12.5L;
+  p.plotMaximum = 250.0L;
+  p.lineMinimum = -10.0L;
+  p.lineMaximum = 12345.678L;
+  p.numberOfLines = 7;
+  p.title = "Two spins";
+  return k;
+}
+
+TEST_F(HandoverTest, KelbParametersLaidOutAndReadByKelb) {
+  const shell::BandspecificLorentzParameters job = kelbJob();
+  const shell::LorentzParameters& p = job.lorentz;
+  ASSERT_TRUE(shell::WriteBandspecificLorentzParameters(job));
+  EXPECT_EQ(readFile("KELB.INI"), crlf({"/data/CASE1.FRE", "/data/OUT.XYP", "N",
+                                        "   -12.500    250.000    -10.000  12345.678",
+                                        "     0.001      0.300 2000         30    7", "Two spins"}));
+  pc::TextReader ini = reader("KELB.INI");
+  kelb::BandspecificLorentzParameters k;
+  kelb::ReadParameters(ini, k);
+  EXPECT_EQ(k.job.lineListPath, p.lineListPath);
+  EXPECT_EQ(k.job.outputPath, p.outputPath);
+  EXPECT_EQ(k.job.lineSpecific, 'N');
+  EXPECT_EQ(k.job.plotLo, -12.5L);
+  EXPECT_EQ(k.job.plotHi, 250.0L);
+  EXPECT_EQ(k.job.lineLo, -10.0L);
+  EXPECT_NEAR(k.job.lineHi, 12345.678L, 1e-6);
+  EXPECT_NEAR(k.job.minInt, 0.001L, 1e-9);
+  EXPECT_NEAR(k.job.width, 0.3L, 1e-9);
+  EXPECT_EQ(k.steps, 2000);
+  EXPECT_EQ(k.factor, 30);
+  EXPECT_EQ(k.nLines, 7);
+  EXPECT_EQ(k.title, "Two spins");
+}
+
+TEST_F(HandoverTest, DunoParametersLaidOutAndReadByDuno) {
+  shell::NormalLorentzParameters job;
+  shell::LorentzParameters& p = job.lorentz;
+  p.lineListPath = "/data/CASE1.FRE";
+  p.outputPath = "/data/CASE1.XYP";
+  p.lineSpecificWidths = "Y";
+  p.plotMinimum = 1.0L;
+  p.plotMaximum = 2.0L;
+  p.lineMinimum = 3.0L;
+  p.lineMaximum = 4.0L;
+  p.dataSteps = 10;
+  p.numberOfLines = 1234;
+  job.partOfAbsorption = 87.5L;
+  p.title = "t";
+  ASSERT_TRUE(shell::WriteNormalLorentzParameters(job));
+  EXPECT_EQ(readFile("DUNO.INI"), crlf({"/data/CASE1.FRE", "/data/CASE1.XYP", "Y",
+                                        "     1.000      2.000       3.000      4.000",
+                                        "     0.001      0.300   10 1234  87.50", "t"}));
+  pc::TextReader ini = reader("DUNO.INI");
+  duno::NormalLorentzParameters d;
+  duno::ReadParameters(ini, d);
+  EXPECT_EQ(d.job.lineSpecific, 'Y');
+  EXPECT_EQ(d.job.lineLo, 3.0L);
+  EXPECT_EQ(d.job.lineHi, 4.0L);
+  EXPECT_EQ(d.steps, 10);
+  EXPECT_EQ(d.nLines, 1234);
+  EXPECT_EQ(d.absorption, 87.5L);
+  EXPECT_EQ(d.title, "t");
+}
+
+std::vector<shell::ConnectedFile> threeFiles() {
+  return {{"/data/A.FRE", 1.0L, 0}, {"/data/B.FRE", -0.5L, 2}, {"/data/C.FRE", 12.25L, 12}};
+}
+
+TEST_F(HandoverTest, ZoltParametersLaidOutAndReadByZolt) {
+  shell::LineSpectrumAdditionParameters p;
+  p.files = threeFiles();
+  p.outputPath = "/data/ZOLTERN.FRE";
+  ASSERT_TRUE(shell::WriteLineSpectrumAdditionParameters(p));
+  EXPECT_EQ(readFile("ZOLT.INI"), crlf({" 3", "/data/A.FRE", "/data/B.FRE", "/data/C.FRE",
+                                        "   1.00  -0.50  12.25", "  0  2 12", "/data/ZOLTERN.FRE", " "}));
+  pc::TextReader ini = reader("ZOLT.INI");
+  zolt::LineSpectrumAdditionParameters z;
+  ASSERT_TRUE(tools::ReadWeightedFiles(ini, z));
+  EXPECT_EQ(z.count, 3);
+  EXPECT_EQ(z.paths, (std::vector<std::string>{"/data/A.FRE", "/data/B.FRE", "/data/C.FRE"}));
+  EXPECT_EQ(z.weights.at(1), -0.5L);
+  EXPECT_EQ(z.weights.at(2), 12.25L);
+  EXPECT_EQ(z.spins, (std::vector<std::uint16_t>{1, 2, 12}));
+  EXPECT_EQ(z.outputPath, "/data/ZOLTERN.FRE");
+}
+
+TEST_F(HandoverTest, RavoParametersCarryTheConnectionMethod) {
+  shell::LorentzMixParameters p;
+  p.files = {{"/data/A.XYP", 1.0L, 1}, {"/data/B.XYP", -1.0L, 1}};
+  p.outputPath = "/data/RAVONA.XYP";
+  p.title = "diff";
+  p.connectionMethod = shell::ConnectionMethodFor(0, "Y", p.files);
+  ASSERT_TRUE(shell::WriteLorentzMixParameters(p));
+  EXPECT_EQ(readFile("RAVO.INI"),
+            crlf({" 2", "/data/A.XYP", "/data/B.XYP", "   1.00  -1.00", "  1  1", "/data/RAVONA.XYP", "diff", "  1"}));
+  pc::TextReader ini = reader("RAVO.INI");
+  ravo::LorentzMixParameters r;
+  ASSERT_TRUE(ravo::ReadLorentzMixParameters(ini, r));
+  EXPECT_EQ(r.files.count, 2);
+  EXPECT_EQ(r.files.weights.at(1), -1.0L);
+  EXPECT_EQ(r.files.title, "diff");
+  EXPECT_EQ(r.connectionMethod, 1);
+}
+
+TEST_F(HandoverTest, MoreThanTenFilesWriteNothing) {
+  writeFile("RAVO.INI", "old");
+  shell::LorentzMixParameters p;
+  p.files.assign(11, {"/data/A.XYP", 1.0L, 0});
+  EXPECT_FALSE(shell::WriteLorentzMixParameters(p));
+  EXPECT_EQ(readFile("RAVO.INI"), "old");
+  shell::LineSpectrumAdditionParameters z;
+  z.files = p.files;
+  EXPECT_FALSE(shell::WriteLineSpectrumAdditionParameters(z));
+  EXPECT_FALSE(std::filesystem::exists("ZOLT.INI"));
+}
+
+TEST(ConnectionMethod, FromModeFlagAndSecondWeight) {
+  struct Case {
+    std::uint8_t mode;
+    const char* yesNo;
+    std::vector<shell::ConnectedFile> files;
+    std::uint8_t method;
+  };
+  const std::vector<Case> cases = {
+      {0, "Y", {{"a", 1.0L, 0}, {"b", 1.0L, 0}}, 0},
+      {0, "Y", {{"a", 1.0L, 0}, {"b", -1.0L, 0}}, 1},
+      {0, "Y", threeFiles(), 0},  // a negative weight among three files
+      {1, "N", {{"a", 1.0L, 0}, {"b", 1.0L, 0}}, 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shell::ConnectionMethodFor(c.mode, c.yesNo, c.files), c.method);
+}
+
+TEST_F(HandoverTest, ConverterAndEditorParametersReadByJovkAndVaskpad) {
+  shell::ConverterParameters p;
+  p.experimentPath = "/data/RUN 1.EXP";
+  p.outputPath = "/data/EXPERIM.XYP";
+  ASSERT_TRUE(shell::WriteConverterParameters(p));
+  EXPECT_EQ(readFile("JOVK.INI"), crlf({"/data/RUN 1.EXP", "/data/EXPERIM.XYP", "Experimental spectrum", "Y"}));
+  pc::TextReader ini = reader("JOVK.INI");
+  const jovk::ConverterParameters j = jovk::ReadConverterParameters(ini);
+  EXPECT_EQ(j.experimentPath, p.experimentPath);
+  EXPECT_EQ(j.title, p.title);
+  EXPECT_EQ(j.normalize, 'Y');
+
+  ASSERT_TRUE(shell::WriteReportEditorParameters({"/data/CASE1.LST"}));
+  EXPECT_EQ(readFile("VASKPAD.INI"), "/data/CASE1.LST\r\n");
+  std::string name;
+  ASSERT_TRUE(editor::readIniFileName(name));
+  EXPECT_EQ(name, "/data/CASE1.LST");
+}
+
+TEST_F(HandoverTest, AFileThatCannotBeCreatedIsReported) {
+  std::filesystem::create_directory("ORVA.CON");  // a directory stands where the file would go
+  EXPECT_FALSE(shell::WriteEngineControlFile("CASE1"));
+  std::filesystem::create_directory("CONTROL.INI");
+  EXPECT_FALSE(shell::WriteLaunchCodeFile(2));
+}
+
+TEST_F(HandoverTest, HandOverSavesSettingsWithResumeAndNamesTheProgram) {
+  shell::ShellSettings settings;
+  shell::SetProgramDefaults(settings, "/opt/orva/");
+  EXPECT_EXIT(shell::HandOver(settings, shell::kLaunchDuno), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(readFile("CONTROL.INI"), " 4\r\n");
+  EXPECT_EQ(launcher::readLaunchCodeFile(), 4);
+  shell::ShellSettings reloaded;
+  shell::DatasetDocument document;
+  shell::LoadShellSettings(reloaded, document);
+  EXPECT_EQ(reloaded.resumeFlag, 1);
+  EXPECT_EQ(reloaded.launchCode, 4);
+
+  EXPECT_EXIT(shell::HandOver(settings, shell::kLaunchExit, false), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(readFile("CONTROL.INI"), " 0\r\n");
+  shell::LoadShellSettings(reloaded, document);
+  EXPECT_EQ(reloaded.resumeFlag, 0);
+}
+
+TEST(OutputPath, FromTheWindowsName) {
+  struct Case {
+    const char* name;
+    const char* extension;
+    std::string path;
+  };
+  const std::vector<Case> cases = {
+      {"OUT", ".XYP", "/data/OUT.XYP"},
+      {"  out.dat  ", ".XYP", "/data/OUT.XYP"},
+      {"A:OUT.DAT", ".XYP", "A:OUT.XYP"},
+      {"sub/zolt", ".FRE", "sub/ZOLT.FRE"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", ".XYP", std::string("/data/ABCDEFGHIJKLMNOPQRSTUVWXYZ.XYP").substr(0, 35)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shell::OutputPathFromName(c.name, c.extension, "/data/"), c.path) << c.name;
+}
+
+TEST_F(HandoverTest, LineListSummaryFillsTheLorentzWindows) {
+  writeFile("A.FRE", crlf({"00    Two spins AB", "  -12.500     0.500", "    3.000     1.000", "   45.250     0.500", "", ""}));
+  shell::LineListSummary s = shell::ReadLineListSummary("A.FRE");
+  EXPECT_EQ(s.title, "Two spins AB");
+  EXPECT_EQ(s.lowerLimit, -12.5L);
+  EXPECT_EQ(s.upperLimit, 45.25L);
+  EXPECT_EQ(s.count, 3);
+
+  writeFile("B.FRE", crlf({"00 only a title"}));
+  s = shell::ReadLineListSummary("B.FRE");
+  EXPECT_EQ(s.count, 1);
+  EXPECT_EQ(s.lowerLimit, 0.0L);
+  EXPECT_EQ(s.upperLimit, 0.0L);
+
+  writeFile("C.FRE", crlf({"00 one line", "    7.000     1.000"}));
+  s = shell::ReadLineListSummary("C.FRE");
+  EXPECT_EQ(s.lowerLimit, 7.0L);
+  EXPECT_EQ(s.upperLimit, 7.0L);
+}
+
+TEST_F(HandoverTest, ABadNumberInTheLineListEndsTheShellWithError106) {
+  writeFile("BAD.FRE", crlf({"00 t", "   1.000 1.0", "   x.000 1.0"}));
+  EXPECT_EXIT(shell::ReadLineListSummary("BAD.FRE"), testing::ExitedWithCode(106), "");
+}
+
+TEST_F(HandoverTest, PrepareSimulationTakesTheDatasetsDirectory) {
+  shell::ShellSettings settings;
+  shell::SetProgramDefaults(settings, "/opt/orva/");
+  ASSERT_TRUE(shell::PrepareSimulation(settings, "/data/runs/case1.orv"));
+  EXPECT_EQ(settings.dataDirectory, "/data/runs/");
+  EXPECT_EQ(engine::readEngineControl("ORVA.CON").dataset, "/data/runs/CASE1.ORV");
+}
+
+TEST(DefaultOutputName, TheLineListsNameWithoutItsDirectory) {
+  EXPECT_EQ(shell::DefaultOutputName("/data/case1.fre"), "CASE1.XYP");
+  EXPECT_EQ(shell::DefaultOutputName("C:\\DATA\\LONGNAME1.FRE"), "LONGNAME1.XY");
+  EXPECT_EQ(shell::DefaultOutputName("A:X"), "X.XYP");
+}
+
+}  // namespace
