@@ -114,6 +114,42 @@ TEST_F(PlotComposeTest, PointsModeSendsOneDotPerPointAndNoLine) {
   EXPECT_EQ(dots, 3u) << out;
 }
 
+TEST_F(PlotComposeTest, AxesStandBesideTheCurveWindow) {
+  state.drawXAxis = 'Y';
+  state.drawYAxis = 'Y';
+  ASSERT_TRUE(shell::PlotToFile(state, settings, "axes").ok);
+  const std::string out = slurp(dir / "AXES.PLT");
+  // x axis window 4 mm below the curve's, y axis window 4 mm left of it.
+  const std::size_t xAxis = out.find("IP1470,1420,9470,5420;");
+  const std::size_t yAxis = out.find("IP1310,1580,9310,5580;");
+  const std::size_t curve = out.find("IP1470,1580,9470,5580;");
+  ASSERT_NE(xAxis, std::string::npos) << out;
+  ASSERT_NE(yAxis, std::string::npos) << out;
+  ASSERT_NE(curve, std::string::npos) << out;
+  EXPECT_LT(xAxis, yAxis);
+  EXPECT_LT(yAxis, curve);
+  // With XInvert the y axis stands at the world x of the PlotRange's high x: the left edge.
+  EXPECT_EQ(out.substr(out.find("PA", yAxis), 7), "PA1310,") << out.substr(yAxis);
+  EXPECT_NE(out.find("[Hz]"), std::string::npos);
+  EXPECT_NE(out.find("Intensity"), std::string::npos);
+}
+
+TEST_F(PlotComposeTest, IntegralFollowsTheCurveWithPenUpAtItsEnd) {
+  state.integralShown = true;
+  ASSERT_TRUE(shell::PlotToFile(state, settings, "int").ok);
+  const std::string out = slurp(dir / "INT.PLT");
+  // Curve and integral share one window; the integral adds rows 2 and 3, then lifts the pen.
+  const std::string curveEnd = "PA1470,1580;PD;PU;";
+  const std::size_t at = out.find(curveEnd);
+  ASSERT_NE(at, std::string::npos) << out;
+  const long double total = shell::ComputeIntegral(state);
+  const auto pu = [&](int row) {
+    return std::to_string(static_cast<int>(1580 + 4000 * shell::IntegralCurveValue(state, row, total) + 0.5L));
+  };
+  EXPECT_EQ(out.substr(at + curveEnd.size()),
+            "PA5470," + pu(2) + ";PD;PA1470," + pu(3) + ";PD;PU;PU;SP0;PG;");
+}
+
 TEST(PlotPens, ColourToPen) {
   shell::ShellSettings s;
   EXPECT_EQ(shell::PenForColour(s, 14), 1);  // one pen without the colour flag
