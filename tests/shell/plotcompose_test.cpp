@@ -80,6 +80,7 @@ TEST_F(PlotComposeTest, PortStreamsAreExact) {
   std::string turned = kCurveStream;
   turned.insert(std::string("IN;DF;").size(), "RO90;IP;");
   EXPECT_EQ(laser, "\x1b" "E" "\x1b" "%0B" + turned + "\x1b" "%0A" "\x1b" "E");
+  fs::remove(lpt);
 }
 
 TEST_F(PlotComposeTest, LayoutOfTitleBorderAndMargins) {
