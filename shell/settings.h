@@ -16,6 +16,7 @@
 
 #include "platform/real48.h"
 #include "shell/dataset.h"
+#include "shell/viewer.h"  // kPlotTitleLength, shared with the viewer
 
 #include <cstdint>
 #include <string>
@@ -24,7 +25,6 @@ namespace shell {
 
 inline constexpr const char* kShellSettingsFileName = "ORVA-PC.INI";
 inline constexpr std::size_t kPrinterInitLength = 29;
-inline constexpr std::size_t kPlotTitleLength = 40;
 inline constexpr std::size_t kAxisTextLength = 16;
 
 // The members' initial values are the program defaults but for the two directories,
