@@ -63,9 +63,9 @@ TEST_F(PlotComposeTest, FileStreamIsExactAndTheNameStays) {
   EXPECT_EQ(slurp(name), kCurveStream);
   // A refused answer keeps the previous name; blanks around the answer are dropped.
   EXPECT_EQ(shell::PlotFileForAnswer("a*?b", settings), name);
-  EXPECT_EQ(shell::PlotFileForAnswer("  c:\\spec\\x y", settings), "c:\\spec\\X.PLT");
-  settings.dataDirectory = "C:\\SPEC\\";
-  EXPECT_EQ(shell::PlotFileForAnswer("data", settings), "C:\\SPEC\\DATA.PLT");
+  EXPECT_EQ(shell::PlotFileForAnswer("  c:\\plots\\x y", settings), "c:\\plots\\X.PLT");
+  settings.dataDirectory = "C:\\PLOTS\\";
+  EXPECT_EQ(shell::PlotFileForAnswer("data", settings), "C:\\PLOTS\\DATA.PLT");
 }
 
 TEST_F(PlotComposeTest, PortStreamsAreExact) {
