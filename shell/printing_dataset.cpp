@@ -53,11 +53,11 @@ void printGroup(detail::PrinterOutput& out, Dataset& d) {
   out.emptyLine();
   out.line(" SYMMETRY OPERATIONS IN THE I-th CLASS ");
   out.line("----------------------------------------");
-  const auto sizes = d.group.classSizes.begin();
   std::string line;
   for (int c = 0; c < classesOf(d); ++c) line += IntegerToText(d.group.classSizes.at(c), 2);
   out.line(line);
   out.emptyLine();
+  const auto sizes = d.group.classSizes.begin();
   const int h = std::accumulate(sizes, sizes + classesOf(d), 0);
   d.operatorCount = static_cast<std::uint16_t>(std::min(h, kMaxOperators));
   out.line("CHARACTER TABLE FOR SPIN SYMMETRY ");

@@ -191,10 +191,12 @@ TEST_F(Printing, DatasetListingLeavesOutMarkedValuesAndStaysInTheTables) {
   EXPECT_NE(out.find("\r\nRESONANCE FREQUENCIES [Hz]\r\n--------------------------\r\n"
                      " 1      120.50000\r\n 3      130.00000\r\n\r\n"),
             std::string::npos);
-  EXPECT_NE(out.find(" 1 2        7.00000       -1.50000\r\n 2 3        0.00000        0.00000\r\n\r\n"),
+  EXPECT_NE(out.find(" 1 2        7.00000       -1.50000\r\n"
+                     " 2 3        0.00000        0.00000\r\n\r\n"),
             std::string::npos);
   EXPECT_NE(out.find("\r\n101010\r\n"), std::string::npos);
-  const auto operatorLines = out.substr(out.find("--  --"), out.find("RESONANCE") - out.find("--  --"));
+  const std::size_t operators = out.find("--  --");
+  const auto operatorLines = out.substr(operators, out.find("RESONANCE") - operators);
   EXPECT_EQ(std::count(operatorLines.begin(), operatorLines.end(), '\n'), 1 + 24 + 1);
   EXPECT_EQ(out.rfind("================", 0), 0u);
   EXPECT_NE(out.find("\r\nN1  N2  ELEMENTS"), std::string::npos);
