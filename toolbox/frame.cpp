@@ -1,0 +1,56 @@
+// Frames and shadows around screen areas.
+#include "toolbox/frame.h"
+
+#include <algorithm>
+
+namespace toolbox {
+
+FrameChars FrameCharsOf(FrameStyle style) {
+  if (style == FrameStyle::Double) return {0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
+  return {0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
+}
+
+void DrawFrame(int left, int top, int width, int height, FrameStyle style, std::uint8_t attr) {
+  if (width < 2 || height < 2) return;
+  pc::TextScreen& s = pc::screen();
+  const FrameChars f = FrameCharsOf(style);
+  const int right = left + width - 1, bottom = top + height - 1;
+  // setCell ignores cells off the screen, so each cell is clipped on its own.
+  for (int col = left + 1; col < right; ++col) {
+    s.setCell(col, top, {f.horizontal, attr});
+    s.setCell(col, bottom, {f.horizontal, attr});
+  }
+  for (int row = top + 1; row < bottom; ++row) {
+    s.setCell(left, row, {f.vertical, attr});
+    s.setCell(right, row, {f.vertical, attr});
+  }
+  s.setCell(left, top, {f.topLeft, attr});
+  s.setCell(right, top, {f.topRight, attr});
+  s.setCell(left, bottom, {f.bottomLeft, attr});
+  s.setCell(right, bottom, {f.bottomRight, attr});
+}
+
+pc::CellRect ShadowArea(int left, int top, int width, int height) {
+  const int right = std::min(left + width + 1, pc::kScreenCols);
+  const int bottom = std::min(top + height, pc::kScreenRows);
+  return pc::screen().saveRect(std::max(left, 1), std::max(top, 1), right, bottom);
+}
+
+void DrawShadow(int left, int top, int width, int height) {
+  pc::TextScreen& s = pc::screen();
+  const std::uint8_t attr = s.monochrome() ? pc::makeAttr(0, 0) : pc::makeAttr(8, 0);
+  const int right = left + width - 1, bottom = top + height - 1;
+  auto darken = [&](int col, int row) {
+    if (col < 1 || col > pc::kScreenCols || row < 1 || row > pc::kScreenRows) return;
+    pc::Cell c = s.cell(col, row);
+    c.attr = attr;
+    s.setCell(col, row, c);
+  };
+  for (int row = top + 1; row <= bottom + 1; ++row) {
+    darken(right + 1, row);
+    darken(right + 2, row);
+  }
+  for (int col = left + 2; col <= right; ++col) darken(col, bottom + 1);
+}
+
+}  // namespace toolbox
