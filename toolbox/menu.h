@@ -5,7 +5,8 @@
 // the list. A title holds '#' before its hot letter (the '#' is not shown; at most 40
 // characters are kept), the help text (at most 80) is shown on row 25 while the title or
 // item is highlighted. Every item starts enabled and unmarked. Ids name titles and items
-// across all menus; hot letters are matched without regard to case.
+// across all menus and are not 0 (the event reader's "no choice"); hot letters are
+// matched without regard to case.
 //
 // Screen: the bar fills row 1 in Look::menu, the titles from column 2, each with a blank
 // on either side, in the order they were added. A pull-down opens below its title
