@@ -3,17 +3,13 @@
 #include "shell/dataset.h"
 
 #include "dataset_test_util.h"
+#include "engine_runner.h"
 #include "symmetry_examples.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,34 +19,12 @@ namespace {
 using namespace datasettest;
 using shell::Dataset;
 
-std::string orvaProgram() { return std::string(ORVA_BIN_DIR) + "/orva"; }
-
-#define SKIP_WITHOUT_ENGINE()                                                                          \
-  if (!std::filesystem::exists(orvaProgram()))                                                         \
-  GTEST_SKIP() << "the engine " << orvaProgram() << " is not built yet; this test runs once it is"
-
-// Writes the dataset as CASE.ORV with its ORVA.CON and runs the engine in `dir`, with
-// Enter for every wait between cases. Returns the exit code.
+// Writes the dataset as CASE.ORV and runs the engine on it in `dir`. Returns the exit code.
 int runEngine(const ScratchDir& dir, const Dataset& data) {
   shell::DatasetDocument doc{data, dir.file("case.orv"), true};
   const shell::FileResult written = shell::WriteDataset(doc);
   EXPECT_TRUE(written.ok) << written.message;
-  writeFile(dir.file("ORVA.CON"), crlf({"'CASE.ORV'", "'CASE.LST'", "'CASE.SCR'", "'CASE.XYP'", "'CASE.FRE'"}));
-  writeFile(dir.file("ENTER.TXT"), std::string(20, '\n'));
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.path().c_str()) != 0) _exit(126);
-    const int in = open("ENTER.TXT", O_RDONLY);
-    const int out = open("CONSOLE.TXT", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(out, 2);
-    execl(orvaProgram().c_str(), "orva", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return runEngineOn(dir, "CASE.ORV");
 }
 
 TEST(EngineReadsDataset, NewDatasetWithAndWithoutPlotLines) {
@@ -70,27 +44,6 @@ TEST(EngineReadsDataset, JobNumberZeroRunsNoCase) {
   d.jobNumber = 0;
   EXPECT_EQ(runEngine(dir, d), 0) << readFile(dir.file("CONSOLE.TXT"));
   EXPECT_EQ(readFile(dir.file("CASE.LST")), "");
-}
-
-// The line list as (frequency, intensity), lines closer than 0.01 Hz taken together.
-std::vector<std::pair<double, double>> lineList(const std::string& path) {
-  std::string all = readFile(path);
-  std::erase(all, '\r');
-  std::size_t start = all.find('\n');  // behind the header line
-  std::vector<std::pair<double, double>> result;
-  while (start != std::string::npos && start + 1 < all.size()) {
-    const std::size_t end = all.find('\n', start + 1);
-    const std::string line = all.substr(start + 1, end - start - 1);
-    start = end;
-    if (line.size() < 20) continue;
-    const double f = std::stod(line.substr(0, 10));
-    const double i = std::stod(line.substr(10, 10));
-    if (!result.empty() && f - result.back().first < 0.01)
-      result.back().second += i;
-    else
-      result.emplace_back(f, i);
-  }
-  return result;
 }
 
 // The engine's table of submatrix dimensions: per Fz block the count of each species,
