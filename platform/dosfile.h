@@ -53,6 +53,9 @@ namespace pc {
 // The byte that ends a text file.
 inline constexpr char kTextEnd = 26;  // ^Z
 
+// The longest path a file call takes.
+inline constexpr std::size_t kMaxPathLength = 4095;
+
 // `path` with every `\` turned into `/`.
 std::string dosPath(std::string_view path);
 
