@@ -120,7 +120,6 @@ LoadResult loadTextFile(const std::string& path, LineList& list, const Heap& hea
 // renamed over the target. Returns the DOS error number (0 = saved).
 int saveTextFile(const std::string& path, const LineList& list);
 
-
 // ---- The line editor ----
 
 struct SearchState {
