@@ -148,3 +148,15 @@ struct WholeFile {
 WholeFile readWholeFile(std::string_view path, std::size_t limit);
 
 }  // namespace pc
+
+namespace pc {
+
+// Whether files can be created in `directory` (a path with or without its final '/';
+// empty: the current directory) by this user.
+bool canCreateFilesIn(std::string_view directory);
+
+// The time the file `path` (looked up as DOS would) was last written, in nanoseconds
+// since 1970; the DOS error number (0 = found).
+int fileWriteTime(std::string_view path, std::int64_t& nanoseconds);
+
+}  // namespace pc

@@ -17,10 +17,7 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
   return true;
 }
 
-namespace {
-
-// The reason a file could not be written, in words where the DOS number is a common one.
-std::string writeFailure(int error) {
+std::string WriteFailure(int error) {
   switch (error) {
     case pc::kPathNotFound: return "the directory does not exist";
     case pc::kAccessDenied: return "access denied";
@@ -31,8 +28,6 @@ std::string writeFailure(int error) {
   }
 }
 
-}  // namespace
-
 std::string WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
   pc::TextWriter out(false);
   int error = out.create(path);
@@ -41,7 +36,7 @@ std::string WriteTextLines(const std::string& path, const std::vector<std::strin
     out.close();
     error = out.ioResult();
   }
-  return error == 0 ? std::string() : writeFailure(error);
+  return error == 0 ? std::string() : WriteFailure(error);
 }
 
 std::string FormatReal(const pc::Real48& value, int width, int decimals) {

@@ -12,6 +12,7 @@
 #include "shell/settings.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,9 @@ inline constexpr const char* kZoltParameterFileName = "ZOLT.INI";
 inline constexpr const char* kVaskpadParameterFileName = "VASKPAD.INI";
 inline constexpr const char* kLaunchCodeFileName = "CONTROL.INI";
 
-inline constexpr std::size_t kOutputNameLength = 35;
 inline constexpr std::size_t kLaunchTitleLength = 35;
+// The width of the launch windows' output-name GETs, and so the longest default name.
+inline constexpr std::size_t kOutputNameWidth = 15;
 inline constexpr std::size_t kMaxConnectedFiles = 10;
 
 // What KELB.INI and DUNO.INI share.
@@ -102,7 +104,7 @@ struct ReportEditorParameters {
 
 // The path a launch window's output name is written as: blanks dropped at both ends,
 // FileBaseName plus `extension`, the DataDirectory in front when no ':', '\' or '/'
-// stands before its last character, cut to kOutputNameLength.
+// stands before its last character. Never cut: the tools take whole paths.
 std::string OutputPathFromName(const std::string& name, const std::string& extension,
                                const std::string& dataDirectory);
 
@@ -110,7 +112,7 @@ std::string OutputPathFromName(const std::string& name, const std::string& exten
 std::string DirectoryOfPath(const std::string& path);
 
 // The KELB and DUNO windows' default output name: FileBaseName(line list) + ".XYP",
-// without its directory, at most 12 characters.
+// without its directory, at most kOutputNameWidth characters (what its GET shows).
 std::string DefaultOutputName(const std::string& lineListPath);
 
 // RAVO's ConnectionMethod: the mode (0 mixing, 1 intensity subtraction), 2 when the
@@ -118,15 +120,18 @@ std::string DefaultOutputName(const std::string& lineListPath);
 std::uint8_t ConnectionMethodFor(std::uint8_t mode, const std::string& yesNo,
                                  const std::vector<ConnectedFile>& files);
 
-// What the KELB and DUNO windows take from a line list: the title of line 1 (leading
-// blanks dropped, at most kLaunchTitleLength), the first frequency of line 2 as the
-// lower and the first of the last line as the upper limit, and the count of lines from
-// line 2 on (limited to 65535). A list with only its first line gives count 1 and both
-// limits 0. A number that cannot be read ends the shell with I/O error 106.
+// What the KELB and DUNO windows take from a line list: the title of line 1 (the rest
+// of the line behind its number, cut to kLaunchTitleLength, then its leading blanks
+// dropped), the first frequency of line 2 as the lower and the first of the last line
+// as the upper limit, and the count of lines from line 2 on (limited to 65535; blank
+// lines at the end are no lines). A list with only its first line gives count 1 and
+// both limits 0. A file that cannot be opened, or a number that cannot be read, gives
+// `result` not ok with the file, the line and the reason.
 struct LineListSummary {
   std::string title;
   pc::Real48 lowerLimit, upperLimit;
   std::uint16_t count = 0;
+  FileResult result;
 };
 LineListSummary ReadLineListSummary(const std::string& path);
 
@@ -141,20 +146,21 @@ std::string LorentzMixText(const LorentzMixParameters& p);
 std::string ConverterText(const ConverterParameters& p);
 std::string ReportEditorText(const ReportEditorParameters& p);
 
-// Each writes its file into the current directory; false when it could not be
-// written (or the record names too many files), the old file then left as it was.
-bool WriteEngineControlFile(const std::string& base);
-bool WriteBandspecificLorentzParameters(const BandspecificLorentzParameters& p);
-bool WriteNormalLorentzParameters(const NormalLorentzParameters& p);
-bool WriteLineSpectrumAdditionParameters(const LineSpectrumAdditionParameters& p);
-bool WriteLorentzMixParameters(const LorentzMixParameters& p);
-bool WriteConverterParameters(const ConverterParameters& p);
-bool WriteReportEditorParameters(const ReportEditorParameters& p);
+// Each writes its file into the current directory; when it could not be written (or
+// the record names too many files) the result says why, naming the file, and the old
+// file is left as it was.
+FileResult WriteEngineControlFile(const std::string& base);
+FileResult WriteBandspecificLorentzParameters(const BandspecificLorentzParameters& p);
+FileResult WriteNormalLorentzParameters(const NormalLorentzParameters& p);
+FileResult WriteLineSpectrumAdditionParameters(const LineSpectrumAdditionParameters& p);
+FileResult WriteLorentzMixParameters(const LorentzMixParameters& p);
+FileResult WriteConverterParameters(const ConverterParameters& p);
+FileResult WriteReportEditorParameters(const ReportEditorParameters& p);
 
-// The file side of StartSimulation once a dataset is chosen: the DataDirectory becomes
-// the dataset's directory and ORVA.CON names the dataset's files. False when ORVA.CON
-// could not be written: nothing is started then.
-bool PrepareSimulation(ShellSettings& settings, const std::string& datasetPath);
+// The file side of StartSimulation once a dataset is chosen: ORVA.CON names the
+// dataset's files and the DataDirectory becomes the dataset's directory. When ORVA.CON
+// could not be written nothing changes and nothing may be started.
+FileResult PrepareSimulation(ShellSettings& settings, const std::string& datasetPath);
 
 // CONTROL.INI: `code` right-aligned in width 2 and a line end. False when it could not
 // be written.
@@ -164,9 +170,21 @@ bool WriteLaunchCodeFile(std::uint8_t code);
 // not be written.
 [[noreturn]] void HandOverToLauncher(std::uint8_t code);
 
-// The end of every start command that launches (after the screen is shut down): the
-// ResumeFlag set, ORVA-PC.INI saved with `code`, the hand-over. File, Exit passes
-// resume false and code 0.
-[[noreturn]] void HandOver(ShellSettings& settings, std::uint8_t code, bool resume = true);
+// The hand-over sequence, once the next program's parameter file is written: the open
+// dataset's name, the ResumeFlag (1 with `resume`) and `code` saved in ORVA-PC.INI;
+// then `shutdownScreen` (the frame's ShutdownScreen) and HandOverToLauncher(code).
+// When ORVA-PC.INI could not be written nothing else happens and the reason comes back:
+// the screen still stands, and the caller says so (a start command then starts nothing;
+// File, Exit ends all the same). The settings are saved before the screen is shut down
+// so that such a failure can still be shown.
+FileResult HandOver(ShellSettings& settings, const std::string& datasetFileName, std::uint8_t code, bool resume,
+                    const std::function<void()>& shutdownScreen);
+
+// Whether the spectrum file was written by the engine run the shell last handed over
+// to: written at or after ORVA.CON, which the hand-over wrote. A missing spectrum file
+// is none; without ORVA.CON there is nothing to compare, and the file counts as the
+// run's. A run that wrote no spectrum (job 0, no Lorentzian plot, the NORM3 stop)
+// leaves an older file behind, which is not this run's.
+bool SpectrumFromLastRun(const std::string& spectrumPath);
 
 }  // namespace shell

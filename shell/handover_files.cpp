@@ -5,6 +5,7 @@
 #include "forms/textconv.h"
 #include "platform/dosfile.h"
 #include "platform/textio.h"
+#include "shell/dataset_detail.h"
 
 namespace shell {
 
@@ -49,8 +50,11 @@ std::string lorentzLine5(const LorentzParameters& l) {
   return real(l.minimumIntensity, 10, 3) + " " + real(l.lineWidth, 10, 3) + " " + integer(l.dataSteps, 4);
 }
 
-bool writeFile(const char* name, const std::string& text) {
-  return !text.empty() && pc::writeFileSafely(name, text) == 0;
+FileResult writeFile(const char* name, const std::string& text) {
+  if (text.empty()) return {false, std::string(name) + ": more than " + std::to_string(kMaxConnectedFiles) + " files"};
+  const int error = pc::writeFileSafely(name, text);
+  if (error == 0) return {};
+  return {false, std::string(name) + " cannot be written: " + detail::WriteFailure(error)};
 }
 
 }  // namespace
@@ -91,30 +95,31 @@ std::string ConverterText(const ConverterParameters& p) {
 
 std::string ReportEditorText(const ReportEditorParameters& p) { return line(p.reportPath); }
 
-bool PrepareSimulation(ShellSettings& settings, const std::string& datasetPath) {
-  settings.dataDirectory = DirectoryOfPath(datasetPath);
-  return WriteEngineControlFile(forms::TrimLeft(forms::TrimRight(forms::FileBaseName(datasetPath))));
+FileResult PrepareSimulation(ShellSettings& settings, const std::string& datasetPath) {
+  FileResult written = WriteEngineControlFile(forms::TrimLeft(forms::TrimRight(forms::FileBaseName(datasetPath))));
+  if (written.ok) settings.dataDirectory = DirectoryOfPath(datasetPath);
+  return written;
 }
 
-bool WriteEngineControlFile(const std::string& base) {
+FileResult WriteEngineControlFile(const std::string& base) {
   return writeFile(kEngineControlFileName, EngineControlText(base));
 }
-bool WriteBandspecificLorentzParameters(const BandspecificLorentzParameters& p) {
+FileResult WriteBandspecificLorentzParameters(const BandspecificLorentzParameters& p) {
   return writeFile(kKelbParameterFileName, BandspecificLorentzText(p));
 }
-bool WriteNormalLorentzParameters(const NormalLorentzParameters& p) {
+FileResult WriteNormalLorentzParameters(const NormalLorentzParameters& p) {
   return writeFile(kDunoParameterFileName, NormalLorentzText(p));
 }
-bool WriteLineSpectrumAdditionParameters(const LineSpectrumAdditionParameters& p) {
+FileResult WriteLineSpectrumAdditionParameters(const LineSpectrumAdditionParameters& p) {
   return writeFile(kZoltParameterFileName, LineSpectrumAdditionText(p));
 }
-bool WriteLorentzMixParameters(const LorentzMixParameters& p) {
+FileResult WriteLorentzMixParameters(const LorentzMixParameters& p) {
   return writeFile(kRavoParameterFileName, LorentzMixText(p));
 }
-bool WriteConverterParameters(const ConverterParameters& p) {
+FileResult WriteConverterParameters(const ConverterParameters& p) {
   return writeFile(kJovkParameterFileName, ConverterText(p));
 }
-bool WriteReportEditorParameters(const ReportEditorParameters& p) {
+FileResult WriteReportEditorParameters(const ReportEditorParameters& p) {
   return writeFile(kVaskpadParameterFileName, ReportEditorText(p));
 }
 

@@ -15,7 +15,7 @@ std::string OutputPathFromName(const std::string& name, const std::string& exten
   std::string path = forms::FileBaseName(forms::TrimLeft(forms::TrimRight(name))) + extension;
   const std::string head = path.substr(0, path.empty() ? 0 : path.size() - 1);
   if (head.find_first_of(":\\/") == std::string::npos) path = dataDirectory + path;
-  return path.substr(0, kOutputNameLength);
+  return path;
 }
 
 std::string DirectoryOfPath(const std::string& path) {
@@ -25,7 +25,7 @@ std::string DirectoryOfPath(const std::string& path) {
 
 std::string DefaultOutputName(const std::string& lineListPath) {
   const std::string name = forms::FileBaseName(lineListPath) + ".XYP";
-  return name.substr(DirectoryOfPath(name).size(), 12);
+  return name.substr(DirectoryOfPath(name).size(), kOutputNameWidth);
 }
 
 std::uint8_t ConnectionMethodFor(std::uint8_t mode, const std::string& yesNo,
@@ -38,23 +38,37 @@ std::uint8_t ConnectionMethodFor(std::uint8_t mode, const std::string& yesNo,
 
 LineListSummary ReadLineListSummary(const std::string& path) {
   LineListSummary s;
-  pc::TextReader list;  // I/O checking on: a bad number ends the shell with error 106
-  list.open(path);
-  list.readReal();
-  s.title = forms::TrimLeft(list.readLine()).substr(0, kLaunchTitleLength);
-  s.lowerLimit = list.readReal();
+  pc::TextReader list(false);
+  if (const int error = list.open(path); error != 0) {
+    s.result = {false, path + " cannot be read: DOS error " + std::to_string(error)};
+    return s;
+  }
+  int line = 1;
+  const auto number = [&] {
+    const long double value = list.readReal();
+    if (list.ioResult() != 0 && s.result.ok)
+      s.result = {false, path + ", line " + std::to_string(line) + ": a frequency is not a number"};
+    return value;
+  };
+  number();
+  // As a title of 35 characters takes it: cut first, then the blanks in front dropped.
+  s.title = forms::TrimLeft(list.readLine(kLaunchTitleLength));
+  line = 2;
+  s.lowerLimit = number();
   s.upperLimit = s.lowerLimit;  // a list of one line ends where it starts
-  list.readReal();
+  number();
   list.skipLine();
   std::uint32_t count = 1;
   // Blank lines at the end are no lines: they would read as frequency 0.
-  while (!list.seekEof()) {
-    s.upperLimit = list.readReal();
+  while (s.result.ok && !list.seekEof()) {
+    ++line;
+    s.upperLimit = number();
     list.skipLine();
     ++count;
   }
   list.close();
   s.count = static_cast<std::uint16_t>(std::min<std::uint32_t>(count, UINT16_MAX));
+  if (!s.result.ok) s = LineListSummary{{}, {}, {}, 0, s.result};
   return s;
 }
 

@@ -1,5 +1,6 @@
 // SetProgramDefaults and the test of a typed plot file name.
 #include "forms/filenames.h"
+#include "platform/dosfile.h"
 #include "shell/settings.h"
 
 #include <cctype>
@@ -9,7 +10,9 @@ namespace shell {
 
 void SetProgramDefaults(ShellSettings& settings, const std::string& programDirectory) {
   settings = ShellSettings{};
-  settings.dataDirectory = programDirectory;
+  // An installed program's directory is seldom the user's to write; the tools' outputs
+  // then go to the working directory, where the suite works.
+  settings.dataDirectory = pc::canCreateFilesIn(programDirectory) ? programDirectory : std::string();
   settings.programDirectory = programDirectory;
 }
 

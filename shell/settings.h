@@ -71,8 +71,9 @@ struct ShellSettings {
   std::uint16_t doubleFrame = 0;
 };
 
-// Every setting to its program default; the DataDirectory and the ProgramDirectory to
-// `programDirectory`, the directory of the shell's program file.
+// Every setting to its program default; the ProgramDirectory to `programDirectory`, the
+// directory of the shell's program file, and the DataDirectory to it too when files can
+// be created there, else to the working directory ("").
 void SetProgramDefaults(ShellSettings& settings, const std::string& programDirectory);
 
 // Reads ORVA-PC.INI and reloads the dataset it names into `document` (new-dataset

@@ -42,7 +42,7 @@ class HandoverTest : public testing::Test {
 };
 
 TEST_F(HandoverTest, EngineControlFileNamesTheFiveFilesInOrder) {
-  ASSERT_TRUE(shell::WriteEngineControlFile("C:\\DATA\\CASE1"));
+  ASSERT_TRUE(shell::WriteEngineControlFile("C:\\DATA\\CASE1").ok);
   EXPECT_EQ(readFile("ORVA.CON"), crlf({"'C:\\DATA\\CASE1.ORV'", "'C:\\DATA\\CASE1.LST'", "'C:\\DATA\\CASE1.SCR'",
                                         "'C:\\DATA\\CASE1.XYP'", "'C:\\DATA\\CASE1.FRE'"}));
 }
@@ -50,7 +50,7 @@ TEST_F(HandoverTest, EngineControlFileNamesTheFiveFilesInOrder) {
 TEST_F(HandoverTest, EngineReadsBackApostrophesBlanksAndLongNames) {
   for (const std::string& base : {std::string("/data/O'NEIL"), std::string("/data/two words"),
                                  "/data/" + std::string(200, 'D') + "/CASE"}) {
-    ASSERT_TRUE(shell::WriteEngineControlFile(base));
+    ASSERT_TRUE(shell::WriteEngineControlFile(base).ok);
     const engine::RunFileNames names = engine::readEngineControl("ORVA.CON");
     EXPECT_EQ(names.dataset, base + ".ORV");
     EXPECT_EQ(names.report, base + ".LST");
@@ -77,7 +77,7 @@ shell::BandspecificLorentzParameters kelbJob() {
 TEST_F(HandoverTest, KelbParametersLaidOutAndReadByKelb) {
   const shell::BandspecificLorentzParameters job = kelbJob();
   const shell::LorentzParameters& p = job.lorentz;
-  ASSERT_TRUE(shell::WriteBandspecificLorentzParameters(job));
+  ASSERT_TRUE(shell::WriteBandspecificLorentzParameters(job).ok);
   EXPECT_EQ(readFile("KELB.INI"), crlf({"/data/CASE1.FRE", "/data/OUT.XYP", "N",
                                         "   -12.500    250.000    -10.000  12345.678",
                                         "     0.001      0.300 2000         30    7", "Two spins"}));
@@ -113,7 +113,7 @@ TEST_F(HandoverTest, DunoParametersLaidOutAndReadByDuno) {
   p.numberOfLines = 1234;
   job.partOfAbsorption = 87.5L;
   p.title = "t";
-  ASSERT_TRUE(shell::WriteNormalLorentzParameters(job));
+  ASSERT_TRUE(shell::WriteNormalLorentzParameters(job).ok);
   EXPECT_EQ(readFile("DUNO.INI"), crlf({"/data/CASE1.FRE", "/data/CASE1.XYP", "Y",
                                         "     1.000      2.000       3.000      4.000",
                                         "     0.001      0.300   10 1234  87.50", "t"}));
@@ -137,7 +137,7 @@ TEST_F(HandoverTest, ZoltParametersLaidOutAndReadByZolt) {
   shell::LineSpectrumAdditionParameters p;
   p.files = threeFiles();
   p.outputPath = "/data/ZOLTERN.FRE";
-  ASSERT_TRUE(shell::WriteLineSpectrumAdditionParameters(p));
+  ASSERT_TRUE(shell::WriteLineSpectrumAdditionParameters(p).ok);
   EXPECT_EQ(readFile("ZOLT.INI"), crlf({" 3", "/data/A.FRE", "/data/B.FRE", "/data/C.FRE",
                                         "   1.00  -0.50  12.25", "  0  2 12", "/data/ZOLTERN.FRE", " "}));
   pc::TextReader ini = reader("ZOLT.INI");
@@ -157,7 +157,7 @@ TEST_F(HandoverTest, RavoParametersCarryTheConnectionMethod) {
   p.outputPath = "/data/RAVONA.XYP";
   p.title = "diff";
   p.connectionMethod = shell::ConnectionMethodFor(0, "Y", p.files);
-  ASSERT_TRUE(shell::WriteLorentzMixParameters(p));
+  ASSERT_TRUE(shell::WriteLorentzMixParameters(p).ok);
   EXPECT_EQ(readFile("RAVO.INI"),
             crlf({" 2", "/data/A.XYP", "/data/B.XYP", "   1.00  -1.00", "  1  1", "/data/RAVONA.XYP", "diff", "  1"}));
   pc::TextReader ini = reader("RAVO.INI");
@@ -173,11 +173,11 @@ TEST_F(HandoverTest, MoreThanTenFilesWriteNothing) {
   writeFile("RAVO.INI", "old");
   shell::LorentzMixParameters p;
   p.files.assign(11, {"/data/A.XYP", 1.0L, 0});
-  EXPECT_FALSE(shell::WriteLorentzMixParameters(p));
+  EXPECT_FALSE(shell::WriteLorentzMixParameters(p).ok);
   EXPECT_EQ(readFile("RAVO.INI"), "old");
   shell::LineSpectrumAdditionParameters z;
   z.files = p.files;
-  EXPECT_FALSE(shell::WriteLineSpectrumAdditionParameters(z));
+  EXPECT_FALSE(shell::WriteLineSpectrumAdditionParameters(z).ok);
   EXPECT_FALSE(std::filesystem::exists("ZOLT.INI"));
 }
 
@@ -201,7 +201,7 @@ TEST_F(HandoverTest, ConverterAndEditorParametersReadByJovkAndVaskpad) {
   shell::ConverterParameters p;
   p.experimentPath = "/data/RUN 1.EXP";
   p.outputPath = "/data/EXPERIM.XYP";
-  ASSERT_TRUE(shell::WriteConverterParameters(p));
+  ASSERT_TRUE(shell::WriteConverterParameters(p).ok);
   EXPECT_EQ(readFile("JOVK.INI"), crlf({"/data/RUN 1.EXP", "/data/EXPERIM.XYP", "Experimental spectrum", "Y"}));
   pc::TextReader ini = reader("JOVK.INI");
   const jovk::ConverterParameters j = jovk::ReadConverterParameters(ini);
@@ -209,7 +209,7 @@ TEST_F(HandoverTest, ConverterAndEditorParametersReadByJovkAndVaskpad) {
   EXPECT_EQ(j.title, p.title);
   EXPECT_EQ(j.normalize, 'Y');
 
-  ASSERT_TRUE(shell::WriteReportEditorParameters({"/data/CASE1.LST"}));
+  ASSERT_TRUE(shell::WriteReportEditorParameters({"/data/CASE1.LST"}).ok);
   EXPECT_EQ(readFile("VASKPAD.INI"), "/data/CASE1.LST\r\n");
   std::string name;
   ASSERT_TRUE(editor::readIniFileName(name));
@@ -218,15 +218,21 @@ TEST_F(HandoverTest, ConverterAndEditorParametersReadByJovkAndVaskpad) {
 
 TEST_F(HandoverTest, AFileThatCannotBeCreatedIsReported) {
   std::filesystem::create_directory("ORVA.CON");  // a directory stands where the file would go
-  EXPECT_FALSE(shell::WriteEngineControlFile("CASE1"));
+  const shell::FileResult written = shell::WriteEngineControlFile("CASE1");
+  EXPECT_FALSE(written.ok);
+  EXPECT_EQ(written.message, "ORVA.CON cannot be written: access denied");
   std::filesystem::create_directory("CONTROL.INI");
   EXPECT_FALSE(shell::WriteLaunchCodeFile(2));
 }
 
-TEST_F(HandoverTest, HandOverSavesSettingsWithResumeAndNamesTheProgram) {
+TEST_F(HandoverTest, HandOverSavesSettingsThenShutsDownAndNamesTheProgram) {
   shell::ShellSettings settings;
   shell::SetProgramDefaults(settings, "/opt/orva/");
-  EXPECT_EXIT(shell::HandOver(settings, shell::kLaunchDuno), testing::ExitedWithCode(0), "");
+  // The screen is shut down after the settings are saved: the child leaves a mark.
+  const auto shutdown = [] { writeFile("SHUTDOWN", std::filesystem::exists("ORVA-PC.INI") ? "after" : "before"); };
+  EXPECT_EXIT(shell::HandOver(settings, "/data/AB.ORV", shell::kLaunchDuno, true, shutdown),
+              testing::ExitedWithCode(0), "");
+  EXPECT_EQ(readFile("SHUTDOWN"), "after");
   EXPECT_EQ(readFile("CONTROL.INI"), " 4\r\n");
   EXPECT_EQ(launcher::readLaunchCodeFile(), 4);
   shell::ShellSettings reloaded;
@@ -234,11 +240,38 @@ TEST_F(HandoverTest, HandOverSavesSettingsWithResumeAndNamesTheProgram) {
   shell::LoadShellSettings(reloaded, document);
   EXPECT_EQ(reloaded.resumeFlag, 1);
   EXPECT_EQ(reloaded.launchCode, 4);
+  EXPECT_EQ(reloaded.datasetFileName, "/data/AB.ORV");
 
-  EXPECT_EXIT(shell::HandOver(settings, shell::kLaunchExit, false), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(shell::HandOver(settings, "untitled.orv", shell::kLaunchExit, false, {}), testing::ExitedWithCode(0), "");
   EXPECT_EQ(readFile("CONTROL.INI"), " 0\r\n");
   shell::LoadShellSettings(reloaded, document);
   EXPECT_EQ(reloaded.resumeFlag, 0);
+}
+
+TEST_F(HandoverTest, SettingsThatCannotBeSavedStopTheHandOverWithTheScreenStanding) {
+  shell::ShellSettings settings;
+  shell::SetProgramDefaults(settings, "/opt/orva/");
+  std::filesystem::create_directory("ORVA-PC.INI");
+  writeFile("CONTROL.INI", " 1\r\n");
+  bool shutDown = false;
+  const shell::FileResult r = shell::HandOver(settings, "/data/AB.ORV", shell::kLaunchKelb, true, [&] { shutDown = true; });
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, "ORVA-PC.INI: access denied");
+  EXPECT_FALSE(shutDown);
+  EXPECT_EQ(readFile("CONTROL.INI"), " 1\r\n");
+  EXPECT_EQ(settings.resumeFlag, 0);  // as before
+  EXPECT_EQ(settings.datasetFileName, "untitled.orv");
+}
+
+TEST_F(HandoverTest, ASpectrumCountsAsTheRunsWhenWrittenAfterTheHandOver) {
+  writeFile("OLD.XYP", "old");
+  std::filesystem::last_write_time("OLD.XYP", std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  EXPECT_TRUE(shell::SpectrumFromLastRun("OLD.XYP"));  // no ORVA.CON: nothing to compare
+  ASSERT_TRUE(shell::WriteEngineControlFile("NEW").ok);
+  EXPECT_FALSE(shell::SpectrumFromLastRun("OLD.XYP"));
+  EXPECT_FALSE(shell::SpectrumFromLastRun("MISSING.XYP"));
+  writeFile("NEW.XYP", "new");
+  EXPECT_TRUE(shell::SpectrumFromLastRun("new.xyp"));  // found as DOS finds it
 }
 
 TEST(OutputPath, FromTheWindowsName) {
@@ -252,9 +285,12 @@ TEST(OutputPath, FromTheWindowsName) {
       {"  out.dat  ", ".XYP", "/data/OUT.XYP"},
       {"A:OUT.DAT", ".XYP", "A:OUT.XYP"},
       {"sub/zolt", ".FRE", "sub/ZOLT.FRE"},
-      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", ".XYP", std::string("/data/ABCDEFGHIJKLMNOPQRSTUVWXYZ.XYP").substr(0, 35)},
+      // Never cut: the tools take whole paths.
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", ".XYP", "/data/ABCDEFGHIJKLMNOPQRSTUVWXYZ.XYP"},
   };
   for (const Case& c : cases) EXPECT_EQ(shell::OutputPathFromName(c.name, c.extension, "/data/"), c.path) << c.name;
+  const std::string deep = "/home/user/measurements/2024/project one/";
+  EXPECT_EQ(shell::OutputPathFromName("kelbout", ".XYP", deep), deep + "KELBOUT.XYP");
 }
 
 TEST_F(HandoverTest, LineListSummaryFillsTheLorentzWindows) {
@@ -277,22 +313,41 @@ TEST_F(HandoverTest, LineListSummaryFillsTheLorentzWindows) {
   EXPECT_EQ(s.upperLimit, 7.0L);
 }
 
-TEST_F(HandoverTest, ABadNumberInTheLineListEndsTheShellWithError106) {
+TEST_F(HandoverTest, TheTitleIsCutToItsLengthBeforeItsBlanksAreDropped) {
+  // As the engine writes its header: the case number, three blanks, 68 characters.
+  writeFile("E.FRE", crlf({"  1   " + std::string(40, 'T'), "   100.000     1.000", "   200.000     0.500"}));
+  const shell::LineListSummary s = shell::ReadLineListSummary("E.FRE");
+  EXPECT_EQ(s.title, std::string(32, 'T'));
+  EXPECT_EQ(s.lowerLimit, 100.0L);
+  EXPECT_EQ(s.upperLimit, 200.0L);
+  EXPECT_EQ(s.count, 2);
+}
+
+TEST_F(HandoverTest, ALineListThatCannotBeReadSaysWhereAndGivesNoValues) {
   writeFile("BAD.FRE", crlf({"00 t", "   1.000 1.0", "   x.000 1.0"}));
-  EXPECT_EXIT(shell::ReadLineListSummary("BAD.FRE"), testing::ExitedWithCode(106), "");
+  shell::LineListSummary s = shell::ReadLineListSummary("BAD.FRE");
+  EXPECT_FALSE(s.result.ok);
+  EXPECT_EQ(s.result.message, "BAD.FRE, line 3: a frequency is not a number");
+  EXPECT_EQ(s.count, 0);
+  EXPECT_EQ(s.lowerLimit, 0.0L);
+  s = shell::ReadLineListSummary("MISSING.FRE");
+  EXPECT_FALSE(s.result.ok);
+  EXPECT_EQ(s.result.message, "MISSING.FRE cannot be read: DOS error 2");
 }
 
 TEST_F(HandoverTest, PrepareSimulationTakesTheDatasetsDirectory) {
   shell::ShellSettings settings;
   shell::SetProgramDefaults(settings, "/opt/orva/");
-  ASSERT_TRUE(shell::PrepareSimulation(settings, "/data/runs/case1.orv"));
+  ASSERT_TRUE(shell::PrepareSimulation(settings, "/data/runs/case1.orv").ok);
   EXPECT_EQ(settings.dataDirectory, "/data/runs/");
   EXPECT_EQ(engine::readEngineControl("ORVA.CON").dataset, "/data/runs/CASE1.ORV");
 }
 
 TEST(DefaultOutputName, TheLineListsNameWithoutItsDirectory) {
   EXPECT_EQ(shell::DefaultOutputName("/data/case1.fre"), "CASE1.XYP");
-  EXPECT_EQ(shell::DefaultOutputName("C:\\DATA\\LONGNAME1.FRE"), "LONGNAME1.XY");
+  EXPECT_EQ(shell::DefaultOutputName("C:\\DATA\\LONGNAME1.FRE"), "LONGNAME1.XYP");
+  // No longer than the window's GET shows.
+  EXPECT_EQ(shell::DefaultOutputName("/data/verylongname.fre"), "VERYLONGNAME.XY");
   EXPECT_EQ(shell::DefaultOutputName("A:X"), "X.XYP");
 }
 
