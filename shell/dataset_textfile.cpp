@@ -19,6 +19,7 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
 
 std::string WriteFailure(int error) {
   switch (error) {
+    case pc::kFileNotFound:  // a file being created: its directory is missing
     case pc::kPathNotFound: return "the directory does not exist";
     case pc::kAccessDenied: return "access denied";
     case pc::kDiskWriteError: return "the disk cannot be written (full?)";
