@@ -3,13 +3,10 @@
 #include "shell/dataset.h"
 
 #include "dataset_test_util.h"
+#include "engine_runner.h"
 #include "symmetry_examples.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +20,7 @@ namespace {
 using namespace datasettest;
 using shell::Dataset;
 
-std::string orvaProgram() { return std::string(ORVA_BIN_DIR) + "/orva"; }
+using enginetest::orvaProgram;
 
 #define SKIP_WITHOUT_ENGINE()                                                                          \
   if (!std::filesystem::exists(orvaProgram()))                                                         \
@@ -36,21 +33,7 @@ int runEngine(const ScratchDir& dir, const Dataset& data) {
   const shell::FileResult written = shell::WriteDataset(doc);
   EXPECT_TRUE(written.ok) << written.message;
   writeFile(dir.file("ORVA.CON"), crlf({"'CASE.ORV'", "'CASE.LST'", "'CASE.SCR'", "'CASE.XYP'", "'CASE.FRE'"}));
-  writeFile(dir.file("ENTER.TXT"), std::string(20, '\n'));
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.path().c_str()) != 0) _exit(126);
-    const int in = open("ENTER.TXT", O_RDONLY);
-    const int out = open("CONSOLE.TXT", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(out, 2);
-    execl(orvaProgram().c_str(), "orva", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return enginetest::RunEngineIn(dir.path());
 }
 
 TEST(EngineReadsDataset, NewDatasetWithAndWithoutPlotLines) {
