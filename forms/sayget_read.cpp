@@ -116,21 +116,9 @@ void callHook(const SayGetHook& hook, SayGetVisit& v) {
   SayGetDrawBuffer(v);
 }
 
-// The range message on the message row; it waits for a key and drops the keys typed
-// ahead, then the row comes back.
 void rangeMessage(const SayGetField& get) {
-  const SayGetState& s = sayGetState();
-  const int row = std::clamp(s.messageRow, 1, pc::kScreenRows);
-  const pc::CellRect saved = VideoSaveCells(row);
-  const std::string text = "Range = " + get.rangeLow +
-                           (get.type == SayGetType::Char ? "   Press any key..." : " to " + get.rangeHigh + "  Press any key...");
-  pc::TextScreen& scr = pc::screen();
-  scr.writeText(1, row, Blanks(pc::kScreenCols), s.sayColor);
-  scr.writeText(19, row, text, s.sayColor);
-  scr.setCursor(19 + int(text.size()), row);
-  pc::readPcKey();
-  while (pc::keyPressed()) pc::readPcKey();
-  VideoRestoreCells(saved);
+  SayGetMessage("Range = " + get.rangeLow +
+                (get.type == SayGetType::Char ? "   Press any key..." : " to " + get.rangeHigh + "  Press any key..."));
 }
 
 bool takesEnterRule(SayGetType t) {
@@ -296,6 +284,19 @@ void checkLeave(SayGetVisit& v) {
 }
 
 }  // namespace
+
+void SayGetMessage(const std::string& text) {
+  const SayGetState& s = sayGetState();
+  const int row = std::clamp(s.messageRow, 1, pc::kScreenRows);
+  const pc::CellRect saved = VideoSaveCells(row);
+  pc::TextScreen& scr = pc::screen();
+  scr.writeText(1, row, Blanks(pc::kScreenCols), s.sayColor);
+  scr.writeText(19, row, text, s.sayColor);
+  scr.setCursor(19 + int(text.size()), row);
+  pc::readPcKey();
+  while (pc::keyPressed()) pc::readPcKey();
+  VideoRestoreCells(saved);
+}
 
 int SayGetEditField(int i) {
   std::vector<SayGetField>* gets = SayGetCurrentGets();

@@ -41,6 +41,11 @@ bool ValidDate(const std::string& buffer);
 // minutes or seconds are above 59. Hours are not checked.
 bool ValidTime(std::string& buffer);
 
+// A message on the message row, as the range message is shown: the row is saved and
+// blanked, `text` written from column 19 in the SAY colour with the cursor behind it;
+// after a key (and every key typed ahead) the row comes back.
+void SayGetMessage(const std::string& text);
+
 // Whether a GET's text lies in its range (always true without one): whole numbers and
 // reals as numbers, dates as year, month, day, times as hours, minutes, seconds, a char
 // when it occurs in the low text.

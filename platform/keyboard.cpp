@@ -1,5 +1,6 @@
 #include "platform/keyboard.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <deque>
@@ -154,10 +155,12 @@ PcKey readPcKey() {
   return k;
 }
 
-bool keyPressed() {
+bool keyPressed() { return keyPressedWithin(0); }
+
+bool keyPressedWithin(int timeoutMs) {
   Queue& q = queue();
   if (q.pendingScan) return true;
-  fillQueue(0);
+  fillQueue(std::max(timeoutMs, 0));
   return !q.keys.empty();
 }
 

@@ -79,6 +79,9 @@ std::uint8_t readKey();
 PcKey readPcKey();
 // True when a key is waiting; it stays in the queue.
 bool keyPressed();
+// The same after waiting at most `timeoutMs` for one (drawing the screen first), so that
+// a polling loop does not spin.
+bool keyPressedWithin(int timeoutMs);
 // Puts a key back at the front of the queue: it is the next one read.
 void unreadKey(PcKey key);
 // The shift states: those the backend reports, or those of the key read last.

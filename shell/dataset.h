@@ -62,6 +62,9 @@ struct PermutationOperator {
   std::array<std::uint8_t, kMaxOperatorElements> elements{};
 };
 
+// The identity on `spins` spins: N1 = spins cycles of length N2 = 1, spins 1..spins.
+PermutationOperator IdentityOperator(int spins);
+
 // A marked value is left out of the dataset file; the engine fills it in from its
 // symmetry-equivalent value.
 using EquivalenceMark = bool;
@@ -126,5 +129,7 @@ FileResult ReadDataset(DatasetDocument& document);
 // as they are). A file that cannot be opened gives the group C1 and operator 1 the
 // identity; a file that cannot be read leaves the Dataset as it was.
 FileResult ReadGroupFile(Dataset& dataset);
+// The same for the symmetry-group file at `path`, used as given (a file dialog's choice).
+FileResult ReadGroupFile(Dataset& dataset, const std::string& path);
 
 }  // namespace shell

@@ -8,6 +8,13 @@ void SetNewDatasetDefaults(Dataset& dataset) {
   dataset.outputOptions.flags = flags;
 }
 
+PermutationOperator IdentityOperator(int spins) {
+  PermutationOperator identity;
+  identity.cycles = static_cast<std::uint8_t>(spins);
+  for (int i = 0; i < spins && i < kMaxOperatorElements; ++i) identity.elements.at(i) = static_cast<std::uint8_t>(i + 1);
+  return identity;
+}
+
 void DecodeOutputOptions(OutputOptions& options) {
   int remaining = options.mask;
   for (int p = 8; p >= 1; --p) {

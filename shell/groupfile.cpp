@@ -18,16 +18,14 @@ void setGroupC1(Dataset& d) {
   d.group.classSizes.at(0) = 1;
   d.group.rows.at(0) = "  A   1.0";
   d.operatorCount = 1;
-  PermutationOperator& identity = d.operators.at(0);
-  identity = PermutationOperator{};
-  identity.cycles = d.spinCount;
-  for (int i = 0; i < d.spinCount; ++i) identity.elements.at(i) = static_cast<std::uint8_t>(i + 1);
+  d.operators.at(0) = IdentityOperator(d.spinCount);
 }
 
 }  // namespace
 
-FileResult ReadGroupFile(Dataset& dataset) {
-  const std::string path = dataset.group.name + ".SYM";
+FileResult ReadGroupFile(Dataset& dataset) { return ReadGroupFile(dataset, dataset.group.name + ".SYM"); }
+
+FileResult ReadGroupFile(Dataset& dataset, const std::string& path) {
   std::vector<std::string> lines;
   if (!detail::ReadTextLines(path, lines)) {
     setGroupC1(dataset);

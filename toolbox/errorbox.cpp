@@ -42,10 +42,6 @@ constexpr RunErrorName kRunErrorNames[] = {
     {207, "Invalid floating point operation"},
 };
 
-// CP437 double-frame characters.
-constexpr char kTopLeft = '\xC9', kTopRight = '\xBB', kBottomLeft = '\xC8', kBottomRight = '\xBC';
-constexpr char kHorizontal = '\xCD', kVertical = '\xBA';
-
 // Draws the box and returns what lay below it.
 pc::CellRect DrawBox(const std::vector<std::string>& lines) {
   constexpr std::size_t kMaxText = pc::kScreenCols - 4;
@@ -53,20 +49,15 @@ pc::CellRect DrawBox(const std::vector<std::string>& lines) {
   std::size_t width = 0;
   for (int i = 0; i < textRows; ++i) width = std::max(width, std::min(lines[i].size() + 1, kMaxText));
   const int inner = static_cast<int>(width);
-  const int left = (pc::kScreenCols - inner - 2) / 2 + 1, right = left + inner + 1;
-  const int top = (pc::kScreenRows - textRows - 2) / 2 + 1, bottom = top + textRows + 1;
+  const CellPos corner = CentredCorner(inner + 2, textRows + 2);
+  const int left = corner.col, top = corner.row;
 
   pc::TextScreen& s = pc::screen();
-  const pc::CellRect below = s.saveRect(left, top, right, bottom);
-  s.fillRect(left, top, right, bottom, pc::Cell{' ', kBoxAttr});
-  s.writeText(left, top, std::string(1, kTopLeft) + std::string(inner, kHorizontal) + kTopRight, kBoxAttr);
-  s.writeText(left, bottom, std::string(1, kBottomLeft) + std::string(inner, kHorizontal) + kBottomRight, kBoxAttr);
-  for (int i = 0; i < textRows; ++i) {
-    const int row = top + 1 + i;
-    s.setCell(left, row, pc::Cell{static_cast<std::uint8_t>(kVertical), kBoxAttr});
-    s.setCell(right, row, pc::Cell{static_cast<std::uint8_t>(kVertical), kBoxAttr});
-    s.writeText(left + 1, row, std::string_view(lines[i]).substr(0, kMaxText - 1), kBoxAttr);
-  }
+  const pc::CellRect below = s.saveRect(left, top, left + inner + 1, top + textRows + 1);
+  FillArea(left, top, inner + 2, textRows + 2, ' ', kBoxAttr);
+  DrawFrame(left, top, inner + 2, textRows + 2, FrameStyle::Double, kBoxAttr);
+  for (int i = 0; i < textRows; ++i)
+    WriteText(left + 1, top + 1 + i, std::string_view(lines[i]).substr(0, kMaxText - 1), kBoxAttr);
   return below;
 }
 

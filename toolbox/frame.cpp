@@ -30,6 +30,16 @@ void DrawFrame(int left, int top, int width, int height, FrameStyle style, std::
   s.setCell(right, bottom, {f.bottomRight, attr});
 }
 
+void DrawSeparator(int left, int row, int width, FrameStyle style, std::uint8_t attr) {
+  if (width < 2) return;
+  const bool dbl = style == FrameStyle::Double;
+  pc::TextScreen& s = pc::screen();
+  const int right = left + width - 1;
+  for (int col = left + 1; col < right; ++col) s.setCell(col, row, {0xC4, attr});
+  s.setCell(left, row, {std::uint8_t(dbl ? 0xC7 : 0xC3), attr});
+  s.setCell(right, row, {std::uint8_t(dbl ? 0xB6 : 0xB4), attr});
+}
+
 pc::CellRect ShadowArea(int left, int top, int width, int height) {
   const int right = std::min(left + width + 1, pc::kScreenCols);
   const int bottom = std::min(top + height, pc::kScreenRows);

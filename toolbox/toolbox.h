@@ -1,13 +1,32 @@
-// The menu and dialog kit. So far it offers what the tools KELB and DUNO use: the kit's
-// beep and its error box, which also shows a run-time error before the program ends.
+// The menu and dialog kit: the menu bar and its pull-downs with the event reader, windows
+// with frames and shadows, the message and yes/no boxes, the error box, the beep, and the
+// screen services the shell calls. It draws into the text screen (platform/textscreen.h)
+// and reads the platform's keys, mouse and clock; nothing else.
 //
-// The error box is drawn into the text screen (platform/textscreen.h): a double frame,
-// white on red, centred on the screen, one text line per row. It waits for one whole key.
+// Its state lives in objects the caller owns: a MenuBar (its menus, look and help hook),
+// a Window (the cells it covers), the boxes' loops. Including this header brings all of it:
+//   toolbox/menu.h    MenuBar, MenuRecord, Event and the event reader
+//   toolbox/window.h  Window, WindowSpec, KitError, CentredCorner
+//   toolbox/box.h     MessageBox, YesNoBox
+//   toolbox/screen.h  Look (colours, shadow, frames), clipped text and fills, the status
+//                     row, text and mouse cursor on and off, mouse cursor masks, UpperCase
+//   toolbox/frame.h   DrawFrame, DrawShadow, DrawSeparator, for windows and plain areas
+//   toolbox/input.h   KeyCode, and the keys-and-clicks input of the kit's modal loops
+//
+// The error box is drawn into the text screen: a double frame, white on red, centred on
+// the screen, one text line per row. It waits for one whole key.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "toolbox/box.h"
+#include "toolbox/frame.h"
+#include "toolbox/input.h"
+#include "toolbox/menu.h"
+#include "toolbox/screen.h"
+#include "toolbox/window.h"
 
 namespace toolbox {
 

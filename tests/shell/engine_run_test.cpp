@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,20 +19,12 @@ namespace {
 using namespace datasettest;
 using shell::Dataset;
 
-using enginetest::orvaProgram;
-
-#define SKIP_WITHOUT_ENGINE()                                                                          \
-  if (!std::filesystem::exists(orvaProgram()))                                                         \
-  GTEST_SKIP() << "the engine " << orvaProgram() << " is not built yet; this test runs once it is"
-
-// Writes the dataset as CASE.ORV with its ORVA.CON and runs the engine in `dir`, with
-// Enter for every wait between cases. Returns the exit code.
+// Writes the dataset as CASE.ORV and runs the engine on it in `dir`. Returns the exit code.
 int runEngine(const ScratchDir& dir, const Dataset& data) {
   shell::DatasetDocument doc{data, dir.file("case.orv"), true};
   const shell::FileResult written = shell::WriteDataset(doc);
   EXPECT_TRUE(written.ok) << written.message;
-  writeFile(dir.file("ORVA.CON"), crlf({"'CASE.ORV'", "'CASE.LST'", "'CASE.SCR'", "'CASE.XYP'", "'CASE.FRE'"}));
-  return enginetest::RunEngineIn(dir.path());
+  return runEngineOn(dir, "CASE.ORV");
 }
 
 TEST(EngineReadsDataset, NewDatasetWithAndWithoutPlotLines) {
@@ -53,27 +44,6 @@ TEST(EngineReadsDataset, JobNumberZeroRunsNoCase) {
   d.jobNumber = 0;
   EXPECT_EQ(runEngine(dir, d), 0) << readFile(dir.file("CONSOLE.TXT"));
   EXPECT_EQ(readFile(dir.file("CASE.LST")), "");
-}
-
-// The line list as (frequency, intensity), lines closer than 0.01 Hz taken together.
-std::vector<std::pair<double, double>> lineList(const std::string& path) {
-  std::string all = readFile(path);
-  std::erase(all, '\r');
-  std::size_t start = all.find('\n');  // behind the header line
-  std::vector<std::pair<double, double>> result;
-  while (start != std::string::npos && start + 1 < all.size()) {
-    const std::size_t end = all.find('\n', start + 1);
-    const std::string line = all.substr(start + 1, end - start - 1);
-    start = end;
-    if (line.size() < 20) continue;
-    const double f = std::stod(line.substr(0, 10));
-    const double i = std::stod(line.substr(10, 10));
-    if (!result.empty() && f - result.back().first < 0.01)
-      result.back().second += i;
-    else
-      result.emplace_back(f, i);
-  }
-  return result;
 }
 
 // The engine's table of submatrix dimensions: per Fz block the count of each species,

@@ -1,26 +1,37 @@
-// Runs the built engine `orva` in a directory, as the launcher would after the shell
-// wrote ORVA.CON there.
+// Runs the built engine on a dataset file in a scratch directory, as the hand-over does.
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
-namespace enginetest {
+#include "dataset_test_util.h"
+
+namespace datasettest {
 
 inline std::string orvaProgram() { return std::string(ORVA_BIN_DIR) + "/orva"; }
 
-// Runs the engine in `dir` with Enter for every wait between cases; its console output
-// goes to CONSOLE.TXT there. Returns the exit code, -1 when it did not end normally.
-inline int RunEngineIn(const std::filesystem::path& dir) {
-  std::ofstream(dir / "ENTER.TXT", std::ios::binary) << std::string(20, '\n');
+#define SKIP_WITHOUT_ENGINE()                               \
+  if (!std::filesystem::exists(datasettest::orvaProgram())) \
+  GTEST_SKIP() << "the engine " << datasettest::orvaProgram() << " is not built yet; this test runs once it is"
+
+// Writes ORVA.CON naming `datasetName` (a file in `dir`) and CASE.LST, CASE.SCR, CASE.XYP
+// and CASE.FRE, and runs the engine in `dir` with Enter for every wait between cases;
+// its console goes to CONSOLE.TXT. Returns the exit code.
+inline int runEngineOn(const ScratchDir& dir, const std::string& datasetName) {
+  writeFile(dir.file("ORVA.CON"),
+            crlf({"'" + datasetName + "'", "'CASE.LST'", "'CASE.SCR'", "'CASE.XYP'", "'CASE.FRE'"}));
+  writeFile(dir.file("ENTER.TXT"), std::string(20, '\n'));
   const pid_t pid = fork();
   if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(126);
+    if (chdir(dir.path().c_str()) != 0) _exit(126);
     const int in = open("ENTER.TXT", O_RDONLY);
     const int out = open("CONSOLE.TXT", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(in, 0);
@@ -34,4 +45,25 @@ inline int RunEngineIn(const std::filesystem::path& dir) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-}  // namespace enginetest
+// The line list as (frequency, intensity), lines closer than 0.01 Hz taken together.
+inline std::vector<std::pair<double, double>> lineList(const std::string& path) {
+  std::string all = readFile(path);
+  std::erase(all, '\r');
+  std::size_t start = all.find('\n');  // behind the header line
+  std::vector<std::pair<double, double>> result;
+  while (start != std::string::npos && start + 1 < all.size()) {
+    const std::size_t end = all.find('\n', start + 1);
+    const std::string line = all.substr(start + 1, end - start - 1);
+    start = end;
+    if (line.size() < 20) continue;
+    const double f = std::stod(line.substr(0, 10));
+    const double i = std::stod(line.substr(10, 10));
+    if (!result.empty() && f - result.back().first < 0.01)
+      result.back().second += i;
+    else
+      result.emplace_back(f, i);
+  }
+  return result;
+}
+
+}  // namespace datasettest

@@ -16,7 +16,6 @@
 #include "plot/graph.h"
 #include "shell/viewer_loop.h"
 #include "tests/forms/screentest.h"
-#include "tests/shell/dataset_test_util.h"
 #include "tests/plot/graph_fixture.h"
 #include "tests/shell/engine_runner.h"
 
@@ -31,10 +30,8 @@ inline const fs::path& EngineSpectrum() {
   static const datasettest::ScratchDir dir;
   static const fs::path spectrum = [] {
     fs::copy_file(fs::path(ORVA_SOURCE_DIR) / "examples/AB.ORV", dir.path() / "AB.ORV");
-    datasettest::writeFile(dir.file("ORVA.CON"),
-                           datasettest::crlf({"'AB.ORV'", "'AB.LST'", "'AB.SCR'", "'AB.XYP'", "'AB.FRE'"}));
-    if (enginetest::RunEngineIn(dir.path()) != 0 || !fs::exists(dir.path() / "AB.XYP")) return fs::path();
-    return dir.path() / "AB.XYP";
+    if (datasettest::runEngineOn(dir, "AB.ORV") != 0 || !fs::exists(dir.path() / "CASE.XYP")) return fs::path();
+    return dir.path() / "CASE.XYP";
   }();
   return spectrum;
 }
@@ -123,6 +120,6 @@ class ViewerScreen : public formstest::ScreenTest {
 };
 
 #define SKIP_WITHOUT_ENGINE_SPECTRUM()                  \
-  if (!loadEngineSpectrum()) GTEST_SKIP() << "the engine " << enginetest::orvaProgram() << " wrote no spectrum"
+  if (!loadEngineSpectrum()) GTEST_SKIP() << "the engine " << datasettest::orvaProgram() << " wrote no spectrum"
 
 }  // namespace viewerscreen

@@ -1,0 +1,90 @@
+// Shared by the data-window tests: a Dataset document and the data-window state on a
+// headless screen that types a key script, with the pictures taken at its <Dump> marks.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dataset_test_util.h"
+#include "forms/sayget.h"
+#include "platform/console.h"
+#include "platform/headless/headless.h"
+#include "platform/keyboard.h"
+#include "platform/textsession.h"
+#include "screen_picture.h"
+#include "shell/datawindows.h"
+
+namespace datawindowtest {
+
+using screentest::Snapshot;
+
+// Palette 0: SAY text blue on grey, GETs black on grey, the active GET white on red.
+inline constexpr std::uint8_t kSay = 0x71;
+inline constexpr std::uint8_t kGet = 0x70;
+inline constexpr std::uint8_t kActive = 0x4F;
+inline constexpr std::uint8_t kStatus = 0x30;  // the status line, as the frame clears it
+// '.' SAY, 'g' a GET (also the Alt+F2 line's 112), 'A' the active GET and the title, 's' status.
+inline const screentest::Legend kLegend = {{kSay, '.'}, {kGet, 'g'}, {kActive, 'A'}, {kStatus, 's'}};
+
+class DataWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pc::clearKeyQueue();
+    pc::screen() = pc::TextScreen();
+    pc::console().window(1, 1, pc::kScreenCols, pc::kScreenRows);
+    forms::SayGetInit();
+    state.colours = shell::PaletteColourSetOf(0).colours;
+    shell::SetDataWindowFormOptions(1, state.colours);
+    pc::screen().fillRect(1, 25, pc::kScreenCols, 25, {' ', kStatus});
+    doc.data = datasettest::newDataset();
+    doc.fileName = dir.file("untitled.orv");
+  }
+  void TearDown() override {
+    forms::SayGetClear();
+    forms::sayGetState() = forms::SayGetState{};
+  }
+
+  // Runs `action` on a headless screen that types `keys`; the pictures of its <Dump>s.
+  template <class Action>
+  std::vector<Snapshot> typing(const std::string& keys, Action action) {
+    const std::string dump = dir.file("screen.dump");
+    std::filesystem::remove(dump);
+    pc::KeyScript script = pc::parseKeyScript(keys);
+    EXPECT_EQ(script.error, "") << keys;
+    {
+      pc::TextSession session(std::make_unique<pc::HeadlessBackend>(std::move(script), dump));
+      action();
+    }
+    return screentest::markerDumps(dump);
+  }
+
+  // EditActiveWindow on `window` with `keys` typed.
+  std::vector<Snapshot> edit(int window, const std::string& keys, shell::SymmetryGroupDialog dialog = {}) {
+    return typing(keys, [&] {
+      state.CurrentDataWindow = window;
+      shell::EditActiveWindow(state, doc, dialog);
+    });
+  }
+
+  void show(int window) {
+    state.CurrentDataWindow = window;
+    shell::ShowDataWindow(state, doc.data);
+  }
+
+  // The Dataset as the dataset file holds it.
+  std::string fileOf(const shell::Dataset& data) {
+    shell::DatasetDocument copy{data, dir.file("copy.orv"), true};
+    const shell::FileResult r = shell::WriteDataset(copy);
+    EXPECT_TRUE(r.ok) << r.message;
+    return datasettest::readFile(copy.fileName);
+  }
+
+  datasettest::ScratchDir dir;
+  shell::DataWindowState state;
+  shell::DatasetDocument doc;
+};
+
+}  // namespace datawindowtest

@@ -1,0 +1,119 @@
+// The message box and the yes/no box, answered by keys and by clicks.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kittest.h"
+#include "toolbox/box.h"
+
+namespace {
+
+using namespace kittest;
+
+// '.' the box (black on grey), 'B' the focused button, 's' shadow, 'b' the desktop.
+const Legend kLegend = {{0x70, '.'}, {0x1F, 'B'}, {0x08, 's'}, {0x71, 'b'}};
+
+const std::string kThreeLines =
+    " >>>  An ERROR has occurred <<<\r\r It is not possible to complete\r the requested function.";
+const std::string kIgnore = "Ignore all changes ?C:\\DATA\\CASE.ORV\r" + std::string(19, ' ');
+
+class BoxTest : public KitTest {
+ protected:
+  void start(const std::string& script) {
+    drawDesktop();
+    pc::screen().setCursor(5, 5);
+    before = liveCells();
+    open(script);
+  }
+  Cells before;
+};
+
+TEST_F(BoxTest, MessageBoxOfThreeLinesShowsItsButtonAndPutsTheScreenBack) {
+  start("<Dump><Enter>");
+  toolbox::MessageBox(kThreeLines);
+  const Cells shown = shots().at(0);
+  // Centred: 35 x 8 at (23, 9); one blank column either side of the widest line.
+  EXPECT_EQ(textPicture(shown, {22, 8, 60, 18}),
+            "███████████████████████████████████████\n"
+            "█╔═════════════════════════════════╗███\n"
+            "█║  >>>  An ERROR has occurred <<< ║███\n"
+            "█║                                 ║███\n"
+            "█║  It is not possible to complete ║███\n"
+            "█║  the requested function.        ║███\n"
+            "█║                                 ║███\n"
+            "█║               OK                ║███\n"
+            "█╚═════════════════════════════════╝███\n"
+            "███████████████████████████████████████\n"
+            "███████████████████████████████████████");
+  EXPECT_EQ(attrPicture(shown, {22, 8, 60, 18}, kLegend),
+            "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
+            "b...................................bbb\n"
+            "b...................................ssb\n"
+            "b...................................ssb\n"
+            "b...................................ssb\n"
+            "b...................................ssb\n"
+            "b...................................ssb\n"
+            "b...............BBBB................ssb\n"
+            "b...................................ssb\n"
+            "bbbsssssssssssssssssssssssssssssssssssb\n"
+            "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb");
+  EXPECT_TRUE(pc::screen().cursorShape() == pc::screen().normalCursor());
+  EXPECT_TRUE(sameCells(liveCells(), before));
+}
+
+TEST_F(BoxTest, MessageBoxClosesByEnterEscOrAClickOnItsButton) {
+  // A key that answers nothing and a click beside the button leave it open.
+  const char* scripts[] = {"<Enter>", "<Esc>", "x<Click 30,12><Dump><Click 39,15>"};
+  for (const char* script : scripts) {
+    start(script);
+    toolbox::MessageBox(kThreeLines);
+    EXPECT_TRUE(sameCells(liveCells(), before)) << script;
+  }
+  const std::vector<Cells> s = shots();
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(textPicture(s[0], {38, 15, 41, 15}), " OK ");
+}
+
+TEST_F(BoxTest, YesNoBoxAnsweredByKeysAndClicks) {
+  struct Case {
+    const char* script;
+    int answer;
+  };
+  const Case cases[] = {
+      {"y", 1}, {"Y", 1}, {"n", 0}, {"N", 0}, {"<Esc>", 0}, {"<Enter>", 1},
+      {"<Tab><Enter>", 0}, {"<Right><Left><Enter>", 1}, {"q<Enter>", 1},
+      {"<Click 36,14>", 1}, {"<Click 44,14>", 0}, {"<Click 41,14><Click 39,15><Click 46,14>", 0},
+  };
+  for (const Case& c : cases) {
+    start(c.script);
+    EXPECT_EQ(toolbox::YesNoBox(kIgnore), c.answer) << c.script;
+    EXPECT_TRUE(sameCells(liveCells(), before)) << c.script;
+  }
+}
+
+TEST_F(BoxTest, YesNoBoxShowsTheTextAndFocusesYes) {
+  start("<Dump><Tab><Dump><Esc>");
+  toolbox::YesNoBox(kIgnore);
+  const std::vector<Cells> s = shots();
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(textPicture(s[0], {20, 10, 62, 16}),
+            "█╔══════════════════════════════════════╗██\n"
+            "█║ Ignore all changes ?C:\\DATA\\CASE.ORV ║██\n"
+            "█║                                      ║██\n"
+            "█║                                      ║██\n"
+            "█║              Yes     No              ║██\n"
+            "█╚══════════════════════════════════════╝██\n"
+            "███████████████████████████████████████████");
+  EXPECT_EQ(attrPicture(s[0], {20, 10, 62, 16}, kLegend),
+            "b........................................bb\n"
+            "b........................................ss\n"
+            "b........................................ss\n"
+            "b........................................ss\n"
+            "b..............BBBBB.....................ss\n"
+            "b........................................ss\n"
+            "bbbssssssssssssssssssssssssssssssssssssssss");
+  // Tab moves the focus to No.
+  EXPECT_EQ(attrPicture(s[1], {20, 14, 62, 14}, kLegend), "b......................BBBB..............ss");
+}
+
+}  // namespace

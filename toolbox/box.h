@@ -1,0 +1,32 @@
+// The message box and the yes/no box.
+//
+// Both show a text, a carriage return (13) in it breaking the line, in a box with a
+// frame (Look::boxFrame) and, when Look::shadow is set, the kit's shadow, centred on
+// the screen: one blank column on either side of the longest line (lines are cut to
+// the screen's width), the text rows, a blank row, the button row. They wait for the
+// answer with the text cursor off and then put back every cell, attribute and the
+// cursor as they were. The focused button (the one Enter takes) is in
+// Look::focusButton, the others in Look::button.
+#pragma once
+
+#include <string_view>
+#include <vector>
+#include <string>
+
+#include "toolbox/screen.h"
+
+namespace toolbox {
+
+// The text's lines, broken at each carriage return.
+std::vector<std::string> BoxLines(std::string_view text);
+
+// The message box with the Parts' button style 1: one button " OK ". Enter, Esc, or a
+// click on the button closes it.
+void MessageBox(std::string_view text, const Look& look = {});
+
+// The yes/no box: buttons " Yes " and " No ", Yes focused. Y or y answers yes, N or n
+// and Esc no, Enter the focused button; Tab, Left and Right move the focus; a click on a
+// button answers it. 1 for yes, 0 for no.
+int YesNoBox(std::string_view text, const Look& look = {});
+
+}  // namespace toolbox

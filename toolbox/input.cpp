@@ -1,0 +1,37 @@
+// Keys and clicks for the kit's loops.
+#include "toolbox/input.h"
+
+#include "platform/mouse.h"
+
+namespace toolbox {
+
+int KeyCode(pc::PcKey key) { return key.extended() ? 256 + key.scan : key.ch; }
+
+Input PollInput(ClickTracker& tracker, int waitMs) {
+  Input in;
+  if (pc::keyPressedWithin(waitMs)) {
+    in.kind = Input::Kind::Key;
+    in.key = pc::readPcKey();
+    in.mouse = tracker.last;
+    return in;
+  }
+  const pc::MouseState m = pc::mouseState();
+  tracker.last = in.mouse = m;
+  const bool held = (m.buttons & pc::kLeftButton) != 0;
+  if (tracker.pressed && !held) {
+    in.kind = Input::Kind::Click;
+    in.col = m.x / 8 + 1;
+    in.row = m.y / 8 + 1;
+  }
+  tracker.pressed = held;
+  return in;
+}
+
+Input NextInput(ClickTracker& tracker) {
+  for (;;) {
+    Input in = PollInput(tracker, kIdleWaitMs);
+    if (in.kind != Input::Kind::None) return in;
+  }
+}
+
+}  // namespace toolbox
