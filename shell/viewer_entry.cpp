@@ -1,6 +1,7 @@
 // The ways into the viewer: Graphics, Display and Load..., the resume after the engine,
 // and the settings the viewer takes and gives back.
 #include "platform/mouse.h"
+#include "toolbox/box.h"
 #include "shell/handover.h"
 #include "shell/viewer_loop.h"
 #include "shell/viewer_loop_detail.h"
@@ -14,13 +15,13 @@ constexpr int kDialogError = 2;
 
 char FlagOf(const std::string& text) { return text.empty() ? 'N' : text.front(); }
 
-// The text-mode mouse after the graphics screen: its ranges over the 80 x 25 cells, at
-// column 1, row 1, its cursor shown.
+// The text-mode mouse after the graphics screen: its ranges over the 80 x 25 cells, its
+// cursor shown, at column 1, row 1.
 void ResumeTextMouse() {
   pc::setMouseRangeX(0, 8 * pc::kScreenCols - 1);
   pc::setMouseRangeY(0, 8 * pc::kScreenRows - 1);
-  pc::showMouseCursor();
-  pc::setMousePosition(0, 0);
+  toolbox::MouseCursorOn();
+  toolbox::SetMouseCell(1, 1);
 }
 
 }  // namespace
@@ -48,14 +49,14 @@ void KeepViewerSettings(const ViewerState& state, ShellSettings& settings) {
 }
 
 bool ShowSpectrumViewer(ViewerState& state, ShellSettings& settings, const ViewerFrame& frame) {
-  pc::hideMouseCursor();
+  toolbox::MouseCursorOff();
   if (frame.leaveMenus) frame.leaveMenus();
   ApplyViewerSettings(settings, state);
   std::string reason;
   const bool shown = RunSpectrumViewer(state, settings, reason);
   KeepViewerSettings(state, settings);
-  if (!shown) detail::ShowMessageBox({" The spectrum cannot be shown:", " no graphics screen.", " " + reason});
-  detail::HideTextCursor();
+  if (!shown) toolbox::MessageBox("The spectrum cannot be shown:\rno graphics screen.\r" + reason, frame.look);
+  toolbox::TextCursorOff();
   detail::ShowStatusRow(frame, kMenuHint);
   detail::FillDesktop(frame);
   ResumeTextMouse();
@@ -81,13 +82,12 @@ bool LoadSpectrumDialog(int dialogResult, const std::string& chosenPath, ViewerS
                         ShellSettings& settings, const ViewerFrame& frame) {
   bool loaded = false;
   if (dialogResult == kDialogError) {
-    detail::ShowMessageBox({" >>>  An ERROR has occurred <<<", "", " It is not possible to complete",
-                            " the requested function."});
+    ShowDialogError();
   } else if (dialogResult == kDialogChosen) {
     settings.dataDirectory = DirectoryOfPath(chosenPath);
     const XyFileResult read = ReadXyFile(chosenPath, state, settings, frame);
     loaded = read.ok;
-    if (!loaded) detail::ShowMessageBox({" The spectrum was not loaded:", " " + read.message});
+    if (!loaded) toolbox::MessageBox("The spectrum was not loaded:\r" + read.message, frame.look);
   }
   state.spectrumLoaded = loaded;
   state.xInvert = true;

@@ -26,7 +26,8 @@
 // title to the settings' plot title.
 //
 // A viewer that cannot have a graphics screen (no display, a terminal only, an adapter
-// GRAPH does not draw on) says so in a message box and the shell stays in its menus.
+// GRAPH does not draw on) says so in the kit's message box and the shell stays in its
+// menus.
 #pragma once
 
 #include <array>
@@ -34,24 +35,24 @@
 #include <functional>
 #include <string>
 
-#include "platform/textscreen.h"
 #include "shell/dataset.h"
+#include "shell/formoptions.h"
 #include "shell/settings.h"
 #include "shell/viewer.h"
+#include "toolbox/screen.h"
 
 namespace shell {
 
 // What the shell's frame lends the viewer.
 struct ViewerFrame {
-  std::uint8_t desktopAttr = pc::makeAttr(1, 7);  // the desktop: ShellColours' SAY pair
-  std::uint8_t statusAttr = pc::makeAttr(0, 7);   // row 25: the kit's status colour
+  std::uint8_t desktopAttr = ShellColours{}.sayAttr();  // the desktop: ShellColours' SAY pair
+  toolbox::Look look;  // the kit's look: row 25's status colour, the message boxes
   std::function<void()> leaveMenus;
   std::function<void()> returnToMenus;
 };
 
 inline constexpr const char* kLoadSpectrumTitle = "Select Lorentz spectrum to load";
 inline constexpr const char* kSpectrumMask = "*.XYP";
-inline constexpr const char* kMenuHint = " Press Alt or F10 for Menu.";
 
 // The function-key pages and the two sub-pages, 80 characters each.
 inline constexpr std::array<const char*, 2> kViewerPageTexts = {
@@ -80,7 +81,7 @@ XyFileResult ReadXyFile(const std::string& path, ViewerState& state, ShellSettin
                         const ViewerFrame& frame);
 
 // Graphics, Load... after the kit's file dialog, whose result (0 cancelled, 1 chosen,
-// 2 error) and chosen path it takes: on an error the shell's error box; with a path the
+// 2 error) and chosen path it takes: on an error ShowDialogError; with a path the
 // DataDirectory becomes the path's directory and the file is read (a file that cannot be
 // read says why in a message box; the spectrum in memory stays). X invert is switched on
 // in every case. Returns, and keeps as spectrumLoaded, whether a spectrum was read.

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "shell/viewer_loop.h"
 
@@ -11,14 +11,10 @@ namespace shell::detail {
 
 // --- Text screen ---
 
-// Row 25 cleared in the status colour, `text` from column 2.
-void ShowStatusRow(const ViewerFrame& frame, const std::string& text);
+// Row 25 cleared in the kit's status colour, `text` from column 2.
+void ShowStatusRow(const ViewerFrame& frame, std::string_view text);
 // Rows 2..24 filled with the desktop (character 219).
 void FillDesktop(const ViewerFrame& frame);
-void ShowTextCursor();
-void HideTextCursor();
-// The kit's message box with `lines`, waiting for a key.
-void ShowMessageBox(const std::vector<std::string>& lines);
 
 // --- Graphics screen ---
 

@@ -93,7 +93,7 @@ class ViewerEntry : public viewerscreen::ViewerScreen {
 TEST_F(ViewerEntry, NoGraphicsScreenGivesAMessageBox) {
   graphtest::useHeadless("unsupported");
   unsetenv("ORVA_GRAPHICS_PNG");
-  open("<Dump>x");
+  open("<Dump><Enter>");
   EXPECT_FALSE(shell::ShowSpectrumViewer(state, settings, frame));
   session_.reset();
   EXPECT_FALSE(plot::graphState().Initialised);
@@ -102,16 +102,30 @@ TEST_F(ViewerEntry, NoGraphicsScreenGivesAMessageBox) {
   EXPECT_EQ(menusResumed, 1);
   const std::vector<formstest::Dump> d = dumps();
   ASSERT_GE(d.size(), 2u);
-  EXPECT_EQ(rectText(d[0], 21, 11, 60, 15),
-            "╔══════════════════════════════════════╗\n"
-            "║ The spectrum cannot be shown:        ║\n"
-            "║ no graphics screen.                  ║\n"
-            "║ graphics card not supported by GRAPH ║\n"
-            "╚══════════════════════════════════════╝\n");
+  // The kit's message box (B) with its button (f) and shadow (s) over the screen (.).
+  EXPECT_EQ(rectText(d[0], 21, 10, 62, 17),
+            "╔══════════════════════════════════════╗  \n"
+            "║ The spectrum cannot be shown:        ║  \n"
+            "║ no graphics screen.                  ║  \n"
+            "║ graphics card not supported by GRAPH ║  \n"
+            "║                                      ║  \n"
+            "║                  OK                  ║  \n"
+            "╚══════════════════════════════════════╝  \n"
+            "                                          \n");
+  const std::map<std::uint8_t, char> legend{{0x70, 'B'}, {0x1F, 'f'}, {0x08, 's'}, {0x07, '.'}};
+  EXPECT_EQ(rectAttrs(d[0], 21, 10, 62, 17, legend),
+            "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..\n"
+            "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBss\n"
+            "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBss\n"
+            "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBss\n"
+            "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBss\n"
+            "BBBBBBBBBBBBBBBBBBffffBBBBBBBBBBBBBBBBBBss\n"
+            "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBss\n"
+            "..ssssssssssssssssssssssssssssssssssssssss\n");
   // After the box: the desktop on rows 2..24 and the menu hint on row 25.
   const formstest::Dump& after = d.back();
   EXPECT_EQ(cellsText(after, 1, 25, 28), " " + std::string(shell::kMenuHint));
-  EXPECT_EQ(after.attr(1, 25), frame.statusAttr);
+  EXPECT_EQ(after.attr(1, 25), frame.look.status);
   EXPECT_EQ(cellsText(after, 1, 12, 3), "███");
   EXPECT_EQ(after.attr(40, 12), frame.desktopAttr);
 }
@@ -135,11 +149,11 @@ TEST_F(ViewerEntry, ResumeAfterTheEngineOpensTheViewer) {
 TEST_F(ViewerEntry, ResumeGuardWhenTheViewerCannotOpen) {
   if (!afterEngineRun()) GTEST_SKIP() << "the engine wrote no spectrum";
   graphtest::useHeadless("unsupported");
-  open("<Dump>x");
+  open("<Dump><Enter>");
   EXPECT_TRUE(shell::ResumeSpectrumViewer(state, settings, document, frame));
   session_.reset();
   ASSERT_FALSE(dumps().empty());
-  EXPECT_EQ(cellsText(dumps()[0], 23, 12, 29), "The spectrum cannot be shown:");
+  EXPECT_EQ(cellsText(dumps()[0], 23, 11, 29), "The spectrum cannot be shown:");
   EXPECT_EQ(storedLaunchCode(), " 0");
 
   shell::ShellSettings restarted;
@@ -180,7 +194,7 @@ TEST_F(ViewerEntry, ReadStatusTextsOnRow25) {
   writeFile(file("T.XYP"), "2\r\n  Title  \r\n1 2\r\n3 4\r\n");
   EXPECT_TRUE(shell::ReadXyFile(file("T.XYP"), state, settings, frame).ok);
   EXPECT_EQ(formstest::screenText(1, 25, 28), " " + std::string(shell::kMenuHint));
-  EXPECT_TRUE(formstest::screenAttrs(1, 25, 80, frame.statusAttr));
+  EXPECT_TRUE(formstest::screenAttrs(1, 25, 80, frame.look.status));
   EXPECT_EQ(settings.plotTitle, "Title");
 }
 
@@ -190,7 +204,7 @@ TEST_F(ViewerEntry, LoadAfterTheDialog) {
   viewertest::loadPoints(state, {{1, 2}, {3, 4}});
   writeFile(file("BAD.XYP"), "2\r\nt\r\n1 x\r\n");
   writeFile(file("GOOD.XYP"), "2\r\nGood\r\n5 6\r\n7 8\r\n");
-  open("<Dump>x<Dump>y");
+  open("<Dump>x<Dump><Enter>");
   state.xInvert = false;
   EXPECT_FALSE(shell::LoadSpectrumDialog(0, "", state, settings, frame));
   EXPECT_TRUE(state.xInvert);
@@ -209,7 +223,7 @@ TEST_F(ViewerEntry, LoadAfterTheDialog) {
   ASSERT_GE(d.size(), 2u);
   EXPECT_EQ(cellsText(d[0], 25, 11, 31), " >>>  An ERROR has occurred <<<");
   EXPECT_EQ(cellsText(d[0], 25, 13, 31), " It is not possible to complete");
-  EXPECT_NE(d[1].lines.at(12).find("BAD.XYP: point 1 is not a number"), std::string::npos) << d[1].lines.at(12);
+  EXPECT_NE(d[1].lines.at(11).find("BAD.XYP: point 1 is not a number"), std::string::npos) << d[1].lines.at(11);
 }
 
 // Graphics, Table...: the grid in its box on the desktop, one value edited, then the
