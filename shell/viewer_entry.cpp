@@ -1,10 +1,10 @@
 // The ways into the viewer: Graphics, Display and Load..., the resume after the engine,
 // and the settings the viewer takes and gives back.
 #include "platform/mouse.h"
-#include "toolbox/box.h"
 #include "shell/handover.h"
 #include "shell/viewer_loop.h"
 #include "shell/viewer_loop_detail.h"
+#include "toolbox/box.h"
 
 namespace shell {
 

@@ -1,7 +1,6 @@
 // The commands that change what is shown or the values: Zoom, X scale, X and Y shift,
 // with their prompts on the status line.
 #include "plot/graph.h"
-#include "shell/viewer_draw.h"
 #include "shell/viewer_loop.h"
 #include "shell/viewer_loop_detail.h"
 
