@@ -9,6 +9,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,6 +95,38 @@ TEST_F(ExamplesTest, EveryParameterFileRunsOnTheExamplesOutputs) {
   ASSERT_EQ(editor.exitCode, 0) << editor.errors;
   EXPECT_NE(editor.dumps.at(0).text.at(0).find("Report:    AB.LST"), std::string::npos) << editor.dumps[0].text[0];
   EXPECT_EQ(editor.dumps[0].cols(3, 2, 43), "*** O R V A   V,7.0  1994              ***");
+}
+
+// Every example of docs/FILE-FORMATS.md introduced as "`examples/NAME`:" is that file as
+// it stands, so that the reference stays true to the files the test above runs.
+TEST(FileFormatReference, ExamplesQuoteTheFilesOfExamples) {
+  const std::string source = ORVA_SOURCE_DIR;
+  std::ifstream doc(source + "/docs/FILE-FORMATS.md");
+  ASSERT_TRUE(doc) << "docs/FILE-FORMATS.md";
+  const std::regex quoted("`examples/([A-Za-z0-9.-]+)`:$");
+  std::string line, before, name, block;
+  bool inBlock = false;
+  int compared = 0;
+  while (std::getline(doc, line)) {
+    if (line == "```") {
+      if (inBlock && !name.empty()) {
+        SCOPED_TRACE(name);
+        std::ifstream file(source + "/examples/" + name, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        EXPECT_EQ(block, std::regex_replace(bytes.str(), std::regex("\r\n"), "\n"));
+        ++compared;
+      }
+      std::smatch m;
+      name = !inBlock && std::regex_search(before, m, quoted) ? m[1].str() : "";
+      inBlock = !inBlock;
+      block.clear();
+      continue;
+    }
+    if (inBlock) block += line + "\n";
+    if (!line.empty()) before = line;
+  }
+  EXPECT_EQ(compared, 8);
 }
 
 }  // namespace
