@@ -58,7 +58,7 @@ EigenSystem HAMMAT(const std::vector<BlockFunction>& functions, const SpinParame
                    RecordSink& report, int iterationLimit) {
   const int m = static_cast<int>(functions.size());
   EigenSystem result = SolvePackedSymmetric(m, BuildBlockMatrix(functions, p), iterationLimit);
-  if (result.error != 0) writeFormatted(report, "(' =>=> ERROR IN HAMMAT <=<=',I4)", {result.error});
+  if (result.error != 0) writeFormatted(report, "(' =>=> ERROR IN HAMMAT <=<=',I4)"_fmt, {result.error});
   return result;
 }
 

@@ -7,11 +7,14 @@
 // to main, which closes every file before it returns the exit code.
 #pragma once
 
+#include "engine/format.h"
+
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace engine {
@@ -64,25 +67,52 @@ std::string readText(const DatasetLine& line, int column, int width);
 
 // ---- Writing ----------------------------------------------------------------------
 
-using FormatValue = std::variant<int, double, std::string>;
+// One value for an edit descriptor: a whole number (I), a real (F) or a text (A). A
+// text is held by reference and must outlive the write.
+class FormatArg {
+ public:
+  enum class Kind : unsigned char { Integer, Real, Text };
+  FormatArg(int value) : kind_(Kind::Integer), integer_(value) {}
+  FormatArg(double value) : kind_(Kind::Real), real_(value) {}
+  FormatArg(std::string_view value) : kind_(Kind::Text), text_(value) {}
+  FormatArg(const std::string& value) : FormatArg(std::string_view(value)) {}
+  FormatArg(const char* value) : FormatArg(std::string_view(value)) {}
 
-// The records (lines, without line ends) that `format` gives for `values`: output
-// stops at the first data descriptor without a value; when the format is used up while
-// values remain, the record ends and the format starts again at its last top-level
-// group, or at its start. A value too wide for its field is written as asterisks.
-std::vector<std::string> formatRecords(std::string_view format,
-                                       const std::vector<FormatValue>& values = {});
+  Kind kind() const { return kind_; }
+  int integer() const { return integer_; }
+  double real() const { return real_; }
+  std::string_view text() const { return text_; }
 
-// Where formatted records go: a text file or the console.
+ private:
+  Kind kind_;
+  int integer_ = 0;
+  double real_ = 0.0;
+  std::string_view text_;
+};
+
+// Where formatted records go: a text file, the console or memory.
 class RecordSink {
  public:
   virtual ~RecordSink() = default;
   virtual void writeRecord(std::string_view record) = 0;
+  // The line writeFormatted builds its records in, kept for its capacity.
+  std::string& formatLine() { return formatLine_; }
+
+ private:
+  std::string formatLine_;
 };
 
-// Formats and writes the records of `format` to `sink`.
-void writeFormatted(RecordSink& sink, std::string_view format,
-                    const std::vector<FormatValue>& values = {});
+// Writes the records that `format` gives for `values` to `sink`: output stops at the
+// first data descriptor without a value; when the format is used up while values
+// remain, the record ends and the format starts again at its last top-level group, or
+// at its start. A value too wide for its field is written as asterisks; a real is
+// rounded half away from zero on its exact value, and one that rounds to zero has no
+// sign. A value of the wrong kind for its descriptor throws std::logic_error.
+void writeFormatted(RecordSink& sink, FormatView format, std::span<const FormatArg> values);
+inline void writeFormatted(RecordSink& sink, FormatView format,
+                           std::initializer_list<FormatArg> values = {}) {
+  writeFormatted(sink, format, std::span<const FormatArg>(values.begin(), values.size()));
+}
 
 // A text output file (report, spectrum, line list). Opening creates a missing file and
 // never empties an existing one; the first written record empties it, so the file ends

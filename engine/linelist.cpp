@@ -121,7 +121,7 @@ void writeFrequencyRows(RecordSink& report, const std::vector<TransitionLine>& l
                         bool positions) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     int number = positions ? static_cast<int>(i + 1) : lines[i].lineNumber;
-    writeFormatted(report, "(1X,7X,I6,10X,F12.3,10X,F12.3)",
+    writeFormatted(report, "(1X,7X,I6,10X,F12.3,10X,F12.3)"_fmt,
                    {number, lines[i].frequency, lines[i].intensity});
   }
 }
@@ -133,14 +133,14 @@ std::vector<TransitionLine> readCaseLines(LineListTargets& t, int chunkCount, bo
     ChunkHeader h = readChunkHeader(t.scratch, flag5);
     std::size_t first = lines.size();
     if (first + static_cast<std::size_t>(h.count) > kMaxCaseLines) {
-      writeFormatted(t.report, "(/,/,' MORE THAN 4186 LINES WERE FOUND',/,/)");
+      writeFormatted(t.report, "(/,/,' MORE THAN 4186 LINES WERE FOUND',/,/)"_fmt);
       throw EngineStop{kExitTooManyLines, "", true};
     }
     readChunkLines(t.scratch, h.count, flag5, lines);
     if (!flag5) continue;
-    writeFormatted(t.report, "(/,1X,5X,'SYMMETRIE-SPECIES ',A4,/)", {h.speciesName.substr(0, 4)});
+    writeFormatted(t.report, "(/,1X,5X,'SYMMETRIE-SPECIES ',A4,/)"_fmt, {h.speciesName.substr(0, 4)});
     for (std::size_t i = first; i < lines.size(); ++i)
-      writeFormatted(t.report, "(1X,4X,I4,7X,F9.3,3X,F9.3,4X,I7,8X,I5,' - ',I5)",
+      writeFormatted(t.report, "(1X,4X,I4,7X,F9.3,3X,F9.3,4X,I7,8X,I5,' - ',I5)"_fmt,
                      {static_cast<int>(i + 1), lines[i].frequency, lines[i].intensity,
                       lines[i].lineNumber, lines[i].upperLevel, lines[i].lowerLevel});
   }
@@ -152,33 +152,33 @@ std::vector<TransitionLine> readCaseLines(LineListTargets& t, int chunkCount, bo
 void ReportTransitions(LineListTargets& t, int chunkCount, const CaseRecord& c) {
   const bool flag5 = flagOn(c, 5);
   if (flag5) {
-    writeFormatted(t.report, "(/,2X,' TRANSITIONS ORDERED BY LINE NUMBERS',/)");
+    writeFormatted(t.report, "(/,2X,' TRANSITIONS ORDERED BY LINE NUMBERS',/)"_fmt);
     writeFormatted(t.report, "(/,1X,5X,'NO.',7X,'FREQUENCY',3X,'INTENSITY',4X,"
-                             "'LINE NUMBER',4X,'ENERGY LEVELS',/)");
+                             "'LINE NUMBER',4X,'ENERGY LEVELS',/)"_fmt);
   }
   std::vector<TransitionLine> lines = readCaseLines(t, chunkCount, flag5);
-  writeFormatted(t.report, "(/,I10,' LINES WERE CALCULATED')", {static_cast<int>(lines.size())});
+  writeFormatted(t.report, "(/,I10,' LINES WERE CALCULATED')"_fmt, {static_cast<int>(lines.size())});
 
   SortLinesByFrequency(lines);
   if (flagOn(c, 6)) {
     writeFormatted(t.report, "(2X,' TRANSITIONS ORDERED BY FREQUENCY',/,/,1X,5X,"
-                             "'LINE NUMBER',10X,'FREQUENCY',13X,'INTENSITY')");
+                             "'LINE NUMBER',10X,'FREQUENCY',13X,'INTENSITY')"_fmt);
     writeFrequencyRows(t.report, lines, false);
   }
   MergeDegenerateLines(lines);
   if (flagOn(c, 8)) {
     writeFormatted(t.report, "(/,/,2X,' TRANSITIONS ORDERED BY FREQUENCY AFTER DEGENERACY',/,/,"
-                             "1X,5X,'LINE NUMBER',10X,'FREQUENCY',13X,'INTENSITY',/)");
+                             "1X,5X,'LINE NUMBER',10X,'FREQUENCY',13X,'INTENSITY',/)"_fmt);
     writeFrequencyRows(t.report, lines, true);
   }
 
-  writeFormatted(t.console, "(/,/,19X,' Creating frequencies/intensities file.... ')");
+  writeFormatted(t.console, "(/,/,19X,' Creating frequencies/intensities file.... ')"_fmt);
   if (lines.empty()) t.lineList.writeRecord("");
   for (const TransitionLine& line : lines)
-    writeFormatted(t.lineList, "(F10.3,F10.3)", {line.frequency, line.intensity});
+    writeFormatted(t.lineList, "(F10.3,F10.3)"_fmt, {line.frequency, line.intensity});
 
   if (flagOn(c, 7)) {
-    writeFormatted(t.console, "(/,/,25X,'Generating Lorentzian lineshape')");
+    writeFormatted(t.console, "(/,/,25X,'Generating Lorentzian lineshape')"_fmt);
     GenerateLineShape(t, c, lines);
   }
 }

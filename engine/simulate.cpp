@@ -144,7 +144,7 @@ int SimulateCases(const EngineHost& host) {
     }
   } catch (const EngineStop& stop) {
     // The files are closed by now, everything written so far kept.
-    if (stop.showReturnCode) writeFormatted(console, "(1X,'Return code ',I0)", {stop.code});
+    if (stop.showReturnCode) writeFormatted(console, "(1X,'Return code ',I0)"_fmt, {stop.code});
     console.flush();
     if (!stop.message.empty()) std::fprintf(stderr, "%s\n", stop.message.c_str());
     return stop.code;
