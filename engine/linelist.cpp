@@ -2,6 +2,7 @@
 // LineListFile block.
 #include "engine/linelist.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -93,12 +94,50 @@ void readChunkLines(ScratchFile& scratch, int count, bool withLevels,
 }
 
 void SortLinesByFrequency(std::vector<TransitionLine>& lines) {
-  for (std::size_t m = 0; m + 1 < lines.size(); ++m) {
-    std::size_t candidate = m;
-    for (std::size_t i = m + 1; i < lines.size(); ++i)
-      if (lines[i].frequency < lines[candidate].frequency) candidate = i;
-    if (candidate != m) std::swap(lines[m], lines[candidate]);
+  // The selection sort takes, for each position m in turn, the first of the smallest
+  // frequencies from m on and exchanges it with the line at m. Lines of one frequency
+  // therefore leave in the order in which they stand when the first of them is taken,
+  // and each exchange moves the line at m to where the taken line stood. Both are
+  // played here group by group, in O(n log n). A NaN is never taken and never smaller:
+  // one that stands at position m stays there.
+  const std::size_t n = lines.size();
+  std::vector<std::uint32_t> byFrequency;  // line indices, ascending frequency
+  byFrequency.reserve(n);
+  for (std::size_t i = 0; i < n; ++i)
+    if (!std::isnan(lines[i].frequency)) byFrequency.push_back(static_cast<std::uint32_t>(i));
+  std::sort(byFrequency.begin(), byFrequency.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return lines[a].frequency < lines[b].frequency;
+  });
+  std::vector<std::uint32_t> lineAt(n);  // position -> line index
+  std::vector<std::uint32_t> where(n);   // line index -> position
+  for (std::size_t i = 0; i < n; ++i) lineAt[i] = where[i] = static_cast<std::uint32_t>(i);
+  std::vector<std::uint32_t> positions;
+  std::size_t m = 0;
+  for (std::size_t first = 0; first < byFrequency.size();) {
+    const double frequency = lines[byFrequency[first]].frequency;
+    std::size_t last = first + 1;
+    while (last < byFrequency.size() && !(frequency < lines[byFrequency[last]].frequency)) ++last;
+    positions.clear();
+    for (std::size_t g = first; g < last; ++g) positions.push_back(where[byFrequency[g]]);
+    std::sort(positions.begin(), positions.end());
+    for (std::uint32_t p : positions) {
+      while (std::isnan(lines[lineAt[m]].frequency)) ++m;
+      if (p != m) {
+        const std::uint32_t taken = lineAt[p];
+        const std::uint32_t moved = lineAt[m];
+        lineAt[m] = taken;
+        where[taken] = static_cast<std::uint32_t>(m);
+        lineAt[p] = moved;
+        where[moved] = p;
+      }
+      ++m;
+    }
+    first = last;
   }
+  std::vector<TransitionLine> sorted;
+  sorted.reserve(n);
+  for (std::uint32_t i : lineAt) sorted.push_back(lines[i]);
+  lines = std::move(sorted);
 }
 
 void MergeDegenerateLines(std::vector<TransitionLine>& lines) {

@@ -49,8 +49,9 @@ void readChunkLines(ScratchFile& scratch, int count, bool withLevels,
 
 // ---- Line list ----------------------------------------------------------------------
 
-// Selection sort by frequency: a later position becomes the candidate only when its
-// frequency is strictly smaller; not stable.
+// Sorts by frequency into exactly the order of the selection sort in which a later
+// position becomes the candidate only when its frequency is strictly smaller (not
+// stable), in O(n log n).
 void SortLinesByFrequency(std::vector<TransitionLine>& lines);
 // Merges the sorted lines in place: a line joins the current group when it lies within
 // the tolerance of the group's first frequency, and the group keeps that frequency and
