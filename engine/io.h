@@ -8,7 +8,9 @@
 #pragma once
 
 #include "engine/format.h"
+#include "platform/rewrite.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
@@ -114,27 +116,33 @@ inline void writeFormatted(RecordSink& sink, FormatView format,
   writeFormatted(sink, format, std::span<const FormatArg>(values.begin(), values.size()));
 }
 
-// A text output file (report, spectrum, line list). Opening creates a missing file and
-// never empties an existing one; the first written record empties it, so the file ends
-// after the last record the run wrote.
+// A text output file (report, spectrum, line list), rewritten in place from its start
+// (platform/rewrite.h): opening creates a missing file and never empties an existing
+// one; the run's records replace the file's content when they are first flushed, so
+// the file ends after the last record the run wrote, and a file the run never writes
+// keeps its content.
 class TextOutputFile final : public RecordSink {
  public:
   explicit TextOutputFile(const std::string& path);
   void writeRecord(std::string_view record) override;
-  // Empties the file unless this run has written to it, so that it holds only what
-  // this run wrote (for a stop that must not leave an earlier run's content behind).
+  // Writes the records so far to the file.
+  void flush();
+  // Makes the file hold exactly this run's records, emptying it when there are none
+  // yet (for a stop that must not leave an earlier run's content behind).
   void emptyIfUnwritten();
+  // Flushes and closes; a failure stops the run with code 1.
+  void close();
   const std::string& path() const { return path_; }
 
  private:
+  [[noreturn]] void fail(int err) const;
   std::string path_;
-  OwnedFile file_;
-  bool emptied_ = false;
+  pc::RewrittenFile file_;
 };
 
-// The ScratchFile: binary, created when missing and never emptied by opening.
-// After `rewindForWriting` the first write empties it, so a case's records replace
-// the earlier ones; `rewindForReading` reads them back from the start.
+// The ScratchFile: binary, created when missing and never emptied by opening, and
+// rewritten in place like the text files. After `rewindForWriting` a case's records
+// replace the earlier ones; `rewindForReading` reads them back from the start.
 class ScratchFile {
  public:
   explicit ScratchFile(const std::string& path);
@@ -143,11 +151,13 @@ class ScratchFile {
   void write(const void* data, std::size_t size);
   // Reads exactly `size` bytes; a short read stops the run with code 1.
   void read(void* data, std::size_t size);
+  void close();
 
  private:
+  [[noreturn]] void fail(int err, bool writing) const;
   std::string path_;
-  OwnedFile file_;
-  bool rewritePending_ = false;
+  pc::RewrittenFile file_;
+  std::uint64_t readPosition_ = 0;
 };
 
 // The console: every record is shown without its first character.
