@@ -53,14 +53,18 @@ Spectrum AddLorentzLines(const PlotSection& s, const std::vector<TransitionLine>
   for (const TransitionLine& line : plotLines) {
     if (line.frequency < s.lower || line.frequency > s.upper) continue;
     const float p = static_cast<float>((line.frequency - s.lower) / step + 0.5);
-    sp.y.at(static_cast<std::size_t>(static_cast<int>(p))) += line.intensity * table[0];
+    const int centre = static_cast<int>(p);
+    sp.y.at(static_cast<std::size_t>(centre)) += line.intensity * table[0];
+    // The tail indices need no check: inside, K < p and p + K < S + 1 keep them in
+    // 0..S; at an edge, lo lies in 1..centre and hi in centre..S by the tests.
+    double* const y = sp.y.data();
     const bool inside = reachF < p && reachF + p < endF;
     for (int j = 1; j <= reach; ++j) {
       const float v = static_cast<float>(line.intensity * table[static_cast<std::size_t>(j)]);
       const int lo = static_cast<int>(p - static_cast<float>(j));
       const int hi = static_cast<int>(p + static_cast<float>(j));
-      if (inside || lo > 0) sp.y.at(static_cast<std::size_t>(lo)) += v;
-      if (inside || hi <= steps) sp.y.at(static_cast<std::size_t>(hi)) += v;
+      if (inside || lo > 0) y[lo] += v;
+      if (inside || hi <= steps) y[hi] += v;
     }
   }
   return sp;
