@@ -154,8 +154,6 @@ void MergeDegenerateLines(std::vector<TransitionLine>& lines) {
   lines.resize(groups);
 }
 
-namespace {
-
 void writeFrequencyRows(RecordSink& report, const std::vector<TransitionLine>& lines,
                         bool positions) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -164,6 +162,14 @@ void writeFrequencyRows(RecordSink& report, const std::vector<TransitionLine>& l
                    {number, lines[i].frequency, lines[i].intensity});
   }
 }
+
+void WriteLineList(RecordSink& lineList, const std::vector<TransitionLine>& lines) {
+  if (lines.empty()) lineList.writeRecord("");
+  for (const TransitionLine& line : lines)
+    writeFormatted(lineList, "(F10.3,F10.3)"_fmt, {line.frequency, line.intensity});
+}
+
+namespace {
 
 // Reads the chunks back; with flag 5 each chunk's lines go to the line-number table.
 std::vector<TransitionLine> readCaseLines(LineListTargets& t, int chunkCount, bool flag5) {
@@ -212,9 +218,7 @@ void ReportTransitions(LineListTargets& t, int chunkCount, const CaseRecord& c) 
   }
 
   writeFormatted(t.console, "(/,/,19X,' Creating frequencies/intensities file.... ')"_fmt);
-  if (lines.empty()) t.lineList.writeRecord("");
-  for (const TransitionLine& line : lines)
-    writeFormatted(t.lineList, "(F10.3,F10.3)"_fmt, {line.frequency, line.intensity});
+  WriteLineList(t.lineList, lines);
 
   if (flagOn(c, 7)) {
     writeFormatted(t.console, "(/,/,25X,'Generating Lorentzian lineshape')"_fmt);

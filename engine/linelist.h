@@ -58,6 +58,13 @@ void SortLinesByFrequency(std::vector<TransitionLine>& lines);
 // sums the intensities.
 void MergeDegenerateLines(std::vector<TransitionLine>& lines);
 
+// The rows of a table ordered by frequency: with `positions` the merged table's
+// positions 1..n in the number column, else the lines' own line numbers.
+void writeFrequencyRows(RecordSink& report, const std::vector<TransitionLine>& lines,
+                        bool positions);
+// The case's merged lines in the LineListFile, an empty line when there are none.
+void WriteLineList(RecordSink& lineList, const std::vector<TransitionLine>& lines);
+
 // What the case's line list and spectrum read and write.
 struct LineListTargets {
   ScratchFile& scratch;

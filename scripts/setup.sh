@@ -3,7 +3,7 @@
 
 ORVA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ORVA_PACKAGES=(g++ cmake ninja-build pkg-config
-               libeigen3-dev libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev
+               libeigen3-dev libgtest-dev libgmock-dev liblapack-dev
                libncurses-dev libsdl2-dev libpng-dev console-setup-linux tmux xvfb
                hp2xx)
 
