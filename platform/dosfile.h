@@ -66,6 +66,10 @@ bool sameIgnoringCase(std::string_view a, std::string_view b);
 // matches nothing comes back as given (with `/` separators).
 std::string resolvePath(std::string_view path);
 
+// True when both names, looked up as above, lead to one existing file (through links
+// too), so that writing the one would overwrite the other.
+bool sameFile(std::string_view a, std::string_view b);
+
 // The DOS name rule: the file's own name (after the last `/` or `\`) cut before its
 // first '.' and its letters a..z upper-cased; the directory part stays as given.
 std::string dosBaseName(std::string_view path);

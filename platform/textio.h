@@ -55,12 +55,18 @@ int parseInteger(std::string_view text, std::int32_t& value);
 class IoState {
  public:
   explicit IoState(bool checking) : checking_(checking) {}
+  virtual ~IoState() = default;
   void setIoChecking(bool on) { checking_ = on; }
   bool ioChecking() const { return checking_; }
   // Returns the kept error number and clears it.
   int ioResult();
+  // Where the file stands, for messages: its name as given to open or create ("(no file
+  // name)" for an empty one); a reader adds the line it is on. A run-time error that
+  // checking raises carries it (pc::runErrorPlace).
+  virtual std::string place() const;
 
  protected:
+  void setName(std::string_view name) { name_ = name; }
   // True while an earlier error blocks the file.
   bool blocked() const { return result_ != 0; }
   // Whether an operation may run: not blocked, and the file open (else error 103).
@@ -72,6 +78,7 @@ class IoState {
  private:
   bool checking_;
   int result_ = 0;
+  std::string name_;
 };
 
 class TextReader : public IoState {
@@ -99,6 +106,10 @@ class TextReader : public IoState {
   bool eof();
   // Skips characters of code 32 or less, line ends among them; then eof().
   bool seekEof();
+
+  // The name, and while the file is open ", line " and the number (from 1) of the line
+  // being read.
+  std::string place() const override;
 
  private:
   bool usable() { return IoState::usable(open_); }

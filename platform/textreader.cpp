@@ -14,6 +14,7 @@ bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 int TextReader::open(std::string_view path) {
   close();
+  setName(path);
   WholeFile file = readWholeFile(path, kMaxTextFileBytes);
   if (file.error == 0 && file.cut) file.error = kNotEnoughMemory;
   if (file.error != 0) return fail(file.error);
@@ -87,6 +88,14 @@ void TextReader::skipLine() {
 bool TextReader::eoln() { return !usable() || atLineEnd(); }
 
 bool TextReader::eof() { return !usable() || pos_ >= data_.size(); }
+
+std::string TextReader::place() const {
+  if (!open_) return IoState::place();
+  int line = 1;
+  for (std::size_t i = 0; i < pos_ && i < data_.size(); ++i)
+    if (data_[i] == '\n' || (data_[i] == '\r' && (i + 1 == data_.size() || data_[i + 1] != '\n'))) ++line;
+  return IoState::place() + ", line " + std::to_string(line);
+}
 
 bool TextReader::seekEof() {
   if (!usable()) return true;

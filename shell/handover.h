@@ -161,6 +161,9 @@ FileResult WriteReportEditorParameters(const ReportEditorParameters& p);
 // dataset's files and the DataDirectory becomes the dataset's directory. When ORVA.CON
 // could not be written nothing changes and nothing may be started.
 FileResult PrepareSimulation(ShellSettings& settings, const std::string& datasetPath);
+// The base of the file names ORVA.CON gives the engine for a dataset (its ".XYP" the
+// spectrum the viewer shows after the run): FileBaseName without blanks at either end.
+std::string EngineFileBase(const std::string& datasetPath);
 
 // CONTROL.INI: `code` right-aligned in width 2 and a line end. False when it could not
 // be written.

@@ -96,9 +96,13 @@ std::string ConverterText(const ConverterParameters& p) {
 std::string ReportEditorText(const ReportEditorParameters& p) { return line(p.reportPath); }
 
 FileResult PrepareSimulation(ShellSettings& settings, const std::string& datasetPath) {
-  FileResult written = WriteEngineControlFile(forms::TrimLeft(forms::TrimRight(forms::FileBaseName(datasetPath))));
+  FileResult written = WriteEngineControlFile(EngineFileBase(datasetPath));
   if (written.ok) settings.dataDirectory = DirectoryOfPath(datasetPath);
   return written;
+}
+
+std::string EngineFileBase(const std::string& datasetPath) {
+  return forms::TrimLeft(forms::TrimRight(forms::FileBaseName(datasetPath)));
 }
 
 FileResult WriteEngineControlFile(const std::string& base) {

@@ -41,6 +41,23 @@ TEST_F(DosFileTest, ResolvesNamesAsDosWould) {
     EXPECT_EQ(pc::resolvePath(path(c.asked)), path(c.found)) << c.asked;
 }
 
+// One file under two names: another spelling of its name, a path through "..", a link.
+TEST_F(DosFileTest, SameFileSeesThroughNamesAndLinks) {
+  put("AB.FRE", "x");
+  put("d/OTHER.FRE", "x");
+  ASSERT_EQ(symlink(path("AB.FRE").c_str(), path("LINK.FRE").c_str()), 0);
+  struct Case {
+    std::string a, b;
+    bool same;
+  };
+  const Case cases[] = {
+      {path("AB.FRE"), path("ab.fre"), true},       {path("AB.FRE"), path("d/../AB.FRE"), true},
+      {path("link.fre"), path("AB.FRE"), true},     {path("AB.FRE"), path("d/OTHER.FRE"), false},
+      {path("AB.FRE"), path("MISSING.FRE"), false}, {path("MISSING.FRE"), path("missing.fre"), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pc::sameFile(c.a, c.b), c.same) << c.a << " " << c.b;
+}
+
 TEST(DosName, BaseNameCutsOnlyTheFileName) {
   struct Case { const char* name; const char* base; };
   const Case cases[] = {
