@@ -106,7 +106,9 @@ bool ResumeSpectrumViewer(ViewerState& state, ShellSettings& settings, const Dat
   // to keep the spectrum from the user.
   settings.launchCode = kLaunchExit;
   SaveShellSettings(settings, settings.launchCode);
-  if (!ReadXyFile(SpectrumFileOfDataset(document.fileName), state, settings, frame).ok) return false;
+  // A run that wrote no spectrum (job 0, no plot, the NORM3 stop) leaves an older one.
+  const std::string spectrum = SpectrumFileOfDataset(document.fileName);
+  if (!SpectrumFromLastRun(spectrum) || !ReadXyFile(spectrum, state, settings, frame).ok) return false;
   ShowSpectrumViewer(state, settings, frame);
   return true;
 }

@@ -184,6 +184,17 @@ TEST_F(ViewerEntry, ResumeOnlyAfterAnEngineRunWithItsSpectrum) {
   EXPECT_EQ(shell::SpectrumFileOfDataset("/d/ab.orv"), "/d/AB.XYP");
 }
 
+// A spectrum older than the hand-over to the engine is not this run's: no viewer.
+TEST_F(ViewerEntry, NoResumeOnASpectrumOlderThanTheRun) {
+  if (!afterEngineRun()) GTEST_SKIP() << "the engine wrote no spectrum";
+  fs::last_write_time(file("AB.XYP"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+  ASSERT_TRUE(shell::WriteEngineControlFile(shell::EngineFileBase(document.fileName)).ok);
+  open("");
+  EXPECT_FALSE(shell::ResumeSpectrumViewer(state, settings, document, frame));
+  EXPECT_EQ(menusLeft, 0);
+  EXPECT_EQ(storedLaunchCode(), " 0");
+}
+
 // A read shows the menu hint on row 25 afterwards; a file that cannot be opened leaves
 // row 25 as it was.
 TEST_F(ViewerEntry, ReadStatusTextsOnRow25) {
