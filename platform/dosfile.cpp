@@ -10,21 +10,14 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/machine.h"
 #include "platform/runerror.h"
 
 namespace pc {
 
 namespace {
 
-struct Hooks {
-  FileFaultHook fault;
-  CriticalErrorHook critical;
-};
-
-Hooks& hooks() {
-  static Hooks h;
-  return h;
-}
+FileHooks& hooks() { return machine().fileHooks; }
 
 // Runs `call` (which returns 0 or an errno) after the fault hook, answering device
 // failures through the critical-error hook. Returns 0 when done or ignored.

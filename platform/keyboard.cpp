@@ -5,6 +5,8 @@
 #include <deque>
 #include <stdexcept>
 
+#include "platform/machine.h"
+
 namespace pc {
 
 namespace {
@@ -60,20 +62,10 @@ int modIndex(std::uint8_t shifts) {
   return 0;
 }
 
-struct Queue {
-  std::deque<PcKey> keys;
-  std::optional<std::uint8_t> pendingScan;  // second half of an extended key
-  std::uint8_t shifts = 0;
-  InputWait wait;
-};
-
-Queue& queue() {
-  static Queue q;
-  return q;
-}
+KeyQueue& queue() { return machine().keys; }
 
 void fillQueue(int timeoutMs) {
-  Queue& q = queue();
+  KeyQueue& q = queue();
   if (q.keys.empty() && q.wait) q.wait(timeoutMs);
 }
 
@@ -131,7 +123,7 @@ std::string keyName(PcKey key) {
 }
 
 std::uint8_t readKey() {
-  Queue& q = queue();
+  KeyQueue& q = queue();
   if (q.pendingScan) {
     std::uint8_t scan = *q.pendingScan;
     q.pendingScan.reset();
@@ -143,7 +135,7 @@ std::uint8_t readKey() {
 }
 
 PcKey readPcKey() {
-  Queue& q = queue();
+  KeyQueue& q = queue();
   while (q.keys.empty()) {
     if (!q.wait) throw std::logic_error("readKey: no keyboard backend is open");
     q.wait(-1);
@@ -155,21 +147,21 @@ PcKey readPcKey() {
 }
 
 bool keyPressed() {
-  Queue& q = queue();
+  KeyQueue& q = queue();
   if (q.pendingScan) return true;
   fillQueue(0);
   return !q.keys.empty();
 }
 
 void unreadKey(PcKey key) {
-  Queue& q = queue();
+  KeyQueue& q = queue();
   if (q.keys.size() < kKeyQueueSize) q.keys.push_front(key);
 }
 
 std::uint8_t shiftState() { return queue().shifts; }
 
 void pushKey(PcKey key) {
-  Queue& q = queue();
+  KeyQueue& q = queue();
   if (q.keys.size() < kKeyQueueSize) q.keys.push_back(key);
 }
 
@@ -180,7 +172,7 @@ void setInputWait(InputWait wait) { queue().wait = std::move(wait); }
 InputWait inputWait() { return queue().wait; }
 
 void clearKeyQueue() {
-  Queue& q = queue();
+  KeyQueue& q = queue();
   q.keys.clear();
   q.pendingScan.reset();
 }

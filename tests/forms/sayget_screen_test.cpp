@@ -76,9 +76,6 @@ void drawForm() {
 TEST(SayGetScreen, FormOfEveryTypeMatchesItsGoldenDump) {
   const fs::path dump = fs::temp_directory_path() / ("orva-sayget-" + std::to_string(getpid()) + ".dump");
   fs::remove(dump);
-  pc::clearKeyQueue();
-  pc::screen() = pc::TextScreen();
-  pc::console().setTextAttr(0x07);
   {
     pc::TextSession session(std::make_unique<pc::HeadlessBackend>(pc::parseKeyScript(""), dump.string()));
     drawForm();
@@ -87,8 +84,6 @@ TEST(SayGetScreen, FormOfEveryTypeMatchesItsGoldenDump) {
   const fs::path golden = fs::path(ORVA_SOURCE_DIR) / "tests/forms/golden/sayget_form.dump";
   EXPECT_EQ(got, readFile(golden)) << "screen dump left in " << dump;
   if (got == readFile(golden)) fs::remove(dump);
-  forms::SayGetInit();
-  pc::console().window(1, 1, pc::kScreenCols, pc::kScreenRows);
 }
 
 }  // namespace

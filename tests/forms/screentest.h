@@ -59,10 +59,6 @@ class ScreenTest : public ::testing::Test {
            ("orva-forms-" + std::to_string(getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
-    pc::clearKeyQueue();
-    pc::screen() = pc::TextScreen();
-    pc::console().window(1, 1, pc::kScreenCols, pc::kScreenRows);
-    pc::console().setTextAttr(0x07);
   }
   void TearDown() override {
     session_.reset();

@@ -11,14 +11,7 @@
 
 namespace {
 
-class DosFileTest : public TempDirTest {
- protected:
-  void TearDown() override {
-    pc::setFileFaultHook({});
-    pc::setCriticalErrorHook({});
-    TempDirTest::TearDown();
-  }
-};
+using DosFileTest = TempDirTest;
 
 TEST_F(DosFileTest, ResolvesNamesAsDosWould) {
   for (const char* f : {"DATA.ORV", "Mixed.Txt", "dup.txt", "DUP.txt", "Dup.txT", "a.b/X.ORV"})

@@ -40,10 +40,6 @@ class HeadlessTest : public ::testing::Test {
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
     dump_ = dir_ / "screen.dump";
-    pc::clearKeyQueue();
-    pc::screen() = pc::TextScreen();
-    pc::console().window(1, 1, pc::kScreenCols, pc::kScreenRows);
-    pc::console().setTextAttr(0x07);
   }
   void TearDown() override {
     session_.reset();  // its last dump goes to dir_

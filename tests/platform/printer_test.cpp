@@ -31,10 +31,8 @@ class PrinterPorts : public testing::Test {
     fs::current_path(dir_);
     unsetenv("ORVA_LPT1");
     unsetenv("ORVA_LPT2");
-    pc::closePrinters();
   }
   void TearDown() override {
-    pc::closePrinters();
     unsetenv("ORVA_LPT1");
     unsetenv("ORVA_LPT2");
     fs::current_path(old_);

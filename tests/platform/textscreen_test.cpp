@@ -203,7 +203,6 @@ TEST_F(ConsoleTest, AttributeHelpersKeepTheOtherBits) {
 }
 
 TEST_F(ConsoleTest, ReadLnEchoesEditsAndStopsAtCapacity) {
-  pc::clearKeyQueue();
   for (int ch : {int('a'), int('b'), 8, int('c')}) pc::pushKey(pc::charKey(std::uint8_t(ch)));
   pc::pushKey(pc::extKey(pc::kScanF1));  // extended keys are ignored
   for (int ch : {int('d'), int('e'), 13}) pc::pushKey(pc::charKey(std::uint8_t(ch)));
@@ -215,7 +214,6 @@ TEST_F(ConsoleTest, ReadLnEchoesEditsAndStopsAtCapacity) {
 }
 
 TEST(Keyboard, FullQueueDropsKeys) {
-  pc::clearKeyQueue();
   for (std::size_t i = 0; i < pc::kKeyQueueSize + 10; ++i) pc::pushKey(pc::charKey('a'));
   pc::unreadKey(pc::charKey('b'));  // no room either
   std::size_t n = 0;
@@ -286,9 +284,6 @@ class RecordingBackend : public pc::TextBackend {
 };
 
 TEST(TextSession, DrawsOnlyWhatChangedBeforeEveryKeyWaitAndDelay) {
-  pc::setMouseHardware(false, 0);
-  pc::screen() = TextScreen();
-  pc::clearKeyQueue();
   auto owned = std::make_unique<RecordingBackend>();
   RecordingBackend& b = *owned;
   pc::TextSession session(std::move(owned));

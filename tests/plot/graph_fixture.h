@@ -101,14 +101,10 @@ inline void expectGolden(const std::string& name) {
                 << first / width << "); the screen is in " << got;
 }
 
-// A test with GRAPH closed at its start and end.
+// A test with GRAPH closed at its start (as every test starts on a fresh PC).
 class GraphClosed : public testing::Test {
  protected:
-  void TearDown() override {
-    if (plot::graphState().Initialised) plot::CPEXIT();
-    plot::GraphUnitInit();
-    session_.reset();
-  }
+  void TearDown() override { session_.reset(); }
   // A headless text session typing `keys`.
   void startSession(const std::string& keys = "") {
     session_.reset();

@@ -29,7 +29,6 @@ class Hardcopy : public graphtest::GraphClosed {
     capture(dir_ / "lpt1", dir_ / "lpt2");
   }
   void TearDown() override {
-    pc::closePrinters();
     unsetenv("ORVA_LPT1");
     unsetenv("ORVA_LPT2");
     graphtest::GraphClosed::TearDown();

@@ -35,14 +35,10 @@ class Printing : public testing::Test {
     dir_ = templ;
     setenv("ORVA_LPT1", (dir_ / "lpt1.out").c_str(), 1);
     setenv("ORVA_LPT2", (dir_ / "lpt2.out").c_str(), 1);
-    pc::closePrinters();
-    plot::graphState().PrinterPort = 1;
   }
   void TearDown() override {
-    pc::closePrinters();
     unsetenv("ORVA_LPT1");
     unsetenv("ORVA_LPT2");
-    plot::graphState().PrinterPort = 1;
     fs::remove_all(dir_);
   }
   std::string printed(const char* file = "lpt1.out") {

@@ -28,7 +28,6 @@ class SettingsFileTest : public testing::Test {
     shell::SetProgramDefaults(settings_, "/opt/orva");
   }
   void TearDown() override {
-    pc::setFileFaultHook({});
     std::filesystem::current_path(old_);
   }
 

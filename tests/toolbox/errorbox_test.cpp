@@ -30,19 +30,16 @@ TEST(RunErrorText, NamesTheNumbersOfTheRunTime) {
 }
 
 TEST(ErrorBox, ShowsItsLinesFramedUntilAKeyAndRestoresTheScreen) {
-  pc::screen() = pc::TextScreen();
   pc::screen().writeText(1, 12, std::string(80, 'x'), 0x07);
   const auto before = pc::screen().saveAll();
   std::vector<std::string> seen;
   std::uint8_t boxAttr = 0;
-  pc::clearKeyQueue();
   pc::setInputWait([&](int) {
     boxAttr = pc::screen().cell(35, 12).attr;
     for (int row = 1; row <= pc::kScreenRows; ++row) seen.push_back(rowText(row));
     pc::pushKey(pc::charKey(' '));
   });
   toolbox::ErrorBox({" One", " Line two"});
-  pc::setInputWait(nullptr);
 
   ASSERT_EQ(seen.size(), 25u);
   // Ten columns inside the frame (the longest line and a blank), centred: columns 35 to 46.
@@ -56,15 +53,12 @@ TEST(ErrorBox, ShowsItsLinesFramedUntilAKeyAndRestoresTheScreen) {
 }
 
 TEST(ErrorBox, CutsLinesWiderThanTheScreen) {
-  pc::screen() = pc::TextScreen();
-  pc::clearKeyQueue();
   std::string shown;
   pc::setInputWait([&](int) {
     shown = rowText(13);
     pc::pushKey(pc::charKey(' '));
   });
   toolbox::ErrorBox({std::string(200, 'a')});
-  pc::setInputWait(nullptr);
   EXPECT_EQ(shown, " \xBA" + std::string(75, 'a') + " \xBA ");
 }
 
