@@ -1,4 +1,5 @@
-// Fixed-point and integer text: exact decimal digits of the binary value.
+// Fixed-point, integer and hexadecimal text: exact digits of the binary value.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -160,6 +161,15 @@ std::string formatInteger(std::int64_t value, int width) {
   } while (magnitude != 0);
   if (value < 0) digits.insert(0, 1, '-');
   return padLeft(std::move(digits), width);
+}
+
+std::string formatHex(std::int32_t value, int digits) {
+  static constexpr char kHexDigits[] = "0123456789ABCDEF";
+  const int count = std::clamp(digits, 1, 8);
+  std::uint32_t bits = static_cast<std::uint32_t>(value);
+  std::string text(static_cast<std::size_t>(count), '0');
+  for (int i = count - 1; i >= 0; --i, bits >>= 4) text[static_cast<std::size_t>(i)] = kHexDigits[bits & 0xF];
+  return text;
 }
 
 }  // namespace pc

@@ -39,6 +39,9 @@ namespace pc {
 
 std::string formatFixed(long double value, int width, int decimals);
 std::string formatInteger(std::int64_t value, int width);
+// The lowest `digits` hexadecimal digits of value (taken as unsigned 32 bits), upper
+// case with leading zeros; digits is limited to 1..8: (255, 4) gives "00FF".
+std::string formatHex(std::int32_t value, int digits);
 
 // Val: 0 when `text` is a whole number, else the 1-based position of the first character
 // that does not fit (the text's length + 1 when it ends too early or its value is too
