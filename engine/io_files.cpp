@@ -1,11 +1,11 @@
 // The engine's output files and console.
 #include "engine/io.h"
 
+#include "platform/files.h"
 #include "platform/runerror.h"
 
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace engine {
 
@@ -15,16 +15,6 @@ std::string fileErrorText(std::string_view what, const std::string& path, int er
          " (run-time error " + std::to_string(pc::dosErrorFromErrno(err, writing)) + ")";
 }
 
-namespace {
-
-// Empties an open file; later writes of the append mode start at its beginning.
-bool emptyFile(std::FILE* f) {
-  return std::fflush(f) == 0 && ftruncate(fileno(f), 0) == 0 &&
-         std::fseek(f, 0, SEEK_SET) == 0;
-}
-
-}  // namespace
-
 TextOutputFile::TextOutputFile(const std::string& path) : path_(path) {
   // Append mode creates a missing file and leaves an existing one as it is.
   file_.reset(std::fopen(path.c_str(), "ab"));
@@ -33,7 +23,7 @@ TextOutputFile::TextOutputFile(const std::string& path) : path_(path) {
 
 void TextOutputFile::emptyIfUnwritten() {
   if (emptied_) return;
-  if (!emptyFile(file_.get()))
+  if (!pc::emptyOpenFile(file_.get()))
     throw EngineStop{1, fileErrorText("cannot write", path_, errno, true)};
   emptied_ = true;
 }
@@ -59,7 +49,7 @@ void ScratchFile::rewindForReading() {
 
 void ScratchFile::write(const void* data, std::size_t size) {
   if (rewritePending_) {
-    if (!emptyFile(file_.get()))
+    if (!pc::emptyOpenFile(file_.get()))
       throw EngineStop{1, fileErrorText("cannot write", path_, errno, true)};
     rewritePending_ = false;
   }

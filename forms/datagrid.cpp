@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/machine.h"
 #include "platform/textio.h"
@@ -49,9 +48,7 @@ std::string GridCellText(long double value, GridColumnType type) {
     long double m = std::fabs(value);
     if (value == 0 || (m >= band.low && m <= band.high)) return pc::formatFixed(value, kGridCellWidth, type);
   }
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%11.4LE", value);
-  return buf;
+  return pc::formatExponent(value, kGridCellWidth, 4);
 }
 
 bool GridCreate(int cols, int rows, int left, int top, int visCols, int visRows, int inputX,

@@ -1,16 +1,12 @@
 #include "launcher/launcher.h"
 
 #include "platform/dosfile.h"
+#include "platform/files.h"
 
 #include <array>
-#include <filesystem>
-#include <string>
-#include <system_error>
-#include <vector>
+#include <string_view>
 
 namespace launcher {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -28,16 +24,6 @@ bool isSuiteFile(std::string_view name) {
 
 }  // namespace
 
-void removeSuiteFiles() {
-  std::error_code ec;
-  std::vector<fs::path> doomed;
-  for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
-    if (!isSuiteFile(it->path().filename().string())) continue;
-    std::error_code entryError;
-    if (fs::is_directory(it->symlink_status(entryError))) continue;
-    doomed.push_back(it->path());
-  }
-  for (const fs::path& path : doomed) fs::remove(path, ec);  // what cannot go stays
-}
+void removeSuiteFiles() { pc::removeNamedFiles(".", isSuiteFile); }
 
 }  // namespace launcher

@@ -1,10 +1,9 @@
 #include "launcher/launcher.h"
 
 #include "platform/dosfile.h"
+#include "platform/files.h"
 #include "platform/runerror.h"
 #include "platform/textio.h"
-
-#include <sys/stat.h>
 
 namespace launcher {
 
@@ -26,8 +25,7 @@ std::string readAll(pc::DosFile& file) {
 std::uint8_t readLaunchCodeFile() {
   std::string path = pc::resolvePath(kLaunchCodeFileName);
   // Only a plain file is read: a device or pipe might never end.
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return RunShell;
+  if (!pc::isPlainFile(path)) return RunShell;
   pc::DosFile file;
   if (file.open(path, pc::FileMode::Read) != 0) return RunShell;
   pc::TextReader reader(false);

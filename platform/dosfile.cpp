@@ -148,8 +148,9 @@ int DosFile::open(std::string_view path, FileMode mode) {
   } else {
     int flags = mode == FileMode::Read ? O_RDONLY : O_RDWR;
     if (mode == FileMode::Append) flags |= O_APPEND;
+    if (mode == FileMode::Rewrite) flags = O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY;
     int err = attempt(FileOp::Open, path_, writing, false, [&] {
-      fd = ::open(path_.c_str(), flags | O_CLOEXEC);
+      fd = ::open(path_.c_str(), flags | O_CLOEXEC, 0666);
       if (fd < 0) return openErrno(path_);
       struct stat st;
       if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {

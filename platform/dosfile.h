@@ -67,6 +67,7 @@ enum class FileMode {
   Update,   // an existing file, read and write
   Replace,  // create or replace safely (see above); a device or pipe is written directly
   Append,   // an existing file, written at its end; a final ^Z is removed first
+  Rewrite,  // created or emptied and written directly: what is written is there at once
 };
 
 class DosFile {

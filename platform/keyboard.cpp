@@ -146,10 +146,12 @@ PcKey readPcKey() {
   return k;
 }
 
-bool keyPressed() {
+bool keyPressed() { return waitForKey(0); }
+
+bool waitForKey(int timeoutMs) {
   KeyQueue& q = queue();
   if (q.pendingScan) return true;
-  fillQueue(0);
+  fillQueue(timeoutMs);
   return !q.keys.empty();
 }
 

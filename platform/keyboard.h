@@ -79,6 +79,8 @@ std::uint8_t readKey();
 PcKey readPcKey();
 // True when a key is waiting; it stays in the queue.
 bool keyPressed();
+// Waits at most `timeoutMs` for a key; true when one is waiting (it stays in the queue).
+bool waitForKey(int timeoutMs);
 // Puts a key back at the front of the queue: it is the next one read.
 void unreadKey(PcKey key);
 // The shift states: those the backend reports, or those of the key read last.

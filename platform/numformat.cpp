@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -161,6 +162,14 @@ std::string formatInteger(std::int64_t value, int width) {
   } while (magnitude != 0);
   if (value < 0) digits.insert(0, 1, '-');
   return padLeft(std::move(digits), width);
+}
+
+std::string formatExponent(long double value, int width, int decimals) {
+  if (std::isnan(value)) return padLeft("NAN", width);
+  if (std::isinf(value)) return padLeft(value < 0 ? "-INF" : "INF", width);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*LE", std::clamp(decimals, 0, 30), value);
+  return padLeft(buf, width);
 }
 
 std::string formatHex(std::int32_t value, int digits) {

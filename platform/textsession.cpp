@@ -29,7 +29,11 @@ TextSession::TextSession(std::unique_ptr<TextBackend> backend)
   machine().session = this;
   screen().setVideoMode(backend_->videoMode());
   setInputWait([this](int timeoutMs) {
-    flush();
+    // A poll for keys (no wait) draws only when a draw is due, as long work does.
+    if (timeoutMs == 0)
+      flushIfDue();
+    else
+      flush();
     if (backend_) backend_->waitInput(timeoutMs);
   });
   exitToken_ = addExitProc([this] { close(); });

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/keyboard.h"
 #include "platform/runerror.h"
 #include "platform/terminal/terminal.h"
 #include "platform/textscreen.h"
@@ -113,6 +114,30 @@ TEST(TerminalBackend, RawModeIsUndoneOnEveryWayOut) {
     EXPECT_TRUE(cooked(run.after)) << c.name;
     EXPECT_NE(run.output.find("\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97 ready"), std::string::npos) << c.name;  // ╔═╗
     EXPECT_NE(run.output.find("\x1b[?1000l"), std::string::npos) << c.name << ": mouse reporting left on";
+  }
+}
+
+// A request to end while the program waits for keys ends it through the exit chain: its
+// exit procedures run and the terminal is given back; the exit code is the shell's for
+// that signal.
+TEST(TerminalBackend, EndRequestDuringAKeyWaitRunsTheExitChain) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    PtyRun run = runOnPty(80, 25, [sig] {
+      static pc::TextSession session;
+      pc::addExitProc([] { (void)!write(STDOUT_FILENO, "<chain ran>", 11); });
+      drawAndFlush();
+      const pid_t self = getpid();
+      if (fork() == 0) {
+        usleep(200000);
+        kill(self, sig);
+        _exit(0);
+      }
+      pc::readKey();
+      _exit(98);  // no key comes
+    });
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 128 + sig) << sig << " status " << run.status;
+    EXPECT_NE(run.output.find("<chain ran>"), std::string::npos) << sig;
+    EXPECT_TRUE(cooked(run.after)) << sig;
   }
 }
 
