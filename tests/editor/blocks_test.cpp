@@ -12,16 +12,7 @@ using editortest::texts;
 using formstest::repeat;
 
 // File names typed at the prompts are short and relative: the test runs in its directory.
-class InDirectory {
- public:
-  explicit InDirectory(const std::filesystem::path& dir) : old_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir);
-  }
-  ~InDirectory() { std::filesystem::current_path(old_); }
-
- private:
-  std::filesystem::path old_;
-};
+using InDirectory = testsupport::ScopedChdir;
 
 struct Case {
   const char* what;

@@ -88,15 +88,13 @@ TEST_F(TextFileTest, SaveThatFailsLeavesTheOldFileWhole) {
 }
 
 TEST_F(TextFileTest, IniFileNameIsItsFirstLineWhole) {
-  const std::string cwd = std::filesystem::current_path();
-  std::filesystem::current_path(dir_);
+  const testsupport::ScopedChdir inDir(dir_);
   std::string name = "x";
   EXPECT_FALSE(editor::readIniFileName(name));
   EXPECT_EQ(name, "");
   put("VASKPAD.INI", "C:\\ORVA\\MY REPORT.LST\r\nsecond\r\n");
   EXPECT_TRUE(editor::readIniFileName(name));
   EXPECT_EQ(name, "C:\\ORVA\\MY REPORT.LST");
-  std::filesystem::current_path(cwd);
 }
 
 }  // namespace

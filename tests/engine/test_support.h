@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "support/support.h"
 
 #include <filesystem>
 #include <string>
@@ -10,22 +11,9 @@
 
 namespace enginetest {
 
-// A fresh directory under the system's temporary directory, removed at the end.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-std::string readFile(const std::string& path);
-void writeFile(const std::string& path, const std::string& content);
+using testsupport::readFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
 
 // Reads the group, classes, species and operator lines and analyses the classes.
 engine::CaseSymmetry analyseSymmetry(const std::vector<std::string>& lines,

@@ -24,6 +24,7 @@
 #include "platform/textscreen.h"
 #include "platform/textsession.h"
 #include "tmux.h"
+#include "support/support.h"
 
 namespace {
 
@@ -218,12 +219,7 @@ TEST(TerminalBackend, NoTerminalIsRefused) {
 // ---- A real terminal: the demo program in tmux ----
 
 
-std::string readFile(const fs::path& p) {
-  std::ifstream f(p);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
+using testsupport::readFile;
 
 // The pid of the one child of `parent`, 0 when there is none yet.
 pid_t childOf(pid_t parent) {

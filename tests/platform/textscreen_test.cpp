@@ -14,6 +14,7 @@
 #include "platform/speaker.h"
 #include "platform/textscreen.h"
 #include "platform/textsession.h"
+#include "support/support.h"
 
 namespace {
 
@@ -22,10 +23,7 @@ using pc::TextScreen;
 
 // One screen row as text, trailing blanks cut.
 std::string rowText(const TextScreen& s, int row, int from = 1, int to = 80) {
-  std::string out;
-  for (int c = from; c <= to; ++c) out += char(s.cell(c, row).ch);
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
+  return testsupport::rowText(s, row, from, to, true);
 }
 
 TEST(Cp437, EveryByteRoundTripsThroughUnicode) {
