@@ -65,14 +65,19 @@ PtyRun runOnPty(int cols, int rows, Body body) {
     _exit(0);
   }
   std::array<char, 4096> buf{};
-  for (;;) {
+  auto readSome = [&](int waitMs) {
     pollfd p{master, POLLIN, 0};
-    if (poll(&p, 1, 100) > 0) {
-      ssize_t n = read(master, buf.data(), buf.size());
-      if (n > 0) run.output.append(buf.data(), std::size_t(n));
-    }
+    if (poll(&p, 1, waitMs) <= 0) return false;
+    ssize_t n = read(master, buf.data(), buf.size());
+    if (n > 0) run.output.append(buf.data(), std::size_t(n));
+    return n > 0;
+  };
+  for (;;) {
+    readSome(100);
     if (waitpid(pid, &run.status, WNOHANG) == pid) break;
   }
+  while (readSome(0)) {
+  }  // what the child wrote just before it ended
   tcgetattr(slave, &run.after);
   close(slave);
   close(master);
