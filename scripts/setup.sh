@@ -5,7 +5,7 @@ ORVA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ORVA_PACKAGES=(g++ cmake ninja-build pkg-config
                libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev
                libncurses-dev libsdl2-dev libpng-dev console-setup-linux tmux xvfb
-               hp2xx)
+               hp2xx clang python3)
 
 orva_install_packages() {
   local missing=() p
