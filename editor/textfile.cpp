@@ -4,6 +4,7 @@
 #include "editor/editor.h"
 #include "platform/dosfile.h"
 #include "platform/textio.h"
+#include "suite/suite.h"
 
 namespace editor {
 
@@ -11,19 +12,6 @@ namespace {
 
 constexpr std::size_t kNodeBytes = 3 * sizeof(void*);
 constexpr char kCr = 13, kLf = 10;
-
-int readWholeFile(const std::string& path, std::string& bytes) {
-  pc::DosFile file;
-  if (int err = file.open(path, pc::FileMode::Read)) return err;
-  char chunk[8192];
-  for (;;) {
-    std::size_t got = 0;
-    if (int err = file.read(chunk, sizeof chunk, got)) return err;
-    if (got == 0) break;
-    bytes.append(chunk, got);
-  }
-  return file.close();
-}
 
 }  // namespace
 
@@ -43,7 +31,7 @@ int freeMemoryClipped(const Heap& heap, std::size_t inUse) {
 bool readIniFileName(std::string& name) {
   name.clear();
   pc::TextReader ini(false);
-  if (ini.open("VASKPAD.INI") != 0) return false;
+  if (ini.open(suite::kVaskpadParameterFileName) != 0) return false;
   ini.setIoChecking(true);  // a read or close error after the open ends the program
   name = ini.readLine(kMaxLineLength);
   ini.close();
@@ -54,7 +42,7 @@ LoadResult loadTextFile(const std::string& path, LineList& list, const Heap& hea
   list.clear();
   LoadResult result;
   std::string bytes;
-  result.error = readWholeFile(path, bytes);
+  result.error = pc::readWholeFile(path, bytes);
   if (result.error != 0) return result;
   const std::size_t end = std::min(bytes.find(pc::kTextEnd), bytes.size());
   std::size_t pos = 0;

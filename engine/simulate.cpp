@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "engine/steps.h"
 #include "platform/files.h"
+#include "suite/suite.h"
 
 #include <cmath>
 #include <ctime>
@@ -131,7 +132,7 @@ int SimulateCases(const EngineHost& host) {
   ConsoleOutput console(host.output);
   try {
     EngineData data = InitEngineData();
-    RunFileNames names = readEngineControl("ORVA.CON");
+    RunFileNames names = readEngineControl(suite::kEngineControlFileName);
     RunFiles files(names);
     RunDate date = host.today();
     for (;;) {

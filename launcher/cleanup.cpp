@@ -10,14 +10,8 @@ namespace launcher {
 
 namespace {
 
-// The launch code file, the shell's settings and every program's parameter file.
-constexpr std::array<std::string_view, 8> kSuiteFiles = {
-    "CONTROL.INI", "ORVA-PC.INI", "KELB.INI", "DUNO.INI",
-    "RAVO.INI",    "JOVK.INI",    "ZOLT.INI", "VASKPAD.INI",
-};
-
 bool isSuiteFile(std::string_view name) {
-  for (std::string_view suiteFile : kSuiteFiles)
+  for (std::string_view suiteFile : suite::kSuiteIniFiles)
     if (pc::sameIgnoringCase(name, suiteFile)) return true;
   return false;
 }

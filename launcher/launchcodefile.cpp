@@ -12,11 +12,7 @@ namespace {
 // Reads the whole file, or ends the program with the run-time error of a failed read.
 std::string readAll(pc::DosFile& file) {
   std::string data;
-  char chunk[4096];
-  for (std::size_t got = 1; got != 0;) {
-    if (int error = file.read(chunk, sizeof chunk, got); error != 0) pc::runError(error);
-    data.append(chunk, got);
-  }
+  if (int error = file.readRest(data); error != 0) pc::runError(error);
   return data;
 }
 
@@ -40,8 +36,7 @@ int writeLaunchCodeFile() {
   pc::TextWriter writer(false);
   if (int error = writer.create(kLaunchCodeFileName); error != 0) return error;
   writer.setIoChecking(true);
-  writer.writeInteger(RunShell, 2);
-  writer.writeLine();
+  writer.write(suite::launchCodeText(RunShell));
   writer.close();
   return 0;
 }

@@ -245,6 +245,26 @@ int DosFile::close() {
   return err;
 }
 
+int DosFile::readRest(std::string& bytes, std::size_t maxBytes) {
+  bytes.clear();
+  char chunk[65536];
+  for (;;) {
+    std::size_t got = 0;
+    if (int err = read(chunk, sizeof chunk, got); err != 0) return err;
+    if (got == 0) return 0;
+    if (got > maxBytes - bytes.size()) return kNotEnoughMemory;
+    bytes.append(chunk, got);
+  }
+}
+
+int readWholeFile(std::string_view path, std::string& bytes, std::size_t maxBytes) {
+  DosFile file;
+  int err = file.open(path, FileMode::Read);
+  if (err == 0) err = file.readRest(bytes, maxBytes);
+  if (err == 0) err = file.close();
+  return err;
+}
+
 int writeFileSafely(std::string_view path, std::string_view bytes) {
   DosFile file;
   int err = file.open(path, FileMode::Replace);

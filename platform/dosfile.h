@@ -83,6 +83,9 @@ class DosFile {
   // Reads up to `n` bytes; `got` is the count read (0 at the end).
   int read(void* buffer, std::size_t n, std::size_t& got);
   int write(const void* data, std::size_t n);
+  // Reads from the position to the end into `bytes`; more than `maxBytes` is refused
+  // with kNotEnoughMemory.
+  int readRest(std::string& bytes, std::size_t maxBytes = SIZE_MAX);
   int seek(std::int64_t position);
   int size(std::int64_t& bytes);
   // Closes the file; in Replace mode the new contents take the target's place.
@@ -104,5 +107,9 @@ class DosFile {
 
 // Writes `bytes` as the whole new contents of `path` through a Replace-mode file.
 int writeFileSafely(std::string_view path, std::string_view bytes);
+
+// Reads the whole file at `path` into `bytes`; a file of more than `maxBytes` is refused
+// with kNotEnoughMemory.
+int readWholeFile(std::string_view path, std::string& bytes, std::size_t maxBytes = SIZE_MAX);
 
 }  // namespace pc

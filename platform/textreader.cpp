@@ -14,17 +14,8 @@ bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 int TextReader::open(std::string_view path) {
   close();
-  DosFile file;
-  int err = file.open(path, FileMode::Read);
   std::string data;
-  char chunk[65536];
-  for (std::size_t got = 0; err == 0;) {
-    err = file.read(chunk, sizeof chunk, got);
-    if (got == 0) break;
-    data.append(chunk, got);
-  }
-  if (err == 0) err = file.close();
-  if (err != 0) return fail(err);
+  if (int err = readWholeFile(path, data); err != 0) return fail(err);
   openText(data);
   return 0;
 }
