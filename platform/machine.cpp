@@ -16,7 +16,10 @@ void Machine::reset() {
   mouse = MouseDriver{};
   mouseHooks = MouseHooks{};
   clock = ClockState{};
+  // Tokens are never given twice, so that a stale one cannot remove a newer procedure.
+  const int nextToken = exitChain.nextToken;
   exitChain = ExitChain{};
+  exitChain.nextToken = nextToken;
   for (auto& p : printers) p.reset();
   fileHooks = FileHooks{};
   soundOn = true;
