@@ -121,6 +121,31 @@ TEST_F(DosFileTest, AppendDropsAFinalTextEnd) {
   EXPECT_EQ(get("log.txt"), "a\r\nb\r\n");
 }
 
+// Rewrite creates or empties the file and writes it at once, with no temporary name.
+TEST_F(DosFileTest, RewriteEmptiesAndWritesDirectly) {
+  put("PLOT.PLT", "an old and longer plot");
+  pc::DosFile f;
+  ASSERT_EQ(f.open(path("plot.plt"), pc::FileMode::Rewrite), 0);  // the existing match
+  ASSERT_EQ(f.write("IN;", 3), 0);
+  EXPECT_EQ(get("PLOT.PLT"), "IN;");
+  EXPECT_EQ(listing(), "PLOT.PLT ");
+  EXPECT_EQ(f.close(), 0);
+  ASSERT_EQ(f.open(path("NEW.PLT"), pc::FileMode::Rewrite), 0);
+  EXPECT_EQ(f.close(), 0);
+  EXPECT_EQ(listing(), "NEW.PLT PLOT.PLT ");
+}
+
+TEST_F(DosFileTest, WholeFileReadsAreBounded) {
+  put("T.DAT", std::string(70000, 'x') + "end");
+  std::string bytes;
+  EXPECT_EQ(pc::readWholeFile(path("t.dat"), bytes), 0);
+  EXPECT_EQ(bytes.size(), 70003u);
+  EXPECT_EQ(bytes.substr(70000), "end");
+  EXPECT_EQ(pc::readWholeFile(path("T.DAT"), bytes, 70003), 0);
+  EXPECT_EQ(pc::readWholeFile(path("T.DAT"), bytes, 70002), pc::kNotEnoughMemory);
+  EXPECT_EQ(pc::readWholeFile(path("NONE.DAT"), bytes), pc::kFileNotFound);
+}
+
 TEST_F(DosFileTest, UpdateSeeksReadsAndWrites) {
   put("rec.bin", "0123456789");
   pc::DosFile f;
