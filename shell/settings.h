@@ -17,13 +17,14 @@
 #include "platform/real48.h"
 #include "shell/dataset.h"
 #include "shell/viewer.h"  // kPlotTitleLength, shared with the viewer
+#include "suite/suite.h"
 
 #include <cstdint>
 #include <string>
 
 namespace shell {
 
-inline constexpr const char* kShellSettingsFileName = "ORVA-PC.INI";
+inline constexpr const char* kShellSettingsFileName = suite::kShellSettingsFileName;
 inline constexpr std::size_t kPrinterInitLength = 29;
 inline constexpr std::size_t kAxisTextLength = 16;
 

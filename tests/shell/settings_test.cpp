@@ -22,18 +22,10 @@ using shell::ShellSettings;
 // Runs each test in a scratch directory, where ORVA-PC.INI is looked for.
 class SettingsFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.path());
-    shell::SetProgramDefaults(settings_, "/opt/orva");
-  }
-  void TearDown() override {
-    pc::setFileFaultHook({});
-    std::filesystem::current_path(old_);
-  }
+  void SetUp() override { shell::SetProgramDefaults(settings_, "/opt/orva"); }
 
   ScratchDir dir_;
-  std::filesystem::path old_;
+  testsupport::ScopedChdir inDir_{dir_.path()};
   ShellSettings settings_;
   DatasetDocument doc_;
 };
