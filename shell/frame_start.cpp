@@ -26,7 +26,7 @@ void writeLogo(toolbox::Window& logo) {
   logo.Text(2, 5, centred("Shell with data windows, spectrum viewer and HP-GL plots"));
   logo.Text(2, 6, centred("Engine ORVA, tools KELB, DUNO, RAVO, JOVK, ZOLT, editor VASKPAD"));
   logo.Text(2, 8, centred("For 80 x 25 text terminals"));
-  logo.Text(2, 9, centred("Menus: Alt or F10"));
+  logo.Text(2, 9, centred("Its data and results are files of the working directory"));
 }
 
 void showLogo(Shell& shell) {
