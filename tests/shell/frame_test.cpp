@@ -12,7 +12,7 @@
 #include "platform/headless/headless.h"
 #include "platform/keyboard.h"
 #include "platform/textsession.h"
-#include "screen_picture.h"
+#include "headless_typing.h"
 #include "shell/frame.h"
 #include "shell/menutable.h"
 
@@ -54,15 +54,7 @@ class FrameTest : public ::testing::Test {
   // Runs `action` on a headless screen that types `keys`; the pictures of its <Dump>s.
   template <class Action>
   std::vector<Snapshot> typing(const std::string& keys, Action action) {
-    const std::string dump = dir.file("screen.dump");
-    std::filesystem::remove(dump);
-    pc::KeyScript script = pc::parseKeyScript(keys);
-    EXPECT_EQ(script.error, "") << keys;
-    {
-      pc::TextSession session(std::make_unique<pc::HeadlessBackend>(std::move(script), dump));
-      action();
-    }
-    return screentest::markerDumps(dump);
+    return screentest::typing(dir.file("screen.dump"), keys, action);
   }
 
   // The shell started past its logo, then `action`.
