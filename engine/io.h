@@ -17,11 +17,13 @@
 namespace engine {
 
 // Ends the run with `code`; a non-empty `message` goes to the error output, and with
-// `showReturnCode` the console shows "Return code " and the code.
+// `showReturnCode` the console shows "Return code " and the code, after `reason` (the
+// report's line that says why, shown as a console record) when that is not empty.
 struct EngineStop {
   int code = 0;
   std::string message;
   bool showReturnCode = false;
+  std::string reason = {};
 };
 
 // A file of the run, closed (and flushed) when its owner goes.
@@ -45,6 +47,8 @@ class DatasetInput {
   explicit DatasetInput(const std::string& path);
   // The next line; the end of the file here stops the run with code 1.
   DatasetLine readLine();
+  // True when no line is left (a read error stops the run with code 1).
+  bool atEnd();
 
  private:
   std::string path_;

@@ -62,6 +62,17 @@ DatasetLine DatasetInput::readLine() {
   return line;
 }
 
+bool DatasetInput::atEnd() {
+  int c = std::getc(file_.get());
+  if (c == EOF) {
+    if (std::ferror(file_.get()))
+      throw EngineStop{1, fileErrorText("cannot read the dataset", path_, errno, false)};
+    return true;
+  }
+  std::ungetc(c, file_.get());
+  return false;
+}
+
 int readInteger(const DatasetLine& line, int column, int width) {
   std::string s = squeezed(line, column, width);
   std::size_t at = 0;

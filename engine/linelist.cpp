@@ -133,8 +133,9 @@ std::vector<TransitionLine> readCaseLines(LineListTargets& t, int chunkCount, bo
     ChunkHeader h = readChunkHeader(t.scratch, flag5);
     std::size_t first = lines.size();
     if (first + static_cast<std::size_t>(h.count) > kMaxCaseLines) {
-      writeFormatted(t.report, "(/,/,' MORE THAN 4186 LINES WERE FOUND',/,/)");
-      throw EngineStop{kExitTooManyLines, "", true};
+      const std::string reason = " MORE THAN 4186 LINES WERE FOUND";
+      writeFormatted(t.report, "(/,/,A,/,/)", {reason});
+      throw EngineStop{kExitTooManyLines, "", true, reason};
     }
     readChunkLines(t.scratch, h.count, flag5, lines);
     if (!flag5) continue;

@@ -133,6 +133,7 @@ std::string refusal(const PlotSection& s) {
       !(static_cast<float>((s.upper - s.lower) / s.steps) > 0.0f))
     return " PLOT SKIPPED: THE PLOT STEP IS ZERO OR LESS";
   if (s.steps > kMaxPlotSteps) return " PLOT SKIPPED: MORE THAN 2000 STEPS";
+  if (s.width < 0.0) return " PLOT SKIPPED: THE LINE WIDTH IS NEGATIVE";
   return "";
 }
 
@@ -156,6 +157,7 @@ void GenerateLineShape(LineListTargets& t, const CaseRecord& c,
       // As after a NORM3 stop, no earlier run's spectrum may pass for this one.
       t.spectrum.emptyIfUnwritten();
       t.report.writeRecord(skipped);
+      t.console.writeRecord(skipped);
     }
     int next = 0;
     while ((next = readInteger(t.dataset.readLine(), 80, 1)) >= 2)

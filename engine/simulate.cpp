@@ -135,7 +135,8 @@ int SimulateCases(const EngineHost& host) {
     RunFileNames names = readEngineControl("ORVA.CON");
     RunFiles files(names);
     RunDate date = host.today();
-    for (;;) {
+    // The run ends at a case number of 0 or less, or where the file ends before a case.
+    while (!files.dataset.atEnd()) {
       CaseData c;
       c.record = readCaseLine(files.dataset);
       if (c.record.number <= 0) break;
@@ -144,6 +145,7 @@ int SimulateCases(const EngineHost& host) {
     }
   } catch (const EngineStop& stop) {
     // The files are closed by now, everything written so far kept.
+    if (!stop.reason.empty()) console.writeRecord(stop.reason);
     if (stop.showReturnCode) writeFormatted(console, "(1X,'Return code ',I0)", {stop.code});
     console.flush();
     if (!stop.message.empty()) std::fprintf(stderr, "%s\n", stop.message.c_str());

@@ -28,11 +28,12 @@ std::vector<int> cycleSpins(const std::vector<int>& op, int c) {
 
 // The error lines of a malformed cycle, then the stop.
 [[noreturn]] void evalError(RecordSink& report, const std::vector<int>& spins, int m) {
-  writeFormatted(report, "('  =>=>=> ERROR IN EVAL <=<=<= ',/)");
+  const std::string reason = "  =>=>=> ERROR IN EVAL <=<=<= ";
+  writeFormatted(report, "(A,/)", {reason});
   std::vector<FormatValue> values(spins.begin(), spins.end());
   values.emplace_back(m);
   writeFormatted(report, "(1X,30I4)", values);
-  throw EngineStop{1, "", true};
+  throw EngineStop{1, "", true, reason};
 }
 
 }  // namespace

@@ -59,6 +59,12 @@ std::string resolvePath(std::string_view path) {
   return slash == std::string::npos ? *match : p.substr(0, slash + 1) + *match;
 }
 
+bool sameFile(std::string_view a, std::string_view b) {
+  struct stat sa, sb;
+  return stat(resolvePath(a).c_str(), &sa) == 0 && stat(resolvePath(b).c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
 std::string dosBaseName(std::string_view path) {
   std::size_t start = path.find_last_of("/\\");
   start = start == std::string_view::npos ? 0 : start + 1;

@@ -16,9 +16,11 @@ bool IoState::usable(bool isOpen) {
   return isOpen;
 }
 
+std::string IoState::place() const { return name_.empty() ? "(no file name)" : name_; }
+
 int IoState::fail(int code) {
   if (code == 0) return 0;
-  if (checking_) runError(code);
+  if (checking_) runError(code, place());
   result_ = code;
   return code;
 }

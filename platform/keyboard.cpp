@@ -6,6 +6,8 @@
 #include <deque>
 #include <stdexcept>
 
+#include "platform/runerror.h"
+
 namespace pc {
 
 namespace {
@@ -66,6 +68,9 @@ struct Queue {
   std::optional<std::uint8_t> pendingScan;  // second half of an extended key
   std::uint8_t shifts = 0;
   InputWait wait;
+  bool breakCheck = false;
+  bool breakTyped = false;  // a Ctrl-C came while the break check is on
+  BreakPoll breakPoll;
 };
 
 Queue& queue() {
@@ -73,9 +78,14 @@ Queue& queue() {
   return q;
 }
 
+void endOnBreak() {
+  if (queue().breakTyped) interruptProgram();
+}
+
 void fillQueue(int timeoutMs) {
   Queue& q = queue();
   if (q.keys.empty() && q.wait) q.wait(timeoutMs);
+  endOnBreak();
 }
 
 }  // namespace
@@ -145,9 +155,11 @@ std::uint8_t readKey() {
 
 PcKey readPcKey() {
   Queue& q = queue();
+  endOnBreak();
   while (q.keys.empty()) {
     if (!q.wait) throw std::logic_error("readKey: no keyboard backend is open");
     q.wait(-1);
+    endOnBreak();
   }
   PcKey k = q.keys.front();
   q.keys.pop_front();
@@ -173,8 +185,23 @@ std::uint8_t shiftState() { return queue().shifts; }
 
 void pushKey(PcKey key) {
   Queue& q = queue();
+  if (q.breakCheck && key == charKey(3)) {
+    q.breakTyped = true;
+    return;
+  }
   if (q.keys.size() < kKeyQueueSize) q.keys.push_back(key);
 }
+
+void setBreakCheck(bool on) { queue().breakCheck = on; }
+
+void checkBreak() {
+  Queue& q = queue();
+  if (!q.breakCheck) return;
+  if (q.breakPoll) q.breakPoll();
+  endOnBreak();
+}
+
+void setBreakPoll(BreakPoll poll) { queue().breakPoll = std::move(poll); }
 
 void setShiftState(std::uint8_t shifts) { queue().shifts = shifts; }
 

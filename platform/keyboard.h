@@ -87,6 +87,17 @@ void unreadKey(PcKey key);
 // The shift states: those the backend reports, or those of the key read last.
 std::uint8_t shiftState();
 
+// ---- The break check ----
+
+// Off at start. While it is on, a Ctrl-C does not reach the queue: it ends the program
+// as one interrupted by Ctrl-C (pc::interruptProgram) at the next key read or poll, or
+// at the next checkBreak.
+void setBreakCheck(bool on);
+// With the break check on: takes, without waiting, what was typed meanwhile and ends
+// the program when a Ctrl-C came; other keys stay for the program's reads. For long
+// work between key reads.
+void checkBreak();
+
 // ---- Backends ----
 
 constexpr std::size_t kKeyQueueSize = 256;
@@ -103,5 +114,9 @@ void setInputWait(InputWait wait);
 InputWait inputWait();
 // Drops every queued key (and a half-read extended key).
 void clearKeyQueue();
+// Installs the backend's poll for checkBreak: it takes input that has arrived, without
+// waiting, and pushes it. None installed: checkBreak sees only keys already pushed.
+using BreakPoll = std::function<void()>;
+void setBreakPoll(BreakPoll poll);
 
 }  // namespace pc

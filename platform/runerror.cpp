@@ -1,6 +1,10 @@
 #include "runerror.h"
 
+#include <signal.h>
+
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -13,6 +17,7 @@ struct Chain {
   std::vector<std::pair<int, ExitProc>> procs;
   int nextToken = 1;
   int lastError = 0;
+  std::string place;
   int exitCode = 0;
   bool atexitInstalled = false;
 };
@@ -84,6 +89,8 @@ void runExitProcs() {
 
 int lastRunError() { return chain().lastError; }
 
+const std::string& runErrorPlace() { return chain().place; }
+
 int exitCode() { return chain().exitCode; }
 
 void setExitCode(int code) {
@@ -91,11 +98,26 @@ void setExitCode(int code) {
   chain().lastError = 0;
 }
 
-void runError(int code) {
+void runError(int code) { runError(code, {}); }
+
+void runError(int code, std::string place) {
+  chain().place = std::move(place);
   chain().lastError = code;
   chain().exitCode = code;
   runExitProcs();
   std::exit(processExitCode(chain().exitCode));
+}
+
+void interruptProgram() {
+  runExitProcs();
+  std::fflush(nullptr);
+  std::signal(SIGINT, SIG_DFL);
+  sigset_t interrupt;
+  sigemptyset(&interrupt);
+  sigaddset(&interrupt, SIGINT);
+  sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
+  std::raise(SIGINT);
+  std::_Exit(128 + SIGINT);  // not reached: SIGINT ends the process
 }
 
 void halt(int code) {

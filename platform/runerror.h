@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace pc {
 
@@ -63,6 +64,15 @@ void setExitCode(int code);
 // Ends the program with a run-time error: the chain runs, then the process exits with
 // the low byte of `code`, or 255 when that byte is 0 but `code` is not.
 [[noreturn]] void runError(int code);
+// The same, with where it happened ("KELB.INI, line 4", or a file's name), for the
+// texts that report the error.
+[[noreturn]] void runError(int code, std::string place);
+// Where the last run-time error happened; empty when that is not known.
+const std::string& runErrorPlace();
+
+// Ends the program as one interrupted by Ctrl-C: the chain runs, then the process ends
+// by SIGINT, which is how the launcher (and any shell) tells an interrupted program.
+[[noreturn]] void interruptProgram();
 
 // Ends the program normally with `code` (low byte, 255 for a non-zero code whose low
 // byte is 0), after the chain.

@@ -32,6 +32,9 @@ class TextBackend {
   virtual bool takeFullRedraw() { return false; }
   // Waits at most timeoutMs (-1 without end) for input and pushes what arrived.
   virtual void waitInput(int timeoutMs) = 0;
+  // Pushes, without waiting, the input that has arrived, so that a typed Ctrl-C is seen
+  // during long work (pc::checkBreak).
+  virtual void pollBreak() {}
   virtual void delay(int ms) = 0;
   // Speaker on at hz (rings the bell once where there is no speaker), and off.
   virtual void sound(int hz) = 0;

@@ -1,7 +1,9 @@
 // Pascal-style text files and number text.
 //
 // Text files. Lines are written with CR LF; a reader takes CR LF, LF alone and CR alone
-// as a line end, and a ^Z ends the file (nothing after it is read).
+// as a line end, and a ^Z ends the file (nothing after it is read). A reader opens only
+// regular files (a device or a FIFO fails with error 5, access denied) of at most
+// kMaxTextFileBytes (a longer one fails with error 8, not enough memory).
 //
 // I/O checking. Each reader and writer has it on unless switched off. With it on, a
 // failure ends the program through pc::runError with the DOS run-time error number.
@@ -37,6 +39,9 @@
 
 namespace pc {
 
+// The largest text file a reader takes: far above any file of the suite's own.
+inline constexpr std::size_t kMaxTextFileBytes = std::size_t(64) << 20;
+
 std::string formatFixed(long double value, int width, int decimals);
 std::string formatInteger(std::int64_t value, int width);
 
@@ -50,12 +55,18 @@ int parseInteger(std::string_view text, std::int32_t& value);
 class IoState {
  public:
   explicit IoState(bool checking) : checking_(checking) {}
+  virtual ~IoState() = default;
   void setIoChecking(bool on) { checking_ = on; }
   bool ioChecking() const { return checking_; }
   // Returns the kept error number and clears it.
   int ioResult();
+  // Where the file stands, for messages: its name as given to open or create ("(no file
+  // name)" for an empty one); a reader adds the line it is on. A run-time error that
+  // checking raises carries it (pc::runErrorPlace).
+  virtual std::string place() const;
 
  protected:
+  void setName(std::string_view name) { name_ = name; }
   // True while an earlier error blocks the file.
   bool blocked() const { return result_ != 0; }
   // Whether an operation may run: not blocked, and the file open (else error 103).
@@ -67,13 +78,15 @@ class IoState {
  private:
   bool checking_;
   int result_ = 0;
+  std::string name_;
 };
 
 class TextReader : public IoState {
  public:
   explicit TextReader(bool ioChecking = true) : IoState(ioChecking) {}
 
-  // Opens an existing file (name lookup as in dosfile.h). Returns the DOS error number.
+  // Opens an existing regular file (name lookup as in dosfile.h) and reads it whole, at
+  // most kMaxTextFileBytes. Returns the DOS error number.
   int open(std::string_view path);
   // Reads from `text` as though it were a file's contents.
   void openText(std::string_view text);
@@ -93,6 +106,10 @@ class TextReader : public IoState {
   bool eof();
   // Skips characters of code 32 or less, line ends among them; then eof().
   bool seekEof();
+
+  // The name, and while the file is open ", line " and the number (from 1) of the line
+  // being read.
+  std::string place() const override;
 
  private:
   bool usable() { return IoState::usable(open_); }

@@ -14,18 +14,11 @@ bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 int TextReader::open(std::string_view path) {
   close();
-  DosFile file;
-  int err = file.open(path, FileMode::Read);
-  std::string data;
-  char chunk[65536];
-  for (std::size_t got = 0; err == 0;) {
-    err = file.read(chunk, sizeof chunk, got);
-    if (got == 0) break;
-    data.append(chunk, got);
-  }
-  if (err == 0) err = file.close();
-  if (err != 0) return fail(err);
-  openText(data);
+  setName(path);
+  WholeFile file = readWholeFile(path, kMaxTextFileBytes);
+  if (file.error == 0 && file.cut) file.error = kNotEnoughMemory;
+  if (file.error != 0) return fail(file.error);
+  openText(file.bytes);
   return 0;
 }
 
@@ -95,6 +88,14 @@ void TextReader::skipLine() {
 bool TextReader::eoln() { return !usable() || atLineEnd(); }
 
 bool TextReader::eof() { return !usable() || pos_ >= data_.size(); }
+
+std::string TextReader::place() const {
+  if (!open_) return IoState::place();
+  int line = 1;
+  for (std::size_t i = 0; i < pos_ && i < data_.size(); ++i)
+    if (data_[i] == '\n' || (data_[i] == '\r' && (i + 1 == data_.size() || data_[i + 1] != '\n'))) ++line;
+  return IoState::place() + ", line " + std::to_string(line);
+}
 
 bool TextReader::seekEof() {
   if (!usable()) return true;

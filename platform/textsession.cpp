@@ -33,6 +33,9 @@ TextSession::TextSession(std::unique_ptr<TextBackend> backend)
     flush();
     if (backend_) backend_->waitInput(timeoutMs);
   });
+  setBreakPoll([this] {
+    if (backend_) backend_->pollBreak();
+  });
   exitToken_ = addExitProc([this] { close(); });
 }
 
@@ -45,6 +48,7 @@ void TextSession::close() {
   if (!backend_) return;
   flush();
   setInputWait(nullptr);
+  setBreakPoll(nullptr);
   backend_.reset();
   if (g_active == this) g_active = nullptr;
 }

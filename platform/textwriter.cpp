@@ -12,6 +12,7 @@ constexpr std::size_t kFlushSize = 16384;
 
 int TextWriter::start(std::string_view path, FileMode mode) {
   buffer_.clear();
+  setName(path);
   int err = file_.open(path, mode);
   return fail(err);
 }

@@ -72,6 +72,10 @@ void GraphUnitInit();
 
 // ---- State, masks and colours ----
 void CPINIT(std::uint8_t colour);
+// CPINIT for a caller that can go on without graphics: when no graphics screen can be
+// opened (none detected, the window refused, no font, an adapter GRAPH does not support)
+// it returns false with the reason, GRAPH stays closed and nothing halts.
+bool TryCPINIT(std::uint8_t colour, std::string& reason);
 void CPEXIT();
 void CPRANGE(pc::Real48 xmin, pc::Real48 ymin, pc::Real48 xmax, pc::Real48 ymax);
 void SETUPMASK(int n, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);

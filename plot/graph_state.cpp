@@ -112,10 +112,20 @@ void GraphResetState() {
   CPRANGE(-1, -1, 1, 1);
 }
 
-void CPINIT(std::uint8_t colour) {
-  GraphStatement("CPINIT");
+namespace {
+
+// Why the graphics screen could not be opened: none, an initialisation result, or an
+// adapter GRAPH does not draw on.
+struct OpenFailure {
+  int result = pc::kGrOk;
+  bool unsupported = false;
+  bool failed() const { return result != pc::kGrOk || unsupported; }
+};
+
+// CPINIT's work: the breakdown screen installed and the screen open, or on failure the
+// screen closed again (the breakdown screen stays installed for CPINIT's halt).
+OpenFailure OpenGraphScreen(std::uint8_t colour) {
   GraphState& s = graphState();
-  if (s.Initialised) GraphHalt(kAlreadyInitialised);
   s.BackgroundColour = 0;
   s.CrossColour = colour;
   if (s.SavedExitProc != 0) pc::removeExitProc(s.SavedExitProc);
@@ -124,15 +134,10 @@ void CPINIT(std::uint8_t colour) {
   pc::Graphics& g = renewGraphics();
   int driver = pc::kDetect, mode = 0;
   g.initGraph(driver, mode, "\\");
-  if (const int r = g.graphResult(); r != pc::kGrOk) {
-    pc::console().writeLn("Graphics error: " + pc::graphErrorMsg(r));
-    GraphHalt(kGraphInitBase + std::abs(r));
-  }
+  if (const int r = g.graphResult(); r != pc::kGrOk) return {r, false};
   if (!supportedDriver(driver)) {
     g.closeGraph();
-    pc::console().writeLn(" ERROR: graphics card not supported by GRAPH");
-    pc::console().writeLn(" SYSTEM HALT !!!   press <ctrl><alt><del> ");
-    pc::halt(0);
+    return {pc::kGrOk, true};
   }
   s.Driver = static_cast<std::int16_t>(driver);
   s.Mode = static_cast<std::int16_t>(mode);
@@ -146,6 +151,38 @@ void CPINIT(std::uint8_t colour) {
   ClearGraphScreen(colour);
   GraphResetState();
   SetMaskViewport(true);
+  return {};
+}
+
+constexpr const char* kUnsupportedText = "graphics card not supported by GRAPH";
+
+}  // namespace
+
+void CPINIT(std::uint8_t colour) {
+  GraphStatement("CPINIT");
+  if (graphState().Initialised) GraphHalt(kAlreadyInitialised);
+  const OpenFailure f = OpenGraphScreen(colour);
+  if (f.unsupported) {
+    pc::console().writeLn(std::string(" ERROR: ") + kUnsupportedText);
+    pc::console().writeLn(" SYSTEM HALT !!!   press <ctrl><alt><del> ");
+    pc::halt(0);
+  }
+  if (f.failed()) {
+    pc::console().writeLn("Graphics error: " + pc::graphErrorMsg(f.result));
+    GraphHalt(kGraphInitBase + std::abs(f.result));
+  }
+}
+
+bool TryCPINIT(std::uint8_t colour, std::string& reason) {
+  GraphStatement("CPINIT");
+  if (graphState().Initialised) GraphHalt(kAlreadyInitialised);
+  const OpenFailure f = OpenGraphScreen(colour);
+  if (!f.failed()) return true;
+  GraphState& s = graphState();
+  pc::removeExitProc(s.SavedExitProc);
+  s.SavedExitProc = 0;
+  reason = f.unsupported ? kUnsupportedText : pc::graphErrorMsg(f.result);
+  return false;
 }
 
 void CPEXIT() {

@@ -1,15 +1,19 @@
-# Shared by scripts/run and scripts/test: install what the build needs, then configure and build.
+# Shared by scripts/run and scripts/test: install what is missing, then configure and build.
 # Sourced, not run.
 
 ORVA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# What building and running the programs needs.
 ORVA_PACKAGES=(g++ cmake ninja-build pkg-config
-               libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev
-               libncurses-dev libsdl2-dev libpng-dev console-setup-linux tmux xvfb
-               hp2xx)
+               libncurses-dev libsdl2-dev libpng-dev console-setup-linux)
+# What only the tests and the benchmark need besides.
+ORVA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev tmux xvfb
+                    hp2xx)
 
+# orva_install_packages PACKAGE...: installs those that are missing, without the
+# packages they merely recommend.
 orva_install_packages() {
   local missing=() p
-  for p in "${ORVA_PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -17,7 +21,7 @@ orva_install_packages() {
   local sudo=""
   [ "$(id -u)" -eq 0 ] || sudo=sudo
   $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
 # orva_build DIR [cmake options...]

@@ -155,6 +155,9 @@ bool WriteReportEditorParameters(const ReportEditorParameters& p);
 // the dataset's directory and ORVA.CON names the dataset's files. False when ORVA.CON
 // could not be written: nothing is started then.
 bool PrepareSimulation(ShellSettings& settings, const std::string& datasetPath);
+// The base of the file names ORVA.CON gives the engine for a dataset (its ".XYP" the
+// spectrum the viewer shows after the run): FileBaseName without blanks at either end.
+std::string EngineFileBase(const std::string& datasetPath);
 
 // CONTROL.INI: `code` right-aligned in width 2 and a line end. False when it could not
 // be written.

@@ -93,7 +93,11 @@ std::string ReportEditorText(const ReportEditorParameters& p) { return line(p.re
 
 bool PrepareSimulation(ShellSettings& settings, const std::string& datasetPath) {
   settings.dataDirectory = DirectoryOfPath(datasetPath);
-  return WriteEngineControlFile(forms::TrimLeft(forms::TrimRight(forms::FileBaseName(datasetPath))));
+  return WriteEngineControlFile(EngineFileBase(datasetPath));
+}
+
+std::string EngineFileBase(const std::string& datasetPath) {
+  return forms::TrimLeft(forms::TrimRight(forms::FileBaseName(datasetPath)));
 }
 
 bool WriteEngineControlFile(const std::string& base) {

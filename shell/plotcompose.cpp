@@ -7,8 +7,6 @@ namespace shell {
 
 namespace {
 
-constexpr std::size_t kTargetLength = 80;
-
 // Keeps the first error of the plot's writer calls; each call clears the writer's flag.
 struct ErrorWatch {
   plot::HpglWriter& w;
@@ -90,7 +88,7 @@ void PlotIntegral(plot::HpglWriter& w, ViewerState& state) {
 
 PlotOutcome PlotSpectrumHpgl(plot::HpglWriter& w, ViewerState& state,
                              const ShellSettings& settings) {
-  if (w.HpglOutputMode == 2) w.HpglTarget = settings.plotFileName.substr(0, kTargetLength);
+  if (w.HpglOutputMode == 2) w.HpglTarget = settings.plotFileName;
   if (w.HpglOutputMode == 3) w.HpglPrinter = static_cast<std::uint8_t>(settings.plotterPort - 1);
   w.HpglCharSet = settings.hpglCharSet;
 

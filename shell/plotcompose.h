@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "plot/hpgl.h"
@@ -39,21 +40,20 @@ void SelectPen(plot::HpglWriter& w, const ShellSettings& settings, std::uint8_t 
 void PlotIntegral(plot::HpglWriter& w, ViewerState& state);
 
 // One plot with the writer's output mode and device class already set: the target from
-// the settings (file name cut to 80, or the plotter port), BEGINPLOT ... ENDPLOT. Stops
+// the settings (the whole file name, or the plotter port), BEGINPLOT ... ENDPLOT. Stops
 // without ENDPLOT when BEGINPLOT or HPPAPER fails; an error of any later writer call is
 // reported as well, the plot still being finished and closed.
 PlotOutcome PlotSpectrumHpgl(plot::HpglWriter& w, ViewerState& state,
                              const ShellSettings& settings);
 
-// The plot file named by a typed answer: an empty answer keeps the current name, the
-// answer's base name with ".PLT" otherwise, placed in the DataDirectory unless it holds
-// a drive or directory.
-std::string PlotFileForAnswer(const std::string& answer, const ShellSettings& settings);
+// The plot file named by a typed answer: an empty answer keeps the current name, any
+// other is AnsweredFileName with ".PLT" in the DataDirectory (nullopt: refused).
+std::optional<std::string> PlotFileForAnswer(const std::string& answer, const ShellSettings& settings);
 
-// The three destinations of the Plot command. The file way stores the file name in the
-// settings. The port ways first test the plotter port; not ready, nothing is sent and the
-// outcome carries the not-responding message.
-PlotOutcome PlotToFile(ViewerState& state, ShellSettings& settings, const std::string& answer);
+// The three destinations of the Plot command. The file way plots to the settings' plot
+// file name. The port ways first test the plotter port; not ready, nothing is sent and
+// the outcome carries the not-responding message.
+PlotOutcome PlotToFile(ViewerState& state, const ShellSettings& settings);
 PlotOutcome PlotToPlotter(ViewerState& state, const ShellSettings& settings);
 PlotOutcome PlotToLaserJet(ViewerState& state, const ShellSettings& settings);
 

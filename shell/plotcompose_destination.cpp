@@ -1,13 +1,10 @@
 // The Plot command's destinations: a plot file, the pen plotter, the LaserJet.
-#include "forms/filenames.h"
 #include "platform/printer.h"
 #include "shell/plotcompose.h"
 
 namespace shell {
 
 namespace {
-
-constexpr const char* kRefusedPlotFileName = "ORVAPC.PLT";
 
 int plotterNumber(const ShellSettings& settings) { return settings.plotterPort - 1; }
 
@@ -23,27 +20,15 @@ PlotOutcome plotOnPort(ViewerState& state, const ShellSettings& settings,
   return PlotSpectrumHpgl(w, state, settings);
 }
 
-bool holdsDirectory(const std::string& name) {
-  if (name.size() < 2) return false;
-  return name.find_first_of(":\\/") < name.size() - 1;
-}
-
 }  // namespace
 
-std::string PlotFileForAnswer(const std::string& answer, const ShellSettings& settings) {
-  const std::size_t first = answer.find_first_not_of(' ');
-  if (first == std::string::npos) return settings.plotFileName;
-  const std::string typed = answer.substr(first, answer.find(' ', first) - first);
-  const std::string name = PlotFileNameFromInput(typed);
-  // A refused name comes back as the fallback name; the previous plot file name stays.
-  if (name == kRefusedPlotFileName && forms::FileBaseName(typed) + ".PLT" != name)
-    return settings.plotFileName;
-  if (holdsDirectory(name)) return name;
-  return settings.dataDirectory + name;
+std::optional<std::string> PlotFileForAnswer(const std::string& answer, const ShellSettings& settings) {
+  const std::string word = FirstWordOf(answer);
+  if (word.empty()) return settings.plotFileName;
+  return AnsweredFileName(word, ".PLT", settings.dataDirectory);
 }
 
-PlotOutcome PlotToFile(ViewerState& state, ShellSettings& settings, const std::string& answer) {
-  settings.plotFileName = PlotFileForAnswer(answer, settings);
+PlotOutcome PlotToFile(ViewerState& state, const ShellSettings& settings) {
   plot::HpglWriter w;
   w.HpglOutputMode = 2;
   w.HpglDeviceClass = 3;

@@ -14,7 +14,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/real48.h"
 
@@ -81,6 +83,7 @@ struct ViewerState {
 struct XyFileResult {
   bool ok = false;
   std::string message;
+  bool opened = false;  // reading: the file was found and opened
 };
 
 // --- The XyTable and its ranges ---
@@ -102,17 +105,31 @@ void SetFullRange(ViewerState& state);
 
 // Reads a spectrum file into the XyTable: the count line (a whole number, not used),
 // the title line, then at most 2001 points of two free-format reals each, the rest of
-// each point line skipped. On success the points replace the table, pointCount and the
+// each point line skipped (an x without its y at the end of the file is an error). On success the points replace the table, pointCount and the
 // ranges follow, and the plot title becomes the trimmed title cut to 40 characters.
 // On failure nothing in the table, the ranges or the title changes. Either way, once the
 // file was opened, the integral display is switched off.
 XyFileResult ReadXyFile(const std::string& path, ViewerState& state);
 
-// The file name the Save command writes for a typed answer: the answer's leading blanks
-// removed and cut at its first blank; an empty or refused name becomes "ORVANEW.XYP";
-// then its base name upper-cased with ".XYP", placed in dataDirectory unless the name
-// holds a drive or directory.
-std::string SaveFileName(const std::string& answer, const std::string& dataDirectory);
+// The name typed at the Save and Plot prompts: the answer's leading blanks removed and
+// cut at its first blank.
+std::string FirstWordOf(const std::string& answer);
+// The file a typed name stands for: its base name (the last component up to its first
+// '.', upper-cased; the directory part as typed) with `extension`, placed in
+// dataDirectory unless it holds a drive or directory. Long names are taken as they are;
+// nullopt refuses a name without a base name or with a character that DOS refuses and a
+// shell reads as a pattern or redirection (control characters, " * ? < > |).
+std::optional<std::string> AnsweredFileName(const std::string& word, std::string_view extension,
+                                            const std::string& dataDirectory);
+// The message for a refused name, to show on the status line.
+inline std::string RefusedNameMessage(const std::string& word) {
+  return "Not a valid filename : " + word + ", Press any key...";
+}
+
+inline constexpr const char* kDefaultSaveName = "ORVANEW";
+// The file the Save command writes for a typed answer: AnsweredFileName with ".XYP",
+// an empty answer standing for "ORVANEW"; nullopt for a refused name.
+std::optional<std::string> SaveFileName(const std::string& answer, const std::string& dataDirectory);
 // Writes rows 1..pointCount as a spectrum file: the count in 6 columns, the plot title,
 // then x and y each in 15 columns with 5 decimals. The file is replaced only when it was
 // written completely; on failure the message is "Cannot save data under : " + path +
@@ -135,10 +152,12 @@ void DrawIntegral(ViewerState& state);
 // The data x shown at the screen position of the world x that GRAPH's mouse returns.
 long double MirrorX(const ViewerState& state, long double worldX);
 // Zoom W: the window between two world corners from the mouse, without margin. False,
-// and no change, when it has no width or height.
+// and no change, when it has no width or height, or is too narrow or too wide for GRAPH
+// to map.
 bool ZoomWindow(ViewerState& state, long double worldX1, long double y1,
                 long double worldX2, long double y2);
-// Zoom X and Y: typed limits in either order. False, and no change, when they are equal.
+// Zoom X and Y: typed limits in either order. False, and no change, when they are equal
+// or the window cannot be mapped, as for ZoomWindow.
 // The y window gets the margin of a tenth of the span below.
 bool ZoomXAxis(ViewerState& state, long double low, long double high);
 bool ZoomYAxis(ViewerState& state, long double low, long double high);

@@ -1,6 +1,8 @@
 // The viewer's picture: frame, title, axes and curve through GRAPH.
 #include "shell/viewer_draw.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "plot/graph.h"
@@ -18,17 +20,21 @@ constexpr int kLabelledMaskHeight = 800;
 
 void SelectViewerMask(const ViewerMask& m) { plot::SETUPMASK(kViewerMaskNumber, m.x1, m.y1, m.x2, m.y2); }
 
-// GRAPH cannot map a range without extent; such a side is widened by one unit each way.
-void WidenWithoutExtent(long double& low, long double& high) {
-  if (low != high) return;
-  low -= 1.0L;
-  high += 1.0L;
+// GRAPH cannot map a range without extent (no spectrum read yet, all values equal) or
+// one too narrow for its scale; such a side is widened about its middle, by one unit
+// each way for values of ordinary size.
+void WidenToMappable(long double& low, long double& high) {
+  if (detail::MappableRange(low, high)) return;
+  const long double middle = low / 2 + high / 2;
+  const long double half = std::max(1.0L, std::fabs(middle) * 1e-6L);
+  low = middle - half;
+  high = middle + half;
 }
 
 void SetViewerRange(const ViewWindow& w) {
   long double xLow = w.xLow, xHigh = w.xHigh, yLow = w.yLow, yHigh = w.yHigh;
-  WidenWithoutExtent(xLow, xHigh);
-  WidenWithoutExtent(yLow, yHigh);
+  WidenToMappable(xLow, xHigh);
+  WidenToMappable(yLow, yHigh);
   plot::CPRANGE(xLow, yLow, xHigh, yHigh);
 }
 

@@ -1,4 +1,5 @@
 // Reading and writing spectrum files (*.XYP) for the XyTable.
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +18,8 @@ struct XyPoint {
   long double y = 0;
 };
 
-XyFileResult Failure(const std::string& text) { return {false, text}; }
+// A file that was opened and could not be read.
+XyFileResult Failure(const std::string& text) { return {false, text, true}; }
 
 // Reads one real of a point; false (with the message set) when it is no number or too
 // large for the table.
@@ -41,36 +43,35 @@ bool ReadPoints(pc::TextReader& in, const std::string& path, std::vector<XyPoint
   while (points.size() < static_cast<std::size_t>(kXyMaxPoints) && !in.seekEof()) {
     XyPoint p;
     const int n = static_cast<int>(points.size()) + 1;
-    if (!ReadPointValue(in, path, n, p.x, error) || !ReadPointValue(in, path, n, p.y, error))
+    if (!ReadPointValue(in, path, n, p.x, error)) return false;
+    // The end of the file would read as y = 0: an x standing alone is no point.
+    if (in.seekEof()) {
+      error = Failure(path + ": point " + std::to_string(n) + " has no y value");
       return false;
+    }
+    if (!ReadPointValue(in, path, n, p.y, error)) return false;
     in.skipLine();
     points.push_back(p);
   }
   return true;
 }
 
-// A name that DOS would take: the last component 1-8 characters, an extension of at most
-// 3, and no character DOS refuses ('/' separates directories as a backslash does).
-bool IsDosFileName(const std::string& name) {
-  const std::size_t cut = name.find_last_of(":\\/");
-  const std::string last = cut == std::string::npos ? name : name.substr(cut + 1);
-  for (char c : name) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u <= 32 || std::string_view("\"*+,;<=>?[]|").find(c) != std::string_view::npos)
-      return false;
-  }
-  const std::size_t dot = last.find('.');
-  const std::string base = last.substr(0, dot);
-  const std::string ext = dot == std::string::npos ? "" : last.substr(dot + 1);
-  return !base.empty() && base.size() <= 8 && ext.size() <= 3 &&
-         ext.find('.') == std::string::npos && last.find(':') == std::string::npos;
+// Characters a typed file name cannot hold: DOS refuses them and a shell reads them as
+// patterns or redirections.
+bool RefusedCharacter(char c) {
+  return static_cast<unsigned char>(c) < 32 || std::string_view("\"*?<>|").find(c) != std::string_view::npos;
+}
+
+// A drive or directory in the name (a separator before its last character).
+bool HoldsDirectory(const std::string& name) {
+  return name.size() >= 2 && name.find_first_of(":\\/") < name.size() - 1;
 }
 
 }  // namespace
 
 XyFileResult ReadXyFile(const std::string& path, ViewerState& state) {
   pc::TextReader in(false);
-  if (in.open(path) != 0) return Failure("Cannot open " + path);
+  if (in.open(path) != 0) return {false, "Cannot open " + path, false};
   state.integralShown = false;
   if (in.seekEof()) return Failure(path + " is empty");
   in.readInteger();
@@ -90,21 +91,30 @@ XyFileResult ReadXyFile(const std::string& path, ViewerState& state) {
   state.pointCount = static_cast<std::uint16_t>(points.size());
   ScanDataRange(state);
   state.plotTitle = forms::TrimRight(forms::TrimLeft(title)).substr(0, kPlotTitleLength);
-  return {true, {}};
+  return {true, {}, true};
 }
 
-std::string SaveFileName(const std::string& answer, const std::string& dataDirectory) {
-  std::string name = forms::TrimLeft(answer);
-  name = name.substr(0, name.find(' '));
-  if (name.empty() || !IsDosFileName(name)) name = "ORVANEW.XYP";
-  name = forms::FileBaseName(name) + ".XYP";
-  const std::string_view head = std::string_view(name).substr(0, name.size() - 1);
-  if (head.find_first_of(":\\/") == std::string_view::npos) name = dataDirectory + name;
-  return name;
+std::string FirstWordOf(const std::string& answer) {
+  const std::string name = forms::TrimLeft(answer);
+  return name.substr(0, name.find(' '));
+}
+
+std::optional<std::string> AnsweredFileName(const std::string& word, std::string_view extension,
+                                            const std::string& dataDirectory) {
+  if (std::any_of(word.begin(), word.end(), RefusedCharacter)) return std::nullopt;
+  const std::string base = forms::FileBaseName(word);
+  if (base.empty() || base.back() == '/' || base.back() == '\\' || base.back() == ':') return std::nullopt;
+  const std::string name = base + std::string(extension);
+  return HoldsDirectory(name) ? name : dataDirectory + name;
+}
+
+std::optional<std::string> SaveFileName(const std::string& answer, const std::string& dataDirectory) {
+  const std::string word = FirstWordOf(answer);
+  return AnsweredFileName(word.empty() ? kDefaultSaveName : word, ".XYP", dataDirectory);
 }
 
 XyFileResult WriteXyFile(const std::string& path, const ViewerState& state) {
-  const XyFileResult failed = Failure("Cannot save data under : " + path + ", Press any key...");
+  const XyFileResult failed{false, "Cannot save data under : " + path + ", Press any key..."};
   pc::TextWriter out(false);
   if (out.create(path) != 0) return failed;
   out.writeInteger(state.pointCount, 6);

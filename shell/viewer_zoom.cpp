@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "shell/viewer.h"
+#include "shell/viewer_detail.h"
 
 namespace shell {
 
@@ -16,7 +17,7 @@ bool ZoomWindow(ViewerState& state, long double worldX1, long double y1, long do
   long double x2 = MirrorX(state, worldX2);
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  if (x1 == x2 || y1 == y2) return false;
+  if (!detail::MappableRange(x1, x2) || !detail::MappableRange(y1, y2)) return false;
   state.viewWindow = {x1, y1, x2, y2};
   state.plotRange = {x1, x2, y1, y2};
   return true;
@@ -24,7 +25,7 @@ bool ZoomWindow(ViewerState& state, long double worldX1, long double y1, long do
 
 bool ZoomXAxis(ViewerState& state, long double low, long double high) {
   if (low > high) std::swap(low, high);
-  if (low == high) return false;
+  if (!detail::MappableRange(low, high)) return false;
   state.viewWindow.xLow = low;
   state.viewWindow.xHigh = high;
   state.plotRange.xLow = low;
@@ -34,8 +35,9 @@ bool ZoomXAxis(ViewerState& state, long double low, long double high) {
 
 bool ZoomYAxis(ViewerState& state, long double low, long double high) {
   if (low > high) std::swap(low, high);
-  if (low == high) return false;
-  state.viewWindow.yLow = low - 0.1L * (high - low);
+  const long double windowLow = low - 0.1L * (high - low);
+  if (!detail::MappableRange(windowLow, high)) return false;
+  state.viewWindow.yLow = windowLow;
   state.viewWindow.yHigh = high;
   state.plotRange.yLow = low;
   state.plotRange.yHigh = high;

@@ -69,9 +69,11 @@ std::string RunErrorText(int code) {
   return "Unknown error";
 }
 
-std::vector<std::string> RunErrorLines(int code) {
-  return {" >>>  Run-time error " + std::to_string(code) + "  <<<", " " + RunErrorText(code), "",
-          " Press any key..."};
+std::vector<std::string> RunErrorLines(int code, std::string_view place) {
+  std::vector<std::string> lines{" >>>  Run-time error " + std::to_string(code) + "  <<<", " " + RunErrorText(code)};
+  if (!place.empty()) lines.push_back(" " + std::string(place));
+  lines.insert(lines.end(), {"", " Press any key..."});
+  return lines;
 }
 
 void ErrorBox(const std::vector<std::string>& lines) {
@@ -84,7 +86,7 @@ void InstallErrorBox() {
   // The box stays: the program ends behind it.
   pc::addExitProc([] {
     if (int code = pc::lastRunError(); code != 0) {
-      DrawBox(RunErrorLines(code));
+      DrawBox(RunErrorLines(code, pc::runErrorPlace()));
       pc::readPcKey();
     }
   });

@@ -77,6 +77,14 @@ void HeadlessBackend::waitInput(int timeoutMs) {
   if (idleMs_ >= kHeadlessIdleLimitMs) ranOut(kKeysRanOut);
 }
 
+void HeadlessBackend::pollBreak() {
+  if (next_ >= script_.items.size()) return;
+  const ScriptItem& item = script_.items.at(next_);
+  if (item.kind != ScriptItem::Kind::kKey || !(item.key == charKey(3))) return;
+  ++next_;
+  pushKey(item.key);
+}
+
 void HeadlessBackend::pollMouse() {
   using Kind = ScriptItem::Kind;
   advanceClock(kHeadlessMousePollMs);

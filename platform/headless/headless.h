@@ -3,7 +3,8 @@
 // Selected with ORVA_SCREEN=headless; ORVA_VIDEO_MODE=7 presents a monochrome adapter
 // (video mode 7), anything else a colour one (3). Keys come from the script in ORVA_KEYS
 // (syntax in platform/headless/keyscript.h); one key is handed over each time the
-// program finds the queue empty, a mouse item each time it polls for a key. The screen
+// program finds the queue empty, a mouse item each time it polls for a key; a break
+// poll (pc::checkBreak) takes the next item only when it is <Ctrl-C>. The screen
 // is dumped to the file ORVA_SCREEN_DUMP (appended; nothing is written when it is unset)
 // when the session ends and at each <Dump> of the script. A dump is:
 //
@@ -66,6 +67,9 @@ class HeadlessBackend : public TextBackend {
   int videoMode() const override { return videoMode_; }
   void draw(const std::vector<CellChange>&, const CursorView&) override {}
   void waitInput(int timeoutMs) override;
+  // Takes the script's next item only when it is Ctrl-C; everything else stays for the
+  // program's key reads.
+  void pollBreak() override;
   void delay(int ms) override;
   void sound(int hz) override;
   void noSound() override;

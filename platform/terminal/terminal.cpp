@@ -131,6 +131,10 @@ class TerminalBackend : public TextBackend {
     return f;
   }
   void waitInput(int timeoutMs) override;
+  void pollBreak() override {
+    bool got = false;
+    if (readInput(0)) decodePending(got);
+  }
   void delay(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
   void sound(int) override { writeAll(out_, "\a"); }
   void noSound() override {}

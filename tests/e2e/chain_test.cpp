@@ -192,8 +192,8 @@ TEST_F(ChainTest, ZoltMergesTheEngineLineListsOfTwoDatasets) {
 // normalised Lorentz line changes by at most 3 sqrt(3) / 8 per half width it moves, so
 // the difference stays below 0.65 x step / width plus the written rounding. With the
 // lines on the grid only the rounding and the tails beyond the engine's 30 widths are left.
-// KELB spends steps + 2 points on a band that covers the window; with one step fewer than
-// the engine and a band width of the whole window its points fall on the engine's grid.
+// KELB spends steps + 1 points on a band that covers the window: with the engine's steps
+// and a band width of the whole window its points fall on the engine's grid.
 TEST_F(ChainTest, DunoAndKelbSpectraOfAnEngineLineListMatchTheEngineSpectrum) {
   struct Case {
     const char* name;
@@ -209,9 +209,7 @@ TEST_F(ChainTest, DunoAndKelbSpectraOfAnEngineLineListMatchTheEngineSpectrum) {
     dunoIni("AB.FRE", "ABDUNO.XYP", c.plot);
     const toolstest::ToolRun duno = run("duno");
     ASSERT_EQ(duno.exitCode, 0) << duno.errors;
-    Plot kelbPlot = c.plot;
-    kelbPlot.steps = c.plot.steps - 1;
-    kelbIni("AB.FRE", "ABKELB.XYP", kelbPlot, static_cast<int>((c.plot.hi - c.plot.lo) / c.plot.width));
+    kelbIni("AB.FRE", "ABKELB.XYP", c.plot, static_cast<int>((c.plot.hi - c.plot.lo) / c.plot.width));
     const toolstest::ToolRun kelb = run("kelb");
     ASSERT_EQ(kelb.exitCode, 0) << kelb.errors;
 

@@ -254,6 +254,7 @@ TEST(SpectrumRun, PlotsThatCannotBeDrawnAreSkipped) {
       {"    20.000    10.000     0.300      2001", " PLOT SKIPPED: MORE THAN 2000 STEPS"},
       {"    20.000    10.000     0.300         0", " PLOT SKIPPED: THE PLOT STEP IS ZERO OR LESS"},
       {"    20.000    10.000     0.300       -10", " PLOT SKIPPED: THE PLOT STEP IS ZERO OR LESS"},
+      {"    20.000    10.000    -0.300      2000", " PLOT SKIPPED: THE LINE WIDTH IS NEGATIVE"},
   };
   for (const Refused& c : cases) {
     RunFiles k = run(DatasetLines(spinCase(kTwoLines, kWide, 64,
@@ -261,6 +262,11 @@ TEST(SpectrumRun, PlotsThatCannotBeDrawnAreSkipped) {
     EXPECT_EQ(k.result.exitCode, 0) << c.width;
     EXPECT_EQ(k.report.back(), c.line) << c.width;
     EXPECT_TRUE(k.spectrum.empty()) << c.width;
+    // The console says why before the Enter prompt; the case ends normally.
+    const std::size_t why = k.result.console.find("\n" + std::string(c.line).substr(1) + "\n");
+    EXPECT_NE(why, std::string::npos) << k.result.console;
+    EXPECT_LT(why, k.result.console.find("Press <Enter>")) << k.result.console;
+    EXPECT_EQ(k.lineList.size(), 3u) << c.width;
   }
   RunFiles reversed = run(DatasetLines(spinCase(kTwoLines, kWide, 64,
                                            plot("   800.000   200.000     0.001     1.000",

@@ -230,6 +230,9 @@ TEST(Physics, EveryTransitionKeptOverflows) {
   RunResult r = RunDataset(dir, {" 1   0 OVERFLOW", "    -1.000     1.000     0.000", " 8 1 1  C1",
                                  " 1", "    A   1.0", " 8 1 1 2 3 4 5 6 7 8", "", ""});
   EXPECT_EQ(r.exitCode, 10);
+  // The reason stands on the console before the return code, not only in the report.
+  EXPECT_TRUE(std::regex_search(r.console, std::regex("\nMORE THAN 4186 LINES WERE FOUND\nReturn code +10\n")))
+      << r.console;
   std::vector<std::string> report = crlfLines(readFile(dir.file("CASE.LST")));
   EXPECT_NE(std::find(report.begin(), report.end(), " SUPPRESSED LINES:     0"), report.end());
   ASSERT_GE(report.size(), 3u);

@@ -148,7 +148,9 @@ TEST(EngineRun, EvalErrorStopsWithItsReportLines) {
                 "    A   1.0   1.0", "    B   1.0  -1.0", " 3 1 1 2 3", " 1 3 1 2 1"});
   enginetest::RunResult r = enginetest::runEngine(dir);
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_TRUE(std::regex_search(r.console, std::regex("Return code +1\n")));
+  // The report's reason stands on the console too, before the return code.
+  EXPECT_TRUE(std::regex_search(r.console, std::regex("\n =>=>=> ERROR IN EVAL <=<=<= \nReturn code +1\n")))
+      << r.console;
   std::vector<std::string> report = enginetest::maskedReport(readFile(dir.file("CASE.LST")));
   ASSERT_EQ(report.size(), 11u);
   EXPECT_EQ(report[2], "CASE NO:   1");
@@ -199,8 +201,8 @@ TEST(EngineRun, InputFailuresStopWithCodeOne) {
   }
 }
 
-// Two cases append to the same files, the second with mask 0; a dataset without its
-// terminating case line ends with code 1 after the last case, its output complete.
+// Two cases append to the same files, the second with mask 0; a dataset that ends
+// where the next case line would stand ends the run as the terminating line does.
 TEST(EngineRun, TwoCasesWithAndWithoutTheTerminatingLine) {
   std::vector<std::string> two = datasetR1();
   two.resize(11);
@@ -214,10 +216,8 @@ TEST(EngineRun, TwoCasesWithAndWithoutTheTerminatingLine) {
     if (terminated) dataset.insert(dataset.end(), {kEnd + " 0", ""});
     prepare(dir, dataset);
     enginetest::RunResult r = enginetest::runEngine(dir);
-    EXPECT_EQ(r.exitCode, terminated ? 0 : 1) << r.errors;
-    if (!terminated) {
-      EXPECT_NE(r.errors.find("end of file"), std::string::npos) << r.errors;
-    }
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors, "");
     EXPECT_EQ(readFile(dir.file("CASE.FRE")),
               crlf({"  1    AB TEST" + std::string(60, ' '), "    93.820     0.553",
                     "   103.820     1.447", "   116.180     1.447", "   126.180     0.553",

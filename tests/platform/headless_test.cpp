@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -66,6 +67,24 @@ std::string attrRow(std::initializer_list<std::pair<int, const char*>> runs) {
   for (auto [n, hex] : runs)
     for (int i = 0; i < n; ++i) out += hex;
   return out;
+}
+
+// With the break check on, a Ctrl-C ends the program as an interrupted one, at a key
+// read and during long work at checkBreak, which takes nothing else from the script.
+// Off, Ctrl-C is an ordinary key.
+TEST_F(HeadlessTest, BreakCheckEndsTheProgramAtCtrlC) {
+  open("a<Ctrl-C><Ctrl-C>b");
+  pc::setBreakCheck(true);
+  pc::checkBreak();
+  EXPECT_EQ(pc::readKey(), 'a');
+  EXPECT_EXIT(pc::checkBreak(), testing::KilledBySignal(SIGINT), "");
+  EXPECT_EXIT(pc::readKey(), testing::KilledBySignal(SIGINT), "");
+  EXPECT_EXIT(pc::keyPressed(), testing::KilledBySignal(SIGINT), "");
+  pc::setBreakCheck(false);
+  pc::checkBreak();
+  EXPECT_EQ(pc::readKey(), 3);
+  EXPECT_EQ(pc::readKey(), 3);
+  EXPECT_EQ(pc::readKey(), 'b');
 }
 
 TEST_F(HeadlessTest, DumpShowsTextAttributesAndCursorAtMarkerAndEnd) {

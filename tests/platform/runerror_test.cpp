@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -64,6 +65,18 @@ TEST(ExitChain, NonZeroCodeWithZeroLowByteExitsWith255) {
   EXPECT_EXIT(pc::halt(1024), testing::ExitedWithCode(255), "");
   EXPECT_EXIT(pc::runError(256), testing::ExitedWithCode(255), "");
   EXPECT_EXIT(pc::halt(0), testing::ExitedWithCode(0), "");
+}
+
+// An interrupted program restores what it changed and ends by SIGINT, as the launcher
+// expects of a program ended with Ctrl-C, also when SIGINT was ignored.
+TEST(ExitChain, InterruptRunsTheChainAndEndsBySigint) {
+  EXPECT_EXIT(
+      {
+        pc::addExitProc([] { (void)!write(2, "restored\n", 9); });
+        std::signal(SIGINT, SIG_IGN);
+        pc::interruptProgram();
+      },
+      testing::KilledBySignal(SIGINT), "^restored\n$");
 }
 
 TEST(ExitChain, RunsOnceAtNormalExit) {

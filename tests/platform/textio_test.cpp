@@ -202,6 +202,45 @@ TEST_F(TextFiles, OpenFailureIsTheDosNumber) {
   EXPECT_EXIT(pc::TextReader().open(path("none.txt")), testing::ExitedWithCode(2), "");
 }
 
+// A reader's place names the file and the line it is on (CR LF, LF and CR each end a
+// line); the run-time error of a checked read carries it.
+TEST_F(TextFiles, PlaceNamesTheFileAndTheLine) {
+  put("KELB.INI", "A.FRE\r\nB.XYP\nN\r0 2OO 0 200\r\n");
+  pc::TextReader r(false);
+  ASSERT_EQ(r.open(path("kelb.ini")), 0);
+  const std::string name = path("kelb.ini");
+  EXPECT_EQ(r.place(), name + ", line 1");
+  r.skipLine();
+  r.skipLine();
+  r.skipLine();
+  EXPECT_EQ(r.readReal(), 0);
+  EXPECT_EQ(r.readReal(), 0);
+  EXPECT_EQ(r.ioResult(), pc::kInvalidNumericFormat);
+  EXPECT_EQ(r.place(), name + ", line 4");
+  r.close();
+  EXPECT_EQ(r.place(), name);
+  EXPECT_EQ(r.open(path("NONE.FRE")), pc::kFileNotFound);
+  EXPECT_EQ(r.place(), path("NONE.FRE"));
+  EXPECT_EQ(r.open(""), pc::kFileNotFound);
+  EXPECT_EQ(r.place(), "(no file name)");
+  pc::TextWriter w(false);
+  EXPECT_NE(w.create(path("NODIR/OUT.XYP")), 0);
+  EXPECT_EQ(w.place(), path("NODIR/OUT.XYP"));
+
+  EXPECT_EXIT(
+      {
+        pc::addExitProc([] { std::fprintf(stderr, "%d at %s\n", pc::lastRunError(), pc::runErrorPlace().c_str()); });
+        pc::TextReader checked;
+        checked.open(name);
+        checked.skipLine();
+        checked.skipLine();
+        checked.skipLine();
+        checked.readReal();
+        checked.readReal();
+      },
+      testing::ExitedWithCode(106), "^106 at " + name + ", line 4\n$");
+}
+
 TEST_F(TextFiles, FailedWriteNeverReplaces) {
   put("out.txt", "old");
   pc::setFileFaultHook([](pc::FileOp op, const std::string&) { return op == pc::FileOp::Write ? ENOSPC : 0; });

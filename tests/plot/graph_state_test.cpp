@@ -45,6 +45,33 @@ TEST_F(GraphClosed, MaskViewportsOnEachDevice) {
   }
 }
 
+// Without a graphics screen TryCPINIT says why and leaves GRAPH closed, with no
+// breakdown screen waiting in the exit chain; with one it opens as CPINIT does.
+TEST_F(GraphClosed, TryInitReportsWhatCannotBeOpened) {
+  struct Case {
+    const char* screen;
+    const char* adapter;
+    const char* reason;  // empty: opens
+  } const cases[] = {
+      {"headless", "unsupported", "graphics card not supported by GRAPH"},
+      {"terminal", "vga", "Graphics hardware not detected"},
+      {"headless", "ega", ""},
+  };
+  for (const Case& c : cases) {
+    graphtest::useHeadless(c.adapter);
+    setenv("ORVA_SCREEN", c.screen, 1);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    std::string reason;
+    const bool opened = plot::TryCPINIT(7, reason);
+    EXPECT_EQ(opened, *c.reason == 0) << c.adapter;
+    EXPECT_EQ(graphState().Initialised, opened) << c.adapter;
+    EXPECT_EQ(graphState().SavedExitProc != 0, opened) << c.adapter;
+    EXPECT_EQ(reason.substr(0, std::string(c.reason).size()), c.reason) << c.adapter;
+    if (opened) plot::CPEXIT();
+  }
+}
+
 TEST_F(GraphVga, StartsWithUnitWorldInMaskOne) {
   const plot::GraphState& s = graphState();
   EXPECT_EQ(s.CurrentMask, 1);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -40,6 +41,14 @@ class PlotComposeTest : public viewertest::ViewerTest {
     ViewerTest::TearDown();
   }
 
+  // The plot file way with a typed answer, as the Plot command takes it.
+  shell::PlotOutcome plotToFile(const std::string& answer) {
+    const std::optional<std::string> name = shell::PlotFileForAnswer(answer, settings);
+    if (!name) return {false, "refused"};
+    settings.plotFileName = *name;
+    return shell::PlotToFile(state, settings);
+  }
+
   fs::path dir;
   // One LPT1 capture for the whole run; each test reads what it appended.
   std::string lpt = (fs::temp_directory_path() / ("plotcompose_lpt1_" + std::to_string(::getpid()))).string();
@@ -51,21 +60,29 @@ constexpr const char* kCurveStream =
     "PA9470,1580;PD;PA5470,5580;PD;PA1470,1580;PD;PU;PU;SP0;PG;";
 
 TEST_F(PlotComposeTest, FileStreamIsExactAndTheNameStays) {
-  const shell::PlotOutcome out = shell::PlotToFile(state, settings, "data");
+  const shell::PlotOutcome out = plotToFile("data");
   ASSERT_TRUE(out.ok) << out.message;
   const std::string name = dir.string() + "/DATA.PLT";
   EXPECT_EQ(settings.plotFileName, name);
   EXPECT_EQ(slurp(name), kCurveStream);
   // An empty answer plots to the name offered, and a name with a directory stays there.
   fs::remove(name);
-  ASSERT_TRUE(shell::PlotToFile(state, settings, "").ok);
+  ASSERT_TRUE(plotToFile("").ok);
   EXPECT_EQ(settings.plotFileName, name);
   EXPECT_EQ(slurp(name), kCurveStream);
-  // A refused answer keeps the previous name; blanks around the answer are dropped.
-  EXPECT_EQ(shell::PlotFileForAnswer("a*?b", settings), name);
+  // A refused answer is refused, not replaced; blanks around the answer are dropped; a
+  // name longer than DOS takes is taken.
+  EXPECT_FALSE(shell::PlotFileForAnswer("a*?b", settings));
   EXPECT_EQ(shell::PlotFileForAnswer("  c:\\plots\\x y", settings), "c:\\plots\\X.PLT");
+  EXPECT_EQ(shell::PlotFileForAnswer("spectrum_long", settings), dir.string() + "/SPECTRUM_LONG.PLT");
   settings.dataDirectory = "C:\\PLOTS\\";
   EXPECT_EQ(shell::PlotFileForAnswer("data", settings), "C:\\PLOTS\\DATA.PLT");
+  // A deep directory is kept whole in the plot's target (no cut at 80 characters).
+  const fs::path deep = dir / std::string(60, 'd') / std::string(60, 'e');
+  fs::create_directories(deep);
+  settings.plotFileName = (deep / "DEEP.PLT").string();
+  ASSERT_TRUE(shell::PlotToFile(state, settings).ok);
+  EXPECT_EQ(slurp(deep / "DEEP.PLT"), kCurveStream);
 }
 
 TEST_F(PlotComposeTest, PortStreamsAreExact) {
@@ -86,27 +103,27 @@ TEST_F(PlotComposeTest, PortStreamsAreExact) {
 TEST_F(PlotComposeTest, LayoutOfTitleBorderAndMargins) {
   state.plotTitle = "T";
   state.drawBorder = 'Y';
-  ASSERT_TRUE(shell::PlotToFile(state, settings, "lay").ok);
+  ASSERT_TRUE(plotToFile("lay").ok);
   std::string out = slurp(dir / "LAY.PLT");
   EXPECT_NE(out.find("PA5470,5980;"), std::string::npos) << out;     // title at (136.75, 149.5)
   EXPECT_NE(out.find("IP310,420,10190,7020;"), std::string::npos) << out;  // border
   // A left margin below the paper's offset puts the border at the area's edge.
   settings.leftMargin = 10.0L;
   state.plotTitle.clear();
-  ASSERT_TRUE(shell::PlotToFile(state, settings, "lay").ok);
+  ASSERT_TRUE(plotToFile("lay").ok);
   out = slurp(dir / "LAY.PLT");
   EXPECT_NE(out.find("IP0,420,10190,7020;"), std::string::npos) << out;
   EXPECT_EQ(out.find("LB"), std::string::npos) << out;  // no title
   settings.leftMargin = 20.0L;
   // Without the border flag no frame is drawn.
   state.drawBorder = 'N';
-  ASSERT_TRUE(shell::PlotToFile(state, settings, "lay").ok);
+  ASSERT_TRUE(plotToFile("lay").ok);
   EXPECT_EQ(slurp(dir / "LAY.PLT"), kCurveStream);
 }
 
 TEST_F(PlotComposeTest, PointsModeSendsOneDotPerPointAndNoLine) {
   state.lineMode = shell::kLineModePoints;
-  ASSERT_TRUE(shell::PlotToFile(state, settings, "pts").ok);
+  ASSERT_TRUE(plotToFile("pts").ok);
   const std::string out = slurp(dir / "PTS.PLT");
   EXPECT_EQ(out.find("PD;"), std::string::npos) << out;
   std::size_t dots = 0;
@@ -118,7 +135,7 @@ TEST_F(PlotComposeTest, PointsModeSendsOneDotPerPointAndNoLine) {
 TEST_F(PlotComposeTest, AxesStandBesideTheCurveWindow) {
   state.drawXAxis = 'Y';
   state.drawYAxis = 'Y';
-  ASSERT_TRUE(shell::PlotToFile(state, settings, "axes").ok);
+  ASSERT_TRUE(plotToFile("axes").ok);
   const std::string out = slurp(dir / "AXES.PLT");
   // x axis window 4 mm below the curve's, y axis window 4 mm left of it.
   const std::size_t xAxis = out.find("IP1470,1420,9470,5420;");
@@ -137,7 +154,7 @@ TEST_F(PlotComposeTest, AxesStandBesideTheCurveWindow) {
 
 TEST_F(PlotComposeTest, IntegralFollowsTheCurveWithPenUpAtItsEnd) {
   state.integralShown = true;
-  ASSERT_TRUE(shell::PlotToFile(state, settings, "int").ok);
+  ASSERT_TRUE(plotToFile("int").ok);
   const std::string out = slurp(dir / "INT.PLT");
   // Curve and integral share one window; the integral adds rows 2 and 3, then lifts the pen.
   const std::string curveEnd = "PA1470,1580;PD;PU;";
@@ -170,7 +187,8 @@ TEST(PlotPaperTable, CodesAndFallback) {
 TEST_F(PlotComposeTest, FailuresAreReported) {
   // The file cannot be created.
   settings.dataDirectory = (dir / "missing").string() + "/";
-  shell::PlotOutcome out = shell::PlotToFile(state, settings, "x");
+  shell::PlotOutcome out = plotToFile("x");
+  ASSERT_NE(out.message, "refused");
   EXPECT_FALSE(out.ok);
   EXPECT_EQ(out.message.rfind(std::string(plot::kBeginPlotError), 0), 0u) << out.message;
   // The file opens but takes no byte: the failure of a drawing call is reported.

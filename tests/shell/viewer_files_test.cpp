@@ -108,22 +108,40 @@ TEST_F(ViewerFiles, SaveWhoseWriteFailsIsAFailure) {
   EXPECT_FALSE(shell::WriteXyFile("/dev/full", state).ok);
 }
 
-TEST(ViewerSaveName, AnswersGiveNames) {
+TEST(ViewerSaveName, AnswersGiveNamesOrAreRefused) {
   const struct {
     const char* answer;
-    const char* name;
+    const char* name;  // empty: refused
   } cases[] = {
       {"test", "/data/TEST.XYP"},
       {"  test.dat more", "/data/TEST.XYP"},
       {"A:TEST.DAT", "A:TEST.XYP"},
       {"sub\\curve", "sub\\CURVE.XYP"},
+      {"Sub.Dir/curve.xyp", "Sub.Dir/CURVE.XYP"},
       {"", "/data/ORVANEW.XYP"},
       {"   ", "/data/ORVANEW.XYP"},
-      {"toolongname", "/data/ORVANEW.XYP"},
-      {"a?b", "/data/ORVANEW.XYP"},
-      {"x.abcd", "/data/ORVANEW.XYP"},
+      {"longer_than_dos", "/data/LONGER_THAN_DOS.XYP"},
+      {"x.abcd", "/data/X.XYP"},
+      {"a?b", ""},
+      {"*", ""},
+      {"sub/", ""},
+      {".hidden", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(shell::SaveFileName(c.answer, "/data/"), c.name) << c.answer;
+  for (const auto& c : cases)
+    EXPECT_EQ(shell::SaveFileName(c.answer, "/data/").value_or(""), c.name) << c.answer;
+}
+
+// A lone x at the end of the file is no point (x, 0).
+TEST_F(ViewerFiles, XWithoutItsYAtTheEndIsAnError) {
+  load({{1, 2}});
+  const auto r = read(crlf({"2", "t", "1 2", "3"}));
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.opened);
+  EXPECT_EQ(table(), (Points{{1, 2}}));
+  // Tabs and blanks after the last point are no point either.
+  ASSERT_TRUE(read(crlf({"1", "t", "1 2", "\t", " \t "})).ok);
+  EXPECT_EQ(state.pointCount, 1);
+  EXPECT_FALSE(shell::ReadXyFile(dir.file("NONE.XYP"), state).opened);
 }
 
 }  // namespace

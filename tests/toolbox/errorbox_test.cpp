@@ -100,6 +100,14 @@ TEST(InstallErrorBox, RunTimeErrorShowsTheBoxAndKeepsTheExitCode) {
   EXPECT_NE(d.find("Run-time error 106", d.find("=== dump 2: end")), std::string::npos) << d;
 }
 
+// The place of the error, when known, stands under its name.
+TEST(RunErrorLines, NameThePlaceWhenKnown) {
+  EXPECT_EQ(toolbox::RunErrorLines(106, "KELB.INI, line 4"),
+            (std::vector<std::string>{" >>>  Run-time error 106  <<<", " Invalid numeric format", " KELB.INI, line 4",
+                                      "", " Press any key..."}));
+  EXPECT_EQ(toolbox::RunErrorLines(2).size(), 4u);
+}
+
 TEST(InstallErrorBox, NormalEndShowsNothing) {
   const std::string d = endInChild("", 0);
   EXPECT_EQ(d.find("Run-time error"), std::string::npos) << d;

@@ -149,7 +149,21 @@ TEST_F(DunoRunTest, RunTimeErrorShowsTheErrorBox) {
   ini(kWindow, "     0.001      1.000   20    1 abs");
   const toolstest::ToolRun run = runTool("duno", dir_, "<Dump><Enter>");
   EXPECT_EQ(run.exitCode, 106);
-  EXPECT_NE(toolstest::dumpText(run.dumps.at(0)).find("Run-time error 106"), std::string::npos);
+  const std::string shown = toolstest::dumpText(run.dumps.at(0));
+  EXPECT_NE(shown.find("Run-time error 106"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("║ DUNO.INI, line 5 "), std::string::npos) << shown;
+}
+
+// An output path that names the line list is refused before anything is written.
+TEST_F(DunoRunTest, OutputNamingTheLineListIsRefused) {
+  const std::string list = get("TEST.FRE");
+  put("DUNO.INI", crlf({"TEST.FRE", "test.fre", "N", kWindow, "     0.001      1.000   20    1 100.00", "T"}));
+  const toolstest::ToolRun run = runTool("duno", dir_, "<Enter>");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  const std::string message = "The output file is the line list itself, nothing saved, press any key...";
+  EXPECT_EQ(run.last().textAt(22, 3, message), message);
+  EXPECT_EQ(get("TEST.FRE"), list);
+  EXPECT_EQ(listing(), "DUNO.INI TEST.FRE ");
 }
 
 }  // namespace

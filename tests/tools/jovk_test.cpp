@@ -125,15 +125,38 @@ TEST_F(JovkTest, NoPositiveMaximumLeavesTheSpectrumAsItIs) {
                                   "          2.000          0.000"}));
 }
 
+// The error output names the error, the file and, for a number, its line.
 TEST_F(JovkTest, RunTimeErrorsEndWithTheirNumber) {
   ini("Y");
   toolstest::ToolRun missing = runTool("jovk", dir_, "");
   EXPECT_EQ(missing.exitCode, 2);
-  EXPECT_EQ(missing.errors, "Runtime error 2.\n");
-  put("IN.EXP", crlf({std::string(33, ' ') + "2    0", "1 2 x 0"}));
+  EXPECT_EQ(missing.errors, "Runtime error 2 (File not found): IN.EXP\n");
+  put("IN.EXP", crlf({std::string(33, ' ') + "2    0", "1 2", "x 0"}));
   toolstest::ToolRun bad = runTool("jovk", dir_, "");
   EXPECT_EQ(bad.exitCode, 106);
+  EXPECT_EQ(bad.errors, "Runtime error 106 (Invalid numeric format): IN.EXP, line 3\n");
   EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
+  put("JOVK.INI", crlf({"IN.EXP"}));
+  toolstest::ToolRun noOutput = runTool("jovk", dir_, "");
+  EXPECT_EQ(noOutput.exitCode, 100);
+  EXPECT_EQ(noOutput.errors, "Runtime error 100 (Disk read error): JOVK.INI, line 2 is missing\n");
+}
+
+// A file with fewer values than its header promises is refused with the count found:
+// nothing is padded with zeros, nothing written.
+TEST_F(JovkTest, ShortFileIsRefused) {
+  ini("Y");
+  const std::pair<const char*, int> cases[] = {{"0 1 2 3 5 10 20", 7}, {"", 0}, {"0 1 2 3", 4}};
+  for (const auto& [values, found] : cases) {
+    SCOPED_TRACE(values);
+    put("IN.EXP", crlf({"     0.000   100.000     1.000   4    1", values}));
+    toolstest::ToolRun run = runTool("jovk", dir_, "<Enter>");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    const std::string message = "File:  IN.EXP holds " + std::to_string(found) + " of its 8 values, press any key . . .";
+    EXPECT_EQ(run.last().textAt(22, 3, message), message);
+    EXPECT_EQ(run.last().toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
+    EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
+  }
 }
 
 }  // namespace

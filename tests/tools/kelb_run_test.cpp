@@ -41,10 +41,11 @@ class KelbRunTest : public TempDirTest {
   }
 };
 
-// One line at 100 Hz, width 1, factor 30, window 0..200, 61 steps.
+// One line at 100 Hz, width 1, factor 30, window 0..200, 62 steps: 63 points, the two
+// zero end points and 61 from 85 to 115 Hz.
 TEST_F(KelbRunTest, SingleLineMatchesItsGoldenSpectrumAndScreen) {
   lines({"   100.000     1.000"});
-  ini("     0.000    200.000      0.000    200.000", "     0.001      1.000   61         30    1");
+  ini("     0.000    200.000      0.000    200.000", "     0.001      1.000   62         30    1");
   const toolstest::ToolRun run = runTool("kelb", dir_, "<Dump><Enter>");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   toolstest::expectGolden("kelb_single_line.xyp", get("OUT.XYP"));
@@ -66,6 +67,7 @@ TEST_F(KelbRunTest, SingleLineMatchesItsGoldenSpectrumAndScreen) {
   expectScratchEmpty();
 
   const toolstest::ScreenDump& d = run.dumps[0];
+  EXPECT_EQ(d.textAt(7, 4, "Data points.............. :     63"), "Data points.............. :     63");
   EXPECT_EQ(d.textAt(16, 4, "Effective spectrum-compression     : 15.00 % "),
             "Effective spectrum-compression     : 15.00 % ");
   EXPECT_EQ(d.textAt(18, 4, "Point density 1 in  bands       :  2.10 Points/Hz"),
@@ -78,45 +80,54 @@ TEST(KelbBandStatus, NamesTheBandItsPointsAndItsWidth) {
   EXPECT_EQ(kelb::BandStatusText(1, 61, 30), "  1. Main band width  61 points in      30.000 Hz . . . ");
 }
 
-// Two lines one band width apart share a band; a little farther apart they are two.
+// Two lines one band width apart share a band; a little farther apart they are two, and
+// three bands share the points with a remainder. However the bands fall, the file holds
+// the data points shown, steps + 1 (the band model once wrote one more for one band and
+// fewer where the shares were cut).
 TEST_F(KelbRunTest, BandsAndTheirPointCounts) {
   struct Case {
-    const char* second;
-    std::size_t points;
+    std::vector<std::string> lines;
     const char* compression;
-  } cases[] = {{"   130.000     1.000", 102, "20.00"}, {"   130.500     1.000", 101, "20.00"}};
+  } cases[] = {
+      {{"   100.000     1.000", "   130.000     1.000"}, "20.00"},
+      {{"   100.000     1.000", "   130.500     1.000"}, "20.00"},
+      {{"   100.000     1.000", "   140.500     1.000", "   181.000     1.000"}, "30.00"},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.second);
-    lines({"   100.000     1.000", c.second});
+    SCOPED_TRACE(c.lines.back());
+    lines(c.lines);
     ini("     0.000    300.000      0.000    300.000", "     0.001      1.000  100         30    2");
-    const toolstest::ToolRun run = runTool("kelb", dir_, "<Enter>");
+    const toolstest::ToolRun run = runTool("kelb", dir_, "<Dump><Enter>");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const auto out = outputLines();
-    EXPECT_EQ(out[0], std::to_string(c.points));
-    EXPECT_EQ(out.size(), c.points + 2);
+    EXPECT_EQ(out[0], "101");
+    EXPECT_EQ(out.size(), 101u + 2);
+    EXPECT_EQ(run.dumps.at(0).textAt(7, 4, "Data points.............. :    101"), "Data points.............. :    101");
     EXPECT_EQ(out[2], "     0.000   0.00000");
     EXPECT_EQ(out[3].substr(0, 10), "    85.000");
     EXPECT_EQ(out.back(), "   300.000   0.00000");
     EXPECT_EQ(run.last().textAt(16, 41, c.compression), c.compression);
   }
   // The two-band spectrum, its compression and densities.
+  lines(cases[1].lines);
   const toolstest::ToolRun run = runTool("kelb", dir_, "<Dump><Enter>");
   toolstest::expectGolden("kelb_two_bands.xyp", get("OUT.XYP"));
   toolstest::expectGolden("kelb_two_bands.dump", toolstest::dumpText(run.dumps.at(0)));
 }
 
 // A band cut at the window's low end: no leading zero point, the trailing one stays,
-// and the points still number N + 1.
+// and the points still number N.
 TEST_F(KelbRunTest, BandCutAtTheWindow) {
   lines({"     5.000     1.000"});
   ini("     0.000    200.000      0.000    200.000", "     0.001      1.000   61         30    1");
   ASSERT_EQ(runTool("kelb", dir_, "<Enter>").exitCode, 0);
   const auto out = outputLines();
-  EXPECT_EQ(out[0], "63");
+  EXPECT_EQ(out[0], "62");
   EXPECT_EQ(out[2].substr(0, 10), "     0.000");
   EXPECT_NE(out[2], "     0.000   0.00000");
+  EXPECT_EQ(out[62], "    20.000   0.00111");
   EXPECT_EQ(out.back(), "   200.000   0.00000");
-  EXPECT_EQ(out.size(), 65u);
+  EXPECT_EQ(out.size(), 64u);
 }
 
 // Line-specific widths: the editor shows the table; one width changed from 1 to 2 widens
@@ -124,7 +135,7 @@ TEST_F(KelbRunTest, BandCutAtTheWindow) {
 TEST_F(KelbRunTest, WidthEditorChangesTheSpectrum) {
   lines({"   100.000     1.000"});
   const std::string window = "     0.000    200.000      0.000    200.000";
-  const std::string numbers = "     0.001      1.000  121         30    1";
+  const std::string numbers = "     0.001      1.000  122         30    1";
   ini(window, numbers, "y");  // lower case: no editor, so one key ends the run
   ASSERT_EQ(runTool("kelb", dir_, "<Enter>").exitCode, 0);
   auto out = outputLines();
@@ -187,16 +198,16 @@ TEST_F(KelbRunTest, RefusedJobsWriteNoSpectrum) {
       {"factor 0", {"   100.000     1.000"}, "     0.001      1.000   61          0    1",
        "The bands have no width in the plot window, nothing saved, press any key..."},
       {"line beyond the plot window", {"   300.000     1.000"}, "     0.001      1.000   61         30    1",
-       "The bands have no width in the plot window, nothing saved, press any key...",
+       "No band in the plot window: the line window must overlap it, press any key...",
        "     0.000    200.000      0.000    400.000"},
       // Its band would lie beyond plotHi, below its own low edge, and hand the band at
       // 100 twice the budget.
       {"band beyond the plot window", {"   100.000     1.000", "   230.000     1.000"},
        "     0.001      1.000   61         30    2",
-       "The bands have no width in the plot window, nothing saved, press any key...",
+       "No band in the plot window: the line window must overlap it, press any key...",
        "     0.000    200.000      0.000    300.000"},
       {"lines out of order", {"   150.000     1.000", "   100.000     1.000"}, "     0.001      1.000   61         30    2",
-       "The bands have no width in the plot window, nothing saved, press any key..."},
+       "The lines are not in ascending order, nothing saved, press any key..."},
       {"negative lines", {"   100.000    -1.000"}, "   -10.000      1.000   61         30    1",
        "The spectrum has no maximum above 0, nothing saved, press any key..."},
   };
@@ -215,16 +226,23 @@ TEST_F(KelbRunTest, RefusedJobsWriteNoSpectrum) {
   }
 }
 
-// I/O failures end KELB through the error box with the run-time error number.
+// I/O failures end KELB through the error box with the run-time error number; the box
+// names the file, and for a number the line. An empty KELB.INI stops at its first line.
 TEST_F(KelbRunTest, RunTimeErrorsShowTheErrorBoxAndEndWithTheirNumber) {
   struct Case {
     const char* name;
     std::vector<std::string> ini;
     int code;
+    const char* place;
   } cases[] = {
-      {"missing line list", {"NONE.FRE", "OUT.XYP", "N", "0 200 0 200", "0.001 1 61 30 1", "T"}, 2},
-      {"bad number", {"TEST.FRE", "OUT.XYP", "N", "0 2OO 0 200", "0.001 1 61 30 1", "T"}, 106},
-      {"output directory missing", {"TEST.FRE", "NODIR/OUT.XYP", "N", "0 200 0 200", "0.001 1 61 30 1", "T"}, 3},
+      {"missing line list", {"NONE.FRE", "OUT.XYP", "N", "0 200 0 200", "0.001 1 61 30 1", "T"}, 2, "NONE.FRE"},
+      {"bad number", {"TEST.FRE", "OUT.XYP", "N", "0 2OO 0 200", "0.001 1 61 30 1", "T"}, 106, "KELB.INI, line 4"},
+      {"bad number on line 5", {"TEST.FRE", "OUT.XYP", "N", "0 200 0 200", "0.001 1 6l 30 1", "T"}, 106,
+       "KELB.INI, line 5"},
+      {"output directory missing", {"TEST.FRE", "NODIR/OUT.XYP", "N", "0 200 0 200", "0.001 1 61 30 1", "T"}, 3,
+       "NODIR/OUT.XYP"},
+      {"empty parameter file", {}, 100, "KELB.INI, line 1 is missing"},
+      {"no numbers", {"TEST.FRE", "OUT.XYP", "N"}, 100, "KELB.INI, line 4 is missing"},
   };
   lines({"   100.000     1.000"});
   for (const Case& c : cases) {
@@ -235,7 +253,38 @@ TEST_F(KelbRunTest, RunTimeErrorsShowTheErrorBoxAndEndWithTheirNumber) {
     ASSERT_FALSE(run.dumps.empty());
     const std::string shown = toolstest::dumpText(run.dumps[0]);
     EXPECT_NE(shown.find("Run-time error " + std::to_string(c.code)), std::string::npos) << shown;
+    EXPECT_NE(shown.find(std::string("║ ") + c.place + " "), std::string::npos) << shown;
     EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
+  }
+}
+
+// A job that its bands refuse is refused before the width editor opens, so that no edit
+// is lost: the editor never shows, one key ends the run.
+TEST_F(KelbRunTest, JobTheBandsRefuseEndsBeforeTheWidthEditor) {
+  lines({"   300.000     1.000"});
+  ini("     0.000    200.000      0.000    400.000", "     0.001      1.000   61         30    1", "Y");
+  const toolstest::ToolRun run = runTool("kelb", dir_, "<Dump><Enter>");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  const std::string message = "No band in the plot window: the line window must overlap it, press any key...";
+  EXPECT_EQ(run.dumps.at(0).textAt(22, 3, message), message);
+  EXPECT_EQ(toolstest::dumpText(run.dumps[0]).find("w.at h-h"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
+}
+
+// An output path that names the line list, by any spelling, is refused before anything
+// is written: the list stays, no scratch file is made.
+TEST_F(KelbRunTest, OutputNamingTheLineListIsRefused) {
+  lines({"   100.000     1.000"});
+  const std::string list = get("TEST.FRE");
+  for (const char* output : {"TEST.FRE", "test.fre", "./TEST.FRE"}) {
+    SCOPED_TRACE(output);
+    put("KELB.INI", crlf({"TEST.FRE", output, "N", "0 200 0 200", "0.001 1 61 30 1", "T"}));
+    const toolstest::ToolRun run = runTool("kelb", dir_, "<Enter>");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    const std::string message = "The output file is the line list itself, nothing saved, press any key...";
+    EXPECT_EQ(run.last().textAt(22, 3, message), message);
+    EXPECT_EQ(get("TEST.FRE"), list);
+    EXPECT_EQ(listing(), "KELB.INI TEST.FRE ");
   }
 }
 

@@ -45,8 +45,8 @@ TEST(BuildBandModel, OneLineInsideTheWindowIsOneBandWithGapsOnBothSides) {
   EXPECT_EQ(ld(m.totalGap), 170);
   EXPECT_EQ(m.mode, 3);
   EXPECT_TRUE(m.leadingPoint && m.trailingPoint);
-  // N - 1 band points, the two end points making N + 1.
-  EXPECT_EQ(kelb::BandPointCount(m, 0, 62), 61);
+  // N - 2 band points, the two end points making N.
+  EXPECT_EQ(kelb::BandPointCounts(m, 62), std::vector<int>{60});
 }
 
 TEST(BuildBandModel, LinesExactlyOneBandWidthApartStayTogether) {
@@ -55,7 +55,7 @@ TEST(BuildBandModel, LinesExactlyOneBandWidthApartStayTogether) {
   ASSERT_EQ(m.bands.size(), 1u);
   EXPECT_EQ(ld(m.bands[0].lo), 85);
   EXPECT_EQ(ld(m.bands[0].hi), 145);
-  EXPECT_EQ(kelb::BandPointCount(m, 0, 101), 100);
+  EXPECT_EQ(kelb::BandPointCounts(m, 101), std::vector<int>{99});
 
   const auto apart = linesAt({100, 130.5L});
   m = kelb::BuildBandModel(apart, 0, 300, 30);
@@ -65,8 +65,8 @@ TEST(BuildBandModel, LinesExactlyOneBandWidthApartStayTogether) {
   EXPECT_EQ(ld(m.bands[1].lo), 115.5L);
   EXPECT_EQ(ld(m.bands[1].hi), 145.5L);
   EXPECT_EQ(m.bands[1].first, 1u);
-  EXPECT_EQ(kelb::BandPointCount(m, 0, 101), 50);
-  EXPECT_EQ(kelb::BandPointCount(m, 1, 101), 49);
+  // Trunc(99 x 30 / 60) for the first, the rest for the last.
+  EXPECT_EQ(kelb::BandPointCounts(m, 101), (std::vector<int>{49, 50}));
 }
 
 TEST(BuildBandModel, BandsAreCutAtTheWindowAndTheModeFollows) {
@@ -91,22 +91,54 @@ TEST(BuildBandModel, BandsAreCutAtTheWindowAndTheModeFollows) {
     EXPECT_EQ(m.leadingPoint, c.leading);
     EXPECT_EQ(m.trailingPoint, c.trailing);
   }
-  // Mode 1 gives the only band N + 1 points, mode 2 N.
+  // Mode 1 gives the only band all N points, mode 2 one less for its end point.
   const auto one = linesAt({100});
-  EXPECT_EQ(kelb::BandPointCount(kelb::BuildBandModel(one, 90, 110, 30), 0, 21), 22);
-  EXPECT_EQ(kelb::BandPointCount(kelb::BuildBandModel(linesAt({5}), 0, 200, 30), 0, 21), 21);
+  EXPECT_EQ(kelb::BandPointCounts(kelb::BuildBandModel(one, 90, 110, 30), 21), std::vector<int>{21});
+  EXPECT_EQ(kelb::BandPointCounts(kelb::BuildBandModel(linesAt({5}), 0, 200, 30), 21), std::vector<int>{20});
 }
 
-// The quotient N x width / totalBand is N for one band in extended precision, for
-// widths whose double quotient would fall just short.
-TEST(BandPointCount, OneBandGetsTheWholeBudget) {
+// The bands' points and the end points make exactly the budget N in every mode, however
+// the truncation of the shares falls: the count shown is the count written, and 2001 at
+// most for the shell's 2000 steps.
+TEST(BandPointCounts, BandsAndEndPointsMakeTheBudget) {
   for (int i = 1; i <= 2000; ++i) {
-    const long double f = 100 + i * 0.0371L;
-    const auto lines = linesAt({f, f + 0.7L * (i % 5)}, 0.3L + i * 0.0007L);
-    const long double bandWidth = (0.3L + i * 0.0007L) * (i % 40 + 1);
-    const kelb::BandModel m = kelb::BuildBandModel(lines, 0, 1000, bandWidth);
-    if (m.bands.size() != 1) continue;
-    ASSERT_EQ(kelb::BandPointCount(m, 0, 2001), 2000) << i;
+    SCOPED_TRACE(i);
+    std::vector<long double> frequencies;
+    for (int k = 0; k <= i % 7; ++k) frequencies.push_back(100 + k * (31 + i % 13) + k * k * 0.37L);
+    const long double width = 0.3L + i * 0.0007L;
+    const kelb::BandModel m = kelb::BuildBandModel(linesAt(frequencies, width), i % 3 == 0 ? 90 : 0,
+                                                   i % 4 == 0 ? 110 + 40 * (i % 7) : 1000, width * (i % 40 + 1));
+    if (!kelb::BandsHaveWidth(m)) continue;
+    const int budget = 10 + i % 1991;
+    const std::vector<int> counts = kelb::BandPointCounts(m, budget);
+    ASSERT_EQ(counts.size(), m.bands.size());
+    int total = m.leadingPoint + m.trailingPoint;
+    for (int n : counts) {
+      EXPECT_GE(n, 0);
+      total += n;
+    }
+    EXPECT_EQ(total, budget);
+  }
+}
+
+// Why bands cannot be made: no band width, lines out of order, or lines only beyond the
+// plot window, which the line window must overlap.
+TEST(BandProblem, NamesTheReason) {
+  struct Case {
+    std::vector<long double> lines;
+    long double bandWidth;
+    const char* text;
+  } cases[] = {
+      {{100}, 30, ""},
+      {{100}, 0, "The bands have no width in the plot window, nothing saved, press any key..."},
+      {{150, 100}, 30, "The lines are not in ascending order, nothing saved, press any key..."},
+      {{300}, 30, "No band in the plot window: the line window must overlap it, press any key..."},
+      {{210}, 30, ""},  // its band reaches into the window
+  };
+  for (const Case& c : cases) {
+    const auto lines = linesAt(c.lines);
+    EXPECT_EQ(kelb::BandProblem(lines, kelb::BuildBandModel(lines, 0, 200, c.bandWidth), c.bandWidth), c.text)
+        << static_cast<double>(c.lines[0]);
   }
 }
 

@@ -190,18 +190,28 @@ TEST_F(RavoTest, FailuresOfFilesAreShownOrEndTheRun) {
   EXPECT_EQ(noDir.dumps.at(0).toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
   EXPECT_EQ(noDir.last().toneList(), std::vector<std::string>{"2200 Hz 400 ms"});
 
+  // The error output names the error, the file and, for a number, its line.
   struct Case {
     std::string s1;
     int code;
-  } cases[] = {{"", 2}, {spectrum("x", kS1), 106}, {spectrum("5", {"0 0", "1 y"}), 106}};
+    const char* errors;
+  } cases[] = {
+      {"", 2, "Runtime error 2 (File not found): S1.XYP"},
+      {spectrum("x", kS1), 106, "Runtime error 106 (Invalid numeric format): S1.XYP, line 1"},
+      {spectrum("5", {"0 0", "1 y"}), 106, "Runtime error 106 (Invalid numeric format): S1.XYP, line 4"},
+  };
   for (const Case& c : cases) {
     std::filesystem::remove(path("S1.XYP"));
     if (!c.s1.empty()) put("S1.XYP", c.s1);
     ini({"S1.XYP"}, "   1.00", "  1", 0);
     toolstest::ToolRun run = runTool("ravo", dir_, "");
     EXPECT_EQ(run.exitCode, c.code) << c.s1;
-    EXPECT_EQ(run.errors, "Runtime error " + std::to_string(c.code) + ".\n");
+    EXPECT_EQ(run.errors, std::string(c.errors) + "\n");
   }
+  put("RAVO.INI", crlf({" 2", "S1.XYP", "S2.XYP", "   1.00   x"}));
+  toolstest::ToolRun badWeight = runTool("ravo", dir_, "");
+  EXPECT_EQ(badWeight.exitCode, 106);
+  EXPECT_EQ(badWeight.errors, "Runtime error 106 (Invalid numeric format): RAVO.INI, line 4\n");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The start and end that every tool shares, seen through the built programs.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+
 #include "run_support.h"
 
 namespace {
@@ -41,6 +44,37 @@ TEST_F(ToolStartTest, MissingParameterFileShowsTheMessageInTheMainFrame) {
     // The common end turns the cursor on; nothing was written.
     EXPECT_NE(d.cursorLine.find("shown"), std::string::npos) << d.cursorLine;
     EXPECT_EQ(listing(), "") << c.program;
+  }
+}
+
+// Ctrl-C while a tool runs ends it as an interrupted program (killed by SIGINT, which the
+// launcher tells from a normal end) at its next progress mark, before its output is
+// written; at a key wait (here the parameter-file message) as well.
+TEST_F(ToolStartTest, CtrlCEndsEveryToolAsAnInterruptedProgram) {
+  using toolstest::crlf;
+  put("A.FRE", crlf({"  1   A", "   100.000     1.000", "   110.000     1.000"}));
+  put("A.XYP", crlf({"3", "A", "0 0", "1 1", "2 0"}));
+  put("A.EXP", crlf({"     0.000   100.000     1.000   3    1", "0 1 2 0 1 0"}));
+  struct Case {
+    const char* program;
+    const char* iniName;
+    std::vector<std::string> ini;
+  } cases[] = {
+      {"kelb", "KELB.INI", {"A.FRE", "OUT.XYP", "N", "0 200 0 200", "0.001 1 100 30 2", "T"}},
+      {"duno", "DUNO.INI", {"A.FRE", "OUT.XYP", "N", "0 200 0 200", "0.001 1 100 2 100", "T"}},
+      {"ravo", "RAVO.INI", {" 1", "A.XYP", "   1.00", "  1", "OUT.XYP", "T", "  0"}},
+      {"jovk", "JOVK.INI", {"A.EXP", "OUT.XYP", "T", "Y"}},
+      {"zolt", "ZOLT.INI", {" 1", "A.FRE", "   1.00", "  1", "OUT.XYP", "T"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    put(c.iniName, crlf(c.ini));
+    const toolstest::ToolRun run = toolstest::runTool(c.program, dir_, "<Ctrl-C>");
+    EXPECT_EQ(run.exitCode, 1000 + SIGINT) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
+    std::filesystem::remove(path(c.iniName));
+    const toolstest::ToolRun waiting = toolstest::runTool(c.program, dir_, "<Ctrl-C>");
+    EXPECT_EQ(waiting.exitCode, 1000 + SIGINT) << waiting.errors;
   }
 }
 

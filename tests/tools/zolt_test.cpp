@@ -59,12 +59,45 @@ TEST_F(ZoltTest, ListFactorIsWeightOverAPowerOfTwo) {
 
 TEST_F(ZoltTest, BlankEndsAddNoLineAndOneListIsASortedCopy) {
   put("C.FRE", crlf({"  1   C", "   300.000     1.500", "   -20.000     2.000", "", "   "}));
-  put("H.FRE", crlf({"  1   HEADER ONLY"}));
-  put("ZOLT.INI", crlf({" 2", "C.FRE", "H.FRE", "   1.00   7.00", "  1  0", "OUT.FRE", "Copy"}));
+  put("ZOLT.INI", crlf({" 1", "C.FRE", "   1.00", "  0", "OUT.FRE", "Copy"}));
   toolstest::ToolRun run = runTool("zolt", dir_, "<Enter>");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(get("OUT.FRE"), crlf({"00 Copy", "   -20.000     2.000", "   300.000     1.500"}));
-  EXPECT_NE(run.last().text.at(8).find("No. of spins . :     1      1"), std::string::npos) << run.last().text.at(8);
+  EXPECT_NE(run.last().text.at(8).find("No. of spins . :     1 "), std::string::npos) << run.last().text.at(8);
+}
+
+// A list that gives no line (its header only, an empty file, or no line list at all) is
+// said, and nothing is written: it is not left out of the sum unseen.
+TEST_F(ZoltTest, ListWithoutLinesIsReportedAndNothingWritten) {
+  put("H.FRE", crlf({"  1   HEADER ONLY"}));
+  put("E.FRE", "");
+  put("T.TXT", "one long line of text without a line end");
+  for (const char* second : {"H.FRE", "E.FRE", "T.TXT"}) {
+    SCOPED_TRACE(second);
+    ini(std::string("A.FRE\r\n") + second, "   1.00   1.00", "  1  1");
+    toolstest::ToolRun run = runTool("zolt", dir_, "<Enter>");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    const std::string message = std::string("No lines in ") + second + ", nothing saved, press any key. . .";
+    EXPECT_EQ(run.last().textAt(22, 3, message), message);
+    EXPECT_EQ(run.last().toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
+    EXPECT_FALSE(std::filesystem::exists(path("OUT.FRE")));
+  }
+}
+
+// An output path that names one of the lists, by any spelling, is refused before
+// anything is read or written.
+TEST_F(ZoltTest, OutputNamingAListIsRefused) {
+  const std::string b = get("B.FRE");
+  for (const char* output : {"B.FRE", "b.fre", "./B.FRE"}) {
+    SCOPED_TRACE(output);
+    put("ZOLT.INI", crlf({" 2", "A.FRE", "B.FRE", "   1.00   1.00", "  1  1", output, "T"}));
+    toolstest::ToolRun run = runTool("zolt", dir_, "<Enter>");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    const std::string message = "The output file is line list 2 itself, nothing saved, press any key. . .";
+    EXPECT_EQ(run.last().textAt(22, 3, message), message);
+    EXPECT_EQ(get("B.FRE"), b);
+    EXPECT_EQ(listing(), "A.FRE B.FRE ZOLT.INI ");
+  }
 }
 
 TEST_F(ZoltTest, FullFieldsStayApart) {
@@ -103,22 +136,29 @@ TEST_F(ZoltTest, FailuresAreShownAndWriteNothing) {
   EXPECT_FALSE(std::filesystem::exists(path("OUT.FRE")));
 }
 
+// The error output names the error, the file and, for a number, its line.
 TEST_F(ZoltTest, RunTimeErrorsEndWithTheirNumber) {
   struct Case {
     std::string ini;
     int code;
+    const char* errors;
   } cases[] = {
-      {crlf({" 1", "MISSING.FRE", "   1.00", "  1", "OUT.FRE", "T"}), 2},
-      {crlf({" x"}), 106},
+      {crlf({" 1", "MISSING.FRE", "   1.00", "  1", "OUT.FRE", "T"}), 2, "Runtime error 2 (File not found): MISSING.FRE"},
+      {crlf({" x"}), 106, "Runtime error 106 (Invalid numeric format): ZOLT.INI, line 1"},
+      {crlf({" 1", "A.FRE", "   1,00", "  1", "OUT.FRE", "T"}), 106,
+       "Runtime error 106 (Invalid numeric format): ZOLT.INI, line 3"},
       // A second case block in a list: its title is no number.
-      {crlf({" 1", "TWO.FRE", "   1.00", "  1", "OUT.FRE", "T"}), 106},
+      {crlf({" 1", "TWO.FRE", "   1.00", "  1", "OUT.FRE", "T"}), 106,
+       "Runtime error 106 (Invalid numeric format): TWO.FRE, line 3"},
+      {"", 100, "Runtime error 100 (Disk read error): ZOLT.INI, line 1 is missing"},
+      {crlf({" 2", "A.FRE", "B.FRE", "   1.00   1.00"}), 100, "Runtime error 100 (Disk read error): ZOLT.INI, line 5 is missing"},
   };
   put("TWO.FRE", crlf({"  1   ONE", "    10.000     1.000", "  2   SECOND", "    20.000     1.000"}));
   for (const Case& c : cases) {
     put("ZOLT.INI", c.ini);
     toolstest::ToolRun run = runTool("zolt", dir_, "");
     EXPECT_EQ(run.exitCode, c.code) << c.ini;
-    EXPECT_EQ(run.errors, "Runtime error " + std::to_string(c.code) + ".\n") << c.ini;
+    EXPECT_EQ(run.errors, std::string(c.errors) + "\n") << c.ini;
     EXPECT_FALSE(std::filesystem::exists(path("OUT.FRE")));
   }
 }

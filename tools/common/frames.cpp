@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/keyboard.h"
 #include "platform/textsession.h"
 #include "tools/common/tools.h"
 
@@ -128,6 +129,7 @@ void ToolScreen::Spin(Spinner& s) {
   DrawSpinner(s.col, s.row, s.phase);
   s.phase = s.phase < 8 ? s.phase + 1 : 1;
   pc::flushIfDue();
+  pc::checkBreak();
 }
 
 }  // namespace tools

@@ -1,6 +1,7 @@
 // The jobs KELB and DUNO refuse rather than divide by zero or overrun their table.
 #include <algorithm>
 
+#include "platform/dosfile.h"
 #include "tools/common/tools.h"
 
 namespace tools {
@@ -21,6 +22,11 @@ std::string TooManyLinesText(std::size_t capacity) {
 void RefuseJob(ToolScreen& ts, std::string_view text) {
   CheckMessage(ts, text);
   CommonEnd(ts);
+}
+
+void RefuseOverwritingTheLineList(ToolScreen& ts, const LorentzJob& job) {
+  if (pc::sameFile(job.outputPath, job.lineListPath))
+    RefuseJob(ts, "The output file is the line list itself, nothing saved, press any key...");
 }
 
 }  // namespace tools

@@ -5,15 +5,20 @@
 namespace tools {
 
 void ReadLorentzJob(pc::TextReader& ini, LorentzJob& job) {
+  RequireLine(ini);
   job.lineListPath = ini.readLine();
+  RequireLine(ini);
   job.outputPath = ini.readLine();
+  RequireLine(ini);
   const std::string flag = ini.readLine();
   job.lineSpecific = flag.empty() ? ' ' : flag.front();
+  RequireLine(ini);
   job.plotLo = ini.readReal();
   job.plotHi = ini.readReal();
   job.lineLo = ini.readReal();
   job.lineHi = ini.readReal();
   ini.skipLine();
+  RequireLine(ini);
   job.minInt = ini.readReal();
   job.width = ini.readReal();
 }

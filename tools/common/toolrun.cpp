@@ -1,12 +1,15 @@
 // The start and end every tool runs around its work, and the run-time error text.
 #include <cstdio>
 
+#include "platform/keyboard.h"
 #include "platform/runerror.h"
+#include "toolbox/toolbox.h"
 #include "tools/common/tools.h"
 
 namespace tools {
 
 void CommonStart(ToolScreen& ts, const ToolIdentity& tool, pc::TextReader& parameters) {
+  pc::setBreakCheck(true);
   if (tool.cursorOffBeforeBanner) ts.CursorOff();
   ts.ShowBanner(tool.name, kBannerText, 2500);
   ts.DrawMainFrame(tool.name, 23);
@@ -51,14 +54,24 @@ void CommonEnd(ToolScreen& ts) {
   pc::halt(0);
 }
 
+std::string RunErrorMessage(int code, std::string_view place) {
+  std::string text = "Runtime error " + std::to_string(code) + " (" + toolbox::RunErrorText(code) + ")";
+  return place.empty() ? text : text + ": " + std::string(place);
+}
+
 void InstallRunErrorText() {
   pc::addExitProc([] {
-    if (int code = pc::lastRunError(); code != 0) std::fprintf(stderr, "Runtime error %d.\n", code);
+    if (int code = pc::lastRunError(); code != 0)
+      std::fprintf(stderr, "%s\n", RunErrorMessage(code, pc::runErrorPlace()).c_str());
   });
 }
 
 void RaisePendingIoError(pc::IoState& file) {
-  if (int code = file.ioResult(); code != 0) pc::runError(code);
+  if (int code = file.ioResult(); code != 0) pc::runError(code, file.place());
+}
+
+void RequireLine(pc::TextReader& ini) {
+  if (ini.eof()) pc::runError(pc::kDiskReadError, ini.place() + " is missing");
 }
 
 }  // namespace tools

@@ -89,7 +89,8 @@ class ToolScreen {
   void CloseBox();
   void DrawSpinner(int col, int row, int phase);
 
-  // The spinner's mark at its place, then the next phase.
+  // The spinner's mark at its place, then the next phase; a Ctrl-C typed meanwhile
+  // ends the program (pc::checkBreak).
   void Spin(Spinner& spinner);
   // Clears the status row and writes `text` from column 3 in the current colours.
   void StatusMessage(std::string_view text);
@@ -135,9 +136,10 @@ inline constexpr std::string_view kBannerText = "ORVA-PC spectrum tools  -  Vers
 inline constexpr std::string_view kAuthorshipLine = "NMR spectrum tools of ORVA-PC";
 inline constexpr std::string_view kVersionText = "Version 1.0E";
 
-// Banner, main frame, title bar; then opens the parameter file (I/O checking off for
-// the open, on afterwards). When it cannot be opened: the parameter-file message and
-// the common end.
+// Switches the break check on (a Ctrl-C ends the tool as an interrupted program, at a
+// key wait or at the next progress mark); banner, main frame, title bar; then opens the
+// parameter file (I/O checking off for the open, on afterwards). When it cannot be
+// opened: the parameter-file message and the common end.
 void CommonStart(ToolScreen& ts, const ToolIdentity& tool, pc::TextReader& parameters);
 // "File  <path> could not be created!": the message when an output file cannot be made.
 std::string CreateFailedText(std::string_view path);
@@ -149,13 +151,18 @@ void CheckMessage(ToolScreen& ts, std::string_view text);
 // Cursor on, exit code 0; the screen stays as it is.
 [[noreturn]] void CommonEnd(ToolScreen& ts);
 
-// Makes a run-time error end write the run time's one-line text ("Runtime error 106.")
-// on the error output. Call it before the text session opens, so that the text comes
-// after the terminal is restored.
+// The run time's one-line text of an error: "Runtime error 106 (Invalid numeric format)",
+// then ": " and the place when it is known ("RAVO.INI, line 2").
+std::string RunErrorMessage(int code, std::string_view place);
+// Makes a run-time error end write its RunErrorMessage on the error output. Call it
+// before the text session opens, so that the text comes after the terminal is restored.
 void InstallRunErrorText();
 // Ends the program with the I/O error that an unchecked read left on `file`, as the
 // run time's check of the next checked call does.
 void RaisePendingIoError(pc::IoState& file);
+// Where a parameter file must hold an item and has no line left: run-time error 100
+// (read beyond the end), its place "KELB.INI, line 1 is missing".
+void RequireLine(pc::TextReader& ini);
 
 // ---- Weighted file lists (RAVO.INI, ZOLT.INI) ----
 
@@ -173,8 +180,9 @@ struct WeightedFiles {
   std::string title;
 };
 
-// Reads the list with I/O checking as the reader has it. False when N is more than
-// kMaxWeightedFiles; nothing after N is read then.
+// Reads the list with I/O checking as the reader has it; the lines up to the output path
+// must be there (RequireLine). False when N is more than kMaxWeightedFiles; nothing
+// after N is read then.
 bool ReadWeightedFiles(pc::TextReader& ini, WeightedFiles& files);
 
 // The box rows of a list: `numbersLabel` and the numbers 1..N in scheme 1, a line break;
@@ -264,7 +272,8 @@ struct LorentzJob {
   LineWindow lineWindow() const { return {lineLo, lineHi, minInt, width}; }
 };
 
-// Reads lines 1 to 4 and the first two numbers of line 5, with the reader's I/O checking.
+// Reads lines 1 to 4 and the first two numbers of line 5, with the reader's I/O checking;
+// each of these lines must be there (RequireLine).
 void ReadLorentzJob(pc::TextReader& ini, LorentzJob& job);
 
 // A free-format 16-bit integer; a number outside -32768..32767 ends the program with
@@ -283,6 +292,8 @@ inline constexpr std::string_view kNoMaximumText =
     "The spectrum has no maximum above 0, nothing saved, press any key...";
 // The check message of a refused job and the common end: nothing is written.
 [[noreturn]] void RefuseJob(ToolScreen& ts, std::string_view text);
+// Refuses a job whose output file is its own line list, before anything is written.
+void RefuseOverwritingTheLineList(ToolScreen& ts, const LorentzJob& job);
 
 // ---- The point scratch file and the spectrum file ----
 

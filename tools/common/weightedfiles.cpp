@@ -7,18 +7,25 @@ namespace tools {
 
 bool ReadWeightedFiles(pc::TextReader& ini, WeightedFiles& files) {
   files = WeightedFiles{};
+  RequireLine(ini);
   files.count = static_cast<std::int16_t>(ini.readInteger());
   ini.skipLine();
   if (files.count > kMaxWeightedFiles) return false;
   const int n = std::max(files.count, 0);
-  for (int i = 0; i < n; ++i) files.paths.push_back(ini.readLine());
+  for (int i = 0; i < n; ++i) {
+    RequireLine(ini);
+    files.paths.push_back(ini.readLine());
+  }
+  RequireLine(ini);
   for (int i = 0; i < n; ++i) files.weights.push_back(ini.readReal());
   ini.skipLine();
+  RequireLine(ini);
   for (int i = 0; i < n; ++i) {
     auto spins = static_cast<std::uint16_t>(ini.readInteger());
     files.spins.push_back(spins == 0 ? 1 : spins);
   }
   ini.skipLine();
+  RequireLine(ini);
   files.outputPath = ini.readLine();
   files.title = ini.readLine();
   return true;

@@ -56,6 +56,7 @@ void DunoMain(tools::ToolScreen& ts) {
   NormalLorentzParameters p;
   ReadParameters(ini, p);
   ini.close();
+  tools::RefuseOverwritingTheLineList(ts, p.job);
 
   tools::LineTable table;
   table.capacity = tools::kDunoLineRows;

@@ -22,7 +22,9 @@ std::string_view afterBlanks(std::string_view text) {
 
 ConverterParameters ReadConverterParameters(pc::TextReader& ini) {
   ConverterParameters p;
+  tools::RequireLine(ini);
   p.experimentPath = ini.readLine();
+  tools::RequireLine(ini);
   p.outputPath = ini.readLine();
   p.title = ini.readLine();
   std::string flag = ini.readLine(1);
@@ -41,7 +43,7 @@ ExperimentHeader ParseExperimentHeader(std::string_view line) {
   return h;
 }
 
-void ReadExperimentValues(pc::TextReader& in, ExperimentalSpectrum& s, const std::function<void()>& tick) {
+int ReadExperimentValues(pc::TextReader& in, ExperimentalSpectrum& s, const std::function<void()>& tick) {
   int count = 0;
   while (!in.eof()) {
     tick();
@@ -53,6 +55,7 @@ void ReadExperimentValues(pc::TextReader& in, ExperimentalSpectrum& s, const std
     else if (count <= 2 * s.points)
       s.y.at(count - s.points) = v;
   }
+  return count;
 }
 
 bool NormalizeSpectrum(ExperimentalSpectrum& s, const std::function<void()>& every10th) {

@@ -26,7 +26,7 @@ struct ConverterParameters {
   char normalize = ' ';  // 'Y' (exactly) divides y by its largest value
 };
 
-// JOVK.INI: the four items, one a line.
+// JOVK.INI: the four items, one a line; the two paths must be there (RequireLine).
 ConverterParameters ReadConverterParameters(pc::TextReader& ini);
 
 struct ExperimentHeader {
@@ -46,8 +46,9 @@ struct ExperimentalSpectrum {
 };
 
 // The values after the header (I/O checking on): the first n into X, the next n into Y;
-// values beyond 2n are passed over. `tick` runs once a pass of the loop.
-void ReadExperimentValues(pc::TextReader& in, ExperimentalSpectrum& s, const std::function<void()>& tick);
+// values beyond 2n are passed over. `tick` runs once a pass of the loop. Returns the
+// number of values found.
+int ReadExperimentValues(pc::TextReader& in, ExperimentalSpectrum& s, const std::function<void()>& tick);
 
 // Divides Y(1..n) by the largest of them; `every10th` runs at each tenth point. False,
 // and nothing changed, when that largest value is not above 0.

@@ -15,10 +15,11 @@ const tools::ToolIdentity kJovk{
     false,
 };
 
-// The header is no valid one: the read message, and the program ends at once.
-[[noreturn]] void RefuseHeader(tools::ToolScreen& ts, std::string_view path) {
+// The EXP file cannot be converted: `text` on the status row, and the program ends at
+// once with nothing written.
+[[noreturn]] void RefuseExperiment(tools::ToolScreen& ts, const std::string& text) {
   ts.SetColorScheme(1, true);
-  ts.StatusMessage(tools::PathMessage("File:  ", path, " could not be read, press any key . . ." + std::string(11, ' ')));
+  ts.StatusMessage(text);
   ts.writeLn();
   tools::FailureTones();
   tools::WaitForKey();
@@ -30,7 +31,8 @@ ExperimentalSpectrum ReadExperimentalSpectrum(tools::ToolScreen& ts, std::string
   pc::TextReader in;
   in.open(path);
   const ExperimentHeader header = ParseExperimentHeader(in.readLine());
-  if (!header.valid) RefuseHeader(ts, path);
+  if (!header.valid)
+    RefuseExperiment(ts, tools::PathMessage("File:  ", path, " could not be read, press any key . . ." + std::string(11, ' ')));
   ExperimentalSpectrum s;
   s.points = header.points;
 
@@ -39,8 +41,12 @@ ExperimentalSpectrum ReadExperimentalSpectrum(tools::ToolScreen& ts, std::string
   ts.wholeScreen();
 
   tools::Spinner spinner = ts.StatusWithSpinner(tools::PathMessage("Reading experimental spectrum:", path, "... "));
-  ReadExperimentValues(in, s, [&] { ts.Spin(spinner); });
+  const int found = ReadExperimentValues(in, s, [&] { ts.Spin(spinner); });
   in.close();
+  if (found < 2 * s.points)
+    RefuseExperiment(ts, tools::PathMessage("File:  ", path,
+                                            " holds " + std::to_string(found) + " of its " + std::to_string(2 * s.points) +
+                                                " values, press any key . . ."));
   ts.CloseBox();
   return s;
 }

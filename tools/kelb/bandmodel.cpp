@@ -52,15 +52,28 @@ bool BandsHaveWidth(const BandModel& model) {
          std::none_of(model.bands.begin(), model.bands.end(), [](const Band& b) { return b.hi < b.lo; });
 }
 
-int BandPointCount(const BandModel& model, std::size_t k, int budget) {
-  const Band& b = model.bands.at(k);
-  const pc::Real48 width = b.hi - b.lo;
-  int n = pc::truncToLongint(budget * static_cast<long double>(width) / model.totalBand);
-  if (k + 1 == model.bands.size()) {
-    if (model.mode == 1) ++n;
-    if (model.mode == 3) --n;
+std::string BandProblem(const std::vector<tools::LineRow>& lines, const BandModel& model, long double bandWidth) {
+  if (BandsHaveWidth(model)) return {};
+  if (bandWidth <= 0) return "The bands have no width in the plot window, nothing saved, press any key...";
+  const bool ascending = std::is_sorted(lines.begin(), lines.end(), [](const tools::LineRow& a, const tools::LineRow& b) {
+    return static_cast<long double>(a.frequency) < static_cast<long double>(b.frequency);
+  });
+  if (!ascending) return "The lines are not in ascending order, nothing saved, press any key...";
+  return "No band in the plot window: the line window must overlap it, press any key...";
+}
+
+std::vector<int> BandPointCounts(const BandModel& model, int budget) {
+  const int share = budget - model.leadingPoint - model.trailingPoint;
+  std::vector<int> counts;
+  int left = share;
+  for (std::size_t k = 0; k + 1 < model.bands.size(); ++k) {
+    const Band& b = model.bands[k];
+    const pc::Real48 width = b.hi - b.lo;
+    counts.push_back(pc::truncToLongint(share * static_cast<long double>(width) / model.totalBand));
+    left -= counts.back();
   }
-  return n;
+  counts.push_back(left);
+  return counts;
 }
 
 std::vector<tools::SpectrumPoint> BandPoints(const std::vector<tools::LineRow>& lines, const Band& band, int n) {

@@ -63,9 +63,15 @@ BandModel BuildBandModel(const std::vector<tools::LineRow>& lines, long double p
 // which would give the others more points than the budget.
 bool BandsHaveWidth(const BandModel& model);
 
-// The points band k gets of the budget N: Trunc(N x width / totalBand), for the last
-// band one more in mode 1 and one fewer in mode 3. totalBand must not be 0.
-int BandPointCount(const BandModel& model, std::size_t k, int budget);
+// Why the points of `lines` cannot be shared out over their bands (the model built with
+// `bandWidth`), or an empty text when they can.
+std::string BandProblem(const std::vector<tools::LineRow>& lines, const BandModel& model, long double bandWidth);
+
+// The points of each band, so that they and the zero end points make exactly the
+// budget N, the count shown as the data points: of N less the end points, band k gets
+// Trunc(share x width / totalBand) and the last band what the others leave.
+// totalBand must not be 0.
+std::vector<int> BandPointCounts(const BandModel& model, int budget);
 
 // The n points of a band, from its low edge in equal steps to its high edge; each y is
 // the sum of the Lorentz lines of this band only, of area I each. One point stands at

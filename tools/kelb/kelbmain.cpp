@@ -69,9 +69,10 @@ ScratchResult WriteBandPoints(tools::ToolScreen& ts, const BandspecificLorentzPa
     tools::WriteScratchPoint(scratch, {p.job.plotLo, 0.0L});
     r.pointCount = 1;
   }
+  const std::vector<int> counts = BandPointCounts(m, budget);
   for (std::size_t k = 0; k < m.bands.size(); ++k) {
     const Band& band = m.bands[k];
-    const int n = BandPointCount(m, k, budget);
+    const int n = counts[k];
     tools::Spinner spinner = ts.StatusWithSpinner(BandStatusText(k + 1, n, band.hi - band.lo));
     for (const tools::SpectrumPoint& point : BandPoints(lines, band, n)) {
       ++r.pointCount;
@@ -89,6 +90,28 @@ ScratchResult WriteBandPoints(tools::ToolScreen& ts, const BandspecificLorentzPa
   return r;
 }
 
+pc::Real48 BandWidth(const BandspecificLorentzParameters& p, const tools::LineTable& table) {
+  return tools::LargestWidth(table, -1000.0L) * p.factor;
+}
+
+// What stops the job with the table as it stands, or an empty text.
+std::string JobProblem(const BandspecificLorentzParameters& p, const tools::LineTable& table) {
+  if (std::string problem = tools::LineJobProblem(table, p.job, p.steps); !problem.empty()) return problem;
+  const pc::Real48 bandWidth = BandWidth(p, table);
+  return BandProblem(table.rows, BuildBandModel(table.rows, p.job.plotLo, p.job.plotHi, bandWidth), bandWidth);
+}
+
+// The parameter box, then the refusal when there is a problem.
+void ShowParameters(tools::ToolScreen& ts, const BandspecificLorentzParameters& p, const tools::LineTable& table,
+                    const std::string& problem) {
+  const int budget = p.steps + 1;
+  const pc::Real48 plotRange = p.job.plotHi - p.job.plotLo;
+  Averages averages;  // 0 when they cannot be formed
+  if (problem.empty()) averages = {(budget - 1) / plotRange, plotRange / (budget - 1)};
+  ShowParameterBox(ts, p, budget, table, averages);
+  if (!problem.empty()) tools::RefuseJob(ts, problem);
+}
+
 }  // namespace
 
 std::string BandStatusText(std::size_t k, int n, long double width) {
@@ -102,26 +125,25 @@ void KelbMain(tools::ToolScreen& ts) {
   BandspecificLorentzParameters p;
   ReadParameters(ini, p);
   ini.close();
+  tools::RefuseOverwritingTheLineList(ts, p.job);
   const int budget = p.steps + 1;
 
   tools::LineTable table;
   table.capacity = tools::kKelbLineRows;
   tools::ReadLineList(ts, p.job.lineListPath, p.job.lineWindow(), table);
   if (table.overflowed()) tools::RefuseJob(ts, tools::TooManyLinesText(table.capacity));
-  if (p.job.lineSpecific == 'Y') tools::EditLineWidths(ts, table, tools::kKelbLineHeaders);
-
-  const pc::Real48 bandWidth = tools::LargestWidth(table, -1000.0L) * p.factor;
-  const pc::Real48 plotRange = p.job.plotHi - p.job.plotLo;
-  const std::string problem = tools::LineJobProblem(table, p.job, p.steps);
-  Averages averages;  // 0 when they cannot be formed
-  if (problem.empty()) averages = {(budget - 1) / plotRange, plotRange / (budget - 1)};
-  ShowParameterBox(ts, p, budget, table, averages);
-  if (!problem.empty()) tools::RefuseJob(ts, problem);
+  if (p.job.lineSpecific == 'Y') {
+    // A job that the widths as read already doom is refused before the user edits them;
+    // without a common width every width comes from the editor.
+    if (p.job.width > 0) {
+      if (std::string problem = JobProblem(p, table); !problem.empty()) ShowParameters(ts, p, table, problem);
+    }
+    tools::EditLineWidths(ts, table, tools::kKelbLineHeaders);
+  }
+  ShowParameters(ts, p, table, JobProblem(p, table));
 
   ts.StatusMessage("Band specific point usage . . ." + std::string(7, ' '));
-  const BandModel model = BuildBandModel(table.rows, p.job.plotLo, p.job.plotHi, bandWidth);
-  if (!BandsHaveWidth(model))
-    tools::RefuseJob(ts, "The bands have no width in the plot window, nothing saved, press any key...");
+  const BandModel model = BuildBandModel(table.rows, p.job.plotLo, p.job.plotHi, BandWidth(p, table));
   ShowCompression(ts, model);
 
   const ScratchResult points = WriteBandPoints(ts, p, table.rows, model, budget);

@@ -1,4 +1,5 @@
 // ZOLT's run: parameters and their box, the lists read, sorted and written.
+#include "platform/dosfile.h"
 #include "tools/zolt/zolt.h"
 
 namespace zolt {
@@ -39,15 +40,24 @@ void ZoltMain(tools::ToolScreen& ts) {
     tools::FinishTool(ts, kZolt);
   }
   ShowParameterBox(ts, p);
+  for (std::size_t i = 0; i < p.paths.size(); ++i) {
+    if (pc::sameFile(p.outputPath, p.paths[i]))
+      tools::RefuseJob(ts, "The output file is line list " + std::to_string(i + 1) +
+                               " itself, nothing saved, press any key. . .");
+  }
 
   std::vector<Line> lines;
   for (std::size_t i = 0; i < p.paths.size(); ++i) {
     tools::Spinner spinner = ts.StatusWithSpinner(tools::PathMessage("Reading frequency file :", p.paths[i], " ... "));
     const pc::Real48 factor = ListFactor(p.weights.at(i), p.spins.at(i));
+    const std::size_t before = lines.size();
     if (!ReadLineList(p.paths[i], factor, lines, [&] { ts.Spin(spinner); })) {
       tools::CheckMessage(ts, "More than 3000 lines in all, nothing saved, press any key. . .");
       tools::FinishTool(ts, kZolt);
     }
+    // A list that gives no line (empty, or no line list at all) would be left out unseen.
+    if (lines.size() == before)
+      tools::RefuseJob(ts, tools::PathMessage("No lines in ", p.paths[i], ", nothing saved, press any key. . ."));
   }
   ts.gotoXY(22, 11);
   ts.write(pc::formatInteger(static_cast<std::int64_t>(lines.size()), 5));

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# scripts/run in a copy of the repository (its scripts and examples), with apt-get,
+# dpkg-query and cmake replaced by stand-ins that log their arguments: the directories it
+# refuses, what it installs, how it configures the build, the examples it copies. Then
+# what the real repository, configured as scripts/run configures it, builds.
+# Usage: run_test.sh SOURCE_DIR
+set -uo pipefail
+source_dir=$(realpath -- "$1")
+work=$(mktemp -d)
+trap 'rm -rf -- "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+root="$work/repo"
+mkdir -p "$root"
+cp -r "$source_dir/scripts" "$source_dir/examples" "$root/"
+
+# Stand-ins: nothing counts as installed, every call is logged, and the build makes a
+# launcher that notes where it was started.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\necho "apt-get $*" >> "%s/calls"\n' "$work" > "$work/bin/apt-get"
+cat > "$work/bin/cmake" <<STANDIN
+#!/bin/sh
+echo "cmake \$*" >> "$work/calls"
+if [ "\$1" = --build ]; then
+  mkdir -p "\$2/bin"
+  printf '#!/bin/sh\npwd > "$work/launched"\n' > "\$2/bin/orvarun"
+  chmod +x "\$2/bin/orvarun"
+fi
+STANDIN
+printf '#!/bin/sh\nexit 1\n' > "$work/bin/dpkg-query"
+printf '#!/bin/sh\necho 0\n' > "$work/bin/id"
+chmod +x "$work/bin/"*
+run() { PATH="$work/bin:$PATH" HOME="$work/home" "$root/scripts/run" "$@" > "$work/out" 2>&1; }
+
+# Every directory inside the repository is refused before anything is installed, built
+# or created.
+for dir in "$root" "$root/" "$root/examples" "$root/examples/new" "$root/scripts/../examples"; do
+  rm -f "$work/calls"
+  run "$dir"
+  code=$?
+  [ "$code" -eq 1 ] || fail "$dir: exit code $code, not 1"
+  grep -q "outside $root" "$work/out" || fail "$dir: no refusal: $(cat "$work/out")"
+  [ ! -e "$work/calls" ] || fail "$dir: ran $(cat "$work/calls")"
+  [ ! -e "$root/examples/new" ] || fail "$dir: created examples/new"
+  [ ! -e "$root/build" ] || fail "$dir: built"
+done
+(cd "$root/examples" && PATH="$work/bin:$PATH" "$root/scripts/run" . > "$work/out" 2>&1)
+[ $? -eq 1 ] && grep -q "outside" "$work/out" || fail "the current directory inside: $(cat "$work/out")"
+
+# A directory outside: the programs' packages without their recommendations, none of the
+# tests' packages, a build without the tests, the examples copied, the launcher started
+# there.
+rm -f "$work/calls"
+run "$work/data"
+code=$?
+[ "$code" -eq 0 ] || fail "outside: exit code $code: $(cat "$work/out")"
+install=$(grep '^apt-get install' "$work/calls")
+[[ "$install" == *" --no-install-recommends "* ]] || fail "install without --no-install-recommends: $install"
+for p in g++ cmake ninja-build libncurses-dev libsdl2-dev libpng-dev console-setup-linux; do
+  [[ " $install " == *" $p "* ]] || fail "not installed: $p"
+done
+for p in libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev tmux xvfb hp2xx; do
+  [[ " $install " != *" $p "* ]] || fail "test package installed: $p"
+done
+grep -qx "cmake -S $root -B $root/build -G Ninja -DORVA_TESTS=OFF" "$work/calls" ||
+  fail "configured otherwise: $(grep '^cmake -S' "$work/calls")"
+[ "$(cat "$work/launched" 2>/dev/null)" = "$work/data" ] || fail "launcher not started in $work/data"
+for f in AB.ORV C2V.SYM KELB.INI ORVA.CON AB.EXP; do
+  cmp -s "$root/examples/$f" "$work/data/$f" || fail "not copied: $f"
+done
+[ ! -e "$work/data/README.md" ] || fail "copied README.md"
+
+# The real repository configured that way builds the programs and no test binary.
+if cmake -S "$source_dir" -B "$work/build" -G Ninja -DORVA_TESTS=OFF > "$work/configure" 2>&1; then
+  built=$(ninja -C "$work/build" -t targets all | sed -n 's/^\([^:]*\): CXX_EXECUTABLE_LINKER.*/\1/p' | sort)
+  for program in orva orvarun logo kelb duno ravo jovk zolt vaskpad; do
+    grep -qx "bin/$program" <<< "$built" || fail "not built: $program"
+  done
+  others=$(grep -v '^bin/\(orva\|orvarun\|logo\|kelb\|duno\|ravo\|jovk\|zolt\|vaskpad\|orva-pc\)$' <<< "$built")
+  [ -z "$others" ] || fail "built besides the programs: $others"
+else
+  fail "configure without tests: $(cat "$work/configure")"
+fi
+
+[ "$failures" -eq 0 ] && echo "scripts/run: all checks passed"
+exit $((failures > 0))
