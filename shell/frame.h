@@ -17,6 +17,9 @@
 //
 // The kit's dialogs (file, save-as, palette) are reached through ShellDialogs; until the
 // kit has them they answer "cancelled", and the commands that need them do nothing.
+//
+// Graphics, Display and Table are enabled only while a spectrum has been read (at start
+// only by the resume into the viewer), so that the viewer never opens on an empty table.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +31,8 @@
 #include "shell/datawindows.h"
 #include "shell/settings.h"
 #include "shell/toolboxrecord.h"
+#include "shell/viewer.h"
+#include "shell/viewer_loop.h"
 #include "toolbox/toolbox.h"
 
 namespace shell {
@@ -65,6 +70,7 @@ struct Shell {
   ShellSettings settings;
   DatasetDocument document;  // DatasetFileName, DatasetModified
   DataWindowState windows;   // CurrentDataWindow, ShellColours
+  ViewerState viewer;        // the spectrum and the viewer's state
   ToolboxConfigRecord kit;   // the kit's palette, mouse speed and sound
   bool monochrome = false;   // video mode 7
   std::string FileIndicator;
@@ -99,6 +105,18 @@ void ShutdownScreen(Shell& shell);
 // Every way out: ShutdownScreen, the open dataset's name into the settings, then the
 // hand-over with `code` (File, Exit: code 0, resume false).
 [[noreturn]] void LeaveShell(Shell& shell, std::uint8_t code, bool resume);
+
+// The viewer's ways in: Graphics, Display, Load... and Table..., and start-up step 13
+// (the resume into the viewer after the engine ran), each enabling Display and Table by
+// whether a spectrum was read.
+void DisplaySpectrum(Shell& shell);
+void LoadSpectrum(Shell& shell);
+void EditSpectrumTable(Shell& shell);
+void ResumeViewer(Shell& shell);
+// What the frame lends the viewer: the desktop colours, the kit's look, and the steps
+// that leave the menus and come back to them (the bar, the colours, the check marks, the
+// FileIndicator and the data window while a dataset is open).
+ViewerFrame ViewerFrameOf(Shell& shell);
 
 // MnuOption on 103-106; on 201 and 301-307; on 401 and 404.
 void EnableDatasetCommands(Shell& shell, bool on);

@@ -181,12 +181,15 @@ void DispatchCommand(Shell& shell, int id) {
     case kCmdMolecularSymmetry:
     case kCmdPermutationOperators:
     case kCmdOutputParameters: return showDataWindow(shell, id - kWindowMenu);
+    case kCmdDisplay: return DisplaySpectrum(shell);
+    case kCmdLoadSpectrum: return LoadSpectrum(shell);
+    case kCmdTable: return EditSpectrumTable(shell);
     case kCmdPrintReport: return printReport(shell);
     case kCmdPalette: return choosePalette(shell);
     case kCmdShadow: return toggleShadow(shell);
     case kCmdDoubleFrame: return toggleDoubleFrame(shell);
-    // Printer Setup, Info, DOS-Shell, the Graphics menu, the NMR launch commands, Mouse,
-    // Sound and the help commands join with their windows, the viewer and the kit's
+    // Printer Setup, Plot Layout, Output Parameters, Info, DOS-Shell, the NMR launch
+    // commands, Mouse, Sound and the help commands join with their windows and the kit's
     // dialogs; until then they do nothing. The menu titles do nothing.
     default: return;
   }

@@ -5,7 +5,6 @@
 #include "shell/formoptions.h"
 #include "shell/frame.h"
 #include "shell/menutable.h"
-#include "shell/viewer.h"
 
 namespace shell {
 
@@ -116,8 +115,7 @@ void StartShell(Shell& shell, const std::string& programDirectory) {
   shell.FileIndicator = FileIndicatorOf(shell.document.fileName, true);
   ShowFileIndicator(shell);
   ShowStatusHint(kMenuHint);
-  // No spectrum is read yet: the viewer would open on an empty table.
-  EnableSpectrumCommands(shell, false);
+  ResumeViewer(shell);
 }
 
 void ShellEventLoop(Shell& shell) {

@@ -191,6 +191,55 @@ TEST_F(ShellProgramTest, PrintWithoutAPrinterSaysSoAndACancelledReportPrintShows
   EXPECT_EQ(text(r.dumps[2], 1, 1, 80, 25), text(r.dumps[0], 1, 1, 80, 25));
 }
 
+// The settings of a shell that comes back from a hand-over with `launchCode`, the
+// dataset AB.ORV open.
+std::string settingsAfterHandOver(const std::string& launchCode) {
+  return datasettest::crlf({"  14   2   1", " 0  20    200.00    100.00", " 1", "YNN", " 4 1 1",
+                            " 20.00 30.00 25.00 20.00", " 25.00  3  1", "", std::string(29, ' '), "AB.ORV",
+                            launchCode});
+}
+
+// After the engine ran on a dataset that asks for the Lorentzian plot, the viewer opens
+// on its spectrum at once, without the logo; F9 leaves it for the menus. After another
+// program, or without the plot, the menus come at once.
+TEST_F(ShellProgramTest, AfterTheEngineTheViewerOpensOnTheDatasetsSpectrum) {
+  const std::string ab = readFile(std::string(ORVA_SOURCE_DIR) + "/examples/AB.ORV");
+  datasettest::writeFile(dir.file("AB.XYP"), datasettest::crlf({"     3", "AB QUARTET", "       80.00000        0.00000",
+                                                                "      110.00000        1.00000",
+                                                                "      140.00000        0.00000"}));
+  const std::string png = dir.file("viewer.png");
+  setenv("ORVA_GRAPHICS_ADAPTER", "vga", 1);
+  setenv("ORVA_GRAPHICS_PNG", png.c_str(), 1);
+  struct Case {
+    std::string launchCode;
+    std::string mask;
+    bool viewer;
+  } cases[] = {{" 2", "192", true}, {" 3", "192", false}, {" 2", "128", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("launch code" + c.launchCode + ", mask " + c.mask);
+    std::string dataset = ab;
+    dataset.replace(3, 3, c.mask);
+    datasettest::writeFile(dir.file("AB.ORV"), dataset);
+    datasettest::writeFile(dir.file("ORVA-PC.INI"), settingsAfterHandOver(c.launchCode));
+    std::filesystem::remove(png);
+    const ProgramRun r = run(std::string("<Wait 100>") + (c.viewer ? "<F9>" : "") + "<Dump>");
+    EXPECT_EQ(r.exitCode, pc::kHeadlessKeysRanOut) << r.errors;
+    EXPECT_EQ(std::filesystem::exists(png), c.viewer);
+    // The viewer's guard: the stored launch code is cleared, so a restart opens no viewer.
+    const std::string settings = file("ORVA-PC.INI");
+    EXPECT_EQ(settings.substr(settings.size() - 4), c.viewer ? " 0\r\n" : c.launchCode + "\r\n");
+    ASSERT_EQ(r.dumps.size(), 1u);
+    EXPECT_EQ(text(r.dumps[0], 1, 1, 80, 3), picture(R"(
+  File  Edit  Window  Graphics  NMR  Options  F1=Help
+████████████████████████████████████████████████████████████████████████████████
+╔═ MAIN PARAMETERS ════════════════════════════════════════════════════════════╗)"));
+    EXPECT_EQ(text(r.dumps[0], 3, 8, 40, 8), "Title: AB QUARTET");
+    EXPECT_EQ(text(r.dumps[0], 67, 25, 80, 25), "File:  AB.ORV");
+  }
+  unsetenv("ORVA_GRAPHICS_ADAPTER");
+  unsetenv("ORVA_GRAPHICS_PNG");
+}
+
 // On a monochrome screen the desktop and the SAY texts are black on grey, the titles
 // grey on black.
 TEST_F(ShellProgramTest, MonochromeScreenUsesTheMonochromeColourSet) {
