@@ -7,39 +7,39 @@ namespace engine {
 
 namespace {
 
-std::vector<FormatValue> Codes(const BlockFunction& f) {
-  std::vector<FormatValue> v;
+std::vector<FormatArg> Codes(const BlockFunction& f) {
+  std::vector<FormatArg> v;
   for (const Term& t : f) v.emplace_back(static_cast<int>(t.code));
   return v;
 }
 
-std::vector<FormatValue> Coefficients(const BlockFunction& f) {
-  std::vector<FormatValue> v;
+std::vector<FormatArg> Coefficients(const BlockFunction& f) {
+  std::vector<FormatArg> v;
   for (const Term& t : f) v.emplace_back(t.coefficient);
   return v;
 }
 
 void WriteCountDiagnostic(RecordSink& report, int expected,
                           const std::vector<BlockFunction>& functions) {
-  writeFormatted(report, "('0INSTEAD OF ',I3,' SYMMETRIZED WAVEFUNCTIONS      ',I3,' WERE FOUND')",
+  writeFormatted(report, "('0INSTEAD OF ',I3,' SYMMETRIZED WAVEFUNCTIONS      ',I3,' WERE FOUND')"_fmt,
                  {expected, static_cast<int>(functions.size())});
   for (const BlockFunction& f : functions) {
-    writeFormatted(report, "(' ',8I12)", Codes(f));
-    writeFormatted(report, "(' ',8F12.3)", Coefficients(f));
+    writeFormatted(report, "(' ',8I12)"_fmt, Codes(f));
+    writeFormatted(report, "(' ',8F12.3)"_fmt, Coefficients(f));
   }
 }
 
 }  // namespace
 
 void WriteLinearCombinations(RecordSink& report, const std::vector<BlockFunction>& functions) {
-  writeFormatted(report, "(' ',/,' ',I9,2X,'LINEAR COMBINATIONS',/)",
+  writeFormatted(report, "(' ',/,' ',I9,2X,'LINEAR COMBINATIONS',/)"_fmt,
                  {static_cast<int>(functions.size())});
-  std::vector<FormatValue> counts;
+  std::vector<FormatArg> counts;
   for (const BlockFunction& f : functions) counts.emplace_back(static_cast<int>(f.size()));
-  writeFormatted(report, "(' ',' FUNCTIONS :',10I6)", counts);
+  writeFormatted(report, "(' ',' FUNCTIONS :',10I6)"_fmt, counts);
   for (const BlockFunction& f : functions) {
-    writeFormatted(report, "(' ',1X,10I12)", Codes(f));
-    writeFormatted(report, "(' ',1X,10F12.4)", Coefficients(f));
+    writeFormatted(report, "(' ',1X,10I12)"_fmt, Codes(f));
+    writeFormatted(report, "(' ',1X,10F12.4)"_fmt, Coefficients(f));
   }
 }
 

@@ -90,19 +90,19 @@ BlockDimensions ComputeBlockDimensions(const CaseSymmetry& s, RecordSink* report
   d.labels = s.speciesName;
   d.labels.emplace_back("NOSM");
   if (report) {
-    writeFormatted(*report, "(/,1X,'DIMENSION OF SUBMATRICES',/)");
-    writeFormatted(*report, "(1X,'FZ-VALUE',10(2X,A4))",
-                   std::vector<FormatValue>(d.labels.begin(), d.labels.end()));
+    writeFormatted(*report, "(/,1X,'DIMENSION OF SUBMATRICES',/)"_fmt);
+    writeFormatted(*report, "(1X,'FZ-VALUE',10(2X,A4))"_fmt,
+                   std::vector<FormatArg>(d.labels.begin(), d.labels.end()));
   }
   return d;
 }
 
 void writeDimensionRows(const CaseSymmetry& s, const BlockDimensions& d, RecordSink& report) {
   for (int f = 0; f <= s.spinCount; ++f) {
-    std::vector<FormatValue> values{s.spinCount / 2.0 - f};
+    std::vector<FormatArg> values{s.spinCount / 2.0 - f};
     for (const std::vector<int>& species : d.reportedDimension) values.emplace_back(species.at(at(f)));
     values.emplace_back(binomial(s.spinCount, f));
-    writeFormatted(report, "(3X,F5.1,11I6)", values);
+    writeFormatted(report, "(3X,F5.1,11I6)"_fmt, values);
   }
 }
 

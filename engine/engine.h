@@ -67,9 +67,14 @@ RunFileNames parseEngineControl(std::string_view text);
 RunFileNames readEngineControl(const std::string& path);
 
 // The run's files, opened in the order dataset, report, scratch, spectrum, line list;
-// two names for one file stop the run with code 1 before anything is written.
+// two names for one file stop the run with code 1 before anything is written. A stop
+// closes them as they are, with what was written so far.
 struct RunFiles {
   explicit RunFiles(const RunFileNames& names);
+  // Writes what the text files hold so far (before the wait for Enter).
+  void flush();
+  // Closes the output files at the end of the run; a failure stops it with code 1.
+  void close();
   DatasetInput dataset;
   TextOutputFile report;
   ScratchFile scratch;

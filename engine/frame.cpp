@@ -35,60 +35,60 @@ void writeCaseHeader(RecordSink& report, const std::string& versionText, const C
                      const RunDate& date) {
   writeFormatted(report,
                  "('*** O R V A   V,',A22,' ***',/,/,'CASE NO:',I4,/,/,'TITLE:',1X,A68,/,/,"
-                 "'DATE:',1X,I2,'.',I2,'.',I4,/)",
+                 "'DATE:',1X,I2,'.',I2,'.',I4,/)"_fmt,
                  {versionText.substr(0, 22), c.number, c.title, date.day, date.month, date.year});
 }
 
 void writeWindowSection(RecordSink& report, const FrequencyWindow& w) {
   writeFormatted(report,
-                 "(/,'FREQUENCY RANGE   :',F12.3,' TO ',F12.3,/,/,'MINIMUM INTENSITY :',F12.3)",
+                 "(/,'FREQUENCY RANGE   :',F12.3,' TO ',F12.3,/,/,'MINIMUM INTENSITY :',F12.3)"_fmt,
                  {w.frmin, w.frmax, w.minimumIntensity});
 }
 
 void writeSpeciesHeading(RecordSink& report, const std::string& speciesName) {
-  writeFormatted(report, "(' ',/,' SYMMETRY-SPECIES',3X,A4,/)", {speciesName.substr(0, 4)});
+  writeFormatted(report, "(' ',/,' SYMMETRY-SPECIES',3X,A4,/)"_fmt, {speciesName.substr(0, 4)});
 }
 
 void writeEndOfCase(RecordSink& report, int caseNumber, double t1) {
   writeFormatted(report,
                  "(/,/,' ','********** END OF CASE ',I4,5X,'CPU TIME:',F8.3,"
-                 "' SEC **********',/,/)",
+                 "' SEC **********',/,/)"_fmt,
                  {caseNumber, t1});
 }
 
 void writeSuppressedLines(RecordSink& report, const CaseCounters& n) {
   writeFormatted(report,
                  "(/,/,' SUPPRESSED LINES:',I6,/,/,1X,I6,' BY MINIMUM INTENSITY',2X,I6,"
-                 "' BY FRMIN',2X,I6,' BY FRMAX')",
+                 "' BY FRMIN',2X,I6,' BY FRMAX')"_fmt,
                  {n.suppressedByIntensity + n.suppressedByFrmin + n.suppressedByFrmax,
                   n.suppressedByIntensity, n.suppressedByFrmin, n.suppressedByFrmax});
 }
 
 void writeLineListHeader(RecordSink& lineList, const CaseRecord& c) {
-  writeFormatted(lineList, "(I3,3X,A68)", {c.number, c.title});
+  writeFormatted(lineList, "(I3,3X,A68)"_fmt, {c.number, c.title});
 }
 
 void showCaseStart(RecordSink& console, const CaseRecord& c) {
-  writeFormatted(console, "(/,/,20X,'-*-*-*- N M R  S I M U L A T I O N -*-*-*-')");
-  writeFormatted(console, "(/,/,34X,'Job-ID:    ,',I3)", {c.number});
-  writeFormatted(console, "(/,2X,'Title: ',A)", {c.title});
-  writeFormatted(console, "(/,/,28X,'Calculation is active...      ')");
+  writeFormatted(console, "(/,/,20X,'-*-*-*- N M R  S I M U L A T I O N -*-*-*-')"_fmt);
+  writeFormatted(console, "(/,/,34X,'Job-ID:    ,',I3)"_fmt, {c.number});
+  writeFormatted(console, "(/,2X,'Title: ',A)"_fmt, {c.title});
+  writeFormatted(console, "(/,/,28X,'Calculation is active...      ')"_fmt);
 }
 
 void showCaseEnd(RecordSink& console, double t1) {
-  writeFormatted(console, "(/,28X,'- End of simulation -  ')");
-  writeFormatted(console, "(/,28X,'CPU-Time : ',F8.2,' sec ')", {t1});
-  writeFormatted(console, "(/,19X,'Writing report file ...        ')");
+  writeFormatted(console, "(/,28X,'- End of simulation -  ')"_fmt);
+  writeFormatted(console, "(/,28X,'CPU-Time : ',F8.2,' sec ')"_fmt, {t1});
+  writeFormatted(console, "(/,19X,'Writing report file ...        ')"_fmt);
 }
 
 void showCaseTimes(RecordSink& console, double t2, double t3) {
-  writeFormatted(console, "(/,28X,'CPU-Time : ',F8.2,' sec ')", {t2});
-  writeFormatted(console, "(/,26X,'Execution time: ',F8.2,' sec ')", {t3});
+  writeFormatted(console, "(/,28X,'CPU-Time : ',F8.2,' sec ')"_fmt, {t2});
+  writeFormatted(console, "(/,26X,'Execution time: ',F8.2,' sec ')"_fmt, {t3});
 }
 
 void ringAndWaitForEnter(ConsoleOutput& console, std::FILE* input) {
   console.writeRecord(" \a\a\a");
-  writeFormatted(console, "(/,19X,' Press <Enter> to continue      ')");
+  writeFormatted(console, "(/,19X,' Press <Enter> to continue      ')"_fmt);
   console.flush();
   for (int c = std::fgetc(input); c != EOF && c != '\n'; c = std::fgetc(input)) {
   }

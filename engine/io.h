@@ -7,11 +7,16 @@
 // to main, which closes every file before it returns the exit code.
 #pragma once
 
+#include "engine/format.h"
+#include "platform/rewrite.h"
+
+#include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace engine {
@@ -68,47 +73,80 @@ std::string readText(const DatasetLine& line, int column, int width);
 
 // ---- Writing ----------------------------------------------------------------------
 
-using FormatValue = std::variant<int, double, std::string>;
+// One value for an edit descriptor: a whole number (I), a real (F) or a text (A). A
+// text is held by reference and must outlive the write.
+class FormatArg {
+ public:
+  enum class Kind : unsigned char { Integer, Real, Text };
+  FormatArg(int value) : kind_(Kind::Integer), integer_(value) {}
+  FormatArg(double value) : kind_(Kind::Real), real_(value) {}
+  FormatArg(std::string_view value) : kind_(Kind::Text), text_(value) {}
+  FormatArg(const std::string& value) : FormatArg(std::string_view(value)) {}
+  FormatArg(const char* value) : FormatArg(std::string_view(value)) {}
 
-// The records (lines, without line ends) that `format` gives for `values`: output
-// stops at the first data descriptor without a value; when the format is used up while
-// values remain, the record ends and the format starts again at its last top-level
-// group, or at its start. A value too wide for its field is written as asterisks.
-std::vector<std::string> formatRecords(std::string_view format,
-                                       const std::vector<FormatValue>& values = {});
+  Kind kind() const { return kind_; }
+  int integer() const { return integer_; }
+  double real() const { return real_; }
+  std::string_view text() const { return text_; }
 
-// Where formatted records go: a text file or the console.
+ private:
+  Kind kind_;
+  int integer_ = 0;
+  double real_ = 0.0;
+  std::string_view text_;
+};
+
+// Where formatted records go: a text file, the console or memory.
 class RecordSink {
  public:
   virtual ~RecordSink() = default;
   virtual void writeRecord(std::string_view record) = 0;
+  // The line writeFormatted builds its records in, kept for its capacity.
+  std::string& formatLine() { return formatLine_; }
+
+ private:
+  std::string formatLine_;
 };
 
-// Formats and writes the records of `format` to `sink`.
-void writeFormatted(RecordSink& sink, std::string_view format,
-                    const std::vector<FormatValue>& values = {});
+// Writes the records that `format` gives for `values` to `sink`: output stops at the
+// first data descriptor without a value; when the format is used up while values
+// remain, the record ends and the format starts again at its last top-level group, or
+// at its start. A value too wide for its field is written as asterisks; a real is
+// rounded half away from zero on its exact value, and one that rounds to zero has no
+// sign. A value of the wrong kind for its descriptor throws std::logic_error.
+void writeFormatted(RecordSink& sink, FormatView format, std::span<const FormatArg> values);
+inline void writeFormatted(RecordSink& sink, FormatView format,
+                           std::initializer_list<FormatArg> values = {}) {
+  writeFormatted(sink, format, std::span<const FormatArg>(values.begin(), values.size()));
+}
 
-// A text output file (report, spectrum, line list). Opening creates a missing file and
-// never empties an existing one; the first written record empties it, so the file ends
-// after the last record the run wrote.
+// A text output file (report, spectrum, line list), rewritten in place from its start
+// (platform/rewrite.h): opening creates a missing file and never empties an existing
+// one; the run's records replace the file's content when they are first flushed, so
+// the file ends after the last record the run wrote, and a file the run never writes
+// keeps its content.
 class TextOutputFile final : public RecordSink {
  public:
   explicit TextOutputFile(const std::string& path);
   void writeRecord(std::string_view record) override;
-  // Empties the file unless this run has written to it, so that it holds only what
-  // this run wrote (for a stop that must not leave an earlier run's content behind).
+  // Writes the records so far to the file.
+  void flush();
+  // Makes the file hold exactly this run's records, emptying it when there are none
+  // yet (for a stop that must not leave an earlier run's content behind).
   void emptyIfUnwritten();
+  // Flushes and closes; a failure stops the run with code 1.
+  void close();
   const std::string& path() const { return path_; }
 
  private:
+  [[noreturn]] void fail(int err) const;
   std::string path_;
-  OwnedFile file_;
-  bool emptied_ = false;
+  pc::RewrittenFile file_;
 };
 
-// The ScratchFile: binary, created when missing and never emptied by opening.
-// After `rewindForWriting` the first write empties it, so a case's records replace
-// the earlier ones; `rewindForReading` reads them back from the start.
+// The ScratchFile: binary, created when missing and never emptied by opening, and
+// rewritten in place like the text files. After `rewindForWriting` a case's records
+// replace the earlier ones; `rewindForReading` reads them back from the start.
 class ScratchFile {
  public:
   explicit ScratchFile(const std::string& path);
@@ -117,11 +155,13 @@ class ScratchFile {
   void write(const void* data, std::size_t size);
   // Reads exactly `size` bytes; a short read stops the run with code 1.
   void read(void* data, std::size_t size);
+  void close();
 
  private:
+  [[noreturn]] void fail(int err, bool writing) const;
   std::string path_;
-  OwnedFile file_;
-  bool rewritePending_ = false;
+  pc::RewrittenFile file_;
+  std::uint64_t readPosition_ = 0;
 };
 
 // The console: every record is shown without its first character.

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace engine {
 
@@ -15,65 +14,63 @@ std::string fileErrorText(std::string_view what, const std::string& path, int er
          " (run-time error " + std::to_string(pc::dosErrorFromErrno(err, writing)) + ")";
 }
 
-namespace {
-
-// Empties an open file; later writes of the append mode start at its beginning.
-bool emptyFile(std::FILE* f) {
-  return std::fflush(f) == 0 && ftruncate(fileno(f), 0) == 0 &&
-         std::fseek(f, 0, SEEK_SET) == 0;
-}
-
-}  // namespace
-
 TextOutputFile::TextOutputFile(const std::string& path) : path_(path) {
-  // Append mode creates a missing file and leaves an existing one as it is.
-  file_.reset(std::fopen(path.c_str(), "ab"));
-  if (!file_) throw EngineStop{1, fileErrorText("cannot open", path, errno, true)};
+  if (int err = file_.open(path, false)) throw EngineStop{1, fileErrorText("cannot open", path, err, true)};
 }
 
-void TextOutputFile::emptyIfUnwritten() {
-  if (emptied_) return;
-  if (!emptyFile(file_.get()))
-    throw EngineStop{1, fileErrorText("cannot write", path_, errno, true)};
-  emptied_ = true;
+void TextOutputFile::fail(int err) const {
+  throw EngineStop{1, fileErrorText("cannot write", path_, err, true)};
 }
 
 void TextOutputFile::writeRecord(std::string_view record) {
-  emptyIfUnwritten();
-  if (std::fwrite(record.data(), 1, record.size(), file_.get()) != record.size() ||
-      std::fputs("\r\n", file_.get()) == EOF)
-    throw EngineStop{1, fileErrorText("cannot write", path_, errno, true)};
+  int err = file_.write(record);
+  if (err == 0) err = file_.write("\r\n");
+  if (err != 0) fail(err);
+}
+
+void TextOutputFile::flush() {
+  if (int err = file_.flush()) fail(err);
+}
+
+void TextOutputFile::emptyIfUnwritten() {
+  if (int err = file_.commit()) fail(err);
+}
+
+void TextOutputFile::close() {
+  if (int err = file_.close()) fail(err);
 }
 
 ScratchFile::ScratchFile(const std::string& path) : path_(path) {
-  file_.reset(std::fopen(path.c_str(), "a+b"));
-  if (!file_) throw EngineStop{1, fileErrorText("cannot open", path, errno, true)};
+  if (int err = file_.open(path, true)) throw EngineStop{1, fileErrorText("cannot open", path, err, true)};
 }
 
-void ScratchFile::rewindForWriting() { rewritePending_ = true; }
+void ScratchFile::fail(int err, bool writing) const {
+  throw EngineStop{1, fileErrorText(writing ? "cannot write" : "cannot read", path_, err, writing)};
+}
+
+void ScratchFile::rewindForWriting() {
+  file_.restart();
+  readPosition_ = 0;
+}
 
 void ScratchFile::rewindForReading() {
-  if (std::fflush(file_.get()) != 0 || std::fseek(file_.get(), 0, SEEK_SET) != 0)
-    throw EngineStop{1, fileErrorText("cannot read", path_, errno, false)};
+  if (int err = file_.flush()) fail(err, true);
+  readPosition_ = 0;
 }
 
 void ScratchFile::write(const void* data, std::size_t size) {
-  if (rewritePending_) {
-    if (!emptyFile(file_.get()))
-      throw EngineStop{1, fileErrorText("cannot write", path_, errno, true)};
-    rewritePending_ = false;
-  }
-  if (std::fwrite(data, 1, size, file_.get()) != size)
-    throw EngineStop{1, fileErrorText("cannot write", path_, errno, true)};
+  if (int err = file_.write(std::string_view(static_cast<const char*>(data), size))) fail(err, true);
 }
 
 void ScratchFile::read(void* data, std::size_t size) {
-  if (rewritePending_) throw EngineStop{1, "orva: end of file in " + path_};
-  if (std::fread(data, 1, size, file_.get()) != size) {
-    if (std::ferror(file_.get()))
-      throw EngineStop{1, fileErrorText("cannot read", path_, errno, false)};
-    throw EngineStop{1, "orva: end of file in " + path_};
-  }
+  std::size_t got = 0;
+  if (int err = file_.readAt(readPosition_, data, size, got)) fail(err, false);
+  readPosition_ += got;
+  if (got != size) throw EngineStop{1, "orva: end of file in " + path_};
+}
+
+void ScratchFile::close() {
+  if (int err = file_.close()) fail(err, true);
 }
 
 void ConsoleOutput::writeRecord(std::string_view record) {

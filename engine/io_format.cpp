@@ -1,312 +1,261 @@
-// The edit-descriptor writer: parses a format such as "(1X,I3,10X,2F8.3,/)" and lays
-// values out in records the way the engine's report and console lines need them.
+// The edit-descriptor writer: runs a compiled format over its values and lays each
+// record out in the sink's line buffer, numbers written straight into their fields.
 #include "engine/io.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstddef>
-#include <stdexcept>
+#include <cstring>
 
 namespace engine {
 
 namespace {
 
-struct FormatItem {
-  enum class Kind { Literal, Skip, Tab, Slash, Integer, Real, Text, Group };
-  Kind kind = Kind::Literal;
-  int repeat = 1;
-  int width = 0;     // Iw, Fw.d, Aw (0 for a bare A); n of nX; c of Tc
-  int decimals = 0;  // d of Fw.d
-  std::string text;  // a literal
-  std::vector<FormatItem> children;  // a group
-};
+using u128 = unsigned __int128;
 
-bool isDataItem(const FormatItem& item) {
-  using K = FormatItem::Kind;
-  if (item.kind == K::Group) {
-    for (const FormatItem& child : item.children)
-      if (isDataItem(child)) return true;
-    return false;
+constexpr int kMaxFastDecimals = 19;
+
+constexpr std::array<std::uint64_t, kMaxFastDecimals + 1> kPowersOfTen = [] {
+  std::array<std::uint64_t, kMaxFastDecimals + 1> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
+// round(x * 10^d), half away from zero, for finite x >= 0, computed exactly from
+// x = m * 2^e in 128 bits. False when the result could not be held (large x or d).
+bool scaledAndRounded(double x, int decimals, u128& result) {
+  if (decimals > kMaxFastDecimals) return false;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  const int biased = static_cast<int>(bits >> 52);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+  const int e = biased == 0 ? -1074 : biased - 1075;
+  const u128 product = static_cast<u128>(m) * kPowersOfTen[static_cast<std::size_t>(decimals)];
+  // product < 2^53 * 10^19 < 2^117
+  if (e >= 0) {
+    if (e > 10) return false;
+    result = product << e;
+    return true;
   }
-  return item.kind == K::Integer || item.kind == K::Real || item.kind == K::Text;
+  const int shift = -e;
+  if (shift >= 118) {  // below one half
+    result = 0;
+    return true;
+  }
+  result = product >> shift;
+  const u128 remainder = product - (result << shift);
+  if (remainder >= (static_cast<u128>(1) << (shift - 1))) ++result;
+  return true;
 }
 
-class FormatParser {
- public:
-  explicit FormatParser(std::string_view format) : f_(format) {}
-
-  std::vector<FormatItem> parse() {
-    skipBlanks();
-    expect('(');
-    std::vector<FormatItem> items = parseList();
-    skipBlanks();
-    if (pos_ != f_.size()) fail("text after the closing parenthesis");
-    return items;
+// The decimal digits of v (at least one) into `out`; returns their count.
+int decimalDigits(u128 v, char* out) {
+  constexpr std::uint64_t kTen19 = kPowersOfTen[19];
+  if (v <= UINT64_MAX) {
+    auto [end, ec] = std::to_chars(out, out + 20, static_cast<std::uint64_t>(v));
+    return static_cast<int>(end - out);
   }
-
- private:
-  [[noreturn]] void fail(const char* what) const {
-    throw std::logic_error("bad format \"" + std::string(f_) + "\": " + what);
-  }
-  void skipBlanks() {
-    while (pos_ < f_.size() && f_[pos_] == ' ') ++pos_;
-  }
-  char peek() const { return pos_ < f_.size() ? f_[pos_] : '\0'; }
-  void expect(char c) {
-    if (peek() != c) fail("unexpected character");
-    ++pos_;
-  }
-  bool atDigit() const { return peek() >= '0' && peek() <= '9'; }
-  int number() {
-    if (!atDigit()) fail("number expected");
-    int n = 0;
-    while (atDigit()) n = n * 10 + (f_[pos_++] - '0');
-    return n;
-  }
-
-  // Items up to and including the closing parenthesis of the current list.
-  std::vector<FormatItem> parseList() {
-    std::vector<FormatItem> items;
-    for (;;) {
-      skipBlanks();
-      if (peek() == ')') {
-        ++pos_;
-        return items;
-      }
-      if (peek() == ',') {
-        ++pos_;
-        continue;
-      }
-      if (peek() == '\0') fail("missing closing parenthesis");
-      items.push_back(parseItem());
-    }
-  }
-
-  FormatItem parseItem() {
-    using K = FormatItem::Kind;
-    FormatItem item;
-    if (peek() == '\'') {
-      ++pos_;
-      for (;;) {
-        if (peek() == '\0') fail("unterminated literal");
-        char c = f_[pos_++];
-        if (c == '\'') {
-          if (peek() != '\'') break;
-          ++pos_;  // a doubled apostrophe stands for one
-        }
-        item.text += c;
-      }
-      item.kind = K::Literal;
-      return item;
-    }
-    bool counted = atDigit();
-    int count = counted ? number() : 1;
-    skipBlanks();
-    char c = peek();
-    if (c == '\0') fail("descriptor expected");
-    ++pos_;
-    switch (c) {
-      case 'X':
-        item.kind = K::Skip;
-        item.width = count;
-        return item;
-      case '/':
-        item.kind = K::Slash;
-        item.repeat = count;
-        return item;
-      case '(':
-        item.kind = K::Group;
-        item.repeat = count;
-        item.children = parseList();
-        return item;
-      case 'T':
-        if (counted) fail("repeat count before T");
-        item.kind = K::Tab;
-        item.width = number();
-        return item;
-      case 'I':
-        item.kind = K::Integer;
-        item.repeat = count;
-        item.width = number();
-        return item;
-      case 'F':
-        item.kind = K::Real;
-        item.repeat = count;
-        item.width = number();
-        expect('.');
-        item.decimals = number();
-        return item;
-      case 'A':
-        item.kind = K::Text;
-        item.repeat = count;
-        item.width = atDigit() ? number() : 0;
-        return item;
-      default:
-        fail("unknown descriptor");
-    }
-  }
-
-  std::string_view f_;
-  std::size_t pos_ = 0;
-};
-
-std::string asterisks(int width) { return std::string(static_cast<std::size_t>(width), '*'); }
-
-std::string formatInteger(int value, int width) {
-  std::string s = std::to_string(value);
-  if (width == 0) return s;
-  if (static_cast<int>(s.size()) > width) return asterisks(width);
-  return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
+  int n = decimalDigits(v / kTen19, out);
+  auto low = static_cast<std::uint64_t>(v % kTen19);
+  for (int i = 18; i >= 0; --i, low /= 10) out[n + i] = static_cast<char>('0' + low % 10);
+  return n + 19;
 }
 
-// |value| with `decimals` decimals, rounded half away from zero on its exact decimal
-// expansion (every double has at most 1074 fractional digits), e.g. "0.300".
-std::string roundedDigits(double magnitude, int decimals) {
-  static constexpr int kExact = 1074;
-  std::string buf(400 + kExact, '\0');
-  auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                                 std::chars_format::fixed, kExact);
+// Room for the digits of any double with up to 255 decimals, sign and point.
+constexpr std::size_t kFixedRoom = 1 + 309 + 1 + 256 + 1;
+
+// The digits (point left out) of |x| rounded to `decimals` decimals by to_chars, which
+// rounds the exact value and a tie to even; a tie is rounded away from zero instead.
+// Used beyond the 128-bit range, where x is a whole number or d is large.
+std::size_t wideDigits(double x, int decimals, char* digits) {
+  int exponent = 0;
+  const double mantissa = std::frexp(x, &exponent);
+  const auto whole = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+  // x = odd * 2^-(d+1) exactly: its last decimal is a 5 with nothing after it.
+  const bool tie = whole != 0 && exponent - 53 + std::countr_zero(whole) == -(decimals + 1);
+  char buf[kFixedRoom];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed,
+                                 tie ? decimals + 1 : decimals);
   if (ec != std::errc()) throw std::logic_error("fixed-point conversion failed");
-  buf.resize(static_cast<std::size_t>(end - buf.data()));
-  std::size_t point = buf.find('.');
-  std::string whole = buf.substr(0, point);
-  std::string fraction = buf.substr(point + 1);
-  bool up = fraction[static_cast<std::size_t>(decimals)] >= '5';
-  std::string digits = whole + fraction.substr(0, static_cast<std::size_t>(decimals));
-  if (up) {
-    std::size_t i = digits.size();
-    while (i > 0) {
-      --i;
-      if (digits[i] == '9') {
-        digits[i] = '0';
-      } else {
-        ++digits[i];
-        break;
-      }
-      if (i == 0) digits.insert(digits.begin(), '1');
-    }
+  std::size_t count = 0;
+  for (const char* c = buf; c != end; ++c)
+    if (*c != '.') digits[count++] = *c;
+  if (!tie) return count;
+  --count;  // the 5
+  std::size_t i = count;
+  while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+  if (i > 0) {
+    ++digits[i - 1];
+    return count;
   }
-  std::size_t wholeCount = digits.size() - static_cast<std::size_t>(decimals);
-  return digits.substr(0, wholeCount) + "." + digits.substr(wholeCount);
+  std::memmove(digits + 1, digits, count);
+  digits[0] = '1';
+  return count + 1;
 }
 
-std::string formatReal(double value, int width, int decimals) {
-  if (!std::isfinite(value)) return asterisks(width);
-  std::string s = roundedDigits(std::fabs(value), decimals);
-  bool zero = s.find_first_not_of("0.") == std::string::npos;
-  if (value < 0 && !zero) s.insert(s.begin(), '-');
-  if (static_cast<int>(s.size()) <= width)
-    return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
-  // The leading zero is optional when it alone does not fit.
-  std::size_t zeroAt = s[0] == '-' ? 1 : 0;
-  if (static_cast<int>(s.size()) == width + 1 && s.compare(zeroAt, 2, "0.") == 0)
-    return s.erase(zeroAt, 1);
-  return asterisks(width);
+// |x| with `decimals` decimals, e.g. "0.300", into `out` (kFixedRoom characters);
+// returns the length, and in `zero` whether every digit is 0.
+std::size_t fixedDigits(double x, int decimals, char* out, bool& zero) {
+  const std::size_t d = static_cast<std::size_t>(decimals);
+  char digits[kFixedRoom];
+  std::size_t count = 0;
+  u128 scaled = 0;
+  if (scaledAndRounded(x, decimals, scaled)) {
+    count = static_cast<std::size_t>(decimalDigits(scaled, digits));
+  } else {
+    count = wideDigits(x, decimals, digits);
+  }
+  zero = true;
+  for (std::size_t i = 0; i < count; ++i) zero = zero && digits[i] == '0';
+  // At least one whole digit.
+  const std::size_t pad = count <= d ? d + 1 - count : 0;
+  const std::size_t wholeCount = count + pad - d;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < pad + count; ++i) {
+    if (i == wholeCount) out[n++] = '.';
+    out[n++] = i < pad ? '0' : digits[i - pad];
+  }
+  if (d == 0) out[n++] = '.';
+  return n;
 }
 
-std::string formatText(const std::string& value, int width) {
-  if (width == 0) return value;
-  std::size_t w = static_cast<std::size_t>(width);
-  if (value.size() >= w) return value.substr(0, w);
-  return std::string(w - value.size(), ' ') + value;
-}
-
-class RecordBuilder {
+class RecordWriter {
  public:
-  explicit RecordBuilder(const std::vector<FormatValue>& values) : values_(values) {}
+  RecordWriter(RecordSink& sink, FormatView format, std::span<const FormatArg> values)
+      : sink_(sink), line_(sink.formatLine()), format_(format), values_(values) {
+    line_.clear();
+  }
 
-  std::vector<std::string> run(const std::vector<FormatItem>& items) {
-    std::size_t revert = 0;
-    bool anyData = false;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (items[i].kind == FormatItem::Kind::Group) revert = i;
-      anyData = anyData || isDataItem(items[i]);
-    }
+  void run() {
     std::size_t start = 0;
+    const std::size_t end = format_.ops.size();
     for (;;) {
-      bool completed = runItems(items, start);
+      bool completed = runRange(start, end);
       endRecord();
       if (!completed || next_ >= values_.size()) break;
-      if (!anyData) throw std::logic_error("values left for a format without data items");
-      start = revert;
+      if (!format_.hasData) throw std::logic_error("values left for a format without data items");
+      start = format_.revert;
     }
-    return std::move(records_);
   }
 
  private:
   // False when a data item found no value left: the output ends there.
-  bool runItems(const std::vector<FormatItem>& items, std::size_t from) {
-    for (std::size_t i = from; i < items.size(); ++i)
-      if (!runItem(items[i])) return false;
-    return true;
-  }
-
-  bool runItem(const FormatItem& item) {
-    using K = FormatItem::Kind;
-    switch (item.kind) {
-      case K::Literal: put(item.text); return true;
-      case K::Skip: pos_ += static_cast<std::size_t>(item.width); return true;
-      case K::Tab: pos_ = item.width > 0 ? static_cast<std::size_t>(item.width - 1) : 0; return true;
-      case K::Slash:
-        for (int r = 0; r < item.repeat; ++r) endRecord();
-        return true;
-      case K::Group:
-        for (int r = 0; r < item.repeat; ++r)
-          if (!runItems(item.children, 0)) return false;
-        return true;
-      case K::Integer:
-      case K::Real:
-      case K::Text:
-        for (int r = 0; r < item.repeat; ++r) {
-          if (next_ >= values_.size()) return false;
-          put(formatValue(item, values_[next_++]));
-        }
-        return true;
+  bool runRange(std::size_t from, std::size_t to) {
+    using K = FormatOp::Kind;
+    for (std::size_t i = from; i < to; ++i) {
+      const FormatOp& op = format_.ops[i];
+      switch (op.kind) {
+        case K::Text: put(format_.text.substr(op.text, op.length)); break;
+        case K::Skip: pos_ += op.width; break;
+        case K::Tab: pos_ = op.width > 0 ? static_cast<std::size_t>(op.width - 1) : 0; break;
+        case K::Slash:
+          for (int r = 0; r < op.repeat; ++r) endRecord();
+          break;
+        case K::Open:
+          for (int r = 0; r < op.repeat; ++r)
+            if (!runRange(i + 1, op.text)) return false;
+          i = op.text;
+          break;
+        case K::Close: break;
+        case K::Integer:
+        case K::Real:
+        case K::Chars:
+          for (int r = 0; r < op.repeat; ++r) {
+            if (next_ >= values_.size()) return false;
+            putValue(op, values_[next_++]);
+          }
+          break;
+      }
     }
     return true;
   }
 
-  static std::string formatValue(const FormatItem& item, const FormatValue& value) {
-    using K = FormatItem::Kind;
-    if (item.kind == K::Integer && std::holds_alternative<int>(value))
-      return formatInteger(std::get<int>(value), item.width);
-    if (item.kind == K::Real && std::holds_alternative<double>(value))
-      return formatReal(std::get<double>(value), item.width, item.decimals);
-    if (item.kind == K::Text && std::holds_alternative<std::string>(value))
-      return formatText(std::get<std::string>(value), item.width);
-    throw std::logic_error("value does not match its edit descriptor");
+  // Room for n characters at the current column (blanks before it when the line is
+  // shorter); what stood there is overwritten.
+  char* field(std::size_t n) {
+    if (line_.size() < pos_) line_.resize(pos_, ' ');
+    if (line_.size() < pos_ + n) line_.resize(pos_ + n);
+    char* at = line_.data() + pos_;
+    pos_ += n;
+    return at;
   }
 
-  void put(std::string_view s) {
-    if (line_.size() < pos_) line_.resize(pos_, ' ');
-    line_.replace(pos_, std::min(s.size(), line_.size() - pos_), s);
-    pos_ += s.size();
+  void put(std::string_view s) { std::memcpy(field(s.size()), s.data(), s.size()); }
+
+  // `s` right-aligned in `width` columns.
+  void putRight(std::string_view s, std::size_t width) {
+    char* at = field(width);
+    std::memset(at, ' ', width - s.size());
+    std::memcpy(at + width - s.size(), s.data(), s.size());
+  }
+
+  void putAsterisks(std::size_t width) { std::memset(field(width), '*', width); }
+
+  void putValue(const FormatOp& op, const FormatArg& value) {
+    using K = FormatOp::Kind;
+    const bool matches = (op.kind == K::Integer && value.kind() == FormatArg::Kind::Integer) ||
+                         (op.kind == K::Real && value.kind() == FormatArg::Kind::Real) ||
+                         (op.kind == K::Chars && value.kind() == FormatArg::Kind::Text);
+    if (!matches) throw std::logic_error("value does not match its edit descriptor");
+    if (op.kind == K::Integer) putInteger(value.integer(), op.width);
+    else if (op.kind == K::Real) putReal(value.real(), op.width, op.decimals);
+    else putText(value.text(), op.width);
+  }
+
+  void putInteger(int value, std::size_t width) {
+    char buf[16];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    std::string_view s(buf, static_cast<std::size_t>(end - buf));
+    if (width == 0) put(s);
+    else if (s.size() > width) putAsterisks(width);
+    else putRight(s, width);
+  }
+
+  void putReal(double value, std::size_t width, int decimals) {
+    if (!std::isfinite(value)) return putAsterisks(width);
+    char buf[1 + kFixedRoom];
+    bool zero = false;
+    std::size_t n = fixedDigits(std::fabs(value), decimals, buf + 1, zero);
+    char* s = buf + 1;
+    if (value < 0 && !zero) {
+      *--s = '-';
+      ++n;
+    }
+    if (n <= width) return putRight(std::string_view(s, n), width);
+    // The leading zero is optional when it alone does not fit.
+    std::size_t zeroAt = s[0] == '-' ? 1 : 0;
+    if (n == width + 1 && s[zeroAt] == '0' && s[zeroAt + 1] == '.') {
+      std::memmove(s + zeroAt, s + zeroAt + 1, n - zeroAt - 1);
+      return put(std::string_view(s, n - 1));
+    }
+    putAsterisks(width);
+  }
+
+  void putText(std::string_view value, std::size_t width) {
+    if (width == 0) put(value);
+    else if (value.size() >= width) put(value.substr(0, width));
+    else putRight(value, width);
   }
 
   void endRecord() {
-    records_.push_back(std::move(line_));
+    sink_.writeRecord(line_);
     line_.clear();
     pos_ = 0;
   }
 
-  const std::vector<FormatValue>& values_;
+  RecordSink& sink_;
+  std::string& line_;
+  FormatView format_;
+  std::span<const FormatArg> values_;
   std::size_t next_ = 0;
-  std::vector<std::string> records_;
-  std::string line_;
   std::size_t pos_ = 0;
 };
 
 }  // namespace
 
-std::vector<std::string> formatRecords(std::string_view format,
-                                       const std::vector<FormatValue>& values) {
-  std::vector<FormatItem> items = FormatParser(format).parse();
-  return RecordBuilder(values).run(items);
-}
-
-void writeFormatted(RecordSink& sink, std::string_view format,
-                    const std::vector<FormatValue>& values) {
-  for (const std::string& record : formatRecords(format, values)) sink.writeRecord(record);
+void writeFormatted(RecordSink& sink, FormatView format, std::span<const FormatArg> values) {
+  RecordWriter(sink, format, values).run();
 }
 
 }  // namespace engine

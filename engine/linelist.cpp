@@ -2,6 +2,7 @@
 // LineListFile block.
 #include "engine/linelist.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -93,12 +94,50 @@ void readChunkLines(ScratchFile& scratch, int count, bool withLevels,
 }
 
 void SortLinesByFrequency(std::vector<TransitionLine>& lines) {
-  for (std::size_t m = 0; m + 1 < lines.size(); ++m) {
-    std::size_t candidate = m;
-    for (std::size_t i = m + 1; i < lines.size(); ++i)
-      if (lines[i].frequency < lines[candidate].frequency) candidate = i;
-    if (candidate != m) std::swap(lines[m], lines[candidate]);
+  // The selection sort takes, for each position m in turn, the first of the smallest
+  // frequencies from m on and exchanges it with the line at m. Lines of one frequency
+  // therefore leave in the order in which they stand when the first of them is taken,
+  // and each exchange moves the line at m to where the taken line stood. Both are
+  // played here group by group, in O(n log n). A NaN is never taken and never smaller:
+  // one that stands at position m stays there.
+  const std::size_t n = lines.size();
+  std::vector<std::uint32_t> byFrequency;  // line indices, ascending frequency
+  byFrequency.reserve(n);
+  for (std::size_t i = 0; i < n; ++i)
+    if (!std::isnan(lines[i].frequency)) byFrequency.push_back(static_cast<std::uint32_t>(i));
+  std::sort(byFrequency.begin(), byFrequency.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return lines[a].frequency < lines[b].frequency;
+  });
+  std::vector<std::uint32_t> lineAt(n);  // position -> line index
+  std::vector<std::uint32_t> where(n);   // line index -> position
+  for (std::size_t i = 0; i < n; ++i) lineAt[i] = where[i] = static_cast<std::uint32_t>(i);
+  std::vector<std::uint32_t> positions;
+  std::size_t m = 0;
+  for (std::size_t first = 0; first < byFrequency.size();) {
+    const double frequency = lines[byFrequency[first]].frequency;
+    std::size_t last = first + 1;
+    while (last < byFrequency.size() && !(frequency < lines[byFrequency[last]].frequency)) ++last;
+    positions.clear();
+    for (std::size_t g = first; g < last; ++g) positions.push_back(where[byFrequency[g]]);
+    std::sort(positions.begin(), positions.end());
+    for (std::uint32_t p : positions) {
+      while (std::isnan(lines[lineAt[m]].frequency)) ++m;
+      if (p != m) {
+        const std::uint32_t taken = lineAt[p];
+        const std::uint32_t moved = lineAt[m];
+        lineAt[m] = taken;
+        where[taken] = static_cast<std::uint32_t>(m);
+        lineAt[p] = moved;
+        where[moved] = p;
+      }
+      ++m;
+    }
+    first = last;
   }
+  std::vector<TransitionLine> sorted;
+  sorted.reserve(n);
+  for (std::uint32_t i : lineAt) sorted.push_back(lines[i]);
+  lines = std::move(sorted);
 }
 
 void MergeDegenerateLines(std::vector<TransitionLine>& lines) {
@@ -115,16 +154,22 @@ void MergeDegenerateLines(std::vector<TransitionLine>& lines) {
   lines.resize(groups);
 }
 
-namespace {
-
 void writeFrequencyRows(RecordSink& report, const std::vector<TransitionLine>& lines,
                         bool positions) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     int number = positions ? static_cast<int>(i + 1) : lines[i].lineNumber;
-    writeFormatted(report, "(1X,7X,I6,10X,F12.3,10X,F12.3)",
+    writeFormatted(report, "(1X,7X,I6,10X,F12.3,10X,F12.3)"_fmt,
                    {number, lines[i].frequency, lines[i].intensity});
   }
 }
+
+void WriteLineList(RecordSink& lineList, const std::vector<TransitionLine>& lines) {
+  if (lines.empty()) lineList.writeRecord("");
+  for (const TransitionLine& line : lines)
+    writeFormatted(lineList, "(F10.3,F10.3)"_fmt, {line.frequency, line.intensity});
+}
+
+namespace {
 
 // Reads the chunks back; with flag 5 each chunk's lines go to the line-number table.
 std::vector<TransitionLine> readCaseLines(LineListTargets& t, int chunkCount, bool flag5) {
@@ -134,14 +179,14 @@ std::vector<TransitionLine> readCaseLines(LineListTargets& t, int chunkCount, bo
     std::size_t first = lines.size();
     if (first + static_cast<std::size_t>(h.count) > kMaxCaseLines) {
       const std::string reason = " MORE THAN 4186 LINES WERE FOUND";
-      writeFormatted(t.report, "(/,/,A,/,/)", {reason});
+      writeFormatted(t.report, "(/,/,A,/,/)"_fmt, {reason});
       throw EngineStop{kExitTooManyLines, "", true, reason};
     }
     readChunkLines(t.scratch, h.count, flag5, lines);
     if (!flag5) continue;
-    writeFormatted(t.report, "(/,1X,5X,'SYMMETRIE-SPECIES ',A4,/)", {h.speciesName.substr(0, 4)});
+    writeFormatted(t.report, "(/,1X,5X,'SYMMETRIE-SPECIES ',A4,/)"_fmt, {h.speciesName.substr(0, 4)});
     for (std::size_t i = first; i < lines.size(); ++i)
-      writeFormatted(t.report, "(1X,4X,I4,7X,F9.3,3X,F9.3,4X,I7,8X,I5,' - ',I5)",
+      writeFormatted(t.report, "(1X,4X,I4,7X,F9.3,3X,F9.3,4X,I7,8X,I5,' - ',I5)"_fmt,
                      {static_cast<int>(i + 1), lines[i].frequency, lines[i].intensity,
                       lines[i].lineNumber, lines[i].upperLevel, lines[i].lowerLevel});
   }
@@ -153,33 +198,31 @@ std::vector<TransitionLine> readCaseLines(LineListTargets& t, int chunkCount, bo
 void ReportTransitions(LineListTargets& t, int chunkCount, const CaseRecord& c) {
   const bool flag5 = flagOn(c, 5);
   if (flag5) {
-    writeFormatted(t.report, "(/,2X,' TRANSITIONS ORDERED BY LINE NUMBERS',/)");
+    writeFormatted(t.report, "(/,2X,' TRANSITIONS ORDERED BY LINE NUMBERS',/)"_fmt);
     writeFormatted(t.report, "(/,1X,5X,'NO.',7X,'FREQUENCY',3X,'INTENSITY',4X,"
-                             "'LINE NUMBER',4X,'ENERGY LEVELS',/)");
+                             "'LINE NUMBER',4X,'ENERGY LEVELS',/)"_fmt);
   }
   std::vector<TransitionLine> lines = readCaseLines(t, chunkCount, flag5);
-  writeFormatted(t.report, "(/,I10,' LINES WERE CALCULATED')", {static_cast<int>(lines.size())});
+  writeFormatted(t.report, "(/,I10,' LINES WERE CALCULATED')"_fmt, {static_cast<int>(lines.size())});
 
   SortLinesByFrequency(lines);
   if (flagOn(c, 6)) {
     writeFormatted(t.report, "(2X,' TRANSITIONS ORDERED BY FREQUENCY',/,/,1X,5X,"
-                             "'LINE NUMBER',10X,'FREQUENCY',13X,'INTENSITY')");
+                             "'LINE NUMBER',10X,'FREQUENCY',13X,'INTENSITY')"_fmt);
     writeFrequencyRows(t.report, lines, false);
   }
   MergeDegenerateLines(lines);
   if (flagOn(c, 8)) {
     writeFormatted(t.report, "(/,/,2X,' TRANSITIONS ORDERED BY FREQUENCY AFTER DEGENERACY',/,/,"
-                             "1X,5X,'LINE NUMBER',10X,'FREQUENCY',13X,'INTENSITY',/)");
+                             "1X,5X,'LINE NUMBER',10X,'FREQUENCY',13X,'INTENSITY',/)"_fmt);
     writeFrequencyRows(t.report, lines, true);
   }
 
-  writeFormatted(t.console, "(/,/,19X,' Creating frequencies/intensities file.... ')");
-  if (lines.empty()) t.lineList.writeRecord("");
-  for (const TransitionLine& line : lines)
-    writeFormatted(t.lineList, "(F10.3,F10.3)", {line.frequency, line.intensity});
+  writeFormatted(t.console, "(/,/,19X,' Creating frequencies/intensities file.... ')"_fmt);
+  WriteLineList(t.lineList, lines);
 
   if (flagOn(c, 7)) {
-    writeFormatted(t.console, "(/,/,25X,'Generating Lorentzian lineshape')");
+    writeFormatted(t.console, "(/,/,25X,'Generating Lorentzian lineshape')"_fmt);
     GenerateLineShape(t, c, lines);
   }
 }

@@ -49,13 +49,21 @@ void readChunkLines(ScratchFile& scratch, int count, bool withLevels,
 
 // ---- Line list ----------------------------------------------------------------------
 
-// Selection sort by frequency: a later position becomes the candidate only when its
-// frequency is strictly smaller; not stable.
+// Sorts by frequency into exactly the order of the selection sort in which a later
+// position becomes the candidate only when its frequency is strictly smaller (not
+// stable), in O(n log n).
 void SortLinesByFrequency(std::vector<TransitionLine>& lines);
 // Merges the sorted lines in place: a line joins the current group when it lies within
 // the tolerance of the group's first frequency, and the group keeps that frequency and
 // sums the intensities.
 void MergeDegenerateLines(std::vector<TransitionLine>& lines);
+
+// The rows of a table ordered by frequency: with `positions` the merged table's
+// positions 1..n in the number column, else the lines' own line numbers.
+void writeFrequencyRows(RecordSink& report, const std::vector<TransitionLine>& lines,
+                        bool positions);
+// The case's merged lines in the LineListFile, an empty line when there are none.
+void WriteLineList(RecordSink& lineList, const std::vector<TransitionLine>& lines);
 
 // What the case's line list and spectrum read and write.
 struct LineListTargets {

@@ -53,14 +53,18 @@ Spectrum AddLorentzLines(const PlotSection& s, const std::vector<TransitionLine>
   for (const TransitionLine& line : plotLines) {
     if (line.frequency < s.lower || line.frequency > s.upper) continue;
     const float p = static_cast<float>((line.frequency - s.lower) / step + 0.5);
-    sp.y.at(static_cast<std::size_t>(static_cast<int>(p))) += line.intensity * table[0];
+    const int centre = static_cast<int>(p);
+    sp.y.at(static_cast<std::size_t>(centre)) += line.intensity * table[0];
+    // The tail indices need no check: inside, K < p and p + K < S + 1 keep them in
+    // 0..S; at an edge, lo lies in 1..centre and hi in centre..S by the tests.
+    double* const y = sp.y.data();
     const bool inside = reachF < p && reachF + p < endF;
     for (int j = 1; j <= reach; ++j) {
       const float v = static_cast<float>(line.intensity * table[static_cast<std::size_t>(j)]);
       const int lo = static_cast<int>(p - static_cast<float>(j));
       const int hi = static_cast<int>(p + static_cast<float>(j));
-      if (inside || lo > 0) sp.y.at(static_cast<std::size_t>(lo)) += v;
-      if (inside || hi <= steps) sp.y.at(static_cast<std::size_t>(hi)) += v;
+      if (inside || lo > 0) y[lo] += v;
+      if (inside || hi <= steps) y[hi] += v;
     }
   }
   return sp;
@@ -90,10 +94,10 @@ void NORM3(LineListTargets& t, std::span<double> values, int mode) {
 }
 
 void WriteSpectrumFile(RecordSink& spectrum, const std::string& title, const Spectrum& s) {
-  writeFormatted(spectrum, "(I4)", {static_cast<int>(s.x.size())});
-  writeFormatted(spectrum, "(A68)", {title});
+  writeFormatted(spectrum, "(I4)"_fmt, {static_cast<int>(s.x.size())});
+  writeFormatted(spectrum, "(A68)"_fmt, {title});
   for (std::size_t k = 0; k < s.x.size(); ++k)
-    writeFormatted(spectrum, "(2F15.5)",
+    writeFormatted(spectrum, "(2F15.5)"_fmt,
                    {static_cast<double>(static_cast<float>(s.x[k])),
                     static_cast<double>(static_cast<float>(s.y[k]))});
 }
@@ -103,7 +107,7 @@ namespace {
 // Reads the two plot lines and writes the section's report lines.
 PlotSection readPlotSection(LineListTargets& t, const CaseRecord& c) {
   // The first line holds one blank, as the section's layout shows it.
-  writeFormatted(t.report, "(' ',/,/,'CASE NO:',I3,/,'TITLE  :',A,/)", {c.number, c.title});
+  writeFormatted(t.report, "(' ',/,/,'CASE NO:',I3,/,'TITLE  :',A,/)"_fmt, {c.number, c.title});
   PlotSection s;
   DatasetLine first = t.dataset.readLine();
   s.lower = readReal(first, 1, 10, 3);
@@ -112,7 +116,7 @@ PlotSection readPlotSection(LineListTargets& t, const CaseRecord& c) {
   readReal(first, 31, 10, 3);
   writeFormatted(t.report,
                  "(1X,'PLOT FREQUENCY RANGE  :',F10.3,1X,'TO',2X,F10.3,1X,'[Hz]',/,"
-                 "1X,'     MINIMUM INTENSITY:',F10.3)",
+                 "1X,'     MINIMUM INTENSITY:',F10.3)"_fmt,
                  {s.lower, s.upper, s.minimumIntensity});
   DatasetLine second = t.dataset.readLine();
   readReal(second, 1, 10, 3);
@@ -122,7 +126,7 @@ PlotSection readPlotSection(LineListTargets& t, const CaseRecord& c) {
   if (s.width == 0.0) s.width = kDefaultLineWidth;
   writeFormatted(t.report,
                  "(1X,'     LINE WIDTH       :',F10.3,1X,'[Hz]',/,/,1X,"
-                 "'     NUMBER OF POINTS :',I10)",
+                 "'     NUMBER OF POINTS :',I10)"_fmt,
                  {s.width, std::min(s.steps, std::numeric_limits<int>::max() - 1) + 1});
   return s;
 }

@@ -73,6 +73,19 @@ RunFiles::RunFiles(const RunFileNames& names)
   refuseSharedFiles(names);
 }
 
+void RunFiles::flush() {
+  report.flush();
+  spectrum.flush();
+  lineList.flush();
+}
+
+void RunFiles::close() {
+  report.close();
+  scratch.close();
+  spectrum.close();
+  lineList.close();
+}
+
 namespace {
 
 // One case, from the console's start texts on; the case line is already read.
@@ -123,6 +136,7 @@ void runCase(CaseContext& c, const EngineHost& host, const EngineData& data,
   caseLineList(c);
   double t3 = elapsedSeconds(d.startTime, host.clockSeconds());
   showCaseTimes(c.console, t3 - t1, t3);
+  files.flush();
   ringAndWaitForEnter(c.console, host.input);
 }
 
@@ -143,10 +157,11 @@ int SimulateCases(const EngineHost& host) {
       CaseContext context{files, console, c, CaseWork()};
       runCase(context, host, data, date);
     }
+    files.close();
   } catch (const EngineStop& stop) {
     // The files are closed by now, everything written so far kept.
     if (!stop.reason.empty()) console.writeRecord(stop.reason);
-    if (stop.showReturnCode) writeFormatted(console, "(1X,'Return code ',I0)", {stop.code});
+    if (stop.showReturnCode) writeFormatted(console, "(1X,'Return code ',I0)"_fmt, {stop.code});
     console.flush();
     if (!stop.message.empty()) std::fprintf(stderr, "%s\n", stop.message.c_str());
     return stop.code;

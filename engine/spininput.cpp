@@ -62,18 +62,18 @@ SpinParameters ReadSpinParameters(DatasetInput& in, int spinCount,
 void WriteSpinParameterSections(RecordSink& report, SpinParameters& p) {
   const int n = p.spinCount;
   const auto marker = [](int set) { return std::string(set == 1 ? "SET " : "    "); };
-  writeFormatted(report, "(/,/,' COUPLING CONSTANTS',/)");
+  writeFormatted(report, "(/,/,' COUPLING CONSTANTS',/)"_fmt);
   for (int i = 1; i < n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
-      writeFormatted(report, "(' ',A4,1X,5X,'J(',I2,',',I2,') =',F12.5,5X,'D(',I2,',',I2,') =',F12.5)",
+      writeFormatted(report, "(' ',A4,1X,5X,'J(',I2,',',I2,') =',F12.5,5X,'D(',I2,',',I2,') =',F12.5)"_fmt,
                      {marker(p.pairGiven.at(i - 1).at(j - 1)), i, j, p.j.at(i - 1).at(j - 1), i, j,
                       p.d.at(i - 1).at(j - 1)});
       TransformCoupling(p, i, j);
     }
   }
-  writeFormatted(report, "(/,' ISO-VALUES',11X,'CHEMICAL SHIFTS',/)");
+  writeFormatted(report, "(/,' ISO-VALUES',11X,'CHEMICAL SHIFTS',/)"_fmt);
   for (int i = 1; i <= n; ++i) {
-    writeFormatted(report, "(' ',1X,I2,14X,A4,' W(',I2,') =',F15.3)",
+    writeFormatted(report, "(' ',1X,I2,14X,A4,' W(',I2,') =',F15.3)"_fmt,
                    {p.iso.at(i - 1), marker(p.given.at(i - 1)), i, p.w.at(i - 1)});
   }
 }

@@ -29,10 +29,10 @@ std::vector<int> cycleSpins(const std::vector<int>& op, int c) {
 // The error lines of a malformed cycle, then the stop.
 [[noreturn]] void evalError(RecordSink& report, const std::vector<int>& spins, int m) {
   const std::string reason = "  =>=>=> ERROR IN EVAL <=<=<= ";
-  writeFormatted(report, "(A,/)", {reason});
-  std::vector<FormatValue> values(spins.begin(), spins.end());
+  writeFormatted(report, "(A,/)"_fmt, {reason});
+  std::vector<FormatArg> values(spins.begin(), spins.end());
   values.emplace_back(m);
-  writeFormatted(report, "(1X,30I4)", values);
+  writeFormatted(report, "(1X,30I4)"_fmt, values);
   throw EngineStop{1, "", true, reason};
 }
 
@@ -168,15 +168,15 @@ void AnalyseClasses(CaseSymmetry& s, RecordSink& report) {
 }
 
 void writeCharacterTableSection(const CaseSymmetry& s, RecordSink& report) {
-  writeFormatted(report, "(1X,'CHARACTER TABLE OF GROUP:',1X,A4,/)", {s.groupName});
+  writeFormatted(report, "(1X,'CHARACTER TABLE OF GROUP:',1X,A4,/)"_fmt, {s.groupName});
   for (int i = 0; i < s.speciesCount; ++i) {
     const std::vector<double>& row = s.expandedCharacterTable.at(static_cast<std::size_t>(i));
     // Ten characters on the species' line; more continue below them, ten a line.
-    std::vector<FormatValue> values{s.speciesName.at(static_cast<std::size_t>(i))};
+    std::vector<FormatArg> values{s.speciesName.at(static_cast<std::size_t>(i))};
     for (std::size_t e = 0; e < row.size(); ++e) {
       values.emplace_back(row[e]);
       if (e + 1 == row.size() || (e + 1) % 10 == 0) {
-        writeFormatted(report, e < 10 ? "(1X,A4,2X,10F8.3)" : "(7X,10F8.3)", values);
+        writeFormatted(report, e < 10 ? "(1X,A4,2X,10F8.3)"_fmt : "(7X,10F8.3)"_fmt, values);
         values.clear();
       }
     }
@@ -184,17 +184,17 @@ void writeCharacterTableSection(const CaseSymmetry& s, RecordSink& report) {
   }
   writeFormatted(report,
                  "(' ',/,'CLASS',2X,'NUMBER OF OPERATORS',2X,'CYCLES OF ORDER 1',4X,"
-                 "'CYCLES OF ORDER N',/)");
+                 "'CYCLES OF ORDER N',/)"_fmt);
   for (int j = 0; j < s.classCount; ++j) {
     const CycleStatistics& c = s.cycleStatistics.at(static_cast<std::size_t>(j));
     writeFormatted(report,
-                   "(1X,I3,10X,I2,19X,I2,9X,I2,',',I2,',',I2,4X,I2,',',I2,',',I2,/)",
+                   "(1X,I3,10X,I2,19X,I2,9X,I2,',',I2,',',I2,4X,I2,',',I2,',',I2,/)"_fmt,
                    {j + 1, s.classSize.at(static_cast<std::size_t>(j)), c.fixedPoints,
                     c.count[0], c.count[1], c.count[2], c.length[0], c.length[1], c.length[2]});
   }
-  writeFormatted(report, "(/,' ',3X,I2,' OPERATORS',/)", {s.groupOrder});
+  writeFormatted(report, "(/,' ',3X,I2,' OPERATORS',/)"_fmt, {s.groupOrder});
   for (const std::vector<int>& op : s.operatorList)
-    writeFormatted(report, "(3X,2I3,3X,20I2)", std::vector<FormatValue>(op.begin(), op.end()));
+    writeFormatted(report, "(3X,2I3,3X,20I2)"_fmt, std::vector<FormatArg>(op.begin(), op.end()));
 }
 
 void compactOperators(CaseSymmetry& s) {

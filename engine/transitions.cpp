@@ -2,6 +2,10 @@
 // blocks and the filtered transitions in scratch chunks.
 #include "engine/transitions.h"
 
+#include <Eigen/Dense>
+#include <Eigen/SparseCore>
+
+#include <stdexcept>
 #include <utility>
 
 namespace engine {
@@ -10,13 +14,13 @@ std::vector<int> NumberLevels(RecordSink& report, int species, int block,
                               const std::vector<double>& energies, bool writeEigenvalues,
                               int& levelCounter) {
   if (writeEigenvalues)
-    writeFormatted(report, "(' ',/,' EIGENVALUES OF SUBMATRIX NO ',I2,'   SUBSUBMATRIX NO ',I2,/)",
+    writeFormatted(report, "(' ',/,' EIGENVALUES OF SUBMATRIX NO ',I2,'   SUBSUBMATRIX NO ',I2,/)"_fmt,
                    {species + 1, block + 1});
   std::vector<int> level;
   for (std::size_t p = 0; p < energies.size(); ++p) {
     level.push_back(++levelCounter);
     if (writeEigenvalues)
-      writeFormatted(report, "(1X,I4,T43,I4,10X,F12.3)",
+      writeFormatted(report, "(1X,I4,T43,I4,10X,F12.3)"_fmt,
                      {level.back(), static_cast<int>(p + 1), energies[p]});
   }
   return level;
@@ -54,8 +58,35 @@ void FlushTransitionChunk(ChunkTarget& target, const std::vector<TransitionLine>
 
 namespace {
 
-int levelOf(const SolvedBlock& b, std::size_t i) {
-  return b.level.empty() ? 0 : b.level.at(i);
+int levelOf(const SolvedBlock& b, std::size_t i) { return b.level.empty() ? 0 : b.level[i]; }
+
+using Matrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::ColMajor>;
+using MatrixView = Eigen::Map<const Matrix>;
+
+MatrixView eigenvectors(const SolvedBlock& b) {
+  const int m = static_cast<int>(b.eigen.E.size());
+  if (b.eigen.Z.order != m) throw std::logic_error("eigenvectors of another order");
+  return MatrixView(b.eigen.Z.cells.data(), m, m);
+}
+
+// amplitude(p, q) = <lower level p | F- | upper level q>: F- applied to the upper
+// block's eigenvectors, then the lower block's eigenvectors transposed times that.
+Matrix transitionAmplitudes(const SolvedBlock& upper, const SolvedBlock& lower,
+                            const LoweringMatrix& lowering) {
+  const MatrixView zUpper = eigenvectors(upper);
+  const MatrixView zLower = eigenvectors(lower);
+  // F- from the upper block's functions (columns) to the lower block's (rows).
+  std::vector<Eigen::Triplet<double>> entries;
+  entries.reserve(lowering.size());
+  for (const LoweringEntry& e : lowering) {
+    if (e.a < 0 || e.a >= zUpper.rows() || e.b < 0 || e.b >= zLower.rows())
+      throw std::logic_error("a lowering entry outside its blocks");
+    entries.emplace_back(e.b, e.a, e.value);
+  }
+  Eigen::SparseMatrix<double> fMinus(zLower.rows(), zUpper.rows());
+  fMinus.setFromTriplets(entries.begin(), entries.end());
+  const Matrix lowered = fMinus * zUpper;
+  return zLower.transpose() * lowered;
 }
 
 }  // namespace
@@ -63,16 +94,17 @@ int levelOf(const SolvedBlock& b, std::size_t i) {
 void CollectTransitions(const SolvedBlock& upper, const SolvedBlock& lower,
                         const LoweringMatrix& lowering, const FrequencyWindow& window,
                         CaseCounters& counters, ChunkTarget& target) {
-  std::vector<TransitionLine> chunk;
   const std::vector<double>& eUpper = upper.eigen.E;
   const std::vector<double>& eLower = lower.eigen.E;
+  if ((!upper.level.empty() && upper.level.size() != eUpper.size()) ||
+      (!lower.level.empty() && lower.level.size() != eLower.size()))
+    throw std::logic_error("level numbers of another count");
+  const Matrix amplitude = transitionAmplitudes(upper, lower, lowering);
+  std::vector<TransitionLine> chunk;
   for (std::size_t p = 0; p < eLower.size(); ++p) {
     for (std::size_t q = 0; q < eUpper.size(); ++q) {
-      double amplitude = 0.0;
-      for (const LoweringEntry& e : lowering)
-        amplitude += lower.eigen.Z.at(e.b, static_cast<int>(p)) *
-                     upper.eigen.Z.at(e.a, static_cast<int>(q)) * e.value;
-      const double intensity = amplitude * amplitude;
+      const double a = amplitude(static_cast<Eigen::Index>(p), static_cast<Eigen::Index>(q));
+      const double intensity = a * a;
       const double frequency = eUpper[q] - eLower[p];
       const int lineNumber = ++counters.lineNumber;
       if (intensity < window.minimumIntensity) {

@@ -4,10 +4,9 @@
 ORVA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What building and running the programs needs.
 ORVA_PACKAGES=(g++ cmake ninja-build pkg-config
-               libncurses-dev libsdl2-dev libpng-dev console-setup-linux)
+               libeigen3-dev libncurses-dev libsdl2-dev libpng-dev console-setup-linux)
 # What only the tests and the benchmark need besides.
-ORVA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev tmux xvfb
-                    hp2xx)
+ORVA_TEST_PACKAGES=(libgtest-dev libgmock-dev liblapack-dev tmux xvfb hp2xx)
 
 # orva_install_packages PACKAGE...: installs those that are missing, without the
 # packages they merely recommend.

@@ -195,4 +195,39 @@ TEST(SimulateCases, UsesTheHostsDate) {
   EXPECT_NE(report.find("\r\nDATE:  5. 3.1994\r\n"), std::string::npos) << report;
 }
 
+// While the engine waits for Enter, the case's report and line list are in their files.
+TEST(SimulateCases, WritesTheCasesFilesBeforeTheWait) {
+  enginetest::TempDir dir;
+  enginetest::writeFile(dir.file("ORVA.CON"), "'D.ORV' 'D.LST' 'D.SCR' 'D.XYP' 'D.FRE'");
+  enginetest::writeFile(dir.file("D.ORV"), " 1 128 T\r\n     0.000  1000.000     0.001\r\n"
+                                           " 1 1 1  C1\r\n 1\r\n    A   1.0\r\n 1 1 1\r\n"
+                                           " 1 1       100.00000\r\n\r\n\r\n\r\n");
+  struct Seen {
+    std::string report, lineList;
+  } seen;
+  // The Enter wait's input: its first read looks at the files, then gives the end.
+  cookie_io_functions_t look{};
+  look.read = [](void* cookie, char*, std::size_t) -> ssize_t {
+    auto* s = static_cast<Seen*>(cookie);
+    if (s->report.empty()) {
+      s->report = enginetest::readFile("D.LST");
+      s->lineList = enginetest::readFile("D.FRE");
+    }
+    return 0;
+  };
+  std::string cwd = std::filesystem::current_path().string();
+  std::filesystem::current_path(dir.path());
+  std::FILE* out = std::fopen("console", "wb");
+  std::FILE* in = fopencookie(&seen, "r", look);
+  engine::EngineHost host{[] { return engine::RunDate{5, 3, 1994}; }, [] { return 100.0; },
+                          in, out};
+  int code = engine::SimulateCases(host);
+  std::fclose(in);
+  std::fclose(out);
+  std::filesystem::current_path(cwd);
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(seen.report.find("LINES WERE CALCULATED"), std::string::npos) << seen.report;
+  EXPECT_EQ(seen.lineList, "  1    T" + std::string(66, ' ') + "\r\n   100.000     1.000\r\n");
+}
+
 }  // namespace

@@ -4,84 +4,133 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <filesystem>
+#include <random>
 
 namespace {
 
 using engine::DatasetLine;
 using engine::EngineStop;
-using engine::FormatValue;
+using engine::FormatArg;
+using engine::FormatView;
+using engine::operator""_fmt;
+using enginetest::formatted;
 using enginetest::readFile;
 using enginetest::writeFile;
 
 struct FormatCase {
-  const char* format;
-  std::vector<FormatValue> values;
+  FormatView format;
+  std::vector<FormatArg> values;
   std::vector<std::string> records;
 };
 
 TEST(FormatRecords, LaysOutRecords) {
   const std::string s = "  C2";
   const FormatCase cases[] = {
-      {"(1X,'CHARACTER TABLE OF GROUP:',1X,A4,/)", {s}, {" CHARACTER TABLE OF GROUP:   C2", ""}},
-      {"(' ',/,'CLASS',2X,'N')", {}, {" ", "CLASS  N"}},
-      {"(/,' ',3X,I2,' OPERATORS',/)", {2}, {"", "     2 OPERATORS", ""}},
+      {"(1X,'CHARACTER TABLE OF GROUP:',1X,A4,/)"_fmt, {s}, {" CHARACTER TABLE OF GROUP:   C2", ""}},
+      {"(' ',/,'CLASS',2X,'N')"_fmt, {}, {" ", "CLASS  N"}},
+      {"(/,' ',3X,I2,' OPERATORS',/)"_fmt, {2}, {"", "     2 OPERATORS", ""}},
       // Output ends at the first data descriptor without a value.
-      {"(1X,A4,2X,10F8.3,/)", {std::string("   A"), 1.0, -1.0}, {"    A     1.000  -1.000"}},
-      {"(I4)", {}, {""}},
+      {"(1X,A4,2X,10F8.3,/)"_fmt, {"   A", 1.0, -1.0}, {"    A     1.000  -1.000"}},
+      {"(I4)"_fmt, {}, {""}},
       // Reversion to the last top-level group: the eleventh label on a new line.
-      {"(1X,'FZ',3(2X,A1))", {std::string("A"), std::string("B"), std::string("C"), std::string("D")},
+      {"(1X,'FZ',3(2X,A1))"_fmt, {"A", "B", "C", "D"},
        {" FZ  A  B  C", "  D"}},
       // Reversion to the start when there is no group.
-      {"(' ',' F :',2I3)", {1, 2, 3}, {"  F :  1  2", "  F :  3"}},
-      {"(3X,2I3,3X,3I2)", {2, 3, 1, 2, 3, 4, 5, 6}, {"     2  3    1 2 3", "     4  5    6"}},
-      {"(1X,I4,T12,I4)", {7, 8}, {"    7         8"}},
-      {"(T3,'AB',T1,'X')", {}, {"X AB"}},
-      {"(2/)", {}, {"", "", ""}},
-      {"('IT''S',A4,A2,A)", {std::string("AB"), std::string("ABCD"), std::string("xyz")},
+      {"(' ',' F :',2I3)"_fmt, {1, 2, 3}, {"  F :  1  2", "  F :  3"}},
+      {"(3X,2I3,3X,3I2)"_fmt, {2, 3, 1, 2, 3, 4, 5, 6}, {"     2  3    1 2 3", "     4  5    6"}},
+      {"(1X,I4,T12,I4)"_fmt, {7, 8}, {"    7         8"}},
+      {"(T3,'AB',T1,'X')"_fmt, {}, {"X AB"}},
+      {"(2/)"_fmt, {}, {"", "", ""}},
+      {"('IT''S',A4,A2,A)"_fmt, {"AB", "ABCD", "xyz"},
        {"IT'S  ABABxyz"}},
   };
   for (const FormatCase& c : cases)
-    EXPECT_EQ(engine::formatRecords(c.format, c.values), c.records) << c.format;
+    EXPECT_EQ(formatted(c.format, c.values), c.records) << c.records.front();
 }
 
 struct NumberCase {
-  const char* format;
-  FormatValue value;
+  FormatView format;
+  FormatArg value;
   const char* text;
 };
 
 TEST(FormatRecords, WritesNumbersInTheirFields) {
   const NumberCase cases[] = {
-      {"(F6.3)", 0.3, " 0.300"},
-      {"(F12.3)", 1000.0, "    1000.000"},
-      {"(F5.1)", 1234.5, "*****"},
-      {"(F4.3)", 0.5, ".500"},       // the leading zero gives way
-      {"(F5.3)", -0.5, "-.500"},
-      {"(F4.3)", -0.5, "****"},
-      {"(F6.3)", -0.0004, " 0.000"},  // no sign on a value that rounds to zero
-      {"(F6.3)", -1.25, "-1.250"},
-      {"(F5.2)", 0.125, " 0.13"},     // an exact tie rounds away from zero
-      {"(F5.2)", -0.125, "-0.13"},
-      {"(F6.3)", 1.0005, " 1.000"},   // 1.0005 is stored just below the tie
-      {"(F6.3)", 9.9996, "10.000"},
-      {"(F4.0)", 2.5, "  3."},
-      {"(F15.5)", 1e20, "***************"},
-      {"(I4)", 12345, "****"},
-      {"(I3)", -5, " -5"},
-      {"(I6)", 0, "     0"},
-      {"(F8.3)", 1.0 / 0.0, "********"},
+      {"(F6.3)"_fmt, 0.3, " 0.300"},
+      {"(F12.3)"_fmt, 1000.0, "    1000.000"},
+      {"(F5.1)"_fmt, 1234.5, "*****"},
+      {"(F4.3)"_fmt, 0.5, ".500"},       // the leading zero gives way
+      {"(F5.3)"_fmt, -0.5, "-.500"},
+      {"(F4.3)"_fmt, -0.5, "****"},
+      {"(F6.3)"_fmt, -0.0004, " 0.000"},  // no sign on a value that rounds to zero
+      {"(F6.3)"_fmt, -1.25, "-1.250"},
+      {"(F5.2)"_fmt, 0.125, " 0.13"},     // an exact tie rounds away from zero
+      {"(F5.2)"_fmt, -0.125, "-0.13"},
+      {"(F6.3)"_fmt, 1.0005, " 1.000"},   // 1.0005 is stored just below the tie
+      {"(F6.3)"_fmt, 9.9996, "10.000"},
+      {"(F4.0)"_fmt, 2.5, "  3."},
+      {"(F15.5)"_fmt, 1e20, "***************"},
+      {"(I4)"_fmt, 12345, "****"},
+      {"(I3)"_fmt, -5, " -5"},
+      {"(I6)"_fmt, 0, "     0"},
+      {"(F8.3)"_fmt, 1.0 / 0.0, "********"},
+      // Beyond 128 bits: a whole number, and a tie at the 21st decimal.
+      {"(F30.2)"_fmt, 1e25, " 10000000000000000905969664.00"},
+      {"(F24.20)"_fmt, 0x1p-21, "  0.00000047683715820313"},
+      {"(F5.1)"_fmt, 0x1p-1074, "  0.0"},
   };
   for (const NumberCase& c : cases)
-    EXPECT_EQ(engine::formatRecords(c.format, {c.value}), std::vector<std::string>{c.text})
-        << c.format;
+    EXPECT_EQ(formatted(c.format, {c.value}), std::vector<std::string>{c.text}) << c.text;
+}
+
+// |x| rounded half away from zero to d decimals, read off its exact decimal expansion.
+std::string exactlyRounded(double x, int d) {
+  std::string buf(1500, '\0');
+  auto end = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
+                           std::chars_format::fixed, 1074).ptr;
+  buf.resize(static_cast<std::size_t>(end - buf.data()));
+  std::size_t point = buf.find('.');
+  std::string digits = buf.substr(0, point) + buf.substr(point + 1, static_cast<std::size_t>(d));
+  if (buf[point + 1 + static_cast<std::size_t>(d)] >= '5') {
+    std::size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0) digits.insert(digits.begin(), '1');
+    else ++digits[i - 1];
+  }
+  std::string whole = digits.substr(0, digits.size() - static_cast<std::size_t>(d));
+  std::string text = whole + "." + digits.substr(whole.size());
+  bool zero = text.find_first_not_of("0.") == std::string::npos;
+  return (x < 0 && !zero ? "-" : "") + text;
+}
+
+TEST(FormatRecords, RealsAreRoundedOnTheirExactValue) {
+  std::mt19937_64 random(25);
+  std::uniform_real_distribution<double> exponent(-12.0, 21.0);
+  std::uniform_int_distribution<int> decimals(0, 9);
+  for (int i = 0; i < 20000; ++i) {
+    double x = std::pow(10.0, exponent(random)) * (random() % 2 ? 1 : -1);
+    if (i % 4 == 0) x = std::ldexp(std::round(std::ldexp(x, 20)), -20);  // ties and near-ties
+    int d = i % 50 == 0 ? 20 : decimals(random);
+    std::string expected = exactlyRounded(x, d);
+    std::string format = "(F40." + std::to_string(d) + ")";
+    engine::CompiledFormat<16> f{format};
+    std::vector<std::string> got = formatted(f.view(), {x});
+    ASSERT_EQ(got.size(), 1u);
+    std::string text = got[0].substr(got[0].find_first_not_of(' '));
+    if (expected.size() > 40) expected = std::string(40, '*');
+    EXPECT_EQ(text, expected) << std::hexfloat << x << " F40." << d;
+  }
 }
 
 TEST(FormatRecords, RejectsMisuse) {
-  EXPECT_THROW(engine::formatRecords("(I4)", {1.0}), std::logic_error);
-  EXPECT_THROW(engine::formatRecords("('A')", {1}), std::logic_error);
-  EXPECT_THROW(engine::formatRecords("(I4", {1}), std::logic_error);
-  EXPECT_THROW(engine::formatRecords("(Q4)", {1}), std::logic_error);
+  EXPECT_THROW(formatted("(I4)"_fmt, {1.0}), std::logic_error);
+  EXPECT_THROW(formatted("('A')"_fmt, {1}), std::logic_error);
+  // A malformed literal does not compile; the parser run at run time throws.
+  for (const char* bad : {"(I4", "(Q4)", "('A)", "(F8)", "(3T4)", "(I4) X"})
+    EXPECT_THROW(engine::CompiledFormat<16>{bad}, std::logic_error) << bad;
 }
 
 DatasetLine line(const char* text) { return DatasetLine{text, 7}; }
@@ -212,7 +261,7 @@ TEST(ConsoleOutput, DropsTheFirstCharacter) {
   ASSERT_NE(f, nullptr);
   {
     engine::ConsoleOutput console(f);
-    engine::writeFormatted(console, "(20X,'-*-',/,1X,'Title: ',A)", {std::string("T")});
+    engine::writeFormatted(console, "(20X,'-*-',/,1X,'Title: ',A)"_fmt, {"T"});
     console.writeRecord("");
     console.writeRaw("\a");
     console.flush();

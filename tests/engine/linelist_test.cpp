@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <random>
+
 using namespace engine;
 using enginetest::TempDir;
 
@@ -43,13 +46,75 @@ TEST(MergeDegenerateLines, GroupsByTheFirstFrequencyOfEachGroup) {
   }
 }
 
-TEST(SortLinesByFrequency, SelectionSortExchangesPastEqualFrequencies) {
-  std::vector<TransitionLine> lines = linesAt({2.0, 1.0, 2.0, 1.0, -3.0});
-  SortLinesByFrequency(lines);
+// The selection sort the line list is defined by: for each position, the first of the
+// strictly smallest frequencies after it is exchanged with it.
+void selectionSort(std::vector<TransitionLine>& lines) {
+  for (std::size_t m = 0; m + 1 < lines.size(); ++m) {
+    std::size_t candidate = m;
+    for (std::size_t i = m + 1; i < lines.size(); ++i)
+      if (lines[i].frequency < lines[candidate].frequency) candidate = i;
+    if (candidate != m) std::swap(lines[m], lines[candidate]);
+  }
+}
+
+std::vector<int> lineNumbers(const std::vector<TransitionLine>& lines) {
   std::vector<int> order;
   for (const TransitionLine& l : lines) order.push_back(l.lineNumber);
-  // The two lines at 2.0 leave in the order 3, 1: the exchange moved line 1 past line 3.
-  EXPECT_EQ(order, (std::vector<int>{5, 2, 4, 3, 1}));
+  return order;
+}
+
+TEST(SortLinesByFrequency, LeavesTiesInTheSelectionSortsOrder) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    std::vector<double> frequencies;
+    std::vector<int> order;  // line numbers after the sort
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{5.0}, {1}},
+      {{5.0, 5.0, 5.0}, {1, 2, 3}},
+      // The exchange moves line 1 past line 3: the lines at 2.0 leave as 3, 1.
+      {{2.0, 1.0, 2.0, 1.0, -3.0}, {5, 2, 4, 3, 1}},
+      {{3.0, 1.0, 1.0}, {2, 3, 1}},
+      {{2.0, 2.0, 1.0}, {3, 2, 1}},
+      {{1.0, 2.0, 2.0, 1.0}, {1, 4, 3, 2}},
+      // -0 and +0 are equal: a tie.
+      {{0.0, -0.0, -1.0}, {3, 2, 1}},
+      // A NaN is never taken; at the position being filled it stays.
+      {{nan, 1.0, 0.0}, {1, 3, 2}},
+      {{1.0, nan, 0.0}, {3, 2, 1}},
+  };
+  for (const Case& c : cases) {
+    std::vector<TransitionLine> lines = linesAt(c.frequencies);
+    std::vector<TransitionLine> reference = lines;
+    selectionSort(reference);
+    SortLinesByFrequency(lines);
+    EXPECT_EQ(lineNumbers(lines), c.order) << c.frequencies.size() << " lines";
+    EXPECT_EQ(lineNumbers(reference), c.order) << "the reference, " << c.frequencies.size();
+  }
+}
+
+TEST(SortLinesByFrequency, GivesTheSelectionSortsOrderOnRandomLists) {
+  std::mt19937 random(25);
+  const double values[] = {-2.5, -0.0, 0.0, 1.0, 1.0 + 1e-12, 7.25, 100.0, 1e300,
+                           std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()};
+  for (int round = 0; round < 400; ++round) {
+    const std::size_t n = random() % (round < 380 ? 40 : 3000);
+    const std::size_t kinds = 2 + random() % 9;  // few kinds: many ties
+    const bool withNaN = round % 5 == 0;
+    std::vector<double> frequencies;
+    for (std::size_t i = 0; i < n; ++i) {
+      std::size_t k = random() % kinds;
+      frequencies.push_back(values[withNaN ? k : k % 9]);
+      if (round % 3 == 0) frequencies.back() = static_cast<double>(random() % 1000) / 8.0;
+    }
+    std::vector<TransitionLine> lines = linesAt(frequencies);
+    std::vector<TransitionLine> reference = lines;
+    selectionSort(reference);
+    SortLinesByFrequency(lines);
+    ASSERT_EQ(lineNumbers(lines), lineNumbers(reference)) << "round " << round << ", " << n;
+  }
 }
 
 TEST(ScratchChunks, RecordsReadBackWithAndWithoutLevels) {

@@ -261,6 +261,16 @@ TEST(EngineRun, OneFileNamedTwiceIsRefused) {
   }
 }
 
+// A write that fails (a full disk) stops the run with code 1 and names the file.
+TEST(EngineRun, AFailedWriteStopsTheRun) {
+  TempDir dir;
+  prepare(dir, datasetR1());
+  writeFile(dir.file("ORVA.CON"), "'CASE.ORV' 'CASE.LST' 'CASE.SCR' 'CASE.XYP' '/dev/full'");
+  enginetest::RunResult r = enginetest::runEngine(dir);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.errors.find("cannot write /dev/full"), std::string::npos) << r.errors;
+}
+
 // Names are not cut, and a doubled apostrophe stands for one.
 TEST(EngineRun, ControlNamesKeepTheirFullLength) {
   TempDir dir;

@@ -9,6 +9,8 @@
 
 namespace enginetest {
 
+using engine::operator""_fmt;
+
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "orva-engine-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
@@ -25,6 +27,13 @@ std::string readFile(const std::string& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::vector<std::string> formatted(engine::FormatView format,
+                                   std::span<const engine::FormatArg> values) {
+  engine::RecordBuffer records;
+  engine::writeFormatted(records, format, values);
+  return records.records;
 }
 
 void writeFile(const std::string& path, const std::string& content) {
@@ -55,24 +64,24 @@ std::string operatorLine(const std::vector<std::vector<int>>& cycles, int spinCo
     for (const auto& c : cycles) named = named || std::count(c.begin(), c.end(), spin) > 0;
     if (!named) written.push_back({spin});
   }
-  std::vector<engine::FormatValue> values{static_cast<int>(written.size()), static_cast<int>(n2)};
+  std::vector<engine::FormatArg> values{static_cast<int>(written.size()), static_cast<int>(n2)};
   for (const auto& c : written)
     for (std::size_t r = 0; r < n2; ++r) values.emplace_back(c[r % c.size()]);
-  return engine::formatRecords("(32I2)", values).at(0);
+  return formatted("(32I2)"_fmt, values).at(0);
 }
 
 std::vector<std::string> datasetLines(const Group& g, int spinCount) {
   std::vector<std::string> lines;
-  lines.push_back(engine::formatRecords("(3I2,A4)", {spinCount, static_cast<int>(g.species.size()),
+  lines.push_back(formatted("(3I2,A4)"_fmt, {spinCount, static_cast<int>(g.species.size()),
                                                      static_cast<int>(g.classSizes.size()), g.name})
                       .at(0));
-  lines.push_back(engine::formatRecords(
-                      "(10I2)", std::vector<engine::FormatValue>(g.classSizes.begin(), g.classSizes.end()))
+  lines.push_back(formatted(
+                      "(10I2)"_fmt, std::vector<engine::FormatArg>(g.classSizes.begin(), g.classSizes.end()))
                       .at(0));
   for (const Species& sp : g.species) {
-    std::vector<engine::FormatValue> values{std::string(sp.plus ? "+" : " "), sp.name};
+    std::vector<engine::FormatArg> values{std::string_view(sp.plus ? "+" : " "), sp.name};
     values.insert(values.end(), sp.characters.begin(), sp.characters.end());
-    lines.push_back(engine::formatRecords("(A1,A4,10F6.3)", values).at(0));
+    lines.push_back(formatted("(A1,A4,10F6.3)"_fmt, values).at(0));
   }
   for (const auto& op : g.operators) lines.push_back(operatorLine(op, spinCount));
   return lines;

@@ -5,6 +5,8 @@
 #include "engine/engine.h"
 
 #include <filesystem>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,12 @@ class TempDir {
 };
 
 std::string readFile(const std::string& path);
+// The records a format gives for its values.
+std::vector<std::string> formatted(engine::FormatView format, std::span<const engine::FormatArg> values);
+inline std::vector<std::string> formatted(engine::FormatView format,
+                                          std::initializer_list<engine::FormatArg> values = {}) {
+  return formatted(format, std::span<const engine::FormatArg>(values.begin(), values.size()));
+}
 void writeFile(const std::string& path, const std::string& content);
 
 // Reads the group, classes, species and operator lines and analyses the classes.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 using namespace engine;
 using enginetest::TempDir;
 
@@ -102,6 +105,45 @@ TEST(CollectTransitions, ChunksHoldSixHundredLines) {
       readChunkLines(scratch, h.count, false, lines);
     }
     EXPECT_EQ(lines.back().lineNumber, kept);
+  }
+}
+
+TEST(CollectTransitions, AmplitudesAreTheLoweringMatrixBetweenTheEigenvectors) {
+  // A = sum over the entries (a, b, v) of Z(b, p) Zprev(a, q) v, on random blocks.
+  std::mt19937 random(25);
+  std::uniform_real_distribution<double> value(-1.0, 1.0);
+  const int sizes[][2] = {{1, 1}, {3, 5}, {12, 7}, {40, 56}};
+  for (const auto& size : sizes) {
+    SolvedBlock upper = diagonalBlock(size[0], 100.0);
+    SolvedBlock lower = diagonalBlock(size[1], 0.0);
+    for (SolvedBlock* b : {&upper, &lower})
+      for (double& z : b->eigen.Z.cells) z = value(random);
+    LoweringMatrix m;
+    for (int a = 0; a < size[0]; ++a)
+      for (int b = 0; b < size[1]; ++b)
+        if (random() % 3 == 0) m.push_back({a, b, value(random)});
+    TempDir dir;
+    ScratchFile scratch(dir.file("s.scr"));
+    scratch.rewindForWriting();
+    CaseCounters n;
+    ChunkTarget target{scratch, false, ""};
+    CollectTransitions(upper, lower, m, FrequencyWindow{-1e9, 1e9, -1.0}, n, target);
+    scratch.rewindForReading();
+    std::vector<TransitionLine> lines;
+    for (int c = 0; c < n.chunkCount; ++c)
+      readChunkLines(scratch, readChunkHeader(scratch, false).count, false, lines);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(size[0] * size[1]));
+    std::size_t line = 0;
+    for (int p = 0; p < size[1]; ++p)
+      for (int q = 0; q < size[0]; ++q, ++line) {
+        double amplitude = 0.0;
+        for (const LoweringEntry& e : m)
+          amplitude += lower.eigen.Z.at(e.b, p) * upper.eigen.Z.at(e.a, q) * e.value;
+        EXPECT_NEAR(lines[line].intensity, amplitude * amplitude,
+                    1e-12 * std::max(1.0, amplitude * amplitude))
+            << size[0] << "x" << size[1] << " p " << p << " q " << q;
+        EXPECT_EQ(lines[line].frequency, upper.eigen.E[q] - lower.eigen.E[p]);
+      }
   }
 }
 
