@@ -1,0 +1,31 @@
+// Runs code of the shell on a headless screen that types a key script, and takes the
+// pictures at the script's <Dump> marks.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless.h"
+#include "platform/textsession.h"
+#include "screen_picture.h"
+
+namespace screentest {
+
+// Runs `action` while the keys are typed, dumping to `dump` (replaced).
+template <class Action>
+std::vector<Snapshot> typing(const std::string& dump, const std::string& keys, Action action) {
+  std::filesystem::remove(dump);
+  pc::KeyScript script = pc::parseKeyScript(keys);
+  EXPECT_EQ(script.error, "") << keys;
+  {
+    pc::TextSession session(std::make_unique<pc::HeadlessBackend>(std::move(script), dump));
+    action();
+  }
+  return markerDumps(dump);
+}
+
+}  // namespace screentest
