@@ -4,6 +4,7 @@
 #include "editor/editor.h"
 #include "platform/dosfile.h"
 #include "platform/textio.h"
+#include "suite/suite.h"
 
 namespace editor {
 
@@ -30,7 +31,7 @@ int freeMemoryClipped(const Heap& heap, std::size_t inUse) {
 bool readIniFileName(std::string& name) {
   name.clear();
   pc::TextReader ini(false);
-  if (ini.open("VASKPAD.INI") != 0) return false;
+  if (ini.open(suite::kVaskpadParameterFileName) != 0) return false;
   ini.setIoChecking(true);  // a read or close error after the open ends the program
   name = ini.readLine(std::string::npos);  // the whole name, however long
   ini.close();

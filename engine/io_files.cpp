@@ -1,6 +1,7 @@
 // The engine's output files and console.
 #include "engine/io.h"
 
+#include "platform/files.h"
 #include "platform/runerror.h"
 
 #include <cerrno>

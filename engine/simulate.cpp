@@ -1,11 +1,12 @@
 // The engine's main program: the control file, the run's files and the case loop.
 #include "engine/engine.h"
 #include "engine/steps.h"
+#include "platform/files.h"
+#include "suite/suite.h"
 
 #include <cmath>
 #include <ctime>
 #include <exception>
-#include <filesystem>
 #include <system_error>
 
 namespace engine {
@@ -55,8 +56,7 @@ void refuseSharedFiles(const RunFileNames& n) {
                                                 &n.lineList};
   for (std::size_t i = 0; i < names.size(); ++i)
     for (std::size_t j = i + 1; j < names.size(); ++j) {
-      std::error_code ignored;
-      if (std::filesystem::equivalent(*names[i], *names[j], ignored))
+      if (pc::sameFile(*names[i], *names[j]))
         throw EngineStop{1, "orva: ORVA.CON names one file twice: " + *names[i] + " and " +
                                 *names[j]};
     }
@@ -146,7 +146,7 @@ int SimulateCases(const EngineHost& host) {
   ConsoleOutput console(host.output);
   try {
     EngineData data = InitEngineData();
-    RunFileNames names = readEngineControl("ORVA.CON");
+    RunFileNames names = readEngineControl(suite::kEngineControlFileName);
     RunFiles files(names);
     RunDate date = host.today();
     // The run ends at a case number of 0 or less, or where the file ends before a case.

@@ -3,22 +3,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "platform/machine.h"
 #include "platform/textio.h"
 
 namespace forms {
 
 namespace {
 
-DataGrid grid;
+// The one table, kept with the machine so that its reset renews it.
+DataGrid& theGrid() { return pc::machine().slot<DataGrid>(); }
 
 bool inTable(int row, int col) {
-  return grid.exists && row >= 1 && row <= grid.rows && col >= 1 && col <= grid.cols;
+  return theGrid().exists && row >= 1 && row <= theGrid().rows && col >= 1 && col <= theGrid().cols;
 }
 
 std::size_t cellIndex(int row, int col) {
-  return std::size_t(row - 1) * std::size_t(grid.cols) + std::size_t(col - 1);
+  return std::size_t(row - 1) * std::size_t(theGrid().cols) + std::size_t(col - 1);
 }
 
 // The band of magnitudes a column type writes in fixed point, as stored 6-byte reals so
@@ -47,49 +48,47 @@ std::string GridCellText(long double value, GridColumnType type) {
     long double m = std::fabs(value);
     if (value == 0 || (m >= band.low && m <= band.high)) return pc::formatFixed(value, kGridCellWidth, type);
   }
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%11.4LE", value);
-  return buf;
+  return pc::formatExponent(value, kGridCellWidth, 4);
 }
 
 bool GridCreate(int cols, int rows, int left, int top, int visCols, int visRows, int inputX,
                 int inputY, bool headers) {
   GridFree();
   if (cols < 0 || rows < 0 || std::int64_t(cols) * rows > kGridMaxCells) return false;
-  grid.rows = rows;
-  grid.cols = cols;
-  grid.cells.assign(std::size_t(rows) * std::size_t(cols), pc::Real48());
-  grid.left = headers ? std::max(left, 6) : left;
-  grid.top = headers ? std::max(top, 2) : top;
-  grid.visibleRows = std::clamp(std::min(visRows, rows), 0, kGridMaxVisibleRows);
-  grid.visibleCols = std::clamp(std::min(visCols, cols), 0, kGridMaxVisibleCols);
-  grid.headersShown = headers;
-  grid.inputX = inputX;
-  grid.inputY = inputY;
-  grid.headers.clear();
-  for (int k = 1; k <= cols; ++k) grid.headers.push_back(GridHeaderText(std::to_string(k)));
-  grid.columnTypes.assign(std::size_t(cols), kGridDefaultColumnType);
-  grid.exists = true;
+  theGrid().rows = rows;
+  theGrid().cols = cols;
+  theGrid().cells.assign(std::size_t(rows) * std::size_t(cols), pc::Real48());
+  theGrid().left = headers ? std::max(left, 6) : left;
+  theGrid().top = headers ? std::max(top, 2) : top;
+  theGrid().visibleRows = std::clamp(std::min(visRows, rows), 0, kGridMaxVisibleRows);
+  theGrid().visibleCols = std::clamp(std::min(visCols, cols), 0, kGridMaxVisibleCols);
+  theGrid().headersShown = headers;
+  theGrid().inputX = inputX;
+  theGrid().inputY = inputY;
+  theGrid().headers.clear();
+  for (int k = 1; k <= cols; ++k) theGrid().headers.push_back(GridHeaderText(std::to_string(k)));
+  theGrid().columnTypes.assign(std::size_t(cols), kGridDefaultColumnType);
+  theGrid().exists = true;
   return true;
 }
 
-void GridClear() { std::fill(grid.cells.begin(), grid.cells.end(), pc::Real48()); }
+void GridClear() { std::fill(theGrid().cells.begin(), theGrid().cells.end(), pc::Real48()); }
 
 void GridSetHeader(int col, const std::string& text) {
-  if (grid.exists && col >= 1 && col <= grid.cols)
-    grid.headers.at(std::size_t(col - 1)) = GridHeaderText(text);
+  if (theGrid().exists && col >= 1 && col <= theGrid().cols)
+    theGrid().headers.at(std::size_t(col - 1)) = GridHeaderText(text);
 }
 
 pc::Real48 GridGetCell(int row, int col) {
-  return inTable(row, col) ? grid.cells.at(cellIndex(row, col)) : pc::Real48();
+  return inTable(row, col) ? theGrid().cells.at(cellIndex(row, col)) : pc::Real48();
 }
 
 void GridSetCell(int row, int col, long double value) {
-  if (inTable(row, col)) grid.cells.at(cellIndex(row, col)) = value;
+  if (inTable(row, col)) theGrid().cells.at(cellIndex(row, col)) = value;
 }
 
-void GridFree() { grid = DataGrid(); }
+void GridFree() { theGrid() = DataGrid(); }
 
-const DataGrid& GridState() { return grid; }
+const DataGrid& GridState() { return theGrid(); }
 
 }  // namespace forms

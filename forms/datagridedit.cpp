@@ -8,7 +8,6 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
-#include "toolbox/toolbox.h"
 #include "platform/textio.h"
 
 namespace forms {
@@ -132,11 +131,11 @@ std::optional<long double> inputNumber(const std::string& text) {
   return value;
 }
 
-// The grid's refusal sounds through the kit's beep, as in every program that links it.
+// The grid's refusal: two tones on the speaker.
 void errorTones() {
-  toolbox::Beep(1000, 200);
+  pc::tone(1000, 200);
   pc::delay(100);
-  toolbox::Beep(1000, 350);
+  pc::tone(1000, 350);
   pc::delay(500);
 }
 

@@ -171,7 +171,7 @@ void typeData(SayGetVisit& v, char c) {
 
 enum class Outcome { kGoOn, kStoreNow };
 
-// Step 6 of the key loop: what the key does.
+// What a key read in the key loop does to the GET being edited.
 Outcome act(SayGetVisit& v, EditKey key, int count) {
   SayGetState& s = sayGetState();
   const SayGetField& get = v.get;
@@ -257,7 +257,8 @@ Outcome act(SayGetVisit& v, EditKey key, int count) {
 
 bool outside(const SayGetVisit& v) { return v.cursor > v.get.inputEnd || v.cursor < v.get.inputStart; }
 
-// Steps 13 to 17: date and time validity, the range and the valid hook.
+// The checks when the cursor leaves a GET: date and time validity, the range and the
+// valid hook.
 void checkLeave(SayGetVisit& v) {
   SayGetField& get = v.get;
   if (get.type == SayGetType::Date) v.valid = ValidDate(v.buffer);

@@ -2,6 +2,7 @@
 #include "forms/sayget.h"
 
 #include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/runerror.h"
 #include "platform/speaker.h"
 #include "platform/textscreen.h"
@@ -9,22 +10,26 @@
 namespace forms {
 namespace {
 
-int exitToken = 0;
+// The unit's state and its exit procedure's token, kept with the machine so that its
+// reset renews them.
+struct SayGetUnit {
+  SayGetState state;
+  int exitToken = 0;
+};
+
+SayGetUnit& unit() { return pc::machine().slot<SayGetUnit>(); }
 
 // At program end: the cursor shape found at start-up comes back.
 void SayGetExitProc() {
   pc::screen().setCursorShape(sayGetState().savedCursorShape);
-  exitToken = 0;
+  unit().exitToken = 0;
 }
 
 std::uint8_t colour(int fg, int bg) { return static_cast<std::uint8_t>(fg + 16 * bg); }
 
 }  // namespace
 
-SayGetState& sayGetState() {
-  static SayGetState state;
-  return state;
-}
+SayGetState& sayGetState() { return unit().state; }
 
 std::vector<SayGetField>* SayGetCurrentGets() {
   SayGetState& s = sayGetState();
@@ -33,6 +38,7 @@ std::vector<SayGetField>* SayGetCurrentGets() {
 }
 
 void SayGetInit() {
+  int& exitToken = unit().exitToken;
   if (exitToken != 0) pc::removeExitProc(exitToken);
   exitToken = pc::addExitProc(SayGetExitProc);
   SayGetState& s = sayGetState();

@@ -103,13 +103,6 @@ std::string RepeatChar(char ch, int n) {
   return std::string(static_cast<std::size_t>(std::clamp(n, 0, kMaxStringLength)), ch);
 }
 
-std::string HexStr(std::int32_t value, int digits) {
-  static constexpr char kHexDigits[] = "0123456789ABCDEF";
-  const int count = std::clamp(digits, 1, 8);
-  std::uint32_t bits = static_cast<std::uint32_t>(value);
-  std::string text(static_cast<std::size_t>(count), '0');
-  for (int i = count - 1; i >= 0; --i, bits >>= 4) text[static_cast<std::size_t>(i)] = kHexDigits[bits & 0xF];
-  return text;
-}
+std::string HexStr(std::int32_t value, int digits) { return pc::formatHex(value, digits); }
 
 }  // namespace forms

@@ -44,7 +44,8 @@ std::string Blanks(int n);
 std::string RepeatChar(char ch, int n);
 
 // The lowest `digits` hexadecimal digits of value (taken as unsigned 32 bits), upper
-// case with leading zeros; digits is limited to 1..8: (255, 4) gives "00FF".
+// case with leading zeros; digits is limited to 1..8: (255, 4) gives "00FF". The
+// platform's number writer (pc::formatHex) under the forms library's name.
 std::string HexStr(std::int32_t value, int digits);
 
 }  // namespace forms

@@ -1,10 +1,9 @@
 #include "launcher/launcher.h"
 
 #include "platform/dosfile.h"
+#include "platform/files.h"
 #include "platform/runerror.h"
 #include "platform/textio.h"
-
-#include <sys/stat.h>
 
 namespace launcher {
 
@@ -13,11 +12,7 @@ namespace {
 // Reads the whole file, or ends the program with the run-time error of a failed read.
 std::string readAll(pc::DosFile& file) {
   std::string data;
-  char chunk[4096];
-  for (std::size_t got = 1; got != 0;) {
-    if (int error = file.read(chunk, sizeof chunk, got); error != 0) pc::runError(error);
-    data.append(chunk, got);
-  }
+  if (int error = file.readRest(data); error != 0) pc::runError(error);
   return data;
 }
 
@@ -26,8 +21,7 @@ std::string readAll(pc::DosFile& file) {
 std::uint8_t readLaunchCodeFile() {
   std::string path = pc::resolvePath(kLaunchCodeFileName);
   // Only a plain file is read: a device or pipe might never end.
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return RunShell;
+  if (!pc::isPlainFile(path)) return RunShell;
   pc::DosFile file;
   if (file.open(path, pc::FileMode::Read) != 0) return RunShell;
   pc::TextReader reader(false);
@@ -42,8 +36,7 @@ int writeLaunchCodeFile() {
   pc::TextWriter writer(false);
   if (int error = writer.create(kLaunchCodeFileName); error != 0) return error;
   writer.setIoChecking(true);
-  writer.writeInteger(RunShell, 2);
-  writer.writeLine();
+  writer.write(suite::launchCodeText(RunShell));
   writer.close();
   return 0;
 }

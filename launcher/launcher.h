@@ -10,22 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "suite/suite.h"
+
 namespace launcher {
 
-// The number of the next program in CONTROL.INI.
-enum LaunchCode : std::uint8_t {
-  EndSuite = 0,
-  RunShell = 1,
-  RunEngine = 2,
-  RunBandspecificLorentz = 3,
-  RunNormalLorentz = 4,
-  RunSpectrumMixing = 5,
-  RunConverter = 6,
-  RunReportEditor = 7,
-  RunLineSpectrumAddition = 8,
-};
+// The number of the next program in CONTROL.INI (suite/suite.h).
+using LaunchCode = suite::LaunchCode;
+using enum suite::LaunchCode;
 
-inline constexpr std::string_view kLaunchCodeFileName = "CONTROL.INI";
+inline constexpr std::string_view kLaunchCodeFileName = suite::kLaunchCodeFileName;
 
 // The program file of a code from 1 to 8; empty for any other code.
 std::string_view programFileName(std::uint8_t code);

@@ -1,22 +1,21 @@
 // logo: the suite's title on the terminal for about two seconds, or until a key.
 //
-// Without a terminal it does nothing. It switches to the alternate screen, hides the
-// cursor and turns off echo and line input; every way out (its end, a key, a signal)
-// puts all of that back.
+// Without a terminal it does nothing. The title is drawn on the text screen of a text
+// session, which takes the terminal over (alternate screen, no echo, no line input) and
+// gives it back at every way out: its end, a key, a request to end, a fatal signal.
 #include <array>
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <poll.h>
-#include <string>
+#include <cstdint>
 #include <string_view>
-#include <sys/ioctl.h>
-#include <termios.h>
-#include <unistd.h>
+
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/terminal/terminal.h"
+#include "platform/textscreen.h"
+#include "platform/textsession.h"
 
 namespace {
 
-constexpr auto kShowTime = std::chrono::milliseconds(2000);
+constexpr std::int64_t kShowMs = 2000;
 
 constexpr std::array<std::string_view, 5> kTitle = {
     "O R V A - P C",
@@ -26,104 +25,37 @@ constexpr std::array<std::string_view, 5> kTitle = {
     "Suite V1.0E   -   Engine ORVA V 7.0  1994",
 };
 
-constexpr std::string_view kEnter = "\033[?1049h\033[?25l\033[0m\033[2J";
-constexpr std::string_view kLeave = "\033[0m\033[2J\033[?25h\033[?1049l";
+constexpr std::uint8_t kTitleAttr = 0x0F;  // the first line bright
+constexpr std::uint8_t kTextAttr = 0x07;
+constexpr pc::CursorShape kHiddenCursor{0x20, 0};
 
-termios savedSettings;
-
-void writeAll(std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = write(STDOUT_FILENO, text.data(), text.size());
-    if (n <= 0) return;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
-
-// Async-signal-safe: only write and tcsetattr.
-void restoreTerminal() {
-  writeAll(kLeave);
-  tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
-}
-
-void onSignal(int sig) {
-  restoreTerminal();
-  signal(sig, SIG_DFL);
-  raise(sig);
-}
-
-// The terminal in title mode for the guard's lifetime.
-class TitleMode {
- public:
-  TitleMode() {
-    for (int sig : kSignals) signal(sig, onSignal);
-    termios raw = savedSettings;
-    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG));
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-    writeAll(kEnter);
-  }
-  ~TitleMode() {
-    restoreTerminal();
-    for (int sig : kSignals) signal(sig, SIG_DFL);
-  }
-  TitleMode(const TitleMode&) = delete;
-  TitleMode& operator=(const TitleMode&) = delete;
-
- private:
-  static constexpr std::array<int, 9> kSignals = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGABRT,
-                                                  SIGSEGV, SIGBUS,  SIGFPE,  SIGILL};
-};
-
-// The title, centred on the terminal (80 x 25 when it does not tell its size).
-void drawTitle() {
-  winsize ws{};
-  int cols = 80, rows = 25;
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
-    cols = ws.ws_col;
-    rows = ws.ws_row;
-  }
-  std::string out;
-  int top = (rows - static_cast<int>(kTitle.size())) / 2 + 1;
+// The title, centred on the screen, with the cursor hidden.
+void drawTitle(pc::TextScreen& s) {
+  const int top = (pc::kScreenRows - static_cast<int>(kTitle.size())) / 2 + 1;
   for (std::size_t i = 0; i < kTitle.size(); ++i) {
-    int col = (cols - static_cast<int>(kTitle[i].size())) / 2 + 1;
-    out += "\033[" + std::to_string(top + static_cast<int>(i)) + ";" +
-           std::to_string(col < 1 ? 1 : col) + "H";
-    out += i == 0 ? "\033[1m" : "";
-    out += kTitle[i];
-    out += "\033[0m";
+    const int col = (pc::kScreenCols - static_cast<int>(kTitle[i].size())) / 2 + 1;
+    s.writeText(col, top + static_cast<int>(i), kTitle[i], i == 0 ? kTitleAttr : kTextAttr);
   }
-  writeAll(out);
+  s.setCursorShape(kHiddenCursor);
 }
 
 // Waits until the show time is over or a key comes; the key is read, not passed on.
 void waitForKeyOrTime() {
-  using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + kShowTime;
-  for (;;) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) return;
-    pollfd in{STDIN_FILENO, POLLIN, 0};
-    int rc = poll(&in, 1, static_cast<int>(left.count()));
-    if (rc < 0) continue;  // interrupted: wait for the rest of the time
-    if (rc == 0) return;
-    if (in.revents & POLLIN) {
-      char keys[64];
-      (void)!read(STDIN_FILENO, keys, sizeof keys);
+  const std::int64_t end = pc::elapsedMilliseconds() + kShowMs;
+  for (std::int64_t left = kShowMs; left > 0; left = end - pc::elapsedMilliseconds()) {
+    if (pc::keyPressedWithin(static_cast<int>(left))) {
+      pc::readPcKey();
+      return;
     }
-    return;
   }
 }
 
 }  // namespace
 
 int main() {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return 0;
-  if (tcgetattr(STDIN_FILENO, &savedSettings) != 0) return 0;
-  const char* term = std::getenv("TERM");
-  if (term == nullptr || std::string_view(term) == "dumb") return 0;
-  TitleMode mode;
-  drawTitle();
+  if (!pc::terminalAvailable()) return 0;
+  pc::TextSession session;
+  drawTitle(pc::screen());
   waitForKeyOrTime();
   return 0;
 }

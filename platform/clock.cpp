@@ -4,23 +4,15 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/machine.h"
+
 namespace pc {
 
 namespace {
 
 using namespace std::chrono;
 
-struct ClockState {
-  steady_clock::time_point origin = steady_clock::now();
-  bool isVirtual = false;
-  std::int64_t virtualMs = 0;
-  DateTime virtualStart;
-};
-
-ClockState& state() {
-  static ClockState s;
-  return s;
-}
+ClockState& state() { return machine().clock; }
 
 constexpr std::int64_t kMsPerDay = 86400000;
 

@@ -1,6 +1,7 @@
 #include "platform/console.h"
 
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/speaker.h"
 
 namespace pc {
@@ -11,51 +12,51 @@ void Console::window(int x1, int y1, int x2, int y2) {
   top_ = y1;
   right_ = x2;
   bottom_ = y2;
-  s_.setCursor(left_, top_);
+  s_.get().setCursor(left_, top_);
 }
 
 void Console::gotoXY(int x, int y) {
   int col = left_ + x - 1, row = top_ + y - 1;
   if (x < 1 || y < 1 || col > right_ || row > bottom_) return;
-  s_.setCursor(col, row);
+  s_.get().setCursor(col, row);
 }
 
-int Console::whereX() const { return s_.cursorCol() - left_ + 1; }
-int Console::whereY() const { return s_.cursorRow() - top_ + 1; }
+int Console::whereX() const { return s_.get().cursorCol() - left_ + 1; }
+int Console::whereY() const { return s_.get().cursorRow() - top_ + 1; }
 
 void Console::textColor(int c) { attr_ = std::uint8_t((attr_ & 0x70) | (c & 0x8F)); }
 void Console::textBackground(int c) { attr_ = std::uint8_t((attr_ & 0x8F) | ((c & 0x07) << 4)); }
 
 void Console::clrScr() {
-  s_.fillRect(left_, top_, right_, bottom_, Cell{' ', attr_});
-  s_.setCursor(left_, top_);
+  s_.get().fillRect(left_, top_, right_, bottom_, Cell{' ', attr_});
+  s_.get().setCursor(left_, top_);
 }
 
 void Console::clrEol() {
-  s_.fillRect(s_.cursorCol(), s_.cursorRow(), right_, s_.cursorRow(), Cell{' ', attr_});
+  s_.get().fillRect(s_.get().cursorCol(), s_.get().cursorRow(), right_, s_.get().cursorRow(), Cell{' ', attr_});
 }
 
 void Console::lineFeed() {
-  if (s_.cursorRow() < bottom_)
-    s_.setCursor(s_.cursorCol(), s_.cursorRow() + 1);
+  if (s_.get().cursorRow() < bottom_)
+    s_.get().setCursor(s_.get().cursorCol(), s_.get().cursorRow() + 1);
   else
-    s_.scrollUp(left_, top_, right_, bottom_, Cell{' ', attr_});
+    s_.get().scrollUp(left_, top_, right_, bottom_, Cell{' ', attr_});
 }
 
 void Console::writeChar(std::uint8_t ch) {
-  int col = s_.cursorCol();
+  int col = s_.get().cursorCol();
   switch (ch) {
     case 7: beep(); return;
-    case 8: if (col > left_) s_.setCursor(col - 1, s_.cursorRow()); return;
-    case 13: s_.setCursor(left_, s_.cursorRow()); return;
+    case 8: if (col > left_) s_.get().setCursor(col - 1, s_.get().cursorRow()); return;
+    case 13: s_.get().setCursor(left_, s_.get().cursorRow()); return;
     case 10: lineFeed(); return;
     default: break;
   }
-  s_.setCell(col, s_.cursorRow(), Cell{ch, attr_});
+  s_.get().setCell(col, s_.get().cursorRow(), Cell{ch, attr_});
   if (col < right_) {
-    s_.setCursor(col + 1, s_.cursorRow());
+    s_.get().setCursor(col + 1, s_.get().cursorRow());
   } else {
-    s_.setCursor(left_, s_.cursorRow());
+    s_.get().setCursor(left_, s_.get().cursorRow());
     lineFeed();
   }
 }
@@ -89,9 +90,6 @@ std::string Console::readLn(std::size_t capacity) {
   return line;
 }
 
-Console& console() {
-  static Console c(screen());
-  return c;
-}
+Console& console() { return machine().console; }
 
 }  // namespace pc

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -51,7 +52,7 @@ class Console {
  private:
   void writeChar(std::uint8_t ch);
   void lineFeed();
-  TextScreen& s_;
+  std::reference_wrapper<TextScreen> s_;
   int left_ = 1, top_ = 1, right_ = kScreenCols, bottom_ = kScreenRows;
   std::uint8_t attr_ = 0x07;
 };

@@ -10,21 +10,14 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/machine.h"
 #include "platform/runerror.h"
 
 namespace pc {
 
 namespace {
 
-struct Hooks {
-  FileFaultHook fault;
-  CriticalErrorHook critical;
-};
-
-Hooks& hooks() {
-  static Hooks h;
-  return h;
-}
+FileHooks& hooks() { return machine().fileHooks; }
 
 // Runs `call` (which returns 0 or an errno) after the fault hook, answering device
 // failures through the critical-error hook. Returns 0 when done or skipped. A transfer
@@ -218,9 +211,10 @@ int DosFile::open(std::string_view path, FileMode mode) {
   if (mode == FileMode::Replace) return openForReplace();
 
   int flags = O_RDWR | (mode == FileMode::Append ? O_APPEND : 0);
+  if (mode == FileMode::Rewrite) flags = O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY;
   int fd = -1;
   int err = attempt(FileOp::Open, path_, true, nullptr, [&] {
-    fd = ::open(path_.c_str(), flags | O_CLOEXEC);
+    fd = ::open(path_.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) return openErrno(path_);
     struct stat st;
     if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -390,6 +384,18 @@ int DosFile::writeThrough() {
   }
   tempPath_.clear();
   return err;
+}
+
+int DosFile::readRest(std::string& bytes, std::size_t maxBytes) {
+  bytes.clear();
+  char chunk[65536];
+  for (;;) {
+    std::size_t got = 0;
+    if (int err = read(chunk, sizeof chunk, got); err != 0) return err;
+    if (got == 0) return 0;
+    if (got > maxBytes - bytes.size()) return kNotEnoughMemory;
+    bytes.append(chunk, got);
+  }
 }
 
 int writeFileSafely(std::string_view path, std::string_view bytes) {

@@ -92,6 +92,7 @@ enum class FileMode {
   Update,   // an existing file, read and write
   Replace,  // create or replace safely, keeping the file's identity (see above)
   Append,   // an existing file, written at its end; a final ^Z is removed first
+  Rewrite,  // created or emptied and written directly: what is written is there at once
 };
 
 class DosFile {
@@ -107,6 +108,9 @@ class DosFile {
   // Reads up to `n` bytes; `got` is the count read (0 at the end).
   int read(void* buffer, std::size_t n, std::size_t& got);
   int write(const void* data, std::size_t n);
+  // Reads from the position to the end into `bytes`; more than `maxBytes` is refused
+  // with kNotEnoughMemory.
+  int readRest(std::string& bytes, std::size_t maxBytes = SIZE_MAX);
   int seek(std::int64_t position);
   int size(std::int64_t& bytes);
   // Closes the file; in Replace mode the new contents take the target's place.
@@ -150,17 +154,5 @@ struct WholeFile {
 // `limit` bytes; a file that holds more comes back `cut`. The memory is taken as the
 // bytes arrive, never more than the bound, whatever size the file claims.
 WholeFile readWholeFile(std::string_view path, std::size_t limit);
-
-}  // namespace pc
-
-namespace pc {
-
-// Whether files can be created in `directory` (a path with or without its final '/';
-// empty: the current directory) by this user.
-bool canCreateFilesIn(std::string_view directory);
-
-// The time the file `path` (looked up as DOS would) was last written, in nanoseconds
-// since 1970; the DOS error number (0 = found).
-int fileWriteTime(std::string_view path, std::int64_t& nanoseconds);
 
 }  // namespace pc

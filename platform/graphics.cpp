@@ -11,22 +11,6 @@ namespace pc {
 
 namespace {
 
-struct AdapterGeometry {
-  int driver, mode, maxX, maxY, maxColor;
-  bool monochrome;
-};
-
-AdapterGeometry geometryOf(GraphicsAdapter adapter) {
-  switch (adapter) {
-    case GraphicsAdapter::kEga: return {kEga, kEgaHi, 639, 349, 15, false};
-    case GraphicsAdapter::kEgaMono: return {kEgaMono, kEgaMonoHi, 639, 349, 3, true};
-    case GraphicsAdapter::kHercules: return {kHercMono, kHercMonoHi, 719, 347, 1, true};
-    case GraphicsAdapter::kUnsupported: return {kCga, kCgaHi, 639, 199, 1, true};
-    case GraphicsAdapter::kVga: break;
-  }
-  return {kVga, kVgaHi, 639, 479, 15, false};
-}
-
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
@@ -60,23 +44,15 @@ std::string graphErrorMsg(int result) {
 
 GraphicsOptions graphicsOptionsFromEnvironment() {
   GraphicsOptions o;
-  const std::string adapter = environment("ORVA_GRAPHICS_ADAPTER");
-  if (adapter == "ega") o.adapter = GraphicsAdapter::kEga;
-  else if (adapter == "egamono") o.adapter = GraphicsAdapter::kEgaMono;
-  else if (adapter == "hercules") o.adapter = GraphicsAdapter::kHercules;
-  else if (adapter == "unsupported") o.adapter = GraphicsAdapter::kUnsupported;
-  if (environment("ORVA_SCREEN") == "headless") o.backend = GraphicsBackendKind::kHeadless;
-  else if (!environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty())
-    o.backend = GraphicsBackendKind::kWindow;
+  o.adapter = adapterFromEnvironment();
+  o.backend = graphicsBackendFromEnvironment();
   if (const std::string dir = environment("ORVA_FONT_DIR"); !dir.empty()) o.fontDir = dir;
   o.pngPath = environment("ORVA_GRAPHICS_PNG");
   return o;
 }
 
 GraphDetection detectGraph(const GraphicsOptions& options) {
-  if (options.backend == GraphicsBackendKind::kNone) return {kGrNotDetected, 0};
-  const AdapterGeometry g = geometryOf(options.adapter);
-  return {g.driver, g.mode};
+  return detectAdapter(options.adapter, options.backend);
 }
 
 Graphics::Graphics(GraphicsOptions options) : options_(std::move(options)) {}

@@ -1,10 +1,9 @@
 // The graphics screen: the BGI-style operations the plot library and the viewer use,
 // over a 16-colour indexed framebuffer shown in an SDL2 window or kept headless.
 //
-// It presents a VGA adapter (640 x 480, 16 colours); EGA, EGA monochrome and Hercules
-// geometries, and an adapter the plot library does not support, can be selected for
-// tests. Coordinates are relative to the current viewport and carried in 64-bit integers;
-// drawing clips to the viewport (clipping on) or to the screen (clipping off).
+// It presents the adapter of platform/adapter.h. Coordinates are relative to the current
+// viewport and carried in 64-bit integers; drawing clips to the viewport (clipping on)
+// or to the screen (clipping off).
 //
 // Selection from the environment (see graphicsOptionsFromEnvironment):
 //   ORVA_SCREEN=headless     no window: the framebuffer only (keys come from the script
@@ -24,26 +23,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/adapter.h"
 #include "platform/font8x8.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
 
 namespace pc {
-
-// Driver and mode numbers as detection reports them.
-enum GraphDriver : int { kDetect = 0, kCga = 1, kEga = 3, kEgaMono = 5, kHercMono = 7, kVga = 9 };
-enum GraphMode : int { kHercMonoHi = 0, kEgaHi = 1, kVgaHi = 2, kEgaMonoHi = 3, kCgaHi = 4 };
-
-// Graphics results: 0 success, negative an error.
-enum GraphResult : int {
-  kGrOk = 0,
-  kGrNoInitGraph = -1,
-  kGrNotDetected = -2,
-  kGrFontNotFound = -8,
-  kGrInvalidMode = -10,
-  kGrError = -11,
-  kGrInvalidFontNum = -14,
-};
 
 // The message text for a graphics result.
 std::string graphErrorMsg(int result);
@@ -68,9 +53,6 @@ struct TextSettingsType {
 };
 
 using PointType = PixelPoint;
-
-enum class GraphicsAdapter { kVga, kEga, kEgaMono, kHercules, kUnsupported };
-enum class GraphicsBackendKind { kNone, kHeadless, kWindow };
 
 // The window pointer on the framebuffer: a pixel (clamped to the screen), the screen's
 // size, and the held buttons (bit 0 left, bit 1 right).
@@ -99,10 +81,6 @@ struct GraphicsOptions {
 };
 
 GraphicsOptions graphicsOptionsFromEnvironment();
-
-struct GraphDetection {
-  int driver, mode;
-};
 
 // What detection finds for these options: the adapter's driver and mode, or driver
 // kGrNotDetected when there is no backend.

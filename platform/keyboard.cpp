@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/runerror.h"
+#include "platform/machine.h"
 
 namespace pc {
 
@@ -63,27 +64,14 @@ int modIndex(std::uint8_t shifts) {
   return 0;
 }
 
-struct Queue {
-  std::deque<PcKey> keys;
-  std::optional<std::uint8_t> pendingScan;  // second half of an extended key
-  std::uint8_t shifts = 0;
-  InputWait wait;
-  bool breakCheck = false;
-  bool breakTyped = false;  // a Ctrl-C came while the break check is on
-  BreakPoll breakPoll;
-};
-
-Queue& queue() {
-  static Queue q;
-  return q;
-}
+KeyQueue& queue() { return machine().keys; }
 
 void endOnBreak() {
   if (queue().breakTyped) interruptProgram();
 }
 
 void fillQueue(int timeoutMs) {
-  Queue& q = queue();
+  KeyQueue& q = queue();
   if (q.keys.empty() && q.wait) q.wait(timeoutMs);
   endOnBreak();
 }
@@ -142,7 +130,7 @@ std::string keyName(PcKey key) {
 }
 
 std::uint8_t readKey() {
-  Queue& q = queue();
+  KeyQueue& q = queue();
   if (q.pendingScan) {
     std::uint8_t scan = *q.pendingScan;
     q.pendingScan.reset();
@@ -154,7 +142,7 @@ std::uint8_t readKey() {
 }
 
 PcKey readPcKey() {
-  Queue& q = queue();
+  KeyQueue& q = queue();
   endOnBreak();
   while (q.keys.empty()) {
     if (!q.wait) throw std::logic_error("readKey: no keyboard backend is open");
@@ -170,21 +158,21 @@ PcKey readPcKey() {
 bool keyPressed() { return keyPressedWithin(0); }
 
 bool keyPressedWithin(int timeoutMs) {
-  Queue& q = queue();
+  KeyQueue& q = queue();
   if (q.pendingScan) return true;
   fillQueue(std::max(timeoutMs, 0));
   return !q.keys.empty();
 }
 
 void unreadKey(PcKey key) {
-  Queue& q = queue();
+  KeyQueue& q = queue();
   if (q.keys.size() < kKeyQueueSize) q.keys.push_front(key);
 }
 
 std::uint8_t shiftState() { return queue().shifts; }
 
 void pushKey(PcKey key) {
-  Queue& q = queue();
+  KeyQueue& q = queue();
   if (q.breakCheck && key == charKey(3)) {
     q.breakTyped = true;
     return;
@@ -195,7 +183,7 @@ void pushKey(PcKey key) {
 void setBreakCheck(bool on) { queue().breakCheck = on; }
 
 void checkBreak() {
-  Queue& q = queue();
+  KeyQueue& q = queue();
   if (!q.breakCheck) return;
   if (q.breakPoll) q.breakPoll();
   endOnBreak();
@@ -210,7 +198,7 @@ void setInputWait(InputWait wait) { queue().wait = std::move(wait); }
 InputWait inputWait() { return queue().wait; }
 
 void clearKeyQueue() {
-  Queue& q = queue();
+  KeyQueue& q = queue();
   q.keys.clear();
   q.pendingScan.reset();
 }

@@ -2,38 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/machine.h"
+
 namespace pc {
 
 namespace {
 
-struct Mouse {
-  bool present = false;
-  int buttonCount = 0;
-  MouseState state;
-  int minX = 0, maxX = 8 * kScreenCols - 1;
-  int minY = 0, maxY = 8 * kScreenRows - 1;
-  int shown = -1;  // the driver's counter: the cursor is shown at 0
-  std::uint16_t screenMask = 0x77FF;
-  std::uint16_t cursorMask = 0x7700;
-};
+MouseHooks& hooks() { return machine().mouseHooks; }
 
-// Kept apart from the driver state: a reset does not remove the backend's hooks.
-struct MouseHooks {
-  std::function<void()> poll;
-  std::function<void(int, int)> mover;
-};
+MouseDriver& mouse() { return machine().mouse; }
 
-MouseHooks& hooks() {
-  static MouseHooks h;
-  return h;
-}
-
-Mouse& mouse() {
-  static Mouse m;
-  return m;
-}
-
-void clampPosition(Mouse& m) {
+void clampPosition(MouseDriver& m) {
   m.state.x = std::clamp(m.state.x, m.minX, std::max(m.minX, m.maxX));
   m.state.y = std::clamp(m.state.y, m.minY, std::max(m.minY, m.maxY));
 }
@@ -46,10 +25,10 @@ void setRange(int& lo, int& hi, int a, int b) {
 }  // namespace
 
 int mouseReset() {
-  Mouse& m = mouse();
+  MouseDriver& m = mouse();
   bool present = m.present;
   int buttons = m.buttonCount;
-  m = Mouse{};
+  m = MouseDriver{};
   m.present = present;
   m.buttonCount = buttons;
   m.state.x = 8 * kScreenCols / 2;
@@ -58,12 +37,12 @@ int mouseReset() {
 }
 
 void showMouseCursor() {
-  Mouse& m = mouse();
+  MouseDriver& m = mouse();
   if (m.shown < 0) ++m.shown;
 }
 
 bool hideMouseCursor() {
-  Mouse& m = mouse();
+  MouseDriver& m = mouse();
   bool was = m.shown == 0;
   --m.shown;
   return was;
@@ -75,7 +54,7 @@ MouseState mouseState() {
 }
 
 void setMousePosition(int x, int y) {
-  Mouse& m = mouse();
+  MouseDriver& m = mouse();
   m.state.x = x;
   m.state.y = y;
   clampPosition(m);
@@ -83,13 +62,13 @@ void setMousePosition(int x, int y) {
 }
 
 void setMouseRangeX(int min, int max) {
-  Mouse& m = mouse();
+  MouseDriver& m = mouse();
   setRange(m.minX, m.maxX, min, max);
   clampPosition(m);
 }
 
 void setMouseRangeY(int min, int max) {
-  Mouse& m = mouse();
+  MouseDriver& m = mouse();
   setRange(m.minY, m.maxY, min, max);
   clampPosition(m);
 }
@@ -110,14 +89,14 @@ void setMouseHardware(bool present, int buttons) {
 MouseHardware mouseHardware() { return {mouse().present, mouse().buttonCount}; }
 
 void setMouseState(int x, int y, int buttons) {
-  Mouse& m = mouse();
+  MouseDriver& m = mouse();
   if (!m.present) return;
   m.state = MouseState{x, y, buttons & (kLeftButton | kRightButton)};
   clampPosition(m);
 }
 
 MouseRange mouseRange() {
-  const Mouse& m = mouse();
+  const MouseDriver& m = mouse();
   return {m.minX, m.maxX, m.minY, m.maxY};
 }
 
@@ -128,7 +107,7 @@ std::function<void()> mousePoll() { return hooks().poll; }
 void setMouseMover(std::function<void(int, int)> mover) { hooks().mover = std::move(mover); }
 
 Cell displayedCell(const TextScreen& s, int col, int row) {
-  const Mouse& m = mouse();
+  const MouseDriver& m = mouse();
   Cell c = s.cell(col, row);
   if (!m.present || m.shown != 0 || col != mouseColumn() || row != mouseRow()) return c;
   auto word = std::uint16_t((c.attr << 8) | c.ch);

@@ -1,6 +1,8 @@
-// Fixed-point and integer text: exact decimal digits of the binary value.
+// Fixed-point, integer and hexadecimal text: exact digits of the binary value.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -160,6 +162,23 @@ std::string formatInteger(std::int64_t value, int width) {
   } while (magnitude != 0);
   if (value < 0) digits.insert(0, 1, '-');
   return padLeft(std::move(digits), width);
+}
+
+std::string formatExponent(long double value, int width, int decimals) {
+  if (std::isnan(value)) return padLeft("NAN", width);
+  if (std::isinf(value)) return padLeft(value < 0 ? "-INF" : "INF", width);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*LE", std::clamp(decimals, 0, 30), value);
+  return padLeft(buf, width);
+}
+
+std::string formatHex(std::int32_t value, int digits) {
+  static constexpr char kHexDigits[] = "0123456789ABCDEF";
+  const int count = std::clamp(digits, 1, 8);
+  std::uint32_t bits = static_cast<std::uint32_t>(value);
+  std::string text(static_cast<std::size_t>(count), '0');
+  for (int i = count - 1; i >= 0; --i, bits >>= 4) text[static_cast<std::size_t>(i)] = kHexDigits[bits & 0xF];
+  return text;
 }
 
 }  // namespace pc

@@ -12,6 +12,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "platform/machine.h"
 #include <utility>
 #include <vector>
 
@@ -188,10 +190,7 @@ bool PrinterSink::write(std::string_view bytes) {
 
 namespace {
 
-std::array<std::unique_ptr<PrinterSink>, 2>& ports() {
-  static std::array<std::unique_ptr<PrinterSink>, 2> sinks;
-  return sinks;
-}
+std::array<std::unique_ptr<PrinterSink>, 2>& ports() { return machine().printers; }
 
 PrinterSink* port(int printer) {
   if (printer < 0 || printer > 1) return nullptr;

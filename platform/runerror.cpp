@@ -9,23 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "platform/machine.h"
+
 namespace pc {
 
 namespace {
 
-struct Chain {
-  std::vector<std::pair<int, ExitProc>> procs;
-  int nextToken = 1;
-  int lastError = 0;
-  std::string place;
-  int exitCode = 0;
-  bool atexitInstalled = false;
-};
+ExitChain& chain() { return machine().exitChain; }
 
-Chain& chain() {
-  static Chain c;
-  return c;
-}
+// The chain runs at process exit too; that registration is made once and cannot be undone.
+bool atexitInstalled = false;
 
 void runChainAtExit() { runExitProcs(); }
 
@@ -63,10 +56,10 @@ int dosErrorFromErrno(int err, bool writing) {
 }
 
 int addExitProc(ExitProc proc) {
-  Chain& c = chain();
-  if (!c.atexitInstalled) {
+  ExitChain& c = chain();
+  if (!atexitInstalled) {
     std::atexit(runChainAtExit);
-    c.atexitInstalled = true;
+    atexitInstalled = true;
   }
   c.procs.emplace_back(c.nextToken, std::move(proc));
   return c.nextToken++;

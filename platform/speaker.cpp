@@ -3,20 +3,20 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/machine.h"
 #include "platform/textsession.h"
 
 namespace pc {
 
 namespace {
 
-bool g_soundOn = true;
 constexpr int kBeepHz = 800;
 constexpr int kBeepMs = 50;
 
 }  // namespace
 
 void sound(int hz) {
-  if (!g_soundOn) return;
+  if (!machine().soundOn) return;
   if (TextBackend* b = activeTextBackend()) b->sound(hz);
 }
 
@@ -42,10 +42,10 @@ void tone(int hz, int ms) {
 void beep() { tone(kBeepHz, kBeepMs); }
 
 void setSoundEnabled(bool on) {
-  g_soundOn = on;
+  machine().soundOn = on;
   if (!on) noSound();
 }
 
-bool soundEnabled() { return g_soundOn; }
+bool soundEnabled() { return machine().soundOn; }
 
 }  // namespace pc

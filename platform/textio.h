@@ -44,6 +44,14 @@ inline constexpr std::size_t kMaxTextFileBytes = std::size_t(64) << 20;
 
 std::string formatFixed(long double value, int width, int decimals);
 std::string formatInteger(std::int64_t value, int width);
+// Exponent form: one digit, the point, `decimals` digits, 'E', the exponent's sign and
+// at least two digits ("-1.2346E+05"), right-aligned in `width` columns; NaN and the
+// infinities as formatFixed writes them. Rounded to nearest, halfway to even, as the C
+// library's %E does.
+std::string formatExponent(long double value, int width, int decimals);
+// The lowest `digits` hexadecimal digits of value (taken as unsigned 32 bits), upper
+// case with leading zeros; digits is limited to 1..8: (255, 4) gives "00FF".
+std::string formatHex(std::int32_t value, int digits);
 
 // Val: 0 when `text` is a whole number, else the 1-based position of the first character
 // that does not fit (the text's length + 1 when it ends too early or its value is too

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/machine.h"
+
 namespace pc {
 
 TextScreen::TextScreen() : cells_(kScreenCells) {}
@@ -82,9 +84,6 @@ CursorShape TextScreen::normalCursor() const {
   return monochrome() ? CursorShape{12, 13} : CursorShape{6, 7};
 }
 
-TextScreen& screen() {
-  static TextScreen s;
-  return s;
-}
+TextScreen& screen() { return machine().screen; }
 
 }  // namespace pc

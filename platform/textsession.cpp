@@ -5,6 +5,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/runerror.h"
 #include "platform/terminal/terminal.h"
@@ -12,8 +13,6 @@
 namespace pc {
 
 namespace {
-
-TextSession* g_active = nullptr;
 
 std::unique_ptr<TextBackend> backendFromEnvironment() {
   const char* kind = std::getenv("ORVA_SCREEN");
@@ -27,10 +26,14 @@ TextSession::TextSession() : TextSession(backendFromEnvironment()) {}
 
 TextSession::TextSession(std::unique_ptr<TextBackend> backend)
     : backend_(std::move(backend)), shown_(kScreenCells) {
-  g_active = this;
+  machine().session = this;
   screen().setVideoMode(backend_->videoMode());
   setInputWait([this](int timeoutMs) {
-    flush();
+    // A poll for keys (no wait) draws only when a draw is due, as long work does.
+    if (timeoutMs == 0)
+      flushIfDue();
+    else
+      flush();
     if (backend_) backend_->waitInput(timeoutMs);
   });
   setBreakPoll([this] {
@@ -50,7 +53,7 @@ void TextSession::close() {
   setInputWait(nullptr);
   setBreakPoll(nullptr);
   backend_.reset();
-  if (g_active == this) g_active = nullptr;
+  if (machine().session == this) machine().session = nullptr;
 }
 
 void TextSession::flush() {
@@ -77,26 +80,26 @@ void TextSession::flushIfDue() {
   if (std::chrono::steady_clock::now() - lastFlush_ >= std::chrono::milliseconds(50)) flush();
 }
 
-TextBackend* activeTextBackend() { return g_active ? &g_active->backend() : nullptr; }
+TextBackend* activeTextBackend() { return machine().session ? &machine().session->backend() : nullptr; }
 
 void flushScreen() {
-  if (g_active) g_active->flush();
+  if (machine().session) machine().session->flush();
 }
 
 void flushIfDue() {
-  if (g_active) g_active->flushIfDue();
+  if (machine().session) machine().session->flushIfDue();
 }
 
 void suspendScreen() {
-  if (!g_active) return;
-  g_active->flush();
-  g_active->backend().suspend();
+  if (!machine().session) return;
+  machine().session->flush();
+  machine().session->backend().suspend();
 }
 
 void resumeScreen() {
-  if (!g_active) return;
-  g_active->backend().resume();
-  g_active->flush();
+  if (!machine().session) return;
+  machine().session->backend().resume();
+  machine().session->flush();
 }
 
 }  // namespace pc

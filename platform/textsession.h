@@ -7,7 +7,8 @@
 // program ends through the exit chain (pc::halt, pc::runError, std::exit).
 //
 // The screen reaches the device only through `flushScreen`, which the session calls
-// before every key wait and every delay; during long work without waits a program calls
+// before every key wait and every delay (a poll for a key that does not wait draws only
+// when a draw is due, as `flushIfDue` does); during long work without waits a program calls
 // `flushIfDue()` (cheap; it draws at most every 50 ms). Programs never flush by hand.
 #pragma once
 

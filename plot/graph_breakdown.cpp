@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "forms/textconv.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/runerror.h"
+#include "platform/textio.h"
 #include "plot/graph_internal.h"
 
 namespace plot {
@@ -84,7 +84,7 @@ void GraphBreakdown() {
     label("run-time error ................: ");
     c.writeLn(std::to_string(code));
     label("error address .................: ");
-    c.write(forms::HexStr(kErrorSegment, 4) + ":" + forms::HexStr(kErrorOffset, 4));
+    c.write(pc::formatHex(kErrorSegment, 4) + ":" + pc::formatHex(kErrorOffset, 4));
   } else {
     c.writeLn(GraphExitText(code));
   }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/console.h"
+#include "platform/machine.h"
 #include "platform/runerror.h"
 #include "platform/textscreen.h"
 #include "plot/graph_internal.h"
@@ -14,10 +15,16 @@ namespace {
 
 constexpr std::size_t kStatementNameLength = 20;
 
-std::unique_ptr<pc::Graphics>& screenSlot() {
-  static std::unique_ptr<pc::Graphics> g;
-  return g;
-}
+// GRAPH's state and its graphics screen, kept with the machine so that its reset
+// renews them (the screen is closed first).
+struct GraphUnit {
+  GraphState state;
+  std::unique_ptr<pc::Graphics> screen;
+};
+
+GraphUnit& unit() { return pc::machine().slot<GraphUnit>(); }
+
+std::unique_ptr<pc::Graphics>& screenSlot() { return unit().screen; }
 
 // A new screen with the options of the environment (adapter, window or headless).
 pc::Graphics& renewGraphics() {
@@ -39,10 +46,7 @@ std::uint8_t deviceOf(int driver) {
 
 }  // namespace
 
-GraphState& graphState() {
-  static GraphState s;
-  return s;
-}
+GraphState& graphState() { return unit().state; }
 
 pc::Graphics& graphics() {
   auto& g = screenSlot();

@@ -15,9 +15,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dosfile.h"
+
 namespace plot {
 
-// The plot file: created or emptied, written through without buffering, closed once.
+// The plot file: created or emptied, written through without buffering, closed once;
+// a DOS file (platform/dosfile.h) with its error mapping and critical-error hook.
 class PlotFile {
  public:
   PlotFile() = default;
@@ -33,7 +36,7 @@ class PlotFile {
   bool close();
 
  private:
-  int fd_ = -1;
+  pc::DosFile file_;
 };
 
 struct HpglError {

@@ -6,7 +6,8 @@ ORVA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ORVA_PACKAGES=(g++ cmake ninja-build pkg-config
                libeigen3-dev libncurses-dev libsdl2-dev libpng-dev console-setup-linux)
 # What only the tests and the benchmark need besides.
-ORVA_TEST_PACKAGES=(libgtest-dev libgmock-dev liblapack-dev tmux xvfb hp2xx)
+ORVA_TEST_PACKAGES=(libgtest-dev libgmock-dev liblapack-dev tmux xvfb hp2xx
+                    clang python3)
 
 # orva_install_packages PACKAGE...: installs those that are missing, without the
 # packages they merely recommend.

@@ -10,6 +10,7 @@
 
 #include "platform/real48.h"
 #include "shell/settings.h"
+#include "suite/suite.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,23 +20,24 @@
 namespace shell {
 
 // The LaunchCodes the shell hands over.
-inline constexpr std::uint8_t kLaunchExit = 0;
-inline constexpr std::uint8_t kLaunchEngine = 2;
-inline constexpr std::uint8_t kLaunchKelb = 3;
-inline constexpr std::uint8_t kLaunchDuno = 4;
-inline constexpr std::uint8_t kLaunchRavo = 5;
-inline constexpr std::uint8_t kLaunchJovk = 6;
-inline constexpr std::uint8_t kLaunchVaskpad = 7;
-inline constexpr std::uint8_t kLaunchZolt = 8;
+// The LaunchCodes the shell hands over, and the files (suite/suite.h).
+inline constexpr std::uint8_t kLaunchExit = suite::EndSuite;
+inline constexpr std::uint8_t kLaunchEngine = suite::RunEngine;
+inline constexpr std::uint8_t kLaunchKelb = suite::RunBandspecificLorentz;
+inline constexpr std::uint8_t kLaunchDuno = suite::RunNormalLorentz;
+inline constexpr std::uint8_t kLaunchRavo = suite::RunSpectrumMixing;
+inline constexpr std::uint8_t kLaunchJovk = suite::RunConverter;
+inline constexpr std::uint8_t kLaunchVaskpad = suite::RunReportEditor;
+inline constexpr std::uint8_t kLaunchZolt = suite::RunLineSpectrumAddition;
 
-inline constexpr const char* kEngineControlFileName = "ORVA.CON";
-inline constexpr const char* kKelbParameterFileName = "KELB.INI";
-inline constexpr const char* kDunoParameterFileName = "DUNO.INI";
-inline constexpr const char* kRavoParameterFileName = "RAVO.INI";
-inline constexpr const char* kJovkParameterFileName = "JOVK.INI";
-inline constexpr const char* kZoltParameterFileName = "ZOLT.INI";
-inline constexpr const char* kVaskpadParameterFileName = "VASKPAD.INI";
-inline constexpr const char* kLaunchCodeFileName = "CONTROL.INI";
+using suite::kDunoParameterFileName;
+using suite::kEngineControlFileName;
+using suite::kJovkParameterFileName;
+using suite::kKelbParameterFileName;
+using suite::kLaunchCodeFileName;
+using suite::kRavoParameterFileName;
+using suite::kVaskpadParameterFileName;
+using suite::kZoltParameterFileName;
 
 inline constexpr std::size_t kLaunchTitleLength = 35;
 // The width of the launch windows' output-name GETs, and so the longest default name.

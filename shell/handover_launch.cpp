@@ -3,13 +3,13 @@
 #include "shell/handover.h"
 
 #include "platform/dosfile.h"
+#include "platform/files.h"
 #include "platform/runerror.h"
-#include "platform/textio.h"
 
 namespace shell {
 
 bool WriteLaunchCodeFile(std::uint8_t code) {
-  return pc::writeFileSafely(kLaunchCodeFileName, pc::formatInteger(code, 2) + "\r\n") == 0;
+  return pc::writeFileSafely(kLaunchCodeFileName, suite::launchCodeText(code)) == 0;
 }
 
 void HandOverToLauncher(std::uint8_t code) {

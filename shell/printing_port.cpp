@@ -1,4 +1,5 @@
 // PrinterReady, SendPrinterInit and the line output to the printer port.
+#include "forms/textconv.h"
 #include "platform/printer.h"
 #include "platform/textio.h"
 #include "plot/graph.h"
@@ -16,18 +17,12 @@ bool PrinterReady(std::uint16_t port) {
 
 namespace {
 
-std::string trimBlanks(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 // The codes of the string: each '~' ends a decimal piece; invalid pieces and the text
 // after the last '~' are dropped.
 std::string printerInitCodes(const std::string& initString) {
   std::string codes;
   std::string piece;
-  for (char c : trimBlanks(initString)) {
+  for (char c : forms::TrimLeft(forms::TrimRight(initString))) {
     if (c != '~') {
       if (piece.size() < kPrinterInitLength) piece += c;
       continue;

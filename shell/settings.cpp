@@ -1,6 +1,5 @@
 // SetProgramDefaults and the test of a typed plot file name.
 #include "forms/filenames.h"
-#include "platform/dosfile.h"
 #include "shell/settings.h"
 
 #include <cctype>
@@ -10,9 +9,9 @@ namespace shell {
 
 void SetProgramDefaults(ShellSettings& settings, const std::string& programDirectory) {
   settings = ShellSettings{};
-  // An installed program's directory is seldom the user's to write; the tools' outputs
-  // then go to the working directory, where the suite works.
-  settings.dataDirectory = pc::canCreateFilesIn(programDirectory) ? programDirectory : std::string();
+  // The working directory, where the suite's programs work: the program's directory is
+  // the build or the installed tree, no place for the user's data (and often read-only).
+  settings.dataDirectory.clear();
   settings.programDirectory = programDirectory;
 }
 

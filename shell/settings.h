@@ -17,17 +17,18 @@
 #include "platform/real48.h"
 #include "shell/dataset.h"
 #include "shell/viewer.h"  // kPlotTitleLength, shared with the viewer
+#include "suite/suite.h"
 
 #include <cstdint>
 #include <string>
 
 namespace shell {
 
-inline constexpr const char* kShellSettingsFileName = "ORVA-PC.INI";
+inline constexpr const char* kShellSettingsFileName = suite::kShellSettingsFileName;
 inline constexpr std::size_t kPrinterInitLength = 29;
 inline constexpr std::size_t kAxisTextLength = 16;
 
-// The members' initial values are the program defaults but for the two directories,
+// The members' initial values are the program defaults but for the ProgramDirectory,
 // which SetProgramDefaults sets.
 struct ShellSettings {
   // The viewer's colours, 0..15.
@@ -72,8 +73,8 @@ struct ShellSettings {
 };
 
 // Every setting to its program default; the ProgramDirectory to `programDirectory`, the
-// directory of the shell's program file, and the DataDirectory to it too when files can
-// be created there, else to the working directory ("").
+// directory of the shell's program file, and the DataDirectory to the working directory
+// ("").
 void SetProgramDefaults(ShellSettings& settings, const std::string& programDirectory);
 
 // Reads ORVA-PC.INI and reloads the dataset it names into `document` (new-dataset

@@ -1,4 +1,5 @@
 // LoadShellSettings and SaveShellSettings: the eleven lines of ORVA-PC.INI.
+#include "forms/textconv.h"
 #include "platform/textio.h"
 #include "shell/dataset_detail.h"
 #include "shell/settings.h"
@@ -55,12 +56,6 @@ class SettingsReader {
   std::string error_;
 };
 
-std::string trimmed(const std::string& s) {
-  const std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 // Lines 1 to 11 into `s`.
 void readSettings(SettingsReader& in, ShellSettings& s) {
   in.nextLine();
@@ -92,7 +87,7 @@ void readSettings(SettingsReader& in, ShellSettings& s) {
   s.characterSize = static_cast<std::uint16_t>(in.integer("character size", 0, 65535));
   s.hpglCharSet = in.byte("character set", 1, 2);
   in.nextLine();
-  s.dataDirectory = trimmed(in.text(255));
+  s.dataDirectory = forms::TrimLeft(forms::TrimRight(in.text(255)));
   in.nextLine();
   s.printerInitString = in.text(kPrinterInitLength);
   in.nextLine();

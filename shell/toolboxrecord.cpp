@@ -2,11 +2,8 @@
 #include "shell/toolboxrecord.h"
 
 #include "platform/dosfile.h"
+#include "platform/files.h"
 #include "shell/settings_detail.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 namespace shell {
 namespace {
@@ -43,24 +40,15 @@ bool readStored(const std::string& path, ToolboxRecordBytes& bytes) {
 }
 
 bool writeStored(const std::string& path, const ToolboxRecordBytes& bytes) {
-  std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  pc::makeDirectories(pc::directoryPart(path));
   return pc::writeFileSafely(path, std::string(bytes.begin(), bytes.end())) == 0;
 }
 
 }  // namespace
 
 std::string ToolboxRecordPath() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  std::string base;
-  if (config != nullptr && config[0] == '/') {
-    base = config;
-  } else {
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] == '\0') return std::string();
-    base = std::string(home) + "/.config";
-  }
-  return base + "/orva-pc/toolbox.cfg";
+  const std::string base = pc::configDirectory();
+  return base.empty() ? std::string() : base + "/orva-pc/toolbox.cfg";
 }
 
 ToolboxRecordBytes EncodeToolboxRecord(const ToolboxConfigRecord& record) {

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <pthread.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,13 +41,20 @@ constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
 constexpr std::string_view kCursorStyleDefault = "\x1b[0 q";
 
 // ---- The fatal-signal restore, prepared before it is needed ----
+//
+// A request to end (SIGTERM, SIGHUP, SIGINT) that comes while the program waits for keys
+// is taken there: the program ends through the exit chain, which closes its files and
+// gives the terminal back. Any other time, and for every other fatal signal, the
+// prepared restore puts the terminal back and the signal ends the process.
 
 constexpr std::array<int, 9> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
                                               SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr std::array<int, 3> kEndSignals = {SIGTERM, SIGHUP, SIGINT};
 
 struct SignalRestore {
   volatile sig_atomic_t armed = 0;
-  int fd = -1;
+  int inFd = -1;   // the terminal whose mode is put back
+  int outFd = -1;  // where the restoring text goes
   termios saved{};
   std::array<char, 256> text{};
   std::size_t length = 0;
@@ -55,15 +63,27 @@ struct SignalRestore {
 
 SignalRestore g_restore;
 volatile sig_atomic_t g_resized = 0;
+volatile sig_atomic_t g_inKeyWait = 0;    // the program waits for keys: an end request is taken there
+volatile sig_atomic_t g_endRequested = 0;  // the end signal taken, 0 for none
+
+bool isEndSignal(int sig) { return sig == SIGTERM || sig == SIGHUP || sig == SIGINT; }
 
 extern "C" void onFatalSignal(int sig) {
+  if (g_inKeyWait && isEndSignal(sig)) {
+    g_endRequested = sig;
+    return;
+  }
   if (g_restore.armed) {
     g_restore.armed = 0;
-    ssize_t ignored = write(g_restore.fd, g_restore.text.data(), g_restore.length);
+    ssize_t ignored = write(g_restore.outFd, g_restore.text.data(), g_restore.length);
     (void)ignored;
-    tcsetattr(g_restore.fd, TCSANOW, &g_restore.saved);
+    tcsetattr(g_restore.inFd, TCSANOW, &g_restore.saved);
   }
-  // SA_RESETHAND gave the signal its default action back; it ends the process on return.
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(sig, &dfl, nullptr);
+  // Blocked until the handler returns; then its default action ends the process.
   raise(sig);
 }
 
@@ -74,8 +94,9 @@ void appendCap(std::string& s, const char* cap) {
   if (v != nullptr && v != reinterpret_cast<char*>(-1)) s += v;
 }
 
-void armSignalRestore(int fd, const termios& saved, const std::string& text) {
-  g_restore.fd = fd;
+void armSignalRestore(int inFd, int outFd, const termios& saved, const std::string& text) {
+  g_restore.inFd = inFd;
+  g_restore.outFd = outFd;
   g_restore.saved = saved;
   g_restore.length = std::min(text.size(), g_restore.text.size());
   std::memcpy(g_restore.text.data(), text.data(), g_restore.length);
@@ -87,7 +108,7 @@ void armSignalRestore(int fd, const termios& saved, const std::string& text) {
     struct sigaction sa {};
     sa.sa_handler = onFatalSignal;
     sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESETHAND;
+    sa.sa_flags = 0;  // no restart: a key wait sees the end request at once
     sigaction(kFatalSignals.at(i), &sa, nullptr);
   }
   struct sigaction sa {};
@@ -192,7 +213,7 @@ TerminalBackend::TerminalBackend() {
   appendCap(restore, "sgr0");
   appendCap(restore, "cnorm");
   appendCap(restore, "rmcup");
-  armSignalRestore(in_, saved_, restore);
+  armSignalRestore(in_, out_, saved_, restore);
   checkSize();
 }
 
@@ -314,10 +335,49 @@ void TerminalBackend::decodePending(bool& got) {
   }
 }
 
+// The end signals held back outside the poll of a key wait, so that one cannot come
+// between the look at the request and the poll.
+class EndSignalsHeld {
+ public:
+  EndSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int sig : kEndSignals) sigaddset(&held, sig);
+    pthread_sigmask(SIG_BLOCK, &held, &outside_);
+    g_inKeyWait = 1;
+  }
+  ~EndSignalsHeld() {
+    g_inKeyWait = 0;
+    pthread_sigmask(SIG_SETMASK, &outside_, nullptr);
+  }
+  EndSignalsHeld(const EndSignalsHeld&) = delete;
+  EndSignalsHeld& operator=(const EndSignalsHeld&) = delete;
+  // The mask during the poll: the end signals come through.
+  const sigset_t& outside() const { return outside_; }
+
+ private:
+  sigset_t outside_{};
+};
+
+// An end request taken during a key wait ends the program through the exit chain, with
+// the exit code a shell gives a process ended by that signal.
+void endIfRequested() {
+  if (const int sig = g_endRequested; sig != 0) {
+    g_endRequested = 0;
+    halt(128 + sig);
+  }
+}
+
 // Waits at most waitMs (-1 without end) for bytes; false when none came.
 bool TerminalBackend::readInput(int waitMs) {
   pollfd p{in_, POLLIN, 0};
-  int r = poll(&p, 1, waitMs);
+  int r = 0;
+  {
+    EndSignalsHeld held;
+    timespec limit{waitMs / 1000, (waitMs % 1000) * 1000000L};
+    r = ppoll(&p, 1, waitMs < 0 ? nullptr : &limit, &held.outside());
+  }
+  endIfRequested();
   if (r <= 0) return false;
   std::array<char, 256> buf{};
   ssize_t n = read(in_, buf.data(), buf.size());
@@ -381,6 +441,12 @@ void TerminalBackend::resume() {
 std::string terminalTooSmallMessage(int cols, int rows) {
   return "This program needs a terminal of at least 80 x 25 characters; this one has " +
          std::to_string(cols) + " x " + std::to_string(rows) + ". Please enlarge the window.";
+}
+
+bool terminalAvailable() {
+  const char* term = std::getenv("TERM");
+  return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && term != nullptr && *term != 0 &&
+         std::string_view(term) != "dumb";
 }
 
 std::unique_ptr<TextBackend> openTerminal() {

@@ -22,6 +22,10 @@ namespace pc {
 // Exit code when the terminal cannot be used (not a terminal, unknown type).
 constexpr int kTerminalUnusable = 1;
 
+// True when standard input and output are a terminal whose type (TERM) can show a full
+// screen: what openTerminal needs.
+bool terminalAvailable();
+
 // Opens the terminal on standard input and output; when that is impossible, says why on
 // the error output and ends the program with kTerminalUnusable.
 std::unique_ptr<TextBackend> openTerminal();

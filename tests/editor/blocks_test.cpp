@@ -14,6 +14,9 @@ using editortest::lines;
 using editortest::texts;
 using formstest::repeat;
 
+// File names typed at the prompts are short and relative: the test runs in its directory.
+using InDirectory = testsupport::ScopedChdir;
+
 struct Case {
   const char* what;
   std::vector<std::string> doc;

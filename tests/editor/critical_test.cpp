@@ -15,7 +15,6 @@ using editortest::lines;
 class CriticalTest : public formstest::ScreenTest {
  protected:
   void TearDown() override {
-    pc::setFileFaultHook({});
     editor::restoreCriticalErrorHandler();
     formstest::ScreenTest::TearDown();
   }

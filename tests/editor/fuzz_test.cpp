@@ -16,8 +16,7 @@ TEST_F(EditorTest, RandomKeysKeepTheDocumentSound) {
       "<Ins>", "<F1>", "<Ctrl-A>", "<Ctrl-F>", "<Ctrl-T>", "<Ctrl-Y>", "<Ctrl-W>", "<Ctrl-Z>", "<Ctrl-N>",
       "<Ctrl-P>", "<Ctrl-Q>", "<Ctrl-L>", "<Ctrl-K>y", "<Ctrl-K>c", "<Ctrl-K>v", "<Ctrl-K>w", "<Ctrl-K>r", "<Ctrl-U>", "y", "c", "v", "f", "l", "r", "w", "j", "n", "g",
   };
-  const auto cwd = std::filesystem::current_path();
-  std::filesystem::current_path(dir_);  // ^K W may create files
+  const testsupport::ScopedChdir inDir(dir_);  // ^K W may create files
   for (unsigned seed = 1; seed <= 12; ++seed) {
     std::mt19937 rng(seed);
     std::string script;
@@ -38,7 +37,6 @@ TEST_F(EditorTest, RandomKeysKeepTheDocumentSound) {
     EXPECT_TRUE(unit.findAllowed && unit.insertRedraw && unit.search.searchRedraw) << seed;
     EXPECT_EQ(unit.repeatKey, 0) << seed;
   }
-  std::filesystem::current_path(cwd);
 }
 
 }  // namespace

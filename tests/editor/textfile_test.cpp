@@ -151,8 +151,7 @@ TEST_F(TextFileTest, SaveThatFailsLeavesTheOldFileWhole) {
 
 TEST_F(TextFileTest, IniFileNameIsItsFirstLineWhole) {
   const std::string longName = std::string(150, 'd') + "/" + std::string(150, 'f') + ".LST";
-  const std::string cwd = std::filesystem::current_path();
-  std::filesystem::current_path(dir_);
+  const testsupport::ScopedChdir inDir(dir_);
   std::string name = "x";
   EXPECT_FALSE(editor::readIniFileName(name));
   EXPECT_EQ(name, "");
@@ -162,7 +161,6 @@ TEST_F(TextFileTest, IniFileNameIsItsFirstLineWhole) {
   put("VASKPAD.INI", longName + "\r\n");  // longer than 255: taken whole all the same
   EXPECT_TRUE(editor::readIniFileName(name));
   EXPECT_EQ(name, longName);
-  std::filesystem::current_path(cwd);
 }
 
 }  // namespace

@@ -180,16 +180,17 @@ TEST(SimulateCases, UsesTheHostsDate) {
   enginetest::writeFile(dir.file("ORVA.CON"), "'D.ORV' 'D.LST' 'D.SCR' 'D.XYP' 'D.FRE'");
   enginetest::writeFile(dir.file("D.ORV"), " 1 128 T\r\n     0.000  1000.000     0.001\r\n"
                                            " 1 1 1  C1\r\n 1\r\n    A   1.0\r\n 1 1 1\r\n\r\n\r\n\r\n");
-  std::string cwd = std::filesystem::current_path().string();
-  std::filesystem::current_path(dir.path());
-  std::FILE* out = std::fopen("console", "wb");
-  std::FILE* in = std::fopen("/dev/null", "rb");  // the Enter wait reads its end
-  engine::EngineHost host{[] { return engine::RunDate{5, 3, 1994}; }, [] { return 100.0; },
-                          in, out};
-  int code = engine::SimulateCases(host);
-  std::fclose(in);
-  std::fclose(out);
-  std::filesystem::current_path(cwd);
+  int code = 0;
+  {
+    const testsupport::ScopedChdir inDir(dir.path());
+    std::FILE* out = std::fopen("console", "wb");
+    std::FILE* in = std::fopen("/dev/null", "rb");  // the Enter wait reads its end
+    engine::EngineHost host{[] { return engine::RunDate{5, 3, 1994}; }, [] { return 100.0; },
+                            in, out};
+    code = engine::SimulateCases(host);
+    std::fclose(in);
+    std::fclose(out);
+  }
   EXPECT_EQ(code, 0);
   std::string report = enginetest::readFile(dir.file("D.LST"));
   EXPECT_NE(report.find("\r\nDATE:  5. 3.1994\r\n"), std::string::npos) << report;

@@ -109,7 +109,7 @@ std::vector<std::string> DatasetLines(const DatasetCase& c) {
   std::map<std::pair<int, int>, SpinSystem::Coupling> pairs;
   for (const SpinSystem::Coupling& k : s.couplings) pairs[{k.i, k.j}] = k;
   for (const auto& [pair, k] : pairs) {
-    bool representative = std::all_of(images.begin(), images.end(), [&](const std::vector<int>& im) {
+    bool representative = std::all_of(images.begin(), images.end(), [&, &pair = pair](const std::vector<int>& im) {
       std::pair<int, int> image = std::minmax(im[pair.first], im[pair.second]);
       return image >= pair;
     });

@@ -11,34 +11,11 @@ namespace enginetest {
 
 using engine::operator""_fmt;
 
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orva-engine-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::vector<std::string> formatted(engine::FormatView format,
                                    std::span<const engine::FormatArg> values) {
   engine::RecordBuffer records;
   engine::writeFormatted(records, format, values);
   return records.records;
-}
-
-void writeFile(const std::string& path, const std::string& content) {
-  std::ofstream out(path, std::ios::binary);
-  out << content;
 }
 
 engine::CaseSymmetry analyseSymmetry(const std::vector<std::string>& lines,

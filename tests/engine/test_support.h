@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "support/support.h"
 
 #include <filesystem>
 #include <initializer_list>
@@ -12,28 +13,15 @@
 
 namespace enginetest {
 
-// A fresh directory under the system's temporary directory, removed at the end.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-std::string readFile(const std::string& path);
+using testsupport::readFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
 // The records a format gives for its values.
 std::vector<std::string> formatted(engine::FormatView format, std::span<const engine::FormatArg> values);
 inline std::vector<std::string> formatted(engine::FormatView format,
                                           std::initializer_list<engine::FormatArg> values = {}) {
   return formatted(format, std::span<const engine::FormatArg>(values.begin(), values.size()));
 }
-void writeFile(const std::string& path, const std::string& content);
 
 // Reads the group, classes, species and operator lines and analyses the classes.
 engine::CaseSymmetry analyseSymmetry(const std::vector<std::string>& lines,

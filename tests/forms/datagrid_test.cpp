@@ -18,10 +18,6 @@ using formstest::screenText;
 
 class DataGridTest : public formstest::ScreenTest {
  protected:
-  void TearDown() override {
-    forms::GridFree();
-    ScreenTest::TearDown();
-  }
   // The shell's XY table: cells at columns 52-62 and 64-74, rows 8-20, input on row 6.
   void createShellTable(int rows = 2001) {
     ASSERT_TRUE(forms::GridCreate(2, rows, 52, 8, 2, 13, 52, 8, true));

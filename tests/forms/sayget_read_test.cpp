@@ -24,12 +24,6 @@ class ReadTest : public formstest::ScreenTest {
     ScreenTest::SetUp();
     forms::SayGetInit();
   }
-  void TearDown() override {
-    forms::SayGetState& s = forms::sayGetState();
-    for (auto& level : s.levels) level.gets.clear();
-    s = forms::SayGetState{};
-    ScreenTest::TearDown();
-  }
   // Reads the form built so far with `keys`.
   void read(const std::string& keys) {
     open(keys);
@@ -625,7 +619,6 @@ TEST_F(ReadTest, GetsOffTheScreenAreClippedToItsCells) {
   forms::SayGetAdd(1, 10, "Far: ", &a, SayGetType::Byte, 3, 0);
   read("9<Enter>");
   EXPECT_EQ(a, 9);
-  pc::console().window(1, 1, pc::kScreenCols, pc::kScreenRows);
 }
 
 // A string GET added with width 0 on an empty string, and a real GET of width 0, have

@@ -15,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "platform/textscreen.h"
 #include "platform/textsession.h"
+#include "support/support.h"
 
 namespace {
 
@@ -22,12 +23,7 @@ namespace fs = std::filesystem;
 using forms::SayGetString;
 using forms::SayGetType;
 
-std::string readFile(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
+using testsupport::readFile;
 
 // Every type of GET in a text window that starts at column 3, row 2: SAY texts, two
 // SAY colours, values drawn as GETs in the GET and the active colour, pictures with
@@ -74,21 +70,13 @@ void drawForm() {
 }
 
 TEST(SayGetScreen, FormOfEveryTypeMatchesItsGoldenDump) {
-  const fs::path dump = fs::temp_directory_path() / ("orva-sayget-" + std::to_string(getpid()) + ".dump");
-  fs::remove(dump);
-  pc::clearKeyQueue();
-  pc::screen() = pc::TextScreen();
-  pc::console().setTextAttr(0x07);
+  const testsupport::TempDir dir;
+  const fs::path dump = dir.path() / "sayget.dump";
   {
     pc::TextSession session(std::make_unique<pc::HeadlessBackend>(pc::parseKeyScript(""), dump.string()));
     drawForm();
   }
-  const std::string got = readFile(dump);
-  const fs::path golden = fs::path(ORVA_SOURCE_DIR) / "tests/forms/golden/sayget_form.dump";
-  EXPECT_EQ(got, readFile(golden)) << "screen dump left in " << dump;
-  if (got == readFile(golden)) fs::remove(dump);
-  forms::SayGetInit();
-  pc::console().window(1, 1, pc::kScreenCols, pc::kScreenRows);
+  testsupport::expectGolden("tests/forms/golden/sayget_form.dump", readFile(dump));
 }
 
 }  // namespace

@@ -27,12 +27,8 @@ std::string cells(int col, int row, int count) {
 class SayGetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pc::screen() = pc::TextScreen();
-    pc::console().window(1, 1, pc::kScreenCols, pc::kScreenRows);
-    pc::console().setTextAttr(0x07);
     forms::SayGetInit();
   }
-  void TearDown() override { forms::SayGetInit(); }
 
   static std::vector<SayGetField>& gets() { return *forms::SayGetCurrentGets(); }
   static SayGetField& last() { return gets().back(); }

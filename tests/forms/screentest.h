@@ -19,6 +19,7 @@
 #include "platform/keyboard.h"
 #include "platform/textscreen.h"
 #include "platform/textsession.h"
+#include "support/support.h"
 
 namespace formstest {
 
@@ -54,20 +55,7 @@ inline bool screenAttrs(int col, int row, int len, std::uint8_t attr) {
 
 class ScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("orva-forms-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-    pc::clearKeyQueue();
-    pc::screen() = pc::TextScreen();
-    pc::console().window(1, 1, pc::kScreenCols, pc::kScreenRows);
-    pc::console().setTextAttr(0x07);
-  }
-  void TearDown() override {
-    session_.reset();
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { session_.reset(); }
 
   // Opens a headless session that types `script` (on a monochrome adapter for video
   // mode 7); returns its backend.
@@ -101,7 +89,8 @@ class ScreenTest : public ::testing::Test {
 
   std::filesystem::path dumpPath() const { return dir_ / "screen.dump"; }
 
-  std::filesystem::path dir_;
+  testsupport::TempDir temp_;
+  const std::filesystem::path dir_ = temp_.path();
   std::unique_ptr<pc::TextSession> session_;
   pc::HeadlessBackend* backend_ = nullptr;
 };

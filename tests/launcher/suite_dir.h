@@ -20,20 +20,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/support.h"
+
 namespace launcher_test {
 
 namespace fs = std::filesystem;
 
-inline std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-inline void writeFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testsupport::readFile;
+using testsupport::writeFile;
 
 // How a run of a program ended, with what it wrote.
 struct Outcome {

@@ -4,10 +4,7 @@
 
 namespace {
 
-class ClockTest : public testing::Test {
- protected:
-  void TearDown() override { pc::useRealClock(); }
-};
+using ClockTest = testing::Test;
 
 std::string text(const pc::DateTime& t) {
   char s[40];

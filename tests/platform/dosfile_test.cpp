@@ -14,14 +14,7 @@
 
 namespace {
 
-class DosFileTest : public TempDirTest {
- protected:
-  void TearDown() override {
-    pc::setFileFaultHook({});
-    pc::setCriticalErrorHook({});
-    TempDirTest::TearDown();
-  }
-};
+using DosFileTest = TempDirTest;
 
 TEST_F(DosFileTest, ResolvesNamesAsDosWould) {
   for (const char* f : {"DATA.ORV", "Mixed.Txt", "dup.txt", "DUP.txt", "Dup.txT", "a.b/X.ORV"})
@@ -296,6 +289,35 @@ TEST_F(DosFileTest, AppendDropsAFinalTextEnd) {
   ASSERT_EQ(f.write("b\r\n", 3), 0);
   ASSERT_EQ(f.close(), 0);
   EXPECT_EQ(get("log.txt"), "a\r\nb\r\n");
+}
+
+// Rewrite creates or empties the file and writes it at once, with no temporary name.
+TEST_F(DosFileTest, RewriteEmptiesAndWritesDirectly) {
+  put("PLOT.PLT", "an old and longer plot");
+  pc::DosFile f;
+  ASSERT_EQ(f.open(path("plot.plt"), pc::FileMode::Rewrite), 0);  // the existing match
+  ASSERT_EQ(f.write("IN;", 3), 0);
+  EXPECT_EQ(get("PLOT.PLT"), "IN;");
+  EXPECT_EQ(listing(), "PLOT.PLT ");
+  EXPECT_EQ(f.close(), 0);
+  ASSERT_EQ(f.open(path("NEW.PLT"), pc::FileMode::Rewrite), 0);
+  EXPECT_EQ(f.close(), 0);
+  EXPECT_EQ(listing(), "NEW.PLT PLOT.PLT ");
+}
+
+TEST_F(DosFileTest, ReadRestIsBounded) {
+  put("T.DAT", std::string(70000, 'x') + "end");
+  std::string bytes;
+  auto readRest = [&](std::size_t maxBytes) {
+    pc::DosFile f;
+    EXPECT_EQ(f.open(path("t.dat"), pc::FileMode::Read), 0);
+    return f.readRest(bytes, maxBytes);
+  };
+  EXPECT_EQ(readRest(SIZE_MAX), 0);
+  EXPECT_EQ(bytes.size(), 70003u);
+  EXPECT_EQ(bytes.substr(70000), "end");
+  EXPECT_EQ(readRest(70003), 0);
+  EXPECT_EQ(readRest(70002), pc::kNotEnoughMemory);
 }
 
 TEST_F(DosFileTest, UpdateSeeksReadsAndWrites) {

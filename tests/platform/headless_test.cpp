@@ -22,34 +22,17 @@
 #include "platform/textscreen.h"
 #include "platform/textsession.h"
 #include "headless_run.h"
+#include "support/support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
+using testsupport::readFile;
 
 class HeadlessTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("orva-headless-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    dump_ = dir_ / "screen.dump";
-    pc::clearKeyQueue();
-    pc::screen() = pc::TextScreen();
-    pc::console().window(1, 1, pc::kScreenCols, pc::kScreenRows);
-    pc::console().setTextAttr(0x07);
-  }
-  void TearDown() override {
-    session_.reset();  // its last dump goes to dir_
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { session_.reset(); }  // its last dump goes to dir_
 
   pc::HeadlessBackend* open(const char* script) {
     auto backend = std::make_unique<pc::HeadlessBackend>(pc::parseKeyScript(script), dump_.string());
@@ -58,7 +41,9 @@ class HeadlessTest : public ::testing::Test {
     return raw;
   }
 
-  fs::path dir_, dump_;
+  testsupport::TempDir temp_;
+  const fs::path dir_ = temp_.path();
+  const fs::path dump_ = dir_ / "screen.dump";
   std::unique_ptr<pc::TextSession> session_;
 };
 
@@ -214,8 +199,7 @@ DemoRun runDemo(const std::string& keys, const fs::path& dump, const fs::path& d
 TEST_F(HeadlessTest, DemoProgramMatchesItsGoldenDump) {
   DemoRun r = runDemo("<F5><Shift-F2><Alt-F2><Ctrl-End><Esc>ä<Alt-X><Dump>q", dump_, dir_);
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  std::string golden = readFile(fs::path(ORVA_SOURCE_DIR) / "tests/platform/golden/text_demo.dump");
-  EXPECT_EQ(readFile(dump_), golden);
+  testsupport::expectGolden("tests/platform/golden/text_demo.dump", readFile(dump_));
 }
 
 TEST_F(HeadlessTest, ProgramEndsWithItsOwnCodeWhenKeysRunOut) {

@@ -10,37 +10,29 @@
 #include <string>
 #include <unistd.h>
 
+#include "support/support.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using testsupport::readFile;
 
 // Each test runs in a fresh directory with both ports unset and closed.
 class PrinterPorts : public testing::Test {
  protected:
   void SetUp() override {
-    old_ = fs::current_path();
-    char templ[] = "/tmp/printer_test.XXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    dir_ = templ;
-    fs::current_path(dir_);
     unsetenv("ORVA_LPT1");
     unsetenv("ORVA_LPT2");
-    pc::closePrinters();
   }
   void TearDown() override {
-    pc::closePrinters();
     unsetenv("ORVA_LPT1");
     unsetenv("ORVA_LPT2");
-    fs::current_path(old_);
-    fs::remove_all(dir_);
   }
-  fs::path old_, dir_;
+  testsupport::TempDir temp_;
+  const fs::path dir_ = temp_.path();
+  testsupport::ScopedChdir inDir_{dir_};
 };
 
 TEST_F(PrinterPorts, DefaultSinksAreFilesInTheCurrentDirectoryOpenedForAppending) {

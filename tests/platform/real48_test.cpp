@@ -68,7 +68,8 @@ TEST(Real48, OverflowIsError205) {
         r *= 1e10L;
       },
       testing::ExitedWithCode(205), "");
-  EXPECT_EXIT(pc::Real48(std::numeric_limits<long double>::quiet_NaN()), testing::ExitedWithCode(207), "");
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  EXPECT_EXIT(pc::Real48{nan}, testing::ExitedWithCode(207), "");
 }
 
 TEST(Real48, CheckedWholeNumbers) {

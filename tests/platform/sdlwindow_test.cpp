@@ -337,7 +337,6 @@ TEST_F(OnXvfb, WindowIsThePcKeyboardAndMouse) {
   EXPECT_EQ(pc::mouseReset(), 0);
   pc::mouseState();
   EXPECT_EQ(earlierPolls, 1);
-  pc::setMousePoll(nullptr);
 }
 
 }  // namespace

@@ -3,45 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
 #include <string>
+
+#include "support/support.h"
 
 class TempDirTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orva-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::string path(const std::string& name) const { return dir_ + "/" + name; }
-
-  void put(const std::string& name, const std::string& bytes) const {
-    std::filesystem::create_directories(std::filesystem::path(path(name)).parent_path());
-    std::ofstream(path(name), std::ios::binary) << bytes;
-  }
-
-  std::string get(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
+  std::string path(const std::string& name) const { return temp_.file(name); }
+  void put(const std::string& name, const std::string& bytes) const { testsupport::writeFile(path(name), bytes); }
+  std::string get(const std::string& name) const { return testsupport::readFile(path(name)); }
   // The names in the directory, sorted, hidden ones included.
-  std::string listing() const {
-    std::set<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir_))
-      names.insert(e.path().filename().string());
-    std::string all;
-    for (const auto& n : names) all += n + " ";
-    return all;
-  }
+  std::string listing() const { return temp_.listing(); }
 
-  std::string dir_;
+  testsupport::TempDir temp_;
+  const std::string dir_ = temp_.path().string();
 };

@@ -18,11 +18,13 @@
 #include <thread>
 #include <vector>
 
+#include "platform/keyboard.h"
 #include "platform/runerror.h"
 #include "platform/terminal/terminal.h"
 #include "platform/textscreen.h"
 #include "platform/textsession.h"
 #include "tmux.h"
+#include "support/support.h"
 
 namespace {
 
@@ -63,14 +65,19 @@ PtyRun runOnPty(int cols, int rows, Body body) {
     _exit(0);
   }
   std::array<char, 4096> buf{};
-  for (;;) {
+  auto readSome = [&](int waitMs) {
     pollfd p{master, POLLIN, 0};
-    if (poll(&p, 1, 100) > 0) {
-      ssize_t n = read(master, buf.data(), buf.size());
-      if (n > 0) run.output.append(buf.data(), std::size_t(n));
-    }
+    if (poll(&p, 1, waitMs) <= 0) return false;
+    ssize_t n = read(master, buf.data(), buf.size());
+    if (n > 0) run.output.append(buf.data(), std::size_t(n));
+    return n > 0;
+  };
+  for (;;) {
+    readSome(100);
     if (waitpid(pid, &run.status, WNOHANG) == pid) break;
   }
+  while (readSome(0)) {
+  }  // what the child wrote just before it ended
   tcgetattr(slave, &run.after);
   close(slave);
   close(master);
@@ -113,6 +120,30 @@ TEST(TerminalBackend, RawModeIsUndoneOnEveryWayOut) {
     EXPECT_TRUE(cooked(run.after)) << c.name;
     EXPECT_NE(run.output.find("\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97 ready"), std::string::npos) << c.name;  // ╔═╗
     EXPECT_NE(run.output.find("\x1b[?1000l"), std::string::npos) << c.name << ": mouse reporting left on";
+  }
+}
+
+// A request to end while the program waits for keys ends it through the exit chain: its
+// exit procedures run and the terminal is given back; the exit code is the shell's for
+// that signal.
+TEST(TerminalBackend, EndRequestDuringAKeyWaitRunsTheExitChain) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    PtyRun run = runOnPty(80, 25, [sig] {
+      static pc::TextSession session;
+      pc::addExitProc([] { (void)!write(STDOUT_FILENO, "<chain ran>", 11); });
+      drawAndFlush();
+      const pid_t self = getpid();
+      if (fork() == 0) {
+        usleep(200000);
+        kill(self, sig);
+        _exit(0);
+      }
+      pc::readKey();
+      _exit(98);  // no key comes
+    });
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 128 + sig) << sig << " status " << run.status;
+    EXPECT_NE(run.output.find("<chain ran>"), std::string::npos) << sig;
+    EXPECT_TRUE(cooked(run.after)) << sig;
   }
 }
 
@@ -193,12 +224,7 @@ TEST(TerminalBackend, NoTerminalIsRefused) {
 // ---- A real terminal: the demo program in tmux ----
 
 
-std::string readFile(const fs::path& p) {
-  std::ifstream f(p);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
+using testsupport::readFile;
 
 // The pid of the one child of `parent`, 0 when there is none yet.
 pid_t childOf(pid_t parent) {

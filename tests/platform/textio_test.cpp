@@ -156,6 +156,15 @@ TEST(FixedPoint, Integers) {
   EXPECT_EQ(pc::formatInteger(INT64_MIN, 0), "-9223372036854775808");
 }
 
+TEST(NumberText, ExponentFormAndHexDigits) {
+  EXPECT_EQ(pc::formatExponent(-123456.0L, 11, 4), "-1.2346E+05");
+  EXPECT_EQ(pc::formatExponent(1.0e-300L, 0, 2), "1.00E-300");
+  EXPECT_EQ(pc::formatExponent(0.0L, 12, 4), "  0.0000E+00");
+  EXPECT_EQ(pc::formatExponent(std::numeric_limits<long double>::infinity(), 5, 4), "  INF");
+  EXPECT_EQ(pc::formatHex(255, 4), "00FF");
+  EXPECT_EQ(pc::formatHex(-1, 9), "FFFFFFFF");
+}
+
 TEST(NumberText, ValReportsThePosition) {
   struct Case { const char* text; int code; long double value; };
   const Case cases[] = {

@@ -14,6 +14,7 @@
 #include "platform/speaker.h"
 #include "platform/textscreen.h"
 #include "platform/textsession.h"
+#include "support/support.h"
 
 namespace {
 
@@ -22,10 +23,7 @@ using pc::TextScreen;
 
 // One screen row as text, trailing blanks cut.
 std::string rowText(const TextScreen& s, int row, int from = 1, int to = 80) {
-  std::string out;
-  for (int c = from; c <= to; ++c) out += char(s.cell(c, row).ch);
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
+  return testsupport::rowText(s, row, from, to, true);
 }
 
 TEST(Cp437, EveryByteRoundTripsThroughUnicode) {
@@ -203,7 +201,6 @@ TEST_F(ConsoleTest, AttributeHelpersKeepTheOtherBits) {
 }
 
 TEST_F(ConsoleTest, ReadLnEchoesEditsAndStopsAtCapacity) {
-  pc::clearKeyQueue();
   for (int ch : {int('a'), int('b'), 8, int('c')}) pc::pushKey(pc::charKey(std::uint8_t(ch)));
   pc::pushKey(pc::extKey(pc::kScanF1));  // extended keys are ignored
   for (int ch : {int('d'), int('e'), 13}) pc::pushKey(pc::charKey(std::uint8_t(ch)));
@@ -215,7 +212,6 @@ TEST_F(ConsoleTest, ReadLnEchoesEditsAndStopsAtCapacity) {
 }
 
 TEST(Keyboard, FullQueueDropsKeys) {
-  pc::clearKeyQueue();
   for (std::size_t i = 0; i < pc::kKeyQueueSize + 10; ++i) pc::pushKey(pc::charKey('a'));
   pc::unreadKey(pc::charKey('b'));  // no room either
   std::size_t n = 0;
@@ -286,9 +282,6 @@ class RecordingBackend : public pc::TextBackend {
 };
 
 TEST(TextSession, DrawsOnlyWhatChangedBeforeEveryKeyWaitAndDelay) {
-  pc::setMouseHardware(false, 0);
-  pc::screen() = TextScreen();
-  pc::clearKeyQueue();
   auto owned = std::make_unique<RecordingBackend>();
   RecordingBackend& b = *owned;
   pc::TextSession session(std::move(owned));

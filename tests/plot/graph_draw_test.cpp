@@ -218,7 +218,6 @@ TEST_F(Mask2, BoxFollowsTheMouseUntilAPress) {
   const std::int64_t cursorX = plot::graphics().getX();
   pc::Real48 x, y;
   plot::CPBOX(3000, 3000, x, y);
-  pc::setMousePoll(nullptr);
   EXPECT_TRUE(script.empty());
   // The mouse at page (3500, 4499).
   EXPECT_NEAR(static_cast<long double>(x), 9999.0L * (3500 - 1200) / 8600, 1e-6);

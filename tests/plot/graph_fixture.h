@@ -18,6 +18,7 @@
 #include "platform/headless/headless.h"
 #include "platform/textsession.h"
 #include "plot/graph.h"
+#include "support/support.h"
 
 namespace graphtest {
 
@@ -31,10 +32,7 @@ inline void useHeadless(const char* adapter = "vga") {
   unsetenv("ORVA_FONT_DIR");
 }
 
-inline std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using testsupport::readFile;
 
 // The colour indices of an 8-bit indexed PNG, row after row; empty when it cannot be read.
 inline std::vector<std::uint8_t> readPngIndices(const fs::path& path, int& width, int& height) {
@@ -61,19 +59,13 @@ inline std::vector<std::uint8_t> readPngIndices(const fs::path& path, int& width
 }
 
 // Goldens live in tests/plot/golden; with ORVA_UPDATE_GOLDEN=1 the tests write them.
-inline fs::path goldenPath(const std::string& file) {
-  return fs::path(ORVA_SOURCE_DIR) / "tests/plot/golden" / file;
-}
+inline fs::path goldenPath(const std::string& file) { return testsupport::sourcePath("tests/plot/golden") / file; }
 
-inline bool updatingGoldens() {
-  const char* update = std::getenv("ORVA_UPDATE_GOLDEN");
-  return update && std::string(update) == "1";
-}
+using testsupport::updatingGoldens;
 
 // Compares a text with its golden file.
 inline void expectGoldenText(const std::string& file, const std::string& text) {
-  if (updatingGoldens()) std::ofstream(goldenPath(file), std::ios::binary) << text;
-  EXPECT_EQ(text, readFile(goldenPath(file))) << file;
+  testsupport::expectGolden(fs::path("tests/plot/golden") / file, text);
 }
 
 // Compares the screen with <name>.png; a mismatch leaves the picture in the test's
@@ -101,14 +93,10 @@ inline void expectGolden(const std::string& name) {
                 << first / width << "); the screen is in " << got;
 }
 
-// A test with GRAPH closed at its start and end.
+// A test with GRAPH closed at its start (as every test starts on a fresh PC).
 class GraphClosed : public testing::Test {
  protected:
-  void TearDown() override {
-    if (plot::graphState().Initialised) plot::CPEXIT();
-    plot::GraphUnitInit();
-    session_.reset();
-  }
+  void TearDown() override { session_.reset(); }
   // A headless text session typing `keys`.
   void startSession(const std::string& keys = "") {
     session_.reset();

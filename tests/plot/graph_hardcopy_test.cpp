@@ -23,17 +23,12 @@ const std::string kEnd{"\x1b" "2\r\n"};
 class Hardcopy : public graphtest::GraphClosed {
  protected:
   void SetUp() override {
-    dir_ = fs::path(testing::TempDir()) / ("hardcopy_" + std::to_string(getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     capture(dir_ / "lpt1", dir_ / "lpt2");
   }
   void TearDown() override {
-    pc::closePrinters();
     unsetenv("ORVA_LPT1");
     unsetenv("ORVA_LPT2");
     graphtest::GraphClosed::TearDown();
-    fs::remove_all(dir_);
   }
   static void capture(const fs::path& lpt1, const fs::path& lpt2) {
     pc::closePrinters();
@@ -45,7 +40,8 @@ class Hardcopy : public graphtest::GraphClosed {
     pc::closePrinters();
     return readFile(dir_ / ("lpt" + std::to_string(n)));
   }
-  fs::path dir_;
+  testsupport::TempDir temp_;
+  const fs::path dir_ = temp_.path();
 };
 
 // One bit-image line of the dump: the header for `columns` picture columns, the margin,

@@ -11,6 +11,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "support/support.h"
+
 namespace hpgltest {
 
 namespace fs = std::filesystem;
@@ -18,10 +20,7 @@ namespace fs = std::filesystem;
 // The bytes of HPPAPER(1) in a file.
 inline const std::string kPaper1 = "IN;DF;CS0;CA2;IW0,0,10900,7650;IP0,0,10900,7650;";
 
-inline std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using testsupport::readFile;
 
 // Shows control bytes by name, so that a failing stream comparison can be read.
 inline std::string visible(const std::string& s) {
@@ -39,19 +38,10 @@ inline std::string visible(const std::string& s) {
 class HpglFile : public testing::Test {
  protected:
   void SetUp() override {
-    old_ = fs::current_path();
-    char templ[] = "/tmp/hpgl_test.XXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    dir_ = templ;
-    fs::current_path(dir_);
     w.HpglOutputMode = 2;
     w.HpglDeviceClass = 3;
     w.HpglCharSet = 1;
     w.HpglTarget = (dir_ / "TEST.PLT").string();
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
   }
   // BEGINPLOT and HPPAPER(1), both without error.
   void begin() {
@@ -80,7 +70,9 @@ class HpglFile : public testing::Test {
   }
 
   plot::HpglWriter w;
-  fs::path old_, dir_;
+  testsupport::TempDir temp_;
+  const fs::path dir_ = temp_.path();
+  testsupport::ScopedChdir inDir_{dir_};
 };
 
 }  // namespace hpgltest

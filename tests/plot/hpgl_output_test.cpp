@@ -50,7 +50,6 @@ TEST_F(HpglFile, PaperLimitsAndRotationByDeviceClass) {
 TEST_F(HpglFile, ModesWithoutAChannelSendNothing) {
   setenv("ORVA_LPT1", (dir_ / "lpt1").c_str(), 1);
   setenv("ORVA_LPT2", (dir_ / "lpt2").c_str(), 1);
-  pc::closePrinters();
   for (std::uint8_t mode : {0, 1, 4}) {
     w.HpglOutputMode = mode;
     BEGINPLOT(w);
@@ -69,7 +68,6 @@ TEST_F(HpglFile, ModesWithoutAChannelSendNothing) {
 TEST_F(HpglFile, PortModeSendsToTheNamedPrinterOnly) {
   setenv("ORVA_LPT1", (dir_ / "lpt1").c_str(), 1);
   setenv("ORVA_LPT2", (dir_ / "lpt2").c_str(), 1);
-  pc::closePrinters();
   w.HpglOutputMode = 3;
   w.HpglDeviceClass = 1;
   w.HpglPrinter = 1;
@@ -89,7 +87,6 @@ TEST_F(HpglFile, PortModeSendsToTheNamedPrinterOnly) {
 // A port that cannot be written is reported, to the last command of the plot.
 TEST_F(HpglFile, PortFailureSetsTheFlag) {
   setenv("ORVA_LPT1", (dir_ / "missing" / "lpt1").c_str(), 1);
-  pc::closePrinters();
   w.HpglOutputMode = 3;
   w.HpglPrinter = 0;
   BEGINPLOT(w);

@@ -76,7 +76,7 @@ TEST_F(DataWindowTest, GroupFileThatCannotBeReadOrADialogErrorChangesNothing) {
   } cases[] = {
       {{0, ""}, "", " C2V"},
       {{2, ""}, "It is not possible to complete", " C2V"},
-      {{1, dir.file("BIG.SYM")}, "add up to more than 24 operators", " C2V"},
+      {{1, dir.file("BIG.SYM")}, "Cannot read the symmetry-group file", " C2V"},
       {{1, dir.file("MISSING.SYM")}, "", "C1"},  // a file that is not there gives C1
   };
   for (const Case& c : cases) {

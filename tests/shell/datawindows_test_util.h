@@ -14,7 +14,7 @@
 #include "platform/headless/headless.h"
 #include "platform/keyboard.h"
 #include "platform/textsession.h"
-#include "screen_picture.h"
+#include "headless_typing.h"
 #include "shell/datawindows.h"
 
 namespace datawindowtest {
@@ -50,15 +50,7 @@ class DataWindowTest : public ::testing::Test {
   // Runs `action` on a headless screen that types `keys`; the pictures of its <Dump>s.
   template <class Action>
   std::vector<Snapshot> typing(const std::string& keys, Action action) {
-    const std::string dump = dir.file("screen.dump");
-    std::filesystem::remove(dump);
-    pc::KeyScript script = pc::parseKeyScript(keys);
-    EXPECT_EQ(script.error, "") << keys;
-    {
-      pc::TextSession session(std::make_unique<pc::HeadlessBackend>(std::move(script), dump));
-      action();
-    }
-    return screentest::markerDumps(dump);
+    return screentest::typing(dir.file("screen.dump"), keys, action);
   }
 
   // EditActiveWindow on `window` with `keys` typed.

@@ -19,7 +19,13 @@ namespace {
 using namespace datasettest;
 using shell::Dataset;
 
-// Writes the dataset as CASE.ORV and runs the engine on it in `dir`. Returns the exit code.
+std::string orvaProgram() { return std::string(ORVA_BIN_DIR) + "/orva"; }
+
+// The engine is built before this test (a build dependency): without it, the test fails.
+#define REQUIRE_ENGINE() ASSERT_TRUE(std::filesystem::exists(orvaProgram())) << "the engine " << orvaProgram() << " is missing"
+
+// Writes the dataset as CASE.ORV with its ORVA.CON and runs the engine in `dir`, with
+// Enter for every wait between cases. Returns the exit code.
 int runEngine(const ScratchDir& dir, const Dataset& data) {
   shell::DatasetDocument doc{data, dir.file("case.orv"), true};
   const shell::FileResult written = shell::WriteDataset(doc);
@@ -28,7 +34,7 @@ int runEngine(const ScratchDir& dir, const Dataset& data) {
 }
 
 TEST(EngineReadsDataset, NewDatasetWithAndWithoutPlotLines) {
-  SKIP_WITHOUT_ENGINE();
+  REQUIRE_ENGINE();
   for (int mask : {192, 0}) {
     ScratchDir dir;
     Dataset d = newDataset();
@@ -38,7 +44,7 @@ TEST(EngineReadsDataset, NewDatasetWithAndWithoutPlotLines) {
 }
 
 TEST(EngineReadsDataset, JobNumberZeroRunsNoCase) {
-  SKIP_WITHOUT_ENGINE();
+  REQUIRE_ENGINE();
   ScratchDir dir;
   Dataset d = newDataset();
   d.jobNumber = 0;
@@ -67,8 +73,7 @@ std::vector<std::vector<int>> dimensionRows(const std::string& report) {
 }
 
 TEST(EngineReadsDataset, ExampleGroupsGiveTheLinesOfC1) {
-  SKIP_WITHOUT_ENGINE();
-  bool linesWritten = true;
+  REQUIRE_ENGINE();
   for (const GroupExample& ex : groupExamples()) {
     SCOPED_TRACE(ex.file);
     ScratchDir withGroup;
@@ -98,17 +103,13 @@ TEST(EngineReadsDataset, ExampleGroupsGiveTheLinesOfC1) {
 
     const auto expected = lineList(plain.file("CASE.FRE"));
     const auto got = lineList(withGroup.file("CASE.FRE"));
-    if (expected.empty()) {
-      linesWritten = false;
-      continue;
-    }
+    ASSERT_FALSE(expected.empty()) << "the engine wrote no line list";
     ASSERT_EQ(got.size(), expected.size());
     for (std::size_t n = 0; n < got.size(); ++n) {
       EXPECT_NEAR(got[n].first, expected[n].first, 0.002) << "line " << n + 1;
       EXPECT_NEAR(got[n].second, expected[n].second, 0.003 + 1e-4 * expected[n].second) << "line " << n + 1;
     }
   }
-  if (!linesWritten) GTEST_SKIP() << "the engine read every example but wrote no line list: its later steps are not built yet";
 }
 
 }  // namespace

@@ -27,18 +27,13 @@ using datasettest::writeFile;
 // Runs each test in a scratch directory, where the job files are written.
 class HandoverTest : public testing::Test {
  protected:
-  void SetUp() override {
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.path());
-  }
-  void TearDown() override { std::filesystem::current_path(old_); }
   pc::TextReader reader(const char* name) {
     pc::TextReader r;
     r.open(name);
     return r;
   }
   ScratchDir dir_;
-  std::filesystem::path old_;
+  testsupport::ScopedChdir inDir_{dir_.path()};
 };
 
 TEST_F(HandoverTest, EngineControlFileNamesTheFiveFilesInOrder) {

@@ -249,7 +249,6 @@ TEST(ReadHelpIndex, KeysAndTextsAndFilesThatDoNotFit) {
 
 TEST(FindHelpFiles, CurrentDirectoryFirstThenTheSearchPath) {
   ScratchDir dir;
-  const std::filesystem::path old = std::filesystem::current_path();
   std::filesystem::create_directories(dir.path() / "cwd");
   std::filesystem::create_directories(dir.path() / "one");
   std::filesystem::create_directories(dir.path() / "two");
@@ -257,9 +256,11 @@ TEST(FindHelpFiles, CurrentDirectoryFirstThenTheSearchPath) {
   writeFile(dir.file("one/ORVA-PC.HLP"), "");
   writeFile(dir.file("two/orva-pc.idx"), "");
   setenv("DADADOZ", (";" + dir.file("missing") + ";" + dir.file("one") + ";" + dir.file("two/")).c_str(), 1);
-  std::filesystem::current_path(dir.path() / "cwd");
-  const shell::HelpFiles found = shell::FindHelpFiles();
-  std::filesystem::current_path(old);
+  shell::HelpFiles found;
+  {
+    const testsupport::ScopedChdir inCwd(dir.path() / "cwd");
+    found = shell::FindHelpFiles();
+  }
   unsetenv("DADADOZ");
   EXPECT_EQ(found.database, dir.file("cwd/ORVA-PC.HLP"));
   EXPECT_EQ(found.index, dir.file("two/orva-pc.idx"));

@@ -13,23 +13,18 @@
 
 #include "shell/plotcompose.h"
 #include "viewer_test_util.h"
+#include "support/support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::readFile;
 
 class PlotComposeTest : public viewertest::ViewerTest {
  protected:
   void SetUp() override {
     ViewerTest::SetUp();
-    dir = fs::temp_directory_path() / ("plotcompose_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     settings.dataDirectory = dir.string() + "/";
     // Three points, lines, no axes: the stream is the bracket, the window and the curve.
     load({{0, 0}, {50, 1}, {100, 0}});
@@ -37,7 +32,6 @@ class PlotComposeTest : public viewertest::ViewerTest {
   }
   void TearDown() override {
     ::unsetenv("ORVA_LPT1");
-    fs::remove_all(dir);
     ViewerTest::TearDown();
   }
 
@@ -49,9 +43,10 @@ class PlotComposeTest : public viewertest::ViewerTest {
     return shell::PlotToFile(state, settings);
   }
 
-  fs::path dir;
-  // One LPT1 capture for the whole run; each test reads what it appended.
-  std::string lpt = (fs::temp_directory_path() / ("plotcompose_lpt1_" + std::to_string(::getpid()))).string();
+  testsupport::TempDir temp;
+  const fs::path dir = temp.path();
+  // LPT1 captured in the test's directory.
+  std::string lpt = (dir / "lpt1").string();
   shell::ShellSettings settings;
 };
 
@@ -64,12 +59,12 @@ TEST_F(PlotComposeTest, FileStreamIsExactAndTheNameStays) {
   ASSERT_TRUE(out.ok) << out.message;
   const std::string name = dir.string() + "/DATA.PLT";
   EXPECT_EQ(settings.plotFileName, name);
-  EXPECT_EQ(slurp(name), kCurveStream);
+  EXPECT_EQ(readFile(name), kCurveStream);
   // An empty answer plots to the name offered, and a name with a directory stays there.
   fs::remove(name);
   ASSERT_TRUE(plotToFile("").ok);
   EXPECT_EQ(settings.plotFileName, name);
-  EXPECT_EQ(slurp(name), kCurveStream);
+  EXPECT_EQ(readFile(name), kCurveStream);
   // A refused answer is refused, not replaced; blanks around the answer are dropped; a
   // name longer than DOS takes is taken.
   EXPECT_FALSE(shell::PlotFileForAnswer("a*?b", settings));
@@ -82,17 +77,17 @@ TEST_F(PlotComposeTest, FileStreamIsExactAndTheNameStays) {
   fs::create_directories(deep);
   settings.plotFileName = (deep / "DEEP.PLT").string();
   ASSERT_TRUE(shell::PlotToFile(state, settings).ok);
-  EXPECT_EQ(slurp(deep / "DEEP.PLT"), kCurveStream);
+  EXPECT_EQ(readFile(deep / "DEEP.PLT"), kCurveStream);
 }
 
 TEST_F(PlotComposeTest, PortStreamsAreExact) {
   ::setenv("ORVA_LPT1", lpt.c_str(), 1);
-  const std::string before = slurp(lpt);
+  const std::string before = readFile(lpt);
   ASSERT_TRUE(shell::PlotToPlotter(state, settings).ok);
-  const std::string plotter = slurp(lpt).substr(before.size());
+  const std::string plotter = readFile(lpt).substr(before.size());
   EXPECT_EQ(plotter, kCurveStream);
   ASSERT_TRUE(shell::PlotToLaserJet(state, settings).ok);
-  const std::string laser = slurp(lpt).substr(before.size() + plotter.size());
+  const std::string laser = readFile(lpt).substr(before.size() + plotter.size());
   // The LaserJet's paper set-up turns the page; the rest is the plotter's stream.
   std::string turned = kCurveStream;
   turned.insert(std::string("IN;DF;").size(), "RO90;IP;");
@@ -104,27 +99,27 @@ TEST_F(PlotComposeTest, LayoutOfTitleBorderAndMargins) {
   state.plotTitle = "T";
   state.drawBorder = 'Y';
   ASSERT_TRUE(plotToFile("lay").ok);
-  std::string out = slurp(dir / "LAY.PLT");
+  std::string out = readFile(dir / "LAY.PLT");
   EXPECT_NE(out.find("PA5470,5980;"), std::string::npos) << out;     // title at (136.75, 149.5)
   EXPECT_NE(out.find("IP310,420,10190,7020;"), std::string::npos) << out;  // border
   // A left margin below the paper's offset puts the border at the area's edge.
   settings.leftMargin = 10.0L;
   state.plotTitle.clear();
   ASSERT_TRUE(plotToFile("lay").ok);
-  out = slurp(dir / "LAY.PLT");
+  out = readFile(dir / "LAY.PLT");
   EXPECT_NE(out.find("IP0,420,10190,7020;"), std::string::npos) << out;
   EXPECT_EQ(out.find("LB"), std::string::npos) << out;  // no title
   settings.leftMargin = 20.0L;
   // Without the border flag no frame is drawn.
   state.drawBorder = 'N';
   ASSERT_TRUE(plotToFile("lay").ok);
-  EXPECT_EQ(slurp(dir / "LAY.PLT"), kCurveStream);
+  EXPECT_EQ(readFile(dir / "LAY.PLT"), kCurveStream);
 }
 
 TEST_F(PlotComposeTest, PointsModeSendsOneDotPerPointAndNoLine) {
   state.lineMode = shell::kLineModePoints;
   ASSERT_TRUE(plotToFile("pts").ok);
-  const std::string out = slurp(dir / "PTS.PLT");
+  const std::string out = readFile(dir / "PTS.PLT");
   EXPECT_EQ(out.find("PD;"), std::string::npos) << out;
   std::size_t dots = 0;
   for (std::size_t at = out.find("LB."); at != std::string::npos; at = out.find("LB.", at + 1))
@@ -136,7 +131,7 @@ TEST_F(PlotComposeTest, AxesStandBesideTheCurveWindow) {
   state.drawXAxis = 'Y';
   state.drawYAxis = 'Y';
   ASSERT_TRUE(plotToFile("axes").ok);
-  const std::string out = slurp(dir / "AXES.PLT");
+  const std::string out = readFile(dir / "AXES.PLT");
   // x axis window 4 mm below the curve's, y axis window 4 mm left of it.
   const std::size_t xAxis = out.find("IP1470,1420,9470,5420;");
   const std::size_t yAxis = out.find("IP1310,1580,9310,5580;");
@@ -155,7 +150,7 @@ TEST_F(PlotComposeTest, AxesStandBesideTheCurveWindow) {
 TEST_F(PlotComposeTest, IntegralFollowsTheCurveWithPenUpAtItsEnd) {
   state.integralShown = true;
   ASSERT_TRUE(plotToFile("int").ok);
-  const std::string out = slurp(dir / "INT.PLT");
+  const std::string out = readFile(dir / "INT.PLT");
   // Curve and integral share one window; the integral adds rows 2 and 3, then lifts the pen.
   const std::string curveEnd = "PA1470,1580;PD;PU;";
   const std::size_t at = out.find(curveEnd);

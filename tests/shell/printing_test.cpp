@@ -13,43 +13,33 @@
 #include <iterator>
 #include <string>
 
+#include "support/support.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using testsupport::readFile;
 
-void writeFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using testsupport::writeFile;
 
 // LPT1 and LPT2 captured to files of a fresh directory; the listings go to LPT1.
 class Printing : public testing::Test {
  protected:
   void SetUp() override {
-    char templ[] = "/tmp/printing_test.XXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    dir_ = templ;
     setenv("ORVA_LPT1", (dir_ / "lpt1.out").c_str(), 1);
     setenv("ORVA_LPT2", (dir_ / "lpt2.out").c_str(), 1);
-    pc::closePrinters();
-    plot::graphState().PrinterPort = 1;
   }
   void TearDown() override {
-    pc::closePrinters();
     unsetenv("ORVA_LPT1");
     unsetenv("ORVA_LPT2");
-    plot::graphState().PrinterPort = 1;
-    fs::remove_all(dir_);
   }
   std::string printed(const char* file = "lpt1.out") {
     pc::closePrinters();
     return readFile(dir_ / file);
   }
-  fs::path dir_;
+  testsupport::TempDir temp_;
+  const fs::path dir_ = temp_.path();
   shell::ShellSettings settings_;
 };
 

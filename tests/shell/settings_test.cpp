@@ -22,56 +22,32 @@ using shell::ShellSettings;
 // Runs each test in a scratch directory, where ORVA-PC.INI is looked for.
 class SettingsFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.path());
-    shell::SetProgramDefaults(settings_, programDirectory_);
-    kDefaultFile = defaultFile(programDirectory_);
-  }
-  void TearDown() override {
-    pc::setFileFaultHook({});
-    std::filesystem::current_path(old_);
-  }
+  void SetUp() override { shell::SetProgramDefaults(settings_, "/opt/orva"); }
 
   ScratchDir dir_;
-  std::filesystem::path old_;
-  ScratchDir programs_;  // where the program file would lie: a directory files can be created in
-  const std::string programDirectory_ = programs_.path().string() + "/";
-  std::string kDefaultFile;  // ORVA-PC.INI with the program defaults and code 2
+  testsupport::ScopedChdir inDir_{dir_.path()};
   ShellSettings settings_;
   DatasetDocument doc_;
-
-  static std::string defaultFile(const std::string& dataDirectory);
 };
 
-std::string SettingsFileTest::defaultFile(const std::string& dataDirectory) {
-  return "  14   2   1\r\n"
+const std::string kDefaultFile =
+    "  14   2   1\r\n"
     " 0  20    200.00    100.00\r\n"
     " 0\r\n"
     "YNN\r\n"
     " 4 1 1\r\n"
     " 20.00 30.00 25.00 20.00\r\n"
-         " 25.00  3  1\r\n" +
-         dataDirectory +
-         "\r\n"
-         "                             \r\n"
-         "untitled.orv\r\n"
-         " 2\r\n";
-}
+    " 25.00  3  1\r\n"
+    "\r\n"  // the DataDirectory: the working directory
+    "                             \r\n"
+    "untitled.orv\r\n"
+    " 2\r\n";
 
 TEST_F(SettingsFileTest, ProgramDefaultsWrittenLineByLine) {
-  EXPECT_EQ(settings_.dataDirectory, programDirectory_);
-  EXPECT_EQ(settings_.programDirectory, programDirectory_);
+  EXPECT_EQ(settings_.dataDirectory, "");
+  EXPECT_EQ(settings_.programDirectory, "/opt/orva");
   ASSERT_TRUE(shell::SaveShellSettings(settings_, 2).ok);
   EXPECT_EQ(readFile("ORVA-PC.INI"), kDefaultFile);
-}
-
-TEST_F(SettingsFileTest, TheDataDirectoryIsTheWorkingDirectoryWhenTheProgramsCannotBeWritten) {
-  shell::SetProgramDefaults(settings_, "/nonexistent/orva/bin/");
-  EXPECT_EQ(settings_.dataDirectory, "");
-  EXPECT_EQ(settings_.programDirectory, "/nonexistent/orva/bin/");
-  ASSERT_TRUE(shell::SaveShellSettings(settings_, 2).ok);
-  EXPECT_EQ(readFile("ORVA-PC.INI"), defaultFile(""));
 }
 
 TEST_F(SettingsFileTest, WhatIsSavedComesBackAndTheDatasetIsReloaded) {
@@ -166,7 +142,7 @@ TEST_F(SettingsFileTest, ADatasetThatIsGoneOrDamagedGivesTheNewDataset) {
 
 TEST_F(SettingsFileTest, TheLinesAreTrimmedAndCutAsRead) {
   std::string file = kDefaultFile;
-  file.replace(file.find(programDirectory_), programDirectory_.size(), "   /data dir/x   ");
+  file.replace(file.find(" 25.00  3  1\r\n") + 14, 0, "   /data dir/x   ");
   file.replace(file.find("                             "), 29, std::string(40, 'p'));
   writeFile("ORVA-PC.INI", file);
   ASSERT_TRUE(shell::LoadShellSettings(settings_, doc_).ok);

@@ -21,10 +21,6 @@ class ViewerDrawing : public graphtest::GraphVga {
     state.colours = {kSpectrum, kAxes, kBackground};
     state.plotTitle = "Test spectrum";
   }
-  void TearDown() override {
-    forms::GridFree();
-    GraphVga::TearDown();
-  }
   void load(const Points& points) { viewertest::loadPoints(state, points); }
   // The screen column of a world x with the ViewWindow across the viewer's mask, unmirrored.
   int column(long double x) const {

@@ -16,10 +16,6 @@ class IntegralDrawing : public graphtest::GraphVga {
     plot::CPRANGE(0, 0, 4, 1);
     state.xInvert = false;
   }
-  void TearDown() override {
-    forms::GridFree();
-    GraphVga::TearDown();
-  }
   // Draws the integral of y at x 0..4 over the plot range from xLow; returns the pixels
   // of the integral's colour left and right of the screen's middle.
   std::pair<int, int> draw(long double y, long double xLow) {

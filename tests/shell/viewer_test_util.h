@@ -28,7 +28,6 @@ inline void loadPoints(shell::ViewerState& state, const Points& points) {
 class ViewerTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(shell::CreateXyTable()); }
-  void TearDown() override { forms::GridFree(); }
 
   void load(const Points& points) { loadPoints(state, points); }
 

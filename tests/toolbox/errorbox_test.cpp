@@ -10,17 +10,14 @@
 #include "platform/runerror.h"
 #include "platform/textscreen.h"
 #include "platform/textsession.h"
+#include "support/support.h"
 #include "toolbox/toolbox.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string rowText(int row) {
-  std::string text;
-  for (int col = 1; col <= pc::kScreenCols; ++col) text += static_cast<char>(pc::screen().cell(col, row).ch);
-  return text;
-}
+using testsupport::rowText;
 
 TEST(RunErrorText, NamesTheNumbersOfTheRunTime) {
   const std::pair<int, const char*> cases[] = {
@@ -30,19 +27,18 @@ TEST(RunErrorText, NamesTheNumbersOfTheRunTime) {
 }
 
 TEST(ErrorBox, ShowsItsLinesFramedUntilAKeyAndRestoresTheScreen) {
-  pc::screen() = pc::TextScreen();
   pc::screen().writeText(1, 12, std::string(80, 'x'), 0x07);
   const auto before = pc::screen().saveAll();
   std::vector<std::string> seen;
   std::uint8_t boxAttr = 0;
-  pc::clearKeyQueue();
+  std::string picture;
   pc::setInputWait([&](int) {
     boxAttr = pc::screen().cell(35, 12).attr;
+    picture = testsupport::screenPicture(pc::screen(), 34, 11, 47, 14, {{'x', 0x07}, {'b', pc::makeAttr(15, 4)}});
     for (int row = 1; row <= pc::kScreenRows; ++row) seen.push_back(rowText(row));
     pc::pushKey(pc::charKey(' '));
   });
   toolbox::ErrorBox({" One", " Line two"});
-  pc::setInputWait(nullptr);
 
   ASSERT_EQ(seen.size(), 25u);
   // Ten columns inside the frame (the longest line and a blank), centred: columns 35 to 46.
@@ -52,19 +48,22 @@ TEST(ErrorBox, ShowsItsLinesFramedUntilAKeyAndRestoresTheScreen) {
   EXPECT_EQ(seen[13].substr(34, 12), "\xC8" + std::string(10, '\xCD') + "\xBC");
   EXPECT_EQ(seen[11].substr(0, 34), std::string(34, 'x'));
   EXPECT_EQ(boxAttr, pc::makeAttr(15, 4));
+  // x: light grey on black (the screen below), b: the box, white on red.
+  EXPECT_EQ(picture,
+            "| ╔══════════╗ |xbbbbbbbbbbbbx|\n"
+            "|x║ One      ║x|xbbbbbbbbbbbbx|\n"
+            "| ║ Line two ║ |xbbbbbbbbbbbbx|\n"
+            "| ╚══════════╝ |xbbbbbbbbbbbbx|\n");
   EXPECT_EQ(pc::screen().saveAll(), before);
 }
 
 TEST(ErrorBox, CutsLinesWiderThanTheScreen) {
-  pc::screen() = pc::TextScreen();
-  pc::clearKeyQueue();
   std::string shown;
   pc::setInputWait([&](int) {
     shown = rowText(13);
     pc::pushKey(pc::charKey(' '));
   });
   toolbox::ErrorBox({std::string(200, 'a')});
-  pc::setInputWait(nullptr);
   EXPECT_EQ(shown, " \xBA" + std::string(75, 'a') + " \xBA ");
 }
 

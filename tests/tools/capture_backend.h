@@ -9,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/textbackend.h"
 #include "platform/textsession.h"
+#include "support/support.h"
 
 namespace toolstest {
 
@@ -46,8 +47,7 @@ inline std::string rowText(const std::vector<pc::Cell>& cells, int row, int from
   return s;
 }
 
-inline std::string rowText(int row, int from = 1, int to = 80) {
-  return rowText(pc::screen().saveAll(), row, from, to);
-}
+// The same of the live screen.
+inline std::string rowText(int row, int from = 1, int to = 80) { return testsupport::rowText(row, from, to); }
 
 }  // namespace toolstest

@@ -11,19 +11,12 @@
 #include <string>
 
 #include "run_support.h"
+#include "support/support.h"
 
 namespace toolstest {
 
 inline void expectGolden(const std::string& name, const std::string& got) {
-  const std::filesystem::path path = std::filesystem::path(ORVA_SOURCE_DIR) / "tests/tools/golden" / name;
-  if (const char* update = std::getenv("ORVA_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-    std::ofstream(path, std::ios::binary) << got;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream want;
-  want << in.rdbuf();
-  EXPECT_EQ(got, want.str()) << "golden file " << path;
+  testsupport::expectGolden(std::filesystem::path("tests/tools/golden") / name, got);
 }
 
 // A dump as text: cursor line, the 25 rows, the attributes and the tones.

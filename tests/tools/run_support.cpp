@@ -5,17 +5,13 @@
 #include <sstream>
 
 #include "../platform/headless_run.h"
+#include "support/support.h"
 
 namespace toolstest {
 
-namespace {
+using testsupport::readFile;
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+namespace {
 
 std::vector<ScreenDump> parseDumps(const std::string& text) {
   std::vector<ScreenDump> dumps;

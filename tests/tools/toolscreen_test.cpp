@@ -18,7 +18,6 @@ class ToolScreenTest : public testing::Test {
     auto backend = std::make_unique<CaptureBackend>();
     backend_ = backend.get();
     session_ = std::make_unique<pc::TextSession>(std::move(backend));
-    pc::clearKeyQueue();
     ts_.wholeScreen();
     ts_.InitColorSchemes();
     ts_.clrScr();

@@ -1,12 +1,12 @@
 // Colour schemes: the active table, chosen by the display adapter.
 #include "tools/common/tools.h"
 
-#include "platform/graphics.h"
+#include "platform/adapter.h"
 
 namespace tools {
 
 bool DetectHercules() {
-  return pc::detectGraph(pc::graphicsOptionsFromEnvironment()).driver == pc::kHercMono;
+  return pc::detectAdapter(pc::adapterFromEnvironment(), pc::graphicsBackendFromEnvironment()).driver == pc::kHercMono;
 }
 
 ToolScreen::ToolScreen(pc::TextScreen& screen, pc::Console& console) : scr_(screen), con_(console) {

@@ -2,13 +2,15 @@
 // into the spectrum file.
 #include "tools/duno/duno.h"
 
+#include "suite/suite.h"
+
 namespace duno {
 
 namespace {
 
 const tools::ToolIdentity kDuno{
     "DUNO",
-    "DUNO.INI",
+    suite::kDunoParameterFileName,
     "File <DUNO.INI> could not be read, press any key..." + std::string(15, ' '),
     "Process finished, press any key..." + std::string(10, ' '),
     400,

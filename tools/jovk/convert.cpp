@@ -33,7 +33,7 @@ ConverterParameters ReadConverterParameters(pc::TextReader& ini) {
 }
 
 ExperimentHeader ParseExperimentHeader(std::string_view line) {
-  // The three reals of columns 1-30 are read by the original and not used.
+  // Columns 1-30 hold three reals that the conversion does not use; they are skipped.
   ExperimentHeader h;
   std::int32_t n = 0, last = 0;
   if (pc::parseInteger(afterBlanks(field(line, 31, 34)), n) != 0) n = 0;

@@ -2,13 +2,15 @@
 #include "platform/runerror.h"
 #include "tools/jovk/jovk.h"
 
+#include "suite/suite.h"
+
 namespace jovk {
 
 namespace {
 
 const tools::ToolIdentity kJovk{
     "JOVK",
-    "JOVK.INI",
+    suite::kJovkParameterFileName,
     "File <JOVK.INI> could not be read, press any key..." + std::string(15, ' '),
     "Process finished, press any key. . ." + std::string(8, ' '),
     400,

@@ -2,13 +2,15 @@
 // scratch file into the spectrum file.
 #include "tools/kelb/kelb.h"
 
+#include "suite/suite.h"
+
 namespace kelb {
 
 namespace {
 
 const tools::ToolIdentity kKelb{
     "KELB",
-    "KELB.INI",
+    suite::kKelbParameterFileName,
     "File <KELB.INI> could not be read, press any key..." + std::string(15, ' '),
     "Process finished, press any key..." + std::string(10, ' '),
     300,

@@ -2,13 +2,15 @@
 // mix or the subtraction, the variance line and the result file.
 #include "tools/ravo/ravo.h"
 
+#include "suite/suite.h"
+
 namespace ravo {
 
 namespace {
 
 const tools::ToolIdentity kRavo{
     "RAVO",
-    "RAVO.INI",
+    suite::kRavoParameterFileName,
     "File <RAVO.INI> could not be read, press any key..." + std::string(15, ' '),
     "Process finished, press any key ..." + std::string(9, ' '),
     400,

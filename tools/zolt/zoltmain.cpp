@@ -2,13 +2,15 @@
 #include "platform/dosfile.h"
 #include "tools/zolt/zolt.h"
 
+#include "suite/suite.h"
+
 namespace zolt {
 
 namespace {
 
 const tools::ToolIdentity kZolt{
     "ZOLT",
-    "ZOLT.INI",
+    suite::kZoltParameterFileName,
     "File <ZOLT.INI> could not be read, press any key. . ." + std::string(13, ' '),
     "Process finished, press any key. . ." + std::string(8, ' '),
     400,

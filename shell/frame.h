@@ -1,0 +1,155 @@
+// The shell's frame: the program orva-pc from its start to its hand-over. The start-up
+// with its logo, the menu bar of seven menus (shell/menutable.h), the event loop, the
+// command dispatcher and the hot keys, the status line on row 25 with its hints and the
+// FileIndicator, the colour sets of the kit's palettes, and the screen shutdown before
+// every end.
+//
+// Screen: row 1 the menu bar; rows 2-24 the desktop (character 219 in the SAY colours);
+// rows 3-23 the data window while a dataset is open; row 25 the status line, its hint
+// from column 2 and the FileIndicator ending at column 79. A FileIndicator too long for
+// the space right of the hint shows the tail of the path behind "...".
+//
+// Settings: ShellSettings is the one record of the settings; the viewer and the plot read
+// it themselves, and its printer and plotter ports are handed to GRAPH, which prints
+// through them, after it was loaded and after every settings window (ShareSettings). The DataDirectory starts as the current directory (""), where the
+// suite's programs work; the ProgramDirectory is that of the program file, where the
+// symmetry-group files lie.
+//
+// The kit's dialogs (file, save-as, palette) are reached through ShellDialogs; until the
+// kit has them they answer "cancelled", and the commands that need them do nothing.
+//
+// Graphics, Display and Table are enabled only while a spectrum has been read (at start
+// only by the resume into the viewer), so that the viewer never opens on an empty table.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "shell/dataset.h"
+#include "shell/datawindows.h"
+#include "shell/settings.h"
+#include "shell/toolboxrecord.h"
+#include "shell/viewer.h"
+#include "shell/viewer_loop.h"
+#include "toolbox/toolbox.h"
+
+namespace shell {
+
+inline constexpr std::string_view kVersionLine = "ORVA-PC, V1.0E  940708";
+inline constexpr std::string_view kOpenDatasetTitle = "Select ORVA-File to load";
+inline constexpr std::string_view kIgnoreChanges = "Ignore all changes ?";
+inline constexpr const char* kUntitledDataset = "untitled.orv";
+inline constexpr std::string_view kReadingData = "Reading data . . .           ";
+inline constexpr std::string_view kSavingData = "Saving data . . .             ";
+// The logo stays this many BIOS ticks (about 5.5 s) unless an event comes first.
+inline constexpr std::int64_t kLogoTicks = 100;
+
+// The kit's dialogs as the frame calls them.
+struct ShellDialogs {
+  // The file dialog: the mask (directory and wildcard) and the title; the chosen path.
+  std::function<FileDialogChoice(const std::string& mask, std::string_view title)> chooseFile =
+      [](const std::string&, std::string_view) { return FileDialogChoice{}; };
+  // The save-as dialog on a name; the new name.
+  std::function<FileDialogChoice(const std::string& name)> saveAs = [](const std::string&) {
+    return FileDialogChoice{};
+  };
+  // The palette dialog on the current palette; the chosen one (the current when cancelled).
+  std::function<int(int palette)> choosePalette = [](int palette) { return palette; };
+};
+
+// The frame's state: one for the program's run.
+struct Shell {
+  Shell() = default;
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+
+  toolbox::MenuBar bar;
+  ShellSettings settings;
+  DatasetDocument document;  // DatasetFileName, DatasetModified
+  DataWindowState windows;   // CurrentDataWindow, ShellColours
+  ViewerState viewer;        // the spectrum and the viewer's state
+  ToolboxConfigRecord kit;   // the kit's palette, mouse speed and sound
+  bool monochrome = false;   // video mode 7
+  std::string FileIndicator;
+  std::string FileDialogMask = "*.ORV";
+  toolbox::Window LogoWindow;
+  toolbox::Event event;
+  ShellDialogs dialogs;
+};
+
+// The program: the start-up, then the event loop; it ends only through a hand-over.
+[[noreturn]] void ShellMain(Shell& shell, const std::string& programDirectory);
+
+// The start-up in its order: settings and dataset, logo, kit record, menus, colours,
+// desktop, check marks, the logo's time, command enabling, data window 1, row 25 and the
+// resume step.
+void StartShell(Shell& shell, const std::string& programDirectory);
+// Reads events for ever: menu commands to DispatchCommand, keys to HandleHotKey.
+[[noreturn]] void ShellEventLoop(Shell& shell);
+
+void DispatchCommand(Shell& shell, int id);
+void HandleHotKey(Shell& shell, int key);
+
+// True when the dataset is unmodified, or the user answers yes to "Ignore all changes ?";
+// either way DatasetModified is then clear.
+bool ConfirmDiscardChanges(Shell& shell);
+// The dataset's commands and window off, the empty desktop, the menu hint on row 25.
+void CloseDataset(Shell& shell);
+// Before every end: menus removed, the grid freed, the screen blank, the kit's record
+// written, the text cursor back.
+void ShutdownScreen(Shell& shell);
+
+// Every way out: ShutdownScreen, the open dataset's name into the settings, then the
+// hand-over with `code` (File, Exit: code 0, resume false).
+[[noreturn]] void LeaveShell(Shell& shell, std::uint8_t code, bool resume);
+
+// The viewer's ways in: Graphics, Display, Load... and Table..., and start-up step 13
+// (the resume into the viewer after the engine ran), each enabling Display and Table by
+// whether a spectrum was read.
+void DisplaySpectrum(Shell& shell);
+void LoadSpectrum(Shell& shell);
+void EditSpectrumTable(Shell& shell);
+void ResumeViewer(Shell& shell);
+// What the frame lends the viewer: the desktop colours, the kit's look, and the steps
+// that leave the menus and come back to them (the bar, the colours, the check marks, the
+// FileIndicator and the data window while a dataset is open).
+ViewerFrame ViewerFrameOf(Shell& shell);
+
+// MnuOption on 103-106; on 201 and 301-307; on 401 and 404.
+void EnableDatasetCommands(Shell& shell, bool on);
+void EnableWindowCommands(Shell& shell, bool on);
+void EnableSpectrumCommands(Shell& shell, bool on);
+// Whether a dataset is open (item 201 enabled).
+bool DatasetOpen(Shell& shell);
+
+// ShellColours and the mouse text cursor from the kit's palette.
+void ApplyPaletteColours(Shell& shell);
+// GRAPH's printer and plotter ports from the settings.
+void ShareSettings(Shell& shell);
+
+// Rows 2-24 filled with the desktop.
+void FillDesktop(const Shell& shell);
+// Row 25 blank in the kit's status colour.
+void ClearStatusLine(const Shell& shell);
+// The FileIndicator at the right end of row 25, ending at column 79.
+void ShowFileIndicator(const Shell& shell);
+// Blanks where the FileIndicator stands.
+void BlankFileIndicator(const Shell& shell);
+// "File:  " + the name; `upper`: the name's last component upper-cased, as the file is
+// written.
+std::string FileIndicatorOf(const std::string& fileName, bool upper);
+// The FileIndicator as row 25 shows it: whole when it fits right of the hint, else
+// "File:  ..." and the tail of the path.
+std::string ClippedFileIndicator(const std::string& indicator);
+
+// ReadDataset and WriteDataset with their row-25 texts; a file that cannot be read, or
+// a save that fails, is shown in a message box. True on success.
+bool ReadDatasetShown(Shell& shell, DatasetDocument& document);
+bool WriteDatasetShown(Shell& shell);
+
+// The directory of the program file, ending in '/' (empty when unknown).
+std::string GetProgramDirectory(const char* argv0);
+
+}  // namespace shell

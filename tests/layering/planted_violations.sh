@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The layering check on a copy of the tree: the copy passes, and each violation planted
+# in it alone makes the check fail with its message.
+set -euo pipefail
+root=$(cd "${1:?source root}" && pwd)
+check="$root/scripts/check-layering"
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+tar -C "$root" --exclude='./build*' --exclude='./.git' -cf - . | tar -C "$copy" -xf -
+"$check" "$copy" >/dev/null || { echo "the unchanged copy fails the check"; exit 1; }
+
+failures=0
+# plant FILE LINE EXPECTED: appends LINE to FILE, expects EXPECTED in the check's output.
+plant() {
+  local file=$1 line=$2 expected=$3 out
+  cp "$copy/$file" "$copy/$file.orig"
+  printf '%s\n' "$line" >> "$copy/$file"
+  if out=$("$check" "$copy"); then
+    echo "not caught: '$line' in $file"; failures=$((failures + 1))
+  elif ! grep -qF "$expected" <<<"$out"; then
+    echo "wrong message for '$line' in $file: $out"; failures=$((failures + 1))
+  fi
+  mv "$copy/$file.orig" "$copy/$file"
+}
+
+plant forms/textconv.cpp '#include <unistd.h>' 'forms/textconv.cpp'
+plant shell/settings.cpp '#include <sys/stat.h>' 'only platform/ includes sys/stat.h'
+plant tools/common/status.cpp '#include <termios.h>' 'only platform/ includes termios.h'
+plant editor/view.cpp '#include <filesystem>' 'only platform/ includes filesystem'
+plant toolbox/errorbox.cpp '#include <SDL2/SDL.h>' 'only platform/ includes SDL2/SDL.h'
+plant launcher/passes.cpp 'const char* home = std::getenv("HOME");' 'reads the environment'
+plant forms/textconv.cpp '#include "plot/graph.h"' 'includes plot/graph.h of plot/'
+plant tools/kelb/bandmodel.cpp '#include "forms/sayget.h"' 'includes forms/sayget.h of forms/'
+plant platform/clock.cpp '#include "toolbox/toolbox.h"' 'includes toolbox/toolbox.h of toolbox/'
+plant shell/dataset_fields.cpp '#include "plot/graph.h"' 'includes plot/graph.h of plot/'
+[ "$failures" -eq 0 ]

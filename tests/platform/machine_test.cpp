@@ -1,0 +1,47 @@
+#include "platform/machine.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/speaker.h"
+
+namespace {
+
+// Library state in a slot: made on first use, the same object until the reset drops it.
+struct Counted {
+  static inline int alive = 0;
+  int value = 0;
+  Counted() { ++alive; }
+  ~Counted() { --alive; }
+};
+
+TEST(Machine, ResetRenewsEveryPartAndDropsTheLibrarySlots) {
+  pc::Machine& m = pc::machine();
+  m.slot<Counted>().value = 7;
+  EXPECT_EQ(m.slot<Counted>().value, 7);
+  EXPECT_EQ(Counted::alive, 1);
+  pc::screen().writeText(1, 1, "x", 0x1F);
+  pc::console().window(10, 10, 20, 20);
+  pc::pushKey(pc::charKey('k'));
+  pc::setMouseHardware(true, 2);
+  pc::useVirtualClock(pc::DateTime{1994, 3, 5});
+  pc::advanceClock(5000);
+  const int token = pc::addExitProc([] {});
+  pc::setFileFaultHook([](pc::FileOp, const std::string&) { return 5; });
+  pc::setSoundEnabled(false);
+
+  m.reset();
+  EXPECT_EQ(Counted::alive, 0);
+  EXPECT_EQ(m.slot<Counted>().value, 0);
+  EXPECT_EQ(pc::screen().cell(1, 1), (pc::Cell{' ', 0x07}));
+  EXPECT_EQ(pc::console().windowLeft(), 1);
+  EXPECT_EQ(&pc::console(), &m.console);
+  EXPECT_FALSE(pc::keyPressed());
+  EXPECT_EQ(pc::mouseReset(), 0);
+  EXPECT_LT(pc::elapsedMilliseconds(), 5000);
+  EXPECT_TRUE(m.exitChain.procs.empty());
+  EXPECT_GT(pc::addExitProc([] {}), token);  // no token is given twice
+  EXPECT_FALSE(m.fileHooks.fault);
+  EXPECT_TRUE(pc::soundEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+// The shell's frame in this process, on a headless screen typing a key script: the
+// commands that need the kit's dialogs (given here as stand-ins), the dataset files that
+// cannot be read or written, the FileIndicator of long paths, and the palette kept in
+// the kit's record from one run to the next.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "dataset_test_util.h"
+#include "forms/sayget.h"
+#include "platform/headless/headless.h"
+#include "platform/keyboard.h"
+#include "platform/textsession.h"
+#include "headless_typing.h"
+#include "shell/frame.h"
+#include "shell/menutable.h"
+
+namespace {
+
+using datasettest::readFile;
+using datasettest::writeFile;
+using screentest::liveScreen;
+using screentest::picture;
+using screentest::Snapshot;
+using screentest::text;
+
+const std::string kPastLogo = "<Wait 6000>";
+
+std::string exampleFile(const std::string& name) { return std::string(ORVA_SOURCE_DIR) + "/examples/" + name; }
+
+class FrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldDir_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    if (old != nullptr) oldConfig_ = old;
+    setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+    pc::clearKeyQueue();
+    pc::screen() = pc::TextScreen();
+    forms::SayGetInit();
+  }
+  void TearDown() override {
+    forms::SayGetClear();
+    forms::sayGetState() = forms::SayGetState{};
+    std::filesystem::current_path(oldDir_);
+    if (oldConfig_.empty())
+      unsetenv("XDG_CONFIG_HOME");
+    else
+      setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
+  }
+
+  // Runs `action` on a headless screen that types `keys`; the pictures of its <Dump>s.
+  template <class Action>
+  std::vector<Snapshot> typing(const std::string& keys, Action action) {
+    return screentest::typing(dir.file("screen.dump"), keys, action);
+  }
+
+  // The shell started past its logo, then `action`.
+  template <class Action>
+  std::vector<Snapshot> started(shell::Shell& s, const std::string& keys, Action action) {
+    return typing(kPastLogo + keys, [&] {
+      shell::StartShell(s, dir.file("bin/"));
+      action();
+    });
+  }
+
+  // The file dialog answers with `path`.
+  static void chooses(shell::Shell& s, const std::string& path) {
+    s.dialogs.chooseFile = [path](const std::string&, std::string_view) { return shell::FileDialogChoice{1, path}; };
+  }
+
+  datasettest::ScratchDir dir;
+
+ private:
+  std::filesystem::path oldDir_;
+  std::string oldConfig_;
+};
+
+TEST_F(FrameTest, OpenReadsTheDatasetAndShowsItsWindowAndName) {
+  shell::Shell s;
+  chooses(s, exampleFile("AB.ORV"));
+  started(s, "", [&] { shell::DispatchCommand(s, shell::kCmdOpen); });
+  EXPECT_EQ(s.document.fileName, exampleFile("AB.ORV"));
+  EXPECT_FALSE(s.document.modified);
+  EXPECT_EQ(s.document.data.title.substr(0, 11), "AB QUARTET ");
+  EXPECT_EQ(s.settings.dataDirectory, std::string(ORVA_SOURCE_DIR) + "/examples/");
+  const Snapshot screen = liveScreen();
+  EXPECT_EQ(text(screen, 3, 8, 40, 8), "Title: AB QUARTET");
+  EXPECT_EQ(text(screen, 1, 25, 80, 25), "  Press Alt or F10 for Menu." +
+                                             std::string(79 - 28 - std::string("File:  " + exampleFile("AB.ORV")).size(), ' ') +
+                                             "File:  " + exampleFile("AB.ORV"));
+}
+
+// A damaged dataset is named with its line in a message box; the open dataset stays.
+TEST_F(FrameTest, OpenOfADamagedDatasetSaysWhereAndKeepsTheDataset) {
+  const std::string damaged = dir.file("BAD.ORV");
+  writeFile(damaged, datasettest::crlf({" 1 192 TITLE", "     0.000  1000.000     0.001", " x 1 1  C1"}));
+  shell::Shell s;
+  chooses(s, exampleFile("AB.ORV"));
+  std::vector<Snapshot> d = started(s, "<Dump><Enter>", [&] {
+    shell::DispatchCommand(s, shell::kCmdOpen);
+    chooses(s, damaged);
+    shell::DispatchCommand(s, shell::kCmdOpen);
+  });
+  ASSERT_EQ(d.size(), 1u);
+  const std::string box = text(d[0], 1, 10, 80, 14);
+  EXPECT_NE(box.find(damaged + ", line 3"), std::string::npos) << box;
+  EXPECT_EQ(s.document.fileName, exampleFile("AB.ORV"));
+  EXPECT_EQ(s.document.data.title.substr(0, 11), "AB QUARTET ");
+  EXPECT_EQ(s.document.data.spinCount, 2);
+  EXPECT_NE(text(liveScreen(), 1, 25, 80, 25).find("File:  " + exampleFile("AB.ORV")), std::string::npos);
+}
+
+TEST_F(FrameTest, LongPathShowsItsTailRightOfTheHint) {
+  std::filesystem::path deep = dir.path();
+  for (const char* part : {"a-directory-with-a-long-name", "and-another-one-below-it", "and-a-third"})
+    deep /= part;
+  std::filesystem::create_directories(deep);
+  const std::string path = (deep / "AB.ORV").string();
+  std::filesystem::copy_file(exampleFile("AB.ORV"), path);
+  ASSERT_GT(path.size(), 72u);
+  shell::Shell s;
+  chooses(s, path);
+  started(s, "", [&] { shell::DispatchCommand(s, shell::kCmdOpen); });
+  const std::string tail = path.substr(path.size() - 40);
+  EXPECT_EQ(text(liveScreen(), 1, 25, 80, 25), "  Press Alt or F10 for Menu. File:  ..." + tail);
+  EXPECT_EQ(shell::ClippedFileIndicator("File:  " + path), "File:  ..." + tail);
+  EXPECT_EQ(shell::ClippedFileIndicator("File:  short.orv"), "File:  short.orv");
+}
+
+TEST_F(FrameTest, SaveThatFailsSaysSoAndKeepsTheDatasetModified) {
+  shell::Shell s;
+  std::vector<Snapshot> d = started(s, "<Dump><Enter>", [&] {
+    s.document.fileName = dir.file("no-such-dir/x.orv");
+    s.document.modified = true;
+    shell::HandleHotKey(s, 318);  // F4
+  });
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_NE(text(d[0], 1, 9, 80, 15).find("Cannot save " + dir.file("no-such-dir/X.ORV")), std::string::npos)
+      << text(d[0], 1, 9, 80, 15);
+  EXPECT_TRUE(s.document.modified);
+}
+
+// Save As keeps the new name only when the dataset was written there; the
+// FileIndicator shows the name as written.
+TEST_F(FrameTest, SaveAsTakesTheNewNameOnlyWhenWritten) {
+  shell::Shell s;
+  started(s, "<Enter>", [&] {
+    s.dialogs.saveAs = [&](const std::string&) { return shell::FileDialogChoice{1, dir.file("gone/new.orv")}; };
+    shell::DispatchCommand(s, shell::kCmdSaveAs);
+    EXPECT_EQ(s.document.fileName, "untitled.orv");
+    s.dialogs.saveAs = [&](const std::string&) { return shell::FileDialogChoice{1, dir.file("new.orv")}; };
+    shell::DispatchCommand(s, shell::kCmdSaveAs);
+  });
+  EXPECT_EQ(s.document.fileName, dir.file("NEW.ORV"));
+  EXPECT_EQ(readFile(dir.file("NEW.ORV")), datasettest::crlf(datasettest::newDatasetLines()));
+  EXPECT_NE(text(liveScreen(), 1, 25, 80, 25).find("File:  " + dir.file("NEW.ORV")), std::string::npos);
+}
+
+// The dataset that ORVA-PC.INI names cannot be read: the message says where, and the
+// open file is a new one, so that a save does not write over the damaged file.
+TEST_F(FrameTest, StartWithADamagedDatasetOpensUntitled) {
+  writeFile("CASE.ORV", datasettest::crlf({" 1 192 TITLE", "  bad"}));
+  shell::ShellSettings settings;
+  settings.datasetFileName = "CASE.ORV";
+  settings.resumeFlag = 1;
+  ASSERT_TRUE(shell::SaveShellSettings(settings, 0).ok);
+  shell::Shell s;
+  std::vector<Snapshot> d = typing("<Wait 100><Dump><Enter>", [&] { shell::StartShell(s, dir.file("bin/")); });
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_NE(text(d[0], 1, 9, 80, 15).find("CASE.ORV, line 2"), std::string::npos) << text(d[0], 1, 9, 80, 15);
+  EXPECT_EQ(s.document.fileName, "untitled.orv");
+  EXPECT_EQ(text(liveScreen(), 61, 25, 79, 25), "File:  UNTITLED.ORV");
+}
+
+TEST_F(FrameTest, PaletteIsAppliedAndKeptForTheNextStart) {
+  {
+    shell::Shell s;
+    s.dialogs.choosePalette = [](int) { return 2; };
+    started(s, "", [&] {
+      shell::DispatchCommand(s, shell::kCmdPalette);
+      EXPECT_EQ(liveScreen().at(4, 3).attr, pc::makeAttr(15, 1));  // the title in the active GET colours
+      shell::ShutdownScreen(s);
+    });
+  }
+  shell::Shell next;
+  started(next, "", [] {});
+  EXPECT_EQ(next.kit.palette, 2);
+  EXPECT_EQ(next.windows.colours.activeBg, 1);
+  EXPECT_EQ(liveScreen().at(4, 3).attr, pc::makeAttr(15, 1));
+}
+
+// The shadow and double-frame items toggle their marks and the kit's look.
+TEST_F(FrameTest, ShadowAndDoubleFrameMarks) {
+  shell::Shell s;
+  started(s, "", [&] {
+    EXPECT_TRUE(s.bar.Marker(shell::kCmdShadow, toolbox::Switch::Query));
+    EXPECT_FALSE(s.bar.Marker(shell::kCmdDoubleFrame, toolbox::Switch::Query));
+    shell::DispatchCommand(s, shell::kCmdShadow);
+    shell::DispatchCommand(s, shell::kCmdDoubleFrame);
+  });
+  EXPECT_FALSE(s.bar.Marker(shell::kCmdShadow, toolbox::Switch::Query));
+  EXPECT_FALSE(s.bar.look().shadow);
+  EXPECT_TRUE(s.bar.Marker(shell::kCmdDoubleFrame, toolbox::Switch::Query));
+  EXPECT_EQ(s.bar.look().menuFrame, toolbox::FrameStyle::Double);
+  EXPECT_EQ(s.settings.doubleFrame, 15);
+}
+
+// Display and Table wait for a spectrum; Close disables the dataset's commands.
+TEST_F(FrameTest, CommandEnabling) {
+  shell::Shell s;
+  started(s, "", [&] {
+    EXPECT_FALSE(s.bar.Option(shell::kCmdDisplay, toolbox::Switch::Query));
+    EXPECT_FALSE(s.bar.Option(shell::kCmdTable, toolbox::Switch::Query));
+    EXPECT_TRUE(s.bar.Option(shell::kCmdLoadSpectrum, toolbox::Switch::Query));
+    EXPECT_TRUE(shell::DatasetOpen(s));
+    shell::DispatchCommand(s, shell::kCmdClose);
+  });
+  for (int id : {shell::kCmdClose, shell::kCmdSave, shell::kCmdSaveAs, shell::kCmdPrint, shell::kCmdActiveWindow,
+                 shell::kCmdMainParameters, shell::kCmdOutputParameters})
+    EXPECT_FALSE(s.bar.Option(id, toolbox::Switch::Query)) << id;
+  EXPECT_TRUE(s.bar.Option(shell::kCmdNew, toolbox::Switch::Query));
+}
+
+}  // namespace
