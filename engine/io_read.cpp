@@ -2,6 +2,7 @@
 #include "engine/io.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -36,6 +37,9 @@ std::string squeezed(const DatasetLine& line, int column, int width) {
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Far beyond the exponents of a double, and far from the overflow of a long long.
+constexpr long long kExponentLimit = 100000;
 
 }  // namespace
 
@@ -96,7 +100,7 @@ double readReal(const DatasetLine& line, int column, int width, int impliedDecim
       break;
     }
   }
-  int exponent = 0;
+  long long exponent = 0;
   if (at < s.size()) {
     char c = s[at];
     if (c == 'E' || c == 'e' || c == 'D' || c == 'd') ++at;
@@ -104,15 +108,20 @@ double readReal(const DatasetLine& line, int column, int width, int impliedDecim
     std::size_t expStart = at;
     if (at < s.size() && (s[at] == '+' || s[at] == '-')) ++at;
     if (at == s.size() || !isDigit(s[at]) || digits.empty()) badNumber(line, column, width);
-    auto [end, ec] = std::from_chars(s.data() + at, s.data() + s.size(), exponent);
-    if (ec != std::errc() || end != s.data() + s.size()) badNumber(line, column, width);
+    for (; at < s.size(); ++at) {
+      if (!isDigit(s[at])) badNumber(line, column, width);
+      // Held below any exponent a double can show, so that the scale cannot overflow.
+      exponent = std::min(exponent * 10 + (s[at] - '0'), kExponentLimit);
+    }
     if (s[expStart] == '-') exponent = -exponent;
   }
   if (digits.empty()) return 0.0;  // all blank, a lone sign or a lone point
-  int scale = exponent - (point ? afterPoint : impliedDecimals);
+  long long scale = exponent - (point ? afterPoint : impliedDecimals);
   std::string text = digits + "e" + std::to_string(scale);
   double value = 0.0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  // A value too small for a double reads as 0; one too large is refused.
+  if (ec == std::errc::result_out_of_range && scale < 0) return 0.0;
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
     badNumber(line, column, width);
   return negative ? -value : value;
