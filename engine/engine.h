@@ -137,7 +137,8 @@ int reducedDimension(double sum, int groupOrder);
 int binomial(int n, int k);
 
 // The dimensions of every species in every Fz block; with `report` not null the title
-// and header lines of the dimension table are written.
+// and header lines of the dimension table are written. A reduction sum that is not
+// finite (characters near the double's range) stops the run with code 1.
 BlockDimensions ComputeBlockDimensions(const CaseSymmetry& s, RecordSink* report);
 // One row per Fz block: Fz, the dimensions (before the degeneracy step), C(N, F-1).
 void writeDimensionRows(const CaseSymmetry& s, const BlockDimensions& d, RecordSink& report);
