@@ -34,7 +34,7 @@ class SettingsReader {
   long double real(const char* what) {
     const long double value = in_.readReal();
     if (!check(what)) return 0;
-    if (detail::FitsReal(value)) return value;
+    if (pc::fitsReal48(value)) return value;
     fail(std::string(what) + " too large");
     return 0;
   }

@@ -1,7 +1,7 @@
 // Shared inside the viewer unit.
 #pragma once
 
-#include <cmath>
+#include <algorithm>
 
 #include "platform/real48.h"
 #include "plot/graph.h"
@@ -9,8 +9,11 @@
 
 namespace shell::detail {
 
-// Whether a value can be stored in the table without ending the program.
-inline bool FitsReal48(long double v) { return std::isfinite(v) && std::fabs(v) <= pc::kReal48Max; }
+// The view window's lower y for the y range low..high: a tenth of the span below low,
+// formed in long double and held inside the 6-byte range.
+inline long double YWindowLow(long double low, long double high) {
+  return std::max(low - 0.1L * (high - low), -pc::kReal48Max);
+}
 
 // Joins the rows in table order: from the first row whose x is at least the PlotRange x
 // low, a line to every later row whose x lies inside the PlotRange (both ends included),

@@ -7,7 +7,6 @@
 #include "forms/textconv.h"
 #include "platform/textio.h"
 #include "shell/viewer.h"
-#include "shell/viewer_detail.h"
 
 namespace shell {
 namespace {
@@ -28,7 +27,7 @@ bool ReadPointValue(pc::TextReader& in, const std::string& path, int point, long
     error = Failure(path + ": point " + std::to_string(point) + " is not a number");
     return false;
   }
-  if (!detail::FitsReal48(v)) {
+  if (!pc::fitsReal48(v)) {
     error = Failure(path + ": point " + std::to_string(point) + " is out of range");
     return false;
   }

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "shell/viewer.h"
+#include "shell/viewer_detail.h"
 
 namespace shell {
 
@@ -35,7 +36,7 @@ bool ZoomXAxis(ViewerState& state, long double low, long double high) {
 bool ZoomYAxis(ViewerState& state, long double low, long double high) {
   if (low > high) std::swap(low, high);
   if (low == high) return false;
-  state.viewWindow.yLow = low - 0.1L * (high - low);
+  state.viewWindow.yLow = detail::YWindowLow(low, high);
   state.viewWindow.yHigh = high;
   state.plotRange.yLow = low;
   state.plotRange.yHigh = high;

@@ -46,6 +46,18 @@ TEST_F(ViewerFiles, TakesAtMost2001PointsWhateverTheCountSays) {
   EXPECT_EQ(state.plotTitle, std::string(40, 'T'));
 }
 
+// The margin below the curve would leave the 6-byte range: the window stops at its end.
+TEST_F(ViewerFiles, ExtremeValuesKeepTheWindowInsideTheRange) {
+  const auto r = read(crlf({"2", "t", "1 1.7e38", "2 -1.7e38"}));
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(state.pointCount, 2);
+  EXPECT_EQ(state.viewWindow.yLow, -pc::kReal48Max);
+  EXPECT_NEAR(state.viewWindow.yHigh, 1.7e38L, 1e27L);
+  EXPECT_TRUE(shell::ZoomYAxis(state, 1.7e38L, -1.7e38L));
+  EXPECT_EQ(state.viewWindow.yLow, -pc::kReal48Max);
+  EXPECT_NEAR(state.plotRange.yLow, -1.7e38L, 1e27L);
+}
+
 TEST_F(ViewerFiles, HeaderWithoutPointsKeepsTheRanges) {
   load({{5, 0}, {6, 1}});
   ASSERT_TRUE(read(crlf({"0", "empty"})).ok);
