@@ -162,4 +162,13 @@ std::string formatInteger(std::int64_t value, int width) {
   return padLeft(std::move(digits), width);
 }
 
+std::string joinFields(const std::vector<std::string>& fields) {
+  std::string line;
+  for (const std::string& field : fields) {
+    if (!line.empty() && !field.empty() && field.front() != ' ') line += ' ';
+    line += field;
+  }
+  return line;
+}
+
 }  // namespace pc

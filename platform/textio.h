@@ -32,13 +32,19 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dosfile.h"
+#include "platform/real48.h"
 
 namespace pc {
 
 std::string formatFixed(long double value, int width, int decimals);
 std::string formatInteger(std::int64_t value, int width);
+// The fields of one line for a free-format reader: a blank goes before every field after
+// the first that does not begin with one, so that values wider than their fields never
+// run together.
+std::string joinFields(const std::vector<std::string>& fields);
 
 // Val: 0 when `text` is a whole number, else the 1-based position of the first character
 // that does not fit (the text's length + 1 when it ends too early or its value is too
@@ -81,6 +87,9 @@ class TextReader : public IoState {
   bool isOpen() const { return open_; }
 
   long double readReal();
+  // readReal for a value stored as a 6-byte real: a number beyond its range fails as a
+  // text that is no number (error 106) and reads 0.
+  Real48 readReal48();
   std::int32_t readInteger();
   // The rest of the line, at most `maxLength` characters; the line end is not taken.
   std::string readString(std::size_t maxLength = 255);

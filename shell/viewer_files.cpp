@@ -109,11 +109,8 @@ XyFileResult WriteXyFile(const std::string& path, const ViewerState& state) {
   out.writeInteger(state.pointCount, 6);
   out.writeLine();
   out.writeLine(state.plotTitle);
-  for (int i = 1; i <= state.pointCount; ++i) {
-    out.writeReal(XyX(i), 15, 5);
-    out.writeReal(XyY(i), 15, 5);
-    out.writeLine();
-  }
+  for (int i = 1; i <= state.pointCount; ++i)
+    out.writeLine(pc::joinFields({pc::formatFixed(XyX(i), 15, 5), pc::formatFixed(XyY(i), 15, 5)}));
   out.close();
   if (out.ioResult() != 0) return failed;
   return {true, {}};

@@ -280,6 +280,11 @@ TEST_F(HandoverTest, LineListSummaryFillsTheLorentzWindows) {
 TEST_F(HandoverTest, ABadNumberInTheLineListEndsTheShellWithError106) {
   writeFile("BAD.FRE", crlf({"00 t", "   1.000 1.0", "   x.000 1.0"}));
   EXPECT_EXIT(shell::ReadLineListSummary("BAD.FRE"), testing::ExitedWithCode(106), "");
+  // Limits beyond the 6-byte real are numbers it cannot read, not a floating overflow.
+  writeFile("HIGH.FRE", crlf({"00 t", "   1.7e39 1.0"}));
+  EXPECT_EXIT(shell::ReadLineListSummary("HIGH.FRE"), testing::ExitedWithCode(106), "");
+  writeFile("LAST.FRE", crlf({"00 t", "   1.000 1.0", "  -1e300 1.0"}));
+  EXPECT_EXIT(shell::ReadLineListSummary("LAST.FRE"), testing::ExitedWithCode(106), "");
 }
 
 TEST_F(HandoverTest, PrepareSimulationTakesTheDatasetsDirectory) {

@@ -107,6 +107,18 @@ TEST_F(ViewerFiles, SaveWritesTheLayoutAndReadsBack) {
   EXPECT_EQ(state.plotTitle, "Title");
 }
 
+// A y wider than its field is kept apart from the x, so that the file reads back.
+TEST_F(ViewerFiles, SaveKeepsWideValuesApart) {
+  load({{100, 1e9L}, {-1e12L, -2}});
+  const std::string path = dir.file("WIDE.XYP");
+  ASSERT_TRUE(shell::WriteXyFile(path, state).ok);
+  EXPECT_EQ(readFile(path), crlf({"     2", "", "      100.00000 1000000000.00000",
+                                  "-1000000000000.00000       -2.00000"}));
+  load({});
+  ASSERT_TRUE(shell::ReadXyFile(path, state).ok);
+  EXPECT_EQ(table(), (Points{{100, 1e9L}, {-1e12L, -2}}));
+}
+
 TEST_F(ViewerFiles, SaveThatCannotCreateGivesTheMessage) {
   const std::string path = dir.file("NODIR/OUT.XYP");
   const auto r = shell::WriteXyFile(path, state);

@@ -199,6 +199,12 @@ TEST_F(KelbRunTest, RefusedJobsWriteNoSpectrum) {
        "The bands have no width in the plot window, nothing saved, press any key..."},
       {"negative lines", {"   100.000    -1.000"}, "   -10.000      1.000   61         30    1",
        "The spectrum has no maximum above 0, nothing saved, press any key..."},
+      // Arithmetic beyond the 6-byte real: a band width of 30 x 1e37 Hz, a plot window of
+      // 1e-38 Hz.
+      {"huge width", {"   100.000     1.000"}, "     0.001       1e37   61         30    1",
+       "The values leave the number range, nothing saved, press any key..."},
+      {"tiny plot window", {"   100.000     1.000"}, "     0.001      1.000   61         30    1",
+       "The values leave the number range, nothing saved, press any key...", "     0.000      1e-38      0.000    200.000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -224,6 +230,7 @@ TEST_F(KelbRunTest, RunTimeErrorsShowTheErrorBoxAndEndWithTheirNumber) {
   } cases[] = {
       {"missing line list", {"NONE.FRE", "OUT.XYP", "N", "0 200 0 200", "0.001 1 61 30 1", "T"}, 2},
       {"bad number", {"TEST.FRE", "OUT.XYP", "N", "0 2OO 0 200", "0.001 1 61 30 1", "T"}, 106},
+      {"number beyond the 6-byte real", {"TEST.FRE", "OUT.XYP", "N", "0 1.7e39 0 200", "0.001 1 61 30 1", "T"}, 106},
       {"output directory missing", {"TEST.FRE", "NODIR/OUT.XYP", "N", "0 200 0 200", "0.001 1 61 30 1", "T"}, 3},
   };
   lines({"   100.000     1.000"});

@@ -112,7 +112,13 @@ TEST_F(ZoltTest, RunTimeErrorsEndWithTheirNumber) {
       {crlf({" x"}), 106},
       // A second case block in a list: its title is no number.
       {crlf({" 1", "TWO.FRE", "   1.00", "  1", "OUT.FRE", "T"}), 106},
+      // Numbers the 6-byte real cannot hold read as numbers that do not read: a weight,
+      // a frequency, and an intensity scaled beyond the range.
+      {crlf({" 1", "A.FRE", "   1e39", "  1", "OUT.FRE", "T"}), 106},
+      {crlf({" 1", "HUGE.FRE", "   1.00", "  1", "OUT.FRE", "T"}), 106},
+      {crlf({" 1", "A.FRE", " 1.0e38", "  1", "OUT.FRE", "T"}), 106},
   };
+  put("HUGE.FRE", crlf({"  1   HUGE", "  1.8e38     1.000"}));
   put("TWO.FRE", crlf({"  1   ONE", "    10.000     1.000", "  2   SECOND", "    20.000     1.000"}));
   for (const Case& c : cases) {
     put("ZOLT.INI", c.ini);

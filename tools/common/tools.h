@@ -173,7 +173,8 @@ struct WeightedFiles {
   std::string title;
 };
 
-// Reads the list with I/O checking as the reader has it. False when N is more than
+// Reads the list with I/O checking as the reader has it; a weight beyond the 6-byte real
+// fails as a number that does not read. False when N is more than
 // kMaxWeightedFiles; nothing after N is read then.
 bool ReadWeightedFiles(pc::TextReader& ini, WeightedFiles& files);
 
@@ -218,7 +219,8 @@ struct LineWindow {
 // at its end and no read failed: a record counts when anything but blanks and line ends
 // is left; frequency and intensity are read free-format with I/O checking off and the
 // rest of the line skipped; a record read without error and inside the window becomes a
-// row. A failed read ends the reading after its record. `tick` runs once a record.
+// row. A failed read (a number beyond the 6-byte real among them) ends the reading
+// after its record. `tick` runs once a record.
 void ReadLineRecords(pc::TextReader& list, const LineWindow& window, LineTable& table,
                      const std::function<void()>& tick);
 
@@ -264,7 +266,8 @@ struct LorentzJob {
   LineWindow lineWindow() const { return {lineLo, lineHi, minInt, width}; }
 };
 
-// Reads lines 1 to 4 and the first two numbers of line 5, with the reader's I/O checking.
+// Reads lines 1 to 4 and the first two numbers of line 5, with the reader's I/O checking;
+// a number beyond the 6-byte real fails as one that does not read.
 void ReadLorentzJob(pc::TextReader& ini, LorentzJob& job);
 
 // A free-format 16-bit integer; a number outside -32768..32767 ends the program with
@@ -283,6 +286,16 @@ inline constexpr std::string_view kNoMaximumText =
     "The spectrum has no maximum above 0, nothing saved, press any key...";
 // The check message of a refused job and the common end: nothing is written.
 [[noreturn]] void RefuseJob(ToolScreen& ts, std::string_view text);
+
+// ---- Values a job computes ----
+
+// Thrown by Stored: the job's arithmetic leaves the 6-byte range, and the tool refuses
+// the job with kOutOfRangeText instead of ending with a run-time error.
+struct RangeExceeded {};
+// `value` stored as a 6-byte real; RangeExceeded when that cannot hold it.
+pc::Real48 Stored(long double value);
+inline constexpr std::string_view kOutOfRangeText =
+    "The values leave the number range, nothing saved, press any key...";
 
 // ---- The point scratch file and the spectrum file ----
 
@@ -304,7 +317,8 @@ SpectrumPoint ReadScratchPoint(pc::TextReader& scratch);
 // Rewrites the file empty: a file of length 0 stays.
 void EmptyScratchFile(std::string_view name);
 
-// One point line of the spectrum file: x (10.3) and y / maxY (10.5).
+// One point line of the spectrum file: x (10.3) and y / maxY (10.5, after a blank when it
+// fills its field).
 void WriteSpectrumPoint(pc::TextWriter& out, const SpectrumPoint& p, long double maxY);
 
 // Copies `count` points from the scratch file to a new spectrum file at `outputPath`:

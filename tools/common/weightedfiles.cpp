@@ -12,7 +12,7 @@ bool ReadWeightedFiles(pc::TextReader& ini, WeightedFiles& files) {
   if (files.count > kMaxWeightedFiles) return false;
   const int n = std::max(files.count, 0);
   for (int i = 0; i < n; ++i) files.paths.push_back(ini.readLine());
-  for (int i = 0; i < n; ++i) files.weights.push_back(ini.readReal());
+  for (int i = 0; i < n; ++i) files.weights.push_back(ini.readReal48());
   ini.skipLine();
   for (int i = 0; i < n; ++i) {
     auto spins = static_cast<std::uint16_t>(ini.readInteger());

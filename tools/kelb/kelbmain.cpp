@@ -38,15 +38,15 @@ void ShowParameterBox(tools::ToolScreen& ts, const BandspecificLorentzParameters
 }
 
 void ShowCompression(tools::ToolScreen& ts, const BandModel& m) {
-  const pc::Real48 compression = 100 * m.totalBand / (m.totalGap + m.totalBand);
+  const pc::Real48 compression = tools::Stored(100 * m.totalBand / (m.totalGap + m.totalBand));
   ts.OpenBox(0, 1, 1, "", 0, 4, 16, 76, 16);
   ts.write("Effective spectrum-compression     : " + pc::formatFixed(compression, 5, 2) + " % ");
   ts.CloseBox();
 }
 
 void ShowDensities(tools::ToolScreen& ts, const BandModel& m, int pointCount) {
-  const pc::Real48 inBands = pointCount / m.totalBand;
-  const pc::Real48 inTotal = pointCount / (m.totalGap + m.totalBand);
+  const pc::Real48 inBands = tools::Stored(pointCount / m.totalBand);
+  const pc::Real48 inTotal = tools::Stored(pointCount / (m.totalGap + m.totalBand));
   ts.OpenBox(0, 1, 1, "", 0, 4, 18, 76, 19);
   ts.writeLn("Point density 1 in  bands       : " + pc::formatFixed(inBands, 5, 2) + " Points/Hz");
   ts.write("Point density 2 in total width  : " + pc::formatFixed(inTotal, 5, 2) + " Points/Hz");
@@ -89,32 +89,16 @@ ScratchResult WriteBandPoints(tools::ToolScreen& ts, const BandspecificLorentzPa
   return r;
 }
 
-}  // namespace
-
-std::string BandStatusText(std::size_t k, int n, long double width) {
-  return pc::formatInteger(static_cast<std::int64_t>(k), 3) + ". Main band width" + pc::formatInteger(n, 4) +
-         " points in  " + pc::formatFixed(width, 10, 3) + " Hz . . . ";
-}
-
-void KelbMain(tools::ToolScreen& ts) {
-  pc::TextReader ini;
-  tools::CommonStart(ts, kKelb, ini);
-  BandspecificLorentzParameters p;
-  ReadParameters(ini, p);
-  ini.close();
+// The job from the band width on; a value the 6-byte real cannot hold throws
+// tools::RangeExceeded.
+void RunBandJob(tools::ToolScreen& ts, const BandspecificLorentzParameters& p, const tools::LineTable& table) {
   const int budget = p.steps + 1;
-
-  tools::LineTable table;
-  table.capacity = tools::kKelbLineRows;
-  tools::ReadLineList(ts, p.job.lineListPath, p.job.lineWindow(), table);
-  if (table.overflowed()) tools::RefuseJob(ts, tools::TooManyLinesText(table.capacity));
-  if (p.job.lineSpecific == 'Y') tools::EditLineWidths(ts, table, tools::kKelbLineHeaders);
-
-  const pc::Real48 bandWidth = tools::LargestWidth(table, -1000.0L) * p.factor;
-  const pc::Real48 plotRange = p.job.plotHi - p.job.plotLo;
+  const pc::Real48 bandWidth = tools::Stored(tools::LargestWidth(table, -1000.0L) * p.factor);
+  const pc::Real48 plotRange = tools::Stored(p.job.plotHi - p.job.plotLo);
   const std::string problem = tools::LineJobProblem(table, p.job, p.steps);
   Averages averages;  // 0 when they cannot be formed
-  if (problem.empty()) averages = {(budget - 1) / plotRange, plotRange / (budget - 1)};
+  if (problem.empty())
+    averages = {tools::Stored((budget - 1) / plotRange), tools::Stored(plotRange / (budget - 1))};
   ShowParameterBox(ts, p, budget, table, averages);
   if (!problem.empty()) tools::RefuseJob(ts, problem);
 
@@ -137,6 +121,34 @@ void KelbMain(tools::ToolScreen& ts) {
   tools::CopyScratchToSpectrum(tools::kKelbScratchFile, p.job.outputPath, pc::formatInteger(points.pointCount, 0),
                                p.title, points.pointCount, points.maxY, [&] { ts.Spin(spinner); });
   tools::EmptyScratchFile(tools::kKelbScratchFile);
+}
+
+}  // namespace
+
+std::string BandStatusText(std::size_t k, int n, long double width) {
+  return pc::formatInteger(static_cast<std::int64_t>(k), 3) + ". Main band width" + pc::formatInteger(n, 4) +
+         " points in  " + pc::formatFixed(width, 10, 3) + " Hz . . . ";
+}
+
+void KelbMain(tools::ToolScreen& ts) {
+  pc::TextReader ini;
+  tools::CommonStart(ts, kKelb, ini);
+  BandspecificLorentzParameters p;
+  ReadParameters(ini, p);
+  ini.close();
+
+  tools::LineTable table;
+  table.capacity = tools::kKelbLineRows;
+  tools::ReadLineList(ts, p.job.lineListPath, p.job.lineWindow(), table);
+  if (table.overflowed()) tools::RefuseJob(ts, tools::TooManyLinesText(table.capacity));
+  if (p.job.lineSpecific == 'Y') tools::EditLineWidths(ts, table, tools::kKelbLineHeaders);
+
+  try {
+    RunBandJob(ts, p, table);
+  } catch (const tools::RangeExceeded&) {
+    tools::EmptyScratchFile(tools::kKelbScratchFile);
+    tools::RefuseJob(ts, tools::kOutOfRangeText);
+  }
   tools::FinishTool(ts, kKelb);
 }
 
