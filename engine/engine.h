@@ -77,8 +77,11 @@ struct RunFiles {
   TextOutputFile lineList;
 };
 
-// The engine's main program: ORVA.CON from the current directory, then every case.
-// Returns the exit code; every file is closed before it returns.
+// The cases of the dataset named in ORVA.CON (current directory). A stop of the run is
+// thrown as an EngineStop; a fault of the engine itself escapes as the exception it
+// raised. Every file is closed when it returns or throws.
+void RunCases(const EngineHost& host, ConsoleOutput& console);
+// The engine's main program: RunCases, its stop or fault turned into the exit code.
 int SimulateCases(const EngineHost& host);
 
 // ---- Case line, window line, report frame and console -----------------------------

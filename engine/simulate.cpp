@@ -128,20 +128,24 @@ void runCase(CaseContext& c, const EngineHost& host, const EngineData& data,
 
 }  // namespace
 
+void RunCases(const EngineHost& host, ConsoleOutput& console) {
+  EngineData data = InitEngineData();
+  RunFileNames names = readEngineControl("ORVA.CON");
+  RunFiles files(names);
+  RunDate date = host.today();
+  for (;;) {
+    CaseData c;
+    c.record = readCaseLine(files.dataset);
+    if (c.record.number <= 0) break;
+    CaseContext context{files, console, c, CaseWork()};
+    runCase(context, host, data, date);
+  }
+}
+
 int SimulateCases(const EngineHost& host) {
   ConsoleOutput console(host.output);
   try {
-    EngineData data = InitEngineData();
-    RunFileNames names = readEngineControl("ORVA.CON");
-    RunFiles files(names);
-    RunDate date = host.today();
-    for (;;) {
-      CaseData c;
-      c.record = readCaseLine(files.dataset);
-      if (c.record.number <= 0) break;
-      CaseContext context{files, console, c, CaseWork()};
-      runCase(context, host, data, date);
-    }
+    RunCases(host, console);
   } catch (const EngineStop& stop) {
     // The files are closed by now, everything written so far kept.
     if (stop.showReturnCode) writeFormatted(console, "(1X,'Return code ',I0)", {stop.code});
