@@ -9,7 +9,6 @@ namespace editor {
 namespace {
 
 constexpr std::uint8_t kCtrlU = 21;
-constexpr std::size_t kMaxFileName = 40;
 
 struct EditMark {
   LineNode node;
@@ -122,14 +121,20 @@ void deleteBlockLines(Pass& p, const Block& b) {
   initEditView(p);
 }
 
-std::string readFileNamePrompt(Pass& p) {
-  std::string name = pc::console().readLn(255);
-  if (name.size() > kMaxFileName) name.resize(kMaxFileName);
-  if (pc::console().whereY() > 2) {
-    storeCurrentLine(p);
-    redrawAll(p);
+// Asks for a file name after `prompt` and takes it whole; a name longer than any path
+// the system takes is refused with a beep, and the prompt comes again.
+std::string readFileNamePrompt(Pass& p, std::string_view prompt) {
+  for (;;) {
+    writeAt(1, 1, prompt);
+    pc::console().clrEol();
+    std::string name = pc::console().readLn(pc::kMaxPathLength + 1);
+    if (pc::console().whereY() > 2) {
+      storeCurrentLine(p);
+      redrawAll(p);
+    }
+    if (name.size() <= pc::kMaxPathLength) return name;
+    beep();
   }
-  return name;
 }
 
 std::string blockFileText(const Block& b) {
@@ -162,12 +167,16 @@ void moveBlockCommand(Pass& p) {
   EditMark& s = b.start;
   EditMark& e = b.end;
   EditMark& n = b.newPosition;
-  const bool inside = n.line >= s.line && n.line <= e.line;
-  if (!usable(b) || (!b.oneLine() && inside)) {
+  // A move into the block itself changes nothing: into its lines, or for a block within
+  // one line, to a column from its start to its end mark.
+  const bool inside = b.oneLine() ? n.node == s.node && n.column >= s.column && n.column <= e.column
+                                  : n.line >= s.line && n.line <= e.line;
+  if (!usable(b) || inside) {
     refreshPromptRow(p);
     return;
   }
   LineList moved;
+  int spilled = 0;  // lines the joined start and end line took beyond 255 characters
   const std::string startText = *s.node;
   if (b.oneLine()) {
     moved.push_back(columns(startText, s.column, e.column - 1));
@@ -179,7 +188,7 @@ void moveBlockCommand(Pass& p) {
     std::string joined = firstChars(startText, s.column - 1) + fromColumn(endText, e.column);
     *e.node = firstChars(endText, e.column - 1);
     moved.splice(moved.end(), p.doc, std::next(s.node), std::next(e.node));
-    spillOverflow(p, s.node, joined);
+    spilled = spillOverflow(p, s.node, joined);
     *s.node = joined;
   }
   p.cur = n.node;
@@ -190,7 +199,7 @@ void moveBlockCommand(Pass& p) {
   p.unit.insertRedraw = true;
   storeCurrentLine(p);
   if (n.line > e.line) {
-    const int removed = e.line - s.line;
+    const int removed = e.line - s.line - spilled;
     p.line -= removed;
     p.row = p.row > removed ? p.row - removed : 1;
   }
@@ -201,12 +210,13 @@ void moveBlockCommand(Pass& p) {
 void writeBlockCommand(Pass& p) {
   const Block b = markBlock(p, 2);
   if (usable(b)) {
-    writeAt(1, 1, "Datei zum Schreiben: ");
-    pc::console().clrEol();
-    const std::string name = readFileNamePrompt(p);
-    // The target is replaced only when the whole block was written; a failure beeps
+    const std::string name = readFileNamePrompt(p, "Datei zum Schreiben: ");
+    // The target is replaced only when the whole block was written; a failure says so
     // and leaves the editor running with its text.
-    if (!name.empty() && pc::writeFileSafely(name, blockFileText(b)) != 0) beep();
+    if (!name.empty() && pc::writeFileSafely(name, blockFileText(b)) != 0) {
+      beep();
+      p.unit.message = writeFailedMessage(name);
+    }
   }
   refreshPromptRow(p);
 }
@@ -214,9 +224,7 @@ void writeBlockCommand(Pass& p) {
 void readFileCommand(Pass& p) {
   storeCurrentLine(p);
   for (;;) {
-    writeAt(1, 1, "Datei zum Lesen: ");
-    pc::console().clrEol();
-    const std::string name = readFileNamePrompt(p);
+    const std::string name = readFileNamePrompt(p, "Datei zum Lesen: ");
     if (name.empty()) break;
     LineList lines;
     // A file that cannot be opened or read asks for the name again.

@@ -37,6 +37,8 @@ pc::CriticalAnswer criticalErrorHandler(WindowStack& stack, int code) {
   useTextAttr();
   con.writeLn(criticalErrorText(code));
   con.write("Ignorieren, Wiederholen, Abbrechen? (I,W,A) ");
+  // Keys typed before the box showed were meant for the text, not as an answer.
+  while (pc::keyPressed()) pc::readPcKey();
   char answer = 0;
   while (answer != 'I' && answer != 'W' && answer != 'A') {
     const pc::PcKey key = pc::readPcKey();  // an extended key's scan code is no answer

@@ -107,18 +107,18 @@ bool readIniFileName(std::string& name);
 
 struct LoadResult {
   int error = 0;          // DOS error number, 0 = read
-  bool complete = true;   // false: stopped below the memory limit, the rest unread
+  bool complete = true;   // false: part of the file is missing from the lines
+  bool skipped = false;   // a read failed and was skipped on the answer Ignore
+  bool split = false;     // a line longer than 255 characters became several
 };
-// Reads a text file into lines: CR ends a line (a LF after it belongs to it), ^Z ends the
-// file, lines longer than 255 become pieces of 255; `inUse` is what the heap holds already.
+// Reads a regular text file into lines: CR ends a line (a LF after it belongs to it), ^Z
+// ends the file, lines longer than 255 become pieces of 255; `inUse` is what the heap
+// holds already. The read takes no more than the heap has free, and the lines stop
+// below the memory limit; either leaves the result incomplete.
 LoadResult loadTextFile(const std::string& path, LineList& list, const Heap& heap, std::size_t inUse);
 // Writes the lines joined by CR LF, the last without a line end, through a temporary file
 // renamed over the target. Returns the DOS error number (0 = saved).
 int saveTextFile(const std::string& path, const LineList& list);
-
-// The save of ^K S and ^K X: false, with a beep, when nothing was saved. A document that
-// holds only the start of its file (`complete` false) is never written over the file.
-bool saveDocument(const std::string& path, const LineList& doc, bool complete);
 
 // ---- The line editor ----
 
@@ -139,10 +139,13 @@ struct EditorUnit {
   bool insertRedraw = true;
   SearchState search;
   Heap heap;
+  std::string message;  // shown on the status line until the next key, then dropped
 };
 
 void initKeyInput(EditorUnit& unit);
-// ReadEditKey: the next key, PC cursor keys translated into control codes.
+// ReadEditKey: the next key, PC cursor keys translated into control codes; an extended
+// key without a command (a function key, an Alt key) beeps and arrives as 0, which does
+// nothing.
 std::uint8_t getKey(EditorUnit& unit);
 // Puts a key read ahead back to be delivered next, and LastKey back to `lastKey`.
 void holdBackKey(EditorUnit& unit, std::uint8_t key, std::uint8_t lastKey);
@@ -152,6 +155,13 @@ void editText(EditorUnit& unit, LineList& doc, int& col, int& row, int& line, in
               bool status);
 
 // ---- The program ----
+
+// The save of ^K S and ^K X: false, with a beep and the reason in the unit's message,
+// when nothing was saved. A document that lacks part of its file (`complete` false) is
+// never written over the file.
+bool saveDocument(EditorUnit& unit, const std::string& path, const LineList& doc, bool complete);
+// The status-line message of a file that could not be written.
+std::string writeFailedMessage(const std::string& name);
 
 // Runs VASKPAD in the current directory and ends the program through the exit chain.
 [[noreturn]] void runVaskpad();

@@ -19,12 +19,13 @@ void showMenuMark(Pass& p, std::string_view mark) {
 
 void insertControlChar(Pass& p) {
   showMenuMark(p, "^P");
-  const std::uint8_t ch = getKey(p.unit) & 0x1F;
+  const std::uint8_t key = getKey(p.unit), ch = key & 0x1F;
   if (p.status) {
     writeAt(1, 1, "  ");
     placeCursor(p);
   }
-  if (ch != 10 && ch != 13 && ch != 26) typeChar(p, ch);
+  // 0 is a key without a command, which inserts nothing either.
+  if (key != 0 && ch != 10 && ch != 13 && ch != 26) typeChar(p, ch);
   p.key = 0;
 }
 
@@ -104,17 +105,19 @@ void quickMenu(Pass& p) {
 
 void editText(EditorUnit& unit, LineList& doc, int& col, int& row, int& line, int width, int height,
               bool status) {
-  Pass p{unit, doc, col, row, line, width, height, status, 0, 0, 0, 0, doc.end(), {}};
+  Pass p{unit, doc, col, row, line, width, height, status, 0, 0, 0, 0, 0, doc.end(), {}};
   initEditView(p);
   do {
     if (p.status) showLineColumn(p);
     if (memoryLow(p)) writeAt(1, 1, "\aSpeicherVoll!");
+    const bool message = showMessage(p);
     if (p.col > p.scroll + p.width || p.col <= p.scroll) {
       storeCurrentLine(p);
       scrollSideways(p);
     }
     placeCursor(p);
     p.key = getKey(unit);
+    if (message) drawStatusLine(p);
     dispatch(p);
   } while (p.key != kEsc);
   storeCurrentLine(p);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "editor/editor.h"
+#include "editor/pass.h"
 #include "platform/keyboard.h"
 
 namespace editor {
@@ -52,7 +53,7 @@ std::uint8_t getKey(EditorUnit& unit) {
         named = true;
         break;
       }
-      if (!named) addPending(unit, k.scan);
+      if (!named) beep();  // a key without a command of its own does nothing
     }
   }
   unit.lastKey = key;

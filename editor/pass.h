@@ -19,6 +19,7 @@ struct Pass {
   int textRows = 20;
   int firstTextRow = 1;
   int scroll = 0;
+  int statusShift = 0;  // columns the status fields moved right for a line number of more than 5 digits
   std::uint8_t key = 0;
   LineNode cur;
   std::string buf;  // LineBuffer: the cursor's line while it is edited
@@ -48,11 +49,14 @@ void drawStatusLine(Pass& p);
 void showLineColumn(Pass& p);
 void toggleInsertMode(Pass& p);
 void refreshPromptRow(Pass& p);
+// The unit's message in place of the status line; true when there was one.
+bool showMessage(Pass& p);
 void writeAt(int x, int y, std::string_view text);
 void beep();
 bool memoryLow(const Pass& p);
-// Puts text longer than 255 characters on new lines after `node`, 255 to a line.
-void spillOverflow(Pass& p, LineNode node, std::string& text);
+// Puts text longer than 255 characters on new lines after `node`, 255 to a line; returns
+// the number of lines it added.
+int spillOverflow(Pass& p, LineNode node, std::string& text);
 
 // Cursor and editing commands (commands.cpp)
 void columnLeft(Pass& p);

@@ -4,6 +4,7 @@
 #include "editor/pass.h"
 #include "platform/console.h"
 #include "platform/dosfile.h"
+#include "platform/keyboard.h"
 #include "platform/runerror.h"
 
 namespace editor {
@@ -17,7 +18,9 @@ struct Program {
   WindowStack& windows;
   std::string fileName;
   LineList doc;
-  bool complete = true;  // false: the load stopped at the memory limit
+  // false: the document lacks part of its file (the load stopped at the memory limit, a
+  // read was skipped, or the file could not be read at all), so it is never saved over it
+  bool complete = true;
   int col = 1, row = 1, line = 1;
 };
 
@@ -27,15 +30,44 @@ void runEditSession(Program& pr) {
   editText(pr.unit, pr.doc, pr.col, pr.row, pr.line, kTextWidth, kTextHeight, true);
 }
 
+std::string fileMessage(const std::string& name, std::string_view what) {
+  return "File <" + name + "> " + std::string(what);
+}
+
+// Only a name that names nothing makes a new document; a file that is there but cannot
+// be read (a device, a FIFO, no permission, a device error) is never saved over.
+void loadDocument(Program& pr) {
+  pc::DosFile probe;
+  const int err = probe.open(pr.fileName, pc::FileMode::Read);
+  if (err == pc::kFileNotFound || err == pc::kPathNotFound) return;
+  if (err != 0) {
+    pr.complete = false;
+    pr.unit.message = fileMessage(pr.fileName, "could not be read.");
+    return;
+  }
+  probe.close();
+  const LoadResult loaded = loadTextFile(pr.fileName, pr.doc, pr.unit.heap, 0);
+  if (loaded.error != 0) pc::runError(loaded.error);
+  pr.complete = loaded.complete;
+  if (loaded.skipped) pr.unit.message = fileMessage(pr.fileName, "was not read whole.");
+  else if (loaded.split) pr.unit.message = "Lines longer than 255 characters were split.";
+}
+
 }  // namespace
 
+std::string writeFailedMessage(const std::string& name) { return fileMessage(name, "could not be written."); }
+
 // A failed save keeps the editor running with the text; the old file stays whole.
-bool saveDocument(const std::string& path, const LineList& doc, bool complete) {
-  if (!complete || saveTextFile(path, doc) != 0) {
-    beep();
-    return false;
+bool saveDocument(EditorUnit& unit, const std::string& path, const LineList& doc, bool complete) {
+  if (!complete) {
+    unit.message = "Not saved: " + fileMessage(path, "was not read whole.");
+  } else if (saveTextFile(path, doc) != 0) {
+    unit.message = writeFailedMessage(path);
+  } else {
+    return true;
   }
-  return true;
+  beep();
+  return false;
 }
 
 void runVaskpad() {
@@ -46,19 +78,15 @@ void runVaskpad() {
   initKeyInput(pr.unit);
   pc::Console& con = pc::console();
   if (!readIniFileName(pr.fileName)) {
+    // Shown until a key is pressed: the screen is restored when the program ends.
     con.write("File <VASKPAD.INI> could not be read.        ");
+    pc::readPcKey();
     pc::halt(0);
   }
   con.clrScr();
   con.gotoXY(2, 25);
   con.write("Reading: " + pr.fileName + " . . . ");
-  pc::DosFile probe;
-  if (probe.open(pr.fileName, pc::FileMode::Read) == 0) {
-    probe.close();
-    const LoadResult loaded = loadTextFile(pr.fileName, pr.doc, pr.unit.heap, 0);
-    if (loaded.error != 0) pc::runError(loaded.error);
-    pr.complete = loaded.complete;
-  }
+  loadDocument(pr);
   con.gotoXY(2, 25);
   con.clrEol();
   con.write("[Esc] = Quit");
@@ -66,8 +94,8 @@ void runVaskpad() {
   for (bool editing = true; editing;) {
     runEditSession(pr);
     switch (pr.unit.lastKey & 0x1F) {
-      case 19: saveDocument(pr.fileName, pr.doc, pr.complete); break;
-      case 24: editing = !saveDocument(pr.fileName, pr.doc, pr.complete); break;
+      case 19: saveDocument(pr.unit, pr.fileName, pr.doc, pr.complete); break;
+      case 24: editing = !saveDocument(pr.unit, pr.fileName, pr.doc, pr.complete); break;
       case 13: break;
       default: editing = false; break;
     }

@@ -23,6 +23,7 @@ bool has(const Pass& p, SearchOptions option) { return (p.unit.search.options & 
 void readPromptString(Pass& p, std::string& t) {
   pc::Console& con = pc::console();
   std::uint8_t k = getKey(p.unit);
+  while (k == 0) k = getKey(p.unit);  // a key without a command is no text
   if (k == 7 || k == 8 || k == 10 || k == 13 || k == 26) {
     t.clear();
     return;
@@ -149,16 +150,38 @@ std::uint8_t askReplace(Pass& p) {
   }
 }
 
+// Puts the cursor behind the first `behind` characters of a line that a spill may have
+// carried on over the lines below it, 255 to a line.
+void placeBehind(Pass& p, std::size_t behind) {
+  if (behind <= kMaxLineLength) {
+    p.col = int(behind) + 1;
+    return;
+  }
+  const int down = int((behind - 1) / kMaxLineLength);
+  storeCurrentLine(p);
+  p.cur = std::next(p.cur, down);
+  p.line += down;
+  p.row = std::min(p.row + down, p.textRows);
+  loadCurrentLine(p);
+  p.col = int(behind - std::size_t(down) * kMaxLineLength) + 1;
+}
+
+// Forward, the search goes on behind the inserted text, also where the spill put it, so
+// that the replacement itself is never searched again.
 void replaceAtCursor(Pass& p) {
   const SearchState& s = p.unit.search;
-  p.buf.erase(std::size_t(p.col - 1), s.findText.size());
-  p.buf.insert(std::size_t(p.col - 1), s.replaceText);
-  const bool spilled = p.buf.size() > kMaxLineLength;
-  spillOverflow(p, p.cur, p.buf);
-  if (!has(p, kBackward)) p.col += int(s.replaceText.size());
-  if (!s.searchRedraw) return;
-  drawTextRow(p, p.buf, p.scroll + 1, p.row);
-  if (spilled) redrawRowsFrom(p, std::next(p.cur), p.row + 1);
+  const std::size_t at = std::size_t(p.col - 1);
+  p.buf.erase(at, s.findText.size());
+  p.buf.insert(at, s.replaceText);
+  const int spilled = spillOverflow(p, p.cur, p.buf);
+  if (s.searchRedraw) {
+    drawTextRow(p, p.buf, p.scroll + 1, p.row);
+    if (spilled > 0) redrawRowsFrom(p, std::next(p.cur), p.row + 1);
+  }
+  if (has(p, kBackward)) return;
+  const int line = p.line;
+  placeBehind(p, at + s.replaceText.size());
+  if (s.searchRedraw && p.line != line) redrawAll(p);
 }
 
 }  // namespace
@@ -225,14 +248,8 @@ void replaceCommand(Pass& p, bool prompt) {
       if (!has(p, kNoQuery)) {
         answer = askReplace(p);
       } else if (!p.unit.pendingKeys.empty() || pc::keyPressed()) {
-        // A waiting key switches the screen updates off; any key but ^U is kept for
-        // the key loop.
-        const std::uint8_t before = p.unit.lastKey, k = getKey(p.unit);
-        if (upper(k) == kCtrlU) {
-          answer = kCtrlU;
-        } else {
-          holdBackKey(p.unit, k, before);
-        }
+        // A waiting key switches the screen updates off and is dropped; ^U stops.
+        if (getKey(p.unit) == kCtrlU) answer = kCtrlU;
         s.searchRedraw = false;
       }
       if (answer == kCtrlU) {

@@ -12,19 +12,6 @@ namespace {
 constexpr std::size_t kNodeBytes = 3 * sizeof(void*);
 constexpr char kCr = 13, kLf = 10;
 
-int readWholeFile(const std::string& path, std::string& bytes) {
-  pc::DosFile file;
-  if (int err = file.open(path, pc::FileMode::Read)) return err;
-  char chunk[8192];
-  for (;;) {
-    std::size_t got = 0;
-    if (int err = file.read(chunk, sizeof chunk, got)) return err;
-    if (got == 0) break;
-    bytes.append(chunk, got);
-  }
-  return file.close();
-}
-
 }  // namespace
 
 std::size_t lineBytes(const std::string& text) { return kNodeBytes + text.size() + 1; }
@@ -45,7 +32,7 @@ bool readIniFileName(std::string& name) {
   pc::TextReader ini(false);
   if (ini.open("VASKPAD.INI") != 0) return false;
   ini.setIoChecking(true);  // a read or close error after the open ends the program
-  name = ini.readLine(kMaxLineLength);
+  name = ini.readLine(std::string::npos);  // the whole name, however long
   ini.close();
   return true;
 }
@@ -53,10 +40,15 @@ bool readIniFileName(std::string& name) {
 LoadResult loadTextFile(const std::string& path, LineList& list, const Heap& heap, std::size_t inUse) {
   list.clear();
   LoadResult result;
-  std::string bytes;
-  result.error = readWholeFile(path, bytes);
+  const std::size_t free = heap.capacity > inUse ? heap.capacity - inUse : 0;
+  const pc::WholeFile file = pc::readWholeFile(path, free);
+  result.error = file.error;
   if (result.error != 0) return result;
+  result.skipped = file.skipped;
+  result.complete = !file.cut && !file.skipped;
+  const std::string& bytes = file.bytes;
   const std::size_t end = std::min(bytes.find(pc::kTextEnd), bytes.size());
+  auto lineEnd = [&bytes](std::size_t at) { return bytes[at] == kCr || bytes[at] == kLf; };
   std::size_t pos = 0;
   bool first = true;
   while (pos < end) {
@@ -66,13 +58,14 @@ LoadResult loadTextFile(const std::string& path, LineList& list, const Heap& hea
     }
     // A line ends at CR LF, CR or LF alone; a line longer than the limit goes on in
     // the next line without a separator.
-    if (!first && (bytes[pos] == kCr || bytes[pos] == kLf)) {
+    if (!first && lineEnd(pos)) {
       if (bytes[pos] == kCr && pos + 1 < end && bytes[pos + 1] == kLf) ++pos;
       ++pos;
     }
     first = false;
     std::size_t stop = pos;
-    while (stop < end && stop - pos < kMaxLineLength && bytes[stop] != kCr && bytes[stop] != kLf) ++stop;
+    while (stop < end && stop - pos < kMaxLineLength && !lineEnd(stop)) ++stop;
+    if (stop < end && !lineEnd(stop)) result.split = true;
     list.push_back(bytes.substr(pos, stop - pos));
     inUse += lineBytes(list.back());
     pos = stop;

@@ -19,6 +19,9 @@ std::string padded(int value, std::size_t width) {
   return s;
 }
 
+// The status fields keep 5 columns for the line number; a longer one moves them right.
+int statusShift(int line) { return std::max(0, int(std::to_string(line).size()) - 5); }
+
 }  // namespace
 
 bool isWordChar(std::uint8_t ch) {
@@ -100,12 +103,14 @@ void storeCurrentLine(Pass& p) {
 
 void loadCurrentLine(Pass& p) { p.buf = *p.cur; }
 
-void spillOverflow(Pass& p, LineNode node, std::string& text) {
-  if (text.size() <= kMaxLineLength) return;
+int spillOverflow(Pass& p, LineNode node, std::string& text) {
+  if (text.size() <= kMaxLineLength) return 0;
   const std::string rest = text.substr(kMaxLineLength);
   text.resize(kMaxLineLength);
-  for (std::size_t i = 0; i < rest.size(); i += kMaxLineLength)
+  int added = 0;
+  for (std::size_t i = 0; i < rest.size(); i += kMaxLineLength, ++added)
     node = p.doc.insert(std::next(node), rest.substr(i, kMaxLineLength));
+  return added;
 }
 
 void scrollSideways(Pass& p) {
@@ -145,17 +150,21 @@ void initEditView(Pass& p) {
 
 void drawStatusLine(Pass& p) {
   pc::Console& con = pc::console();
+  p.statusShift = statusShift(p.line);
+  std::string labels = "   Line       Column     ";
+  labels.insert(7, std::size_t(p.statusShift), ' ');
   con.highVideo();
-  writeAt(1, 1, "   Line       Column     ");
+  writeAt(1, 1, labels);
   con.write(p.unit.overstrikeMode ? "Overstrike" : "Insert");
   con.clrEol();
   con.lowVideo();
 }
 
 void showLineColumn(Pass& p) {
+  if (statusShift(p.line) != p.statusShift) drawStatusLine(p);
   pc::console().lowVideo();
   writeAt(10, 1, padded(p.line, 5));
-  writeAt(22, 1, padded(p.col, 3));
+  writeAt(22 + p.statusShift, 1, padded(p.col, 3));
 }
 
 void toggleInsertMode(Pass& p) {
@@ -163,9 +172,26 @@ void toggleInsertMode(Pass& p) {
   if (!p.status) return;
   pc::Console& con = pc::console();
   con.highVideo();
-  writeAt(26, 1, p.unit.overstrikeMode ? "Overstrike" : "Insert");
+  writeAt(26 + p.statusShift, 1, p.unit.overstrikeMode ? "Overstrike" : "Insert");
   con.clrEol();
   con.lowVideo();
+}
+
+bool showMessage(Pass& p) {
+  std::string& message = p.unit.message;
+  if (!p.status || message.empty()) {
+    message.clear();
+    return false;
+  }
+  pc::Console& con = pc::console();
+  // Cut so that it never runs onto the row below.
+  const std::size_t room = std::size_t(con.windowRight() - con.windowLeft());
+  con.highVideo();
+  writeAt(1, 1, message.substr(0, room));
+  con.clrEol();
+  con.lowVideo();
+  message.clear();
+  return true;
 }
 
 void refreshPromptRow(Pass& p) {

@@ -27,9 +27,11 @@ Hooks& hooks() {
 }
 
 // Runs `call` (which returns 0 or an errno) after the fault hook, answering device
-// failures through the critical-error hook. Returns 0 when done or ignored.
+// failures through the critical-error hook. Returns 0 when done or skipped. A transfer
+// may be skipped on Ignore only where `skipped` is given: it then keeps the DOS error
+// of the first skipped one.
 template <typename Call>
-int attempt(FileOp op, const std::string& path, bool writing, bool ignorable, Call call) {
+int attempt(FileOp op, const std::string& path, bool writing, int* skipped, Call call) {
   for (;;) {
     int err = hooks().fault ? hooks().fault(op, path) : 0;
     if (err == 0) {
@@ -41,7 +43,10 @@ int attempt(FileOp op, const std::string& path, bool writing, bool ignorable, Ca
     if (code >= 0 && hooks().critical) {
       CriticalAnswer answer = hooks().critical(code);
       if (answer == CriticalAnswer::Retry) continue;
-      if (answer == CriticalAnswer::Ignore && ignorable) return 0;
+      if (answer == CriticalAnswer::Ignore && skipped != nullptr) {
+        if (*skipped == 0) *skipped = dosErrorFromErrno(err, writing);
+        return 0;
+      }
     }
     return dosErrorFromErrno(err, writing);
   }
@@ -68,16 +73,96 @@ int openErrno(const std::string& path) {
   return err;
 }
 
-// A fresh temporary name beside `target`, created exclusively; the descriptor or -1.
+// A fresh temporary name beside `target`, created exclusively for reading and writing;
+// the descriptor or -1.
 int createTemporary(const std::string& target, std::string& tempPath) {
   static unsigned counter = 0;
   std::string base = directoryOf(target) + "/." + nameOf(target) + "." + std::to_string(getpid());
   for (int tries = 0; tries < 100; ++tries) {
     tempPath = base + "-" + std::to_string(++counter) + ".tmp";
-    int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = ::open(tempPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// The file `path` names once the symbolic links of its last component are followed,
+// whether that file exists or not. `err` is ELOOP for a chain of links without end.
+std::string followLinks(std::string path, int& err) {
+  constexpr int kMaxLinks = 40;  // as the system counts them
+  err = 0;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    char target[PATH_MAX];
+    ssize_t n = readlink(path.c_str(), target, sizeof target);
+    if (n < 0) return path;  // no link: the file itself, or nothing yet
+    if (n == static_cast<ssize_t>(sizeof target)) {
+      err = ENAMETOOLONG;
+      return path;
+    }
+    std::string next(target, static_cast<std::size_t>(n));
+    path = next.front() == '/' ? next : directoryOf(path) + "/" + next;
+  }
+  err = ELOOP;
+  return path;
+}
+
+// Gives a new file the owner, group and mode of the one it replaces, as far as the
+// system lets this user: the owner only root may give, the group a member of it.
+void takeIdentity(int fd, const struct stat& old) {
+  if (fchown(fd, old.st_uid, old.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    // the group stays the user's own
+  }
+  if (fchmod(fd, old.st_mode & 07777) != 0) {
+    // the mode stays as created
+  }
+}
+
+// A descriptor closed when it goes.
+struct Descriptor {
+  int fd = -1;
+  Descriptor() = default;
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Copies the file `from` over the contents of the existing file `to` in place and puts
+// them on disk; the failures count as writes to `to`.
+int copyInPlace(const std::string& from, const std::string& to) {
+  Descriptor in, out;
+  int err = attempt(FileOp::Open, to, true, nullptr, [&] {
+    in.fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in.fd < 0) return errno;
+    out.fd = ::open(to.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    return out.fd >= 0 ? 0 : errno;
+  });
+  char chunk[65536];
+  for (ssize_t got = 1; err == 0 && got > 0;) {
+    err = attempt(FileOp::Read, to, false, nullptr, [&] {
+      got = ::read(in.fd, chunk, sizeof chunk);
+      return got < 0 ? errno : 0;
+    });
+    std::size_t done = 0;
+    while (err == 0 && got > 0 && done < static_cast<std::size_t>(got)) {
+      err = attempt(FileOp::Write, to, true, nullptr, [&] {
+        ssize_t w = ::write(out.fd, chunk + done, static_cast<std::size_t>(got) - done);
+        if (w < 0) return errno;
+        if (w == 0) return ENOSPC;
+        done += static_cast<std::size_t>(w);
+        return 0;
+      });
+    }
+  }
+  if (err == 0) err = attempt(FileOp::Write, to, true, nullptr, [&] { return errnoOf(fdatasync(out.fd) == 0); });
+  if (err == 0)
+    err = attempt(FileOp::Close, to, true, nullptr, [&] {
+      int r = errnoOf(::close(out.fd) == 0);
+      out.fd = -1;  // closed even when close reports an error
+      return r;
+    });
+  return err;
 }
 
 }  // namespace
@@ -105,6 +190,8 @@ DosFile& DosFile::operator=(DosFile&& other) noexcept {
     mode_ = other.mode_;
     path_ = std::move(other.path_);
     tempPath_ = std::move(other.tempPath_);
+    linked_ = other.linked_;
+    skippedError_ = std::exchange(other.skippedError_, 0);
     exitToken_ = std::exchange(other.exitToken_, 0);
   }
   return *this;
@@ -117,6 +204,7 @@ void DosFile::discard() {
   fd_ = -1;
   if (!tempPath_.empty()) unlink(tempPath_.c_str());
   tempPath_.clear();
+  linked_ = false;
   if (exitToken_ != 0) removeExitProc(exitToken_);
   exitToken_ = 0;
 }
@@ -125,49 +213,24 @@ int DosFile::open(std::string_view path, FileMode mode) {
   discard();
   mode_ = mode;
   path_ = resolvePath(path);
-  const bool writing = mode != FileMode::Read;
-  int fd = -1;
+  skippedError_ = 0;
+  if (mode == FileMode::Read) return openForReading();
+  if (mode == FileMode::Replace) return openForReplace();
 
-  if (mode == FileMode::Replace) {
-    // Write through a symbolic link to its target, and keep devices and pipes as they are.
-    char real[PATH_MAX];
-    if (realpath(path_.c_str(), real) != nullptr) path_ = real;
+  int flags = O_RDWR | (mode == FileMode::Append ? O_APPEND : 0);
+  int fd = -1;
+  int err = attempt(FileOp::Open, path_, true, nullptr, [&] {
+    fd = ::open(path_.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return openErrno(path_);
     struct stat st;
-    const bool present = stat(path_.c_str(), &st) == 0;
-    int err = attempt(FileOp::Open, path_, true, false, [&] {
-      if (present && access(path_.c_str(), W_OK) != 0) return errno;
-      if (!present || S_ISREG(st.st_mode)) {
-        fd = createTemporary(path_, tempPath_);
-        if (fd >= 0) {
-          if (present) (void)fchmod(fd, st.st_mode & 07777);
-          return 0;
-        }
-        tempPath_.clear();
-        // A writable file in a directory we may not write: replace it in place.
-        if (!(present && errno == EACCES)) return openErrno(path_);
-      }
-      fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-      return fd >= 0 ? 0 : openErrno(path_);
-    });
-    if (err != 0) return err;
-    if (!tempPath_.empty())
-      exitToken_ = addExitProc([temp = tempPath_] { unlink(temp.c_str()); });
-  } else {
-    int flags = mode == FileMode::Read ? O_RDONLY : O_RDWR;
-    if (mode == FileMode::Append) flags |= O_APPEND;
-    int err = attempt(FileOp::Open, path_, writing, false, [&] {
-      fd = ::open(path_.c_str(), flags | O_CLOEXEC);
-      if (fd < 0) return openErrno(path_);
-      struct stat st;
-      if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        fd = -1;
-        return EISDIR;
-      }
-      return 0;
-    });
-    if (err != 0) return err;
-  }
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+      ::close(fd);
+      fd = -1;
+      return EISDIR;
+    }
+    return 0;
+  });
+  if (err != 0) return err;
   fd_ = fd;
 
   if (mode == FileMode::Append) {
@@ -176,8 +239,8 @@ int DosFile::open(std::string_view path, FileMode mode) {
     char last = 0;
     if (fstat(fd_, &st) == 0 && st.st_size > 0 && pread(fd_, &last, 1, st.st_size - 1) == 1 &&
         last == kTextEnd) {
-      int err = attempt(FileOp::Write, path_, true, true,
-                        [&] { return errnoOf(ftruncate(fd_, st.st_size - 1) == 0); });
+      err = attempt(FileOp::Write, path_, true, &skippedError_,
+                    [&] { return errnoOf(ftruncate(fd_, st.st_size - 1) == 0); });
       if (err != 0) {
         discard();
         return err;
@@ -187,10 +250,68 @@ int DosFile::open(std::string_view path, FileMode mode) {
   return 0;
 }
 
+// Only a regular file: a device or a FIFO may never end (or never answer), so it is
+// refused before it is opened, and a FIFO put there meanwhile opens without blocking
+// and is refused then.
+int DosFile::openForReading() {
+  auto refusal = [](const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    return S_ISREG(st.st_mode) ? 0 : EACCES;
+  };
+  int fd = -1;
+  int err = attempt(FileOp::Open, path_, false, nullptr, [&] {
+    struct stat st;
+    if (stat(path_.c_str(), &st) == 0 && refusal(st) != 0) return refusal(st);
+    fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return openErrno(path_);
+    int refused = fstat(fd, &st) != 0 ? errno : refusal(st);
+    if (refused == 0 && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) refused = errno;
+    if (refused != 0) {
+      ::close(fd);
+      fd = -1;
+    }
+    return refused;
+  });
+  if (err == 0) fd_ = fd;
+  return err;
+}
+
+int DosFile::openForReplace() {
+  int linkErr = 0;
+  path_ = followLinks(path_, linkErr);
+  if (linkErr != 0) return dosErrorFromErrno(linkErr, true);
+  struct stat st;
+  const bool present = stat(path_.c_str(), &st) == 0;
+  int fd = -1;
+  int err = attempt(FileOp::Open, path_, true, nullptr, [&] {
+    if (present && access(path_.c_str(), W_OK) != 0) return errno;
+    if (!present || S_ISREG(st.st_mode)) {
+      fd = createTemporary(path_, tempPath_);
+      if (fd >= 0) {
+        if (present) takeIdentity(fd, st);
+        return 0;
+      }
+      tempPath_.clear();
+      // A writable file in a directory we may not write: replace it in place.
+      if (!(present && errno == EACCES)) return openErrno(path_);
+    }
+    // Devices and FIFOs are written as they are.
+    fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return fd >= 0 ? 0 : openErrno(path_);
+  });
+  if (err != 0) return err;
+  fd_ = fd;
+  if (!tempPath_.empty()) {
+    linked_ = present && st.st_nlink > 1;
+    exitToken_ = addExitProc([temp = tempPath_] { unlink(temp.c_str()); });
+  }
+  return 0;
+}
+
 int DosFile::read(void* buffer, std::size_t n, std::size_t& got) {
   got = 0;
   if (fd_ < 0) return kFileNotOpen;
-  return attempt(FileOp::Read, path_, false, true, [&] {
+  return attempt(FileOp::Read, path_, false, &skippedError_, [&] {
     ssize_t r = ::read(fd_, buffer, n);
     if (r < 0) return errno;
     got = static_cast<std::size_t>(r);
@@ -202,7 +323,7 @@ int DosFile::write(const void* data, std::size_t n) {
   if (fd_ < 0) return kFileNotOpen;
   const char* p = static_cast<const char*>(data);
   std::size_t done = 0;
-  return attempt(FileOp::Write, path_, true, true, [&] {
+  return attempt(FileOp::Write, path_, true, &skippedError_, [&] {
     while (done < n) {
       ssize_t w = ::write(fd_, p + done, n - done);
       if (w < 0) return errno;
@@ -216,7 +337,7 @@ int DosFile::write(const void* data, std::size_t n) {
 int DosFile::seek(std::int64_t position) {
   if (fd_ < 0) return kFileNotOpen;
   if (position < 0) return kDiskReadError;
-  return attempt(FileOp::Seek, path_, false, true,
+  return attempt(FileOp::Seek, path_, false, &skippedError_,
                  [&] { return errnoOf(lseek(fd_, position, SEEK_SET) >= 0); });
 }
 
@@ -234,20 +355,40 @@ int DosFile::close() {
   const bool writing = mode_ != FileMode::Read;
   int err = 0;
   if (!tempPath_.empty())
-    err = attempt(FileOp::Write, path_, true, false, [&] { return errnoOf(fdatasync(fd_) == 0); });
+    err = attempt(FileOp::Write, path_, true, nullptr, [&] { return errnoOf(fdatasync(fd_) == 0); });
   int fd = std::exchange(fd_, -1);
-  int closeErr = attempt(FileOp::Close, path_, writing, true, [&] {
+  int closeErr = attempt(FileOp::Close, path_, writing, &skippedError_, [&] {
     int r = fd < 0 ? 0 : errnoOf(::close(fd) == 0);
     fd = -1;  // a descriptor is closed even when close reports an error
     return r;
   });
   if (err == 0) err = closeErr;
-  if (err == 0 && !tempPath_.empty()) {
-    err = attempt(FileOp::Rename, path_, true, false,
-                  [&] { return errnoOf(rename(tempPath_.c_str(), path_.c_str()) == 0); });
-    if (err == 0) tempPath_.clear();
-  }
+  // A skipped transfer left a hole in the new file: the old one stays.
+  if (err == 0 && !tempPath_.empty()) err = skippedError_ != 0 ? skippedError_ : replaceTarget();
   discard();
+  return err;
+}
+
+// The complete new file on disk takes the target's place: by rename, or for a target
+// with other hard links by writing it through in place.
+int DosFile::replaceTarget() {
+  if (linked_) return writeThrough();
+  int err = attempt(FileOp::Rename, path_, true, nullptr,
+                    [&] { return errnoOf(rename(tempPath_.c_str(), path_.c_str()) == 0); });
+  if (err == 0) tempPath_.clear();
+  return err;
+}
+
+// A write-through that fails half-way would leave the name with neither text: the new
+// one, complete in the temporary file, is renamed over it and the failure reported.
+int DosFile::writeThrough() {
+  int err = copyInPlace(tempPath_, path_);
+  if (err == 0) {
+    unlink(tempPath_.c_str());
+  } else if (rename(tempPath_.c_str(), path_.c_str()) != 0) {
+    // Both failed: the temporary file stays, the one whole copy of the new text on disk.
+  }
+  tempPath_.clear();
   return err;
 }
 

@@ -8,17 +8,35 @@
 // resolve alike, so creating "data.orv" where "DATA.ORV" exists writes "DATA.ORV".
 //
 // Files. `DosFile` owns one open file; every call returns a DOS error number (0 = done)
-// and never throws. Replace mode writes a user's file safely: the data goes to a
-// temporary name in the same directory and is renamed over the target at close(), so
-// the old file stays whole until the new one is complete. A Replace file destroyed
-// without close(), or left open when the program ends, is discarded.
+// and never throws.
+//
+// Read mode opens only regular files. A FIFO is opened without blocking and then refused,
+// like a device, a socket or a directory, with error 5 (access denied): such a file may
+// never end or never answer. `readWholeFile` reads a file whole with a size bound.
+//
+// Replace mode writes a user's file safely: the data goes to a temporary name in the
+// same directory, which takes the target's place at close() once it is complete and on
+// disk, so the old file stays whole until then. The file keeps its identity:
+//   - a symbolic link is followed to the file it names, also when that file does not
+//     exist yet (it is then created there); the link stays a link;
+//   - the new file takes the old one's owner, group and mode where the system allows it
+//     (the owner only for root; the group where the user belongs to it);
+//   - a file with other hard links is written through in place, after the new contents
+//     are complete and on disk in the temporary file; should that fail half-way, the
+//     temporary file is renamed over the name (the name holds the new contents whole, the
+//     other links are parted from it) and close() reports the failure;
+//   - a device or a FIFO is written directly; a writable file in a directory the user
+//     may not write is rewritten in place.
+// A Replace file destroyed without close(), or left open when the program ends, is
+// discarded. A write skipped on the answer Ignore (below) makes close() fail with that
+// write's error and keep the old file: a skipped write would leave a hole in the new one.
 //
 // Critical errors. A device-type failure (EIO, EROFS, ENXIO, ENOMEDIUM) calls the
 // critical-error hook with its DOS critical-error code (0 write-protected, 2 drive not
 // ready, 10 write fault, 11 read fault). The hook answers Retry (the call is made
 // again), Ignore (the transfer is skipped and counts as done: a write as written, a read
-// as reading nothing; open and rename cannot be skipped and fail) or Fail. Without a
-// hook the call fails with its DOS error number.
+// as reading nothing, and the file remembers it, see `skipped`; open and rename cannot be
+// skipped and fail) or Fail. Without a hook the call fails with its DOS error number.
 //
 // Faults. Tests install a fault hook that sees each operation before it runs and may
 // fail it with an errno of its choice, as if the system call had failed.
@@ -34,6 +52,9 @@ namespace pc {
 
 // The byte that ends a text file.
 inline constexpr char kTextEnd = 26;  // ^Z
+
+// The longest path a file call takes.
+inline constexpr std::size_t kMaxPathLength = 4095;
 
 // `path` with every `\` turned into `/`.
 std::string dosPath(std::string_view path);
@@ -63,9 +84,9 @@ void setCriticalErrorHook(CriticalErrorHook hook);
 int criticalErrorCode(int err, bool writing);
 
 enum class FileMode {
-  Read,     // an existing file, read only
+  Read,     // an existing regular file, read only
   Update,   // an existing file, read and write
-  Replace,  // create or replace safely (see above); a device or pipe is written directly
+  Replace,  // create or replace safely, keeping the file's identity (see above)
   Append,   // an existing file, written at its end; a final ^Z is removed first
 };
 
@@ -88,20 +109,42 @@ class DosFile {
   int close();
 
   bool isOpen() const { return fd_ >= 0; }
-  // The resolved path of the file.
+  // The resolved path of the file (in Replace mode the file a symbolic link names).
   const std::string& path() const { return path_; }
+  // True when a read or write was skipped on the answer Ignore since the file opened.
+  bool skipped() const { return skippedError_ != 0; }
 
  private:
   void discard();
+  int openForReading();
+  int openForReplace();
+  int replaceTarget();
+  int writeThrough();
 
   int fd_ = -1;
   FileMode mode_ = FileMode::Read;
   std::string path_;
-  std::string tempPath_;  // Replace mode: where the data goes until close()
-  int exitToken_ = 0;     // removes the temporary file when the program ends first
+  std::string tempPath_;   // Replace mode: where the data goes until close()
+  bool linked_ = false;    // Replace mode: the target has other hard links
+  int skippedError_ = 0;   // the DOS error of the first transfer skipped on Ignore
+  int exitToken_ = 0;      // removes the temporary file when the program ends first
 };
 
 // Writes `bytes` as the whole new contents of `path` through a Replace-mode file.
 int writeFileSafely(std::string_view path, std::string_view bytes);
+
+// A regular file read whole, with a bound on its size (see readWholeFile).
+struct WholeFile {
+  int error = 0;         // the DOS error of the open or of a read, 0 = read
+  bool cut = false;      // the file holds more than the bound: `bytes` is its first part
+  bool skipped = false;  // a read failed and was skipped on the answer Ignore: part of
+                         // the file is missing from `bytes`
+  std::string bytes;
+};
+
+// Reads the file `path` (opened as in Read mode: regular files only) into memory, at most
+// `limit` bytes; a file that holds more comes back `cut`. The memory is taken as the
+// bytes arrive, never more than the bound, whatever size the file claims.
+WholeFile readWholeFile(std::string_view path, std::size_t limit);
 
 }  // namespace pc

@@ -1,7 +1,9 @@
 // Pascal-style text files and number text.
 //
 // Text files. Lines are written with CR LF; a reader takes CR LF, LF alone and CR alone
-// as a line end, and a ^Z ends the file (nothing after it is read).
+// as a line end, and a ^Z ends the file (nothing after it is read). A reader opens only
+// regular files (a device or a FIFO fails with error 5, access denied) of at most
+// kMaxTextFileBytes (a longer one fails with error 8, not enough memory).
 //
 // I/O checking. Each reader and writer has it on unless switched off. With it on, a
 // failure ends the program through pc::runError with the DOS run-time error number.
@@ -38,6 +40,9 @@
 #include "platform/real48.h"
 
 namespace pc {
+
+// The largest text file a reader takes: far above any file of the suite's own.
+inline constexpr std::size_t kMaxTextFileBytes = std::size_t(64) << 20;
 
 std::string formatFixed(long double value, int width, int decimals);
 std::string formatInteger(std::int64_t value, int width);
@@ -79,7 +84,8 @@ class TextReader : public IoState {
  public:
   explicit TextReader(bool ioChecking = true) : IoState(ioChecking) {}
 
-  // Opens an existing file (name lookup as in dosfile.h). Returns the DOS error number.
+  // Opens an existing regular file (name lookup as in dosfile.h) and reads it whole, at
+  // most kMaxTextFileBytes. Returns the DOS error number.
   int open(std::string_view path);
   // Reads from `text` as though it were a file's contents.
   void openText(std::string_view text);

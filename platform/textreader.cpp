@@ -14,18 +14,10 @@ bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 int TextReader::open(std::string_view path) {
   close();
-  DosFile file;
-  int err = file.open(path, FileMode::Read);
-  std::string data;
-  char chunk[65536];
-  for (std::size_t got = 0; err == 0;) {
-    err = file.read(chunk, sizeof chunk, got);
-    if (got == 0) break;
-    data.append(chunk, got);
-  }
-  if (err == 0) err = file.close();
-  if (err != 0) return fail(err);
-  openText(data);
+  WholeFile file = readWholeFile(path, kMaxTextFileBytes);
+  if (file.error == 0 && file.cut) file.error = kNotEnoughMemory;
+  if (file.error != 0) return fail(file.error);
+  openText(file.bytes);
   return 0;
 }
 

@@ -3,25 +3,16 @@
 #include <fstream>
 
 #include "editor_fixture.h"
+#include "platform/dosfile.h"
 
 namespace {
 
+using editortest::cells;
 using editortest::EditorTest;
+using editortest::InDirectory;
 using editortest::lines;
 using editortest::texts;
 using formstest::repeat;
-
-// File names typed at the prompts are short and relative: the test runs in its directory.
-class InDirectory {
- public:
-  explicit InDirectory(const std::filesystem::path& dir) : old_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir);
-  }
-  ~InDirectory() { std::filesystem::current_path(old_); }
-
- private:
-  std::filesystem::path old_;
-};
 
 struct Case {
   const char* what;
@@ -57,6 +48,13 @@ TEST_F(EditorTest, BlockCommandsTable) {
        "<Ctrl-K>v<Enter><Right><Right><Enter><End><Enter>", {"CDEFGHAB"}, 7, 1},
       {"move within one line, to the left", letters,
        "<Ctrl-K>v" + repeat("<Right>", 4) + "<Enter><Right><Enter><Home><Enter>", {"EABCDFGH"}, 1, 1},
+      // A move into the block itself (C D E, columns 3 to 5) changes nothing.
+      {"move to the block's end column", letters, "<Ctrl-K>v" + c3 + "<Enter>" + c3 + "<Right><Enter><Enter>",
+       letters, 6, 1},
+      {"move inside the block", letters, "<Ctrl-K>v" + c3 + "<Enter>" + c3 + "<Right><Enter><Left><Left><Enter>",
+       letters, 4, 1},
+      {"move to the block's start", letters, "<Ctrl-K>v" + c3 + "<Enter>" + c3 + "<Right><Enter><Home>" + c3 + "<Enter>",
+       letters, 3, 1},
   };
   for (const Case& c : cases) {
     editFrom(c.doc, 1, 1, 1, c.keys);
@@ -100,12 +98,43 @@ TEST_F(EditorTest, WriteBlock) {
   }
 }
 
-TEST_F(EditorTest, WriteBlockThatCannotBeCreatedBeeps) {
+TEST_F(EditorTest, WriteBlockThatCannotBeCreatedSaysSo) {
   const InDirectory here(dir_);
   doc = lines({"abc"});
-  edit("<Ctrl-K>w<Enter><Right><Enter>NODIR/X<Enter><Esc>");
-  EXPECT_EQ(texts(doc), std::vector<std::string>{"abc"});
-  EXPECT_FALSE(backend_->tones().empty());
+  edit("<Ctrl-K>w<Enter><Right><Enter>NODIR/X<Enter><Dump>x<Dump><Esc>");
+  EXPECT_EQ(texts(doc), std::vector<std::string>{"axbc"});
+  EXPECT_EQ(backend_->tones().size(), 1u);
+  const auto d = dumps();
+  EXPECT_EQ(cells(d.at(0), 2, 2, 40), "File <NODIR/X> could not be written.    ");
+  EXPECT_EQ(cells(d.at(1), 2, 2, 20), "   Line  1    Column");  // until the next key
+}
+
+// A file name is taken whole, however long; one longer than any path is refused with a
+// beep, and the prompt comes again.
+TEST_F(EditorTest, FileNamesAreTakenWhole) {
+  const InDirectory here(dir_);
+  const std::string name = std::string(38, 'n') + ".TXT";  // 42 characters
+  doc = lines({"ABCDEFGH"});
+  edit("<Ctrl-K>w<Right><Enter><Right><Right><Enter>" + name + "<Enter>"
+       "<Ctrl-K>r" + std::string(pc::kMaxPathLength + 1, 'z') + "<Enter><Dump>" + name + "<Enter><Esc>");
+  std::ifstream f(name, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "BC");
+  EXPECT_EQ(texts(doc), std::vector<std::string>{"ABCBCDEFGH"});
+  EXPECT_EQ(backend_->tones().size(), 1u);
+  EXPECT_EQ(editortest::cells(dumps().at(0), 2, 2, 18), "Datei zum Lesen:  ");
+}
+
+// The join of the start line's rest with the end line's rest may spill onto a new line;
+// the cursor still ends on the first moved line.
+TEST_F(EditorTest, MoveWhoseJoinSpillsKeepsTheCursorOnTheMovedText) {
+  const std::string a200(200, 'a'), b200(200, 'b');
+  editFrom({a200, "X", b200, "end"}, 1, 1, 1,
+           "<Ctrl-K>v" + repeat("<Right>", 149) + "<Enter><Down><Down><Home><Enter><Down><Enter>");
+  EXPECT_EQ(texts(doc), (std::vector<std::string>{std::string(149, 'a') + std::string(106, 'b'),
+                                                  std::string(94, 'b'), std::string(51, 'a'), "X", "end"}));
+  EXPECT_EQ(line, 3);
+  EXPECT_EQ(col, 1);
+  EXPECT_EQ(row, 3);
 }
 
 TEST_F(EditorTest, ReadFileSplitsTheLineAndAsksAgainForAMissingFile) {

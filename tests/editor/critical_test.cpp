@@ -43,7 +43,7 @@ TEST(CriticalErrorText, ByCode) {
 }
 
 TEST_F(CriticalTest, RetryCompletesTheSaveAndRestoresTheScreen) {
-  open("<Dump>x<Dump>w");
+  open("<Wait 50><Dump>x<Dump>w");  // typed while the box shows
   editor::WindowStack windows;
   editor::installCriticalErrorHandler(windows);
   windows.openWindow(1, 1, 80, 24, 0x07, 0x07, editor::kDoubleFrame, " Report ");
@@ -70,7 +70,7 @@ TEST_F(CriticalTest, RetryCompletesTheSaveAndRestoresTheScreen) {
 }
 
 TEST_F(CriticalTest, BeforeAnyWindowTheWholeScreenIsActiveAgain) {
-  open("W");
+  open("<Wait 50>W");
   editor::WindowStack windows;
   editor::installCriticalErrorHandler(windows);
   const auto before = pc::screen().saveAll();
@@ -81,20 +81,35 @@ TEST_F(CriticalTest, BeforeAnyWindowTheWholeScreenIsActiveAgain) {
   EXPECT_EQ(pc::console().windowRight(), 80);
 }
 
-TEST_F(CriticalTest, IgnoreSkipsTheTransfer) {
-  open("i");
+// Ignore skips the write; a save with a hole in it is a failed save, and the old file
+// stays.
+TEST_F(CriticalTest, IgnoreFailsTheSave) {
+  std::ofstream(target(), std::ios::binary) << "old";
+  open("<Wait 50>i");
+  editor::WindowStack windows;
+  editor::installCriticalErrorHandler(windows);
+  failWrites(EIO, 1);
+  EXPECT_EQ(editor::saveTextFile(target(), lines({"A"})), pc::kDiskWriteError);
+  EXPECT_EQ(file(), "old");
+}
+
+// Keys typed before the box opened are no answer: they are dropped, and only a key
+// typed while it shows answers (here W, where the typed-ahead i would have ignored).
+TEST_F(CriticalTest, KeysTypedAheadAreNoAnswer) {
+  open("i and more<Wait 50>w");
   editor::WindowStack windows;
   editor::installCriticalErrorHandler(windows);
   failWrites(EIO, 1);
   EXPECT_EQ(editor::saveTextFile(target(), lines({"A"})), 0);
-  EXPECT_EQ(file(), "");
+  EXPECT_EQ(file(), "A");
+  EXPECT_FALSE(pc::keyPressed());
 }
 
 TEST_F(CriticalTest, AbandonEndsWithExitCode3) {
   std::ofstream(target(), std::ios::binary) << "old";
   EXPECT_EXIT(
       {
-        open("a");
+        open("<Wait 50>a");
         editor::WindowStack windows;
         editor::installWindows(windows);
         editor::installCriticalErrorHandler(windows);

@@ -19,8 +19,9 @@ std::vector<std::string> numbered(int n) {
 TEST_F(EditorTest, KeyReaderTranslatesPcKeys) {
   open("<Up><Down><Left><Right><PgUp><PgDn><Ins><Del><Ctrl-Left><Ctrl-Right>"
        "<Home><End><Ctrl-PgUp><Ctrl-PgDn><Ctrl-Home><Ctrl-End><F1><Alt-Q>a<Esc>");
+  // Extended keys the editor has no command for arrive as 0 alone.
   const std::vector<int> want = {5, 24, 19, 4, 18, 3, 22, 7, 1, 6, 17, 19, 17, 4, 17, 18,
-                                 17, 3, 17, 5, 17, 24, 0, 59, 0, 16, 'a', 27};
+                                 17, 3, 17, 5, 17, 24, 0, 0, 'a', 27};
   std::vector<int> got;
   for (std::size_t i = 0; i < want.size(); ++i) {
     got.push_back(editor::getKey(unit));
@@ -83,8 +84,8 @@ TEST_F(EditorTest, CommandsTable) {
       {"^QX", fifty, 1, 10, 30, "<Ctrl-End>", fifty, 1, 20, 40},
       {"^Z keeps the line", fifty, 1, 5, 5, "<Ctrl-Z>", fifty, 1, 4, 5},
       {"^W keeps the line", fifty, 1, 5, 30, "<Ctrl-W>", fifty, 1, 6, 30},
-      {"F1 types ;", {""}, 1, 1, 1, "<F1>", {";"}, 2, 1, 1},
-      {"Alt-Q acts as ^P", {""}, 1, 1, 1, "<Alt-Q><Ctrl-A>", {"\x01"}, 2, 1, 1},
+      {"^P with a key without a command", {"ab"}, 2, 1, 1, "<Ctrl-P><F1>", {"ab"}, 2, 1, 1},
+      {"^P space is the character 0", {""}, 1, 1, 1, "<Ctrl-P> ", {std::string(1, '\0')}, 2, 1, 1},
       {"held Down", fifty, 1, 1, 1, formstest::repeat("<Down>", 30), fifty, 1, 20, 31},
   };
   for (const Case& c : cases) {
@@ -96,6 +97,16 @@ TEST_F(EditorTest, CommandsTable) {
     // The cursor stands where col and row say.
     EXPECT_EQ(cursorRow, 2 + row) << c.what;
   }
+}
+
+// Their scan codes are no characters: F1 would type ";", F7 "A", Alt+P delete a line,
+// Alt+T a word, Alt+U switch to overstrike. Each only beeps, also after ^Q and ^K.
+TEST_F(EditorTest, ExtendedKeysWithoutACommandOnlyBeep) {
+  doc = lines({"ab cd", "ef"});
+  edit("<F1><F7><Alt-P><Alt-T><Alt-U><Shift-Tab><Ctrl-Q><F1><Ctrl-K><Alt-X>x<Esc>");
+  EXPECT_EQ(texts(doc), (std::vector<std::string>{"xab cd", "ef"}));
+  EXPECT_FALSE(unit.overstrikeMode);
+  EXPECT_EQ(backend_->tones().size(), 8u);
 }
 
 TEST_F(EditorTest, ViewDrawsTwentyOneRowsAndControlCharacters) {
@@ -141,6 +152,34 @@ TEST_F(EditorTest, StatusLineAndModeWord) {
   EXPECT_EQ(d.at(1).attr(27, 2), 0x0F);
   EXPECT_EQ(d.at(1).attr(11, 2), 0x07);
   EXPECT_TRUE(unit.overstrikeMode);  // kept for the next pass
+}
+
+// A line number of more than five digits moves the fields behind it to the right;
+// below 100000 the status line is as always.
+TEST_F(EditorTest, StatusFieldsFitAnyLineNumber) {
+  doc = lines(std::vector<std::string>(100000, ""));
+  row = 20, line = 100000;
+  edit("<Dump><Ins><Dump><Up><Dump><Esc>");
+  const auto d = dumps();
+  EXPECT_EQ(cells(d.at(0), 2, 2, 40), "   Line  100000Column 1   Insert        ");
+  EXPECT_EQ(cells(d.at(1), 2, 2, 40), "   Line  100000Column 1   Overstrike    ");
+  EXPECT_EQ(cells(d.at(2), 2, 2, 40), "   Line  99999Column 1   Overstrike     ");
+  EXPECT_EQ(d.at(0).attr(17, 2), 0x0F);  // "Column" in high intensity
+  EXPECT_EQ(d.at(0).attr(24, 2), 0x07);  // the column number in normal intensity
+}
+
+// A message stands on the status line until the next key, which is handled as usual.
+TEST_F(EditorTest, MessageStandsUntilTheNextKey) {
+  doc = lines({"ab"});
+  unit.message = "File <X> could not be written." + std::string(100, '!');
+  edit("<Dump>x<Dump><Esc>");
+  const auto d = dumps();
+  EXPECT_EQ(cells(d.at(0), 2, 2, 78), "File <X> could not be written." + std::string(47, '!') + " ");
+  EXPECT_EQ(d.at(0).attr(2, 2), 0x0F);
+  EXPECT_EQ(cells(d.at(0), 2, 3, 3), "ab ");  // the row below stays
+  EXPECT_EQ(cells(d.at(1), 2, 2, 39), "   Line  1    Column 2   Insert        ");
+  EXPECT_EQ(texts(doc), std::vector<std::string>{"xab"});
+  EXPECT_EQ(unit.message, "");
 }
 
 TEST_F(EditorTest, KeyDuringARedrawIsNotLost) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "../platform/tempdir.h"
 #include "editor/editor.h"
 #include "editor_fixture.h"
 #include "platform/dosfile.h"
+#include "platform/runerror.h"
 
 namespace {
 
@@ -67,10 +70,69 @@ TEST_F(TextFileTest, LoadStopsBelowTheMemoryLimitAndSaysSo) {
 
 TEST_F(TextFileTest, PartlyLoadedDocumentIsNeverSavedOverItsFile) {
   put("T.LST", "whole file");
-  EXPECT_FALSE(editor::saveDocument(path("T.LST"), lines({"whole"}), false));
+  editor::EditorUnit unit;
+  EXPECT_FALSE(editor::saveDocument(unit, path("T.LST"), lines({"whole"}), false));
   EXPECT_EQ(get("T.LST"), "whole file");
-  EXPECT_TRUE(editor::saveDocument(path("T.LST"), lines({"whole"}), true));
+  EXPECT_EQ(unit.message, "Not saved: File <" + path("T.LST") + "> was not read whole.");
+  unit.message.clear();
+  EXPECT_TRUE(editor::saveDocument(unit, path("T.LST"), lines({"whole"}), true));
   EXPECT_EQ(get("T.LST"), "whole");
+  EXPECT_EQ(unit.message, "");
+  EXPECT_FALSE(editor::saveDocument(unit, path("NODIR/T.LST"), lines({"whole"}), true));
+  EXPECT_EQ(unit.message, "File <" + path("NODIR/T.LST") + "> could not be written.");
+}
+
+// Lines longer than 255 characters are split, and the load says so; a line of exactly
+// 255 is not.
+TEST_F(TextFileTest, LoadTellsOfSplitLines) {
+  const std::string a255(255, 'a');
+  struct Case { std::string file; bool split; } const cases[] = {
+      {a255, false}, {a255 + "\r\nb", false}, {a255 + "\n", false}, {a255 + "\x1A" "tail", false},
+      {a255 + "b", true}, {"x\r\n" + std::string(1000, 'c') + "\r\n", true},
+  };
+  for (const Case& c : cases) {
+    load(c.file);
+    EXPECT_EQ(result.split, c.split) << c.file.size();
+    EXPECT_TRUE(result.complete);
+  }
+}
+
+// Only regular files load: a FIFO (which would block) and a device (which may never
+// end) are refused, as ^K R and the start of the editor need.
+TEST_F(TextFileTest, LoadRefusesFifosAndDevices) {
+  ASSERT_EQ(mkfifo(path("FIFO").c_str(), 0600), 0);
+  for (const std::string& name : {path("FIFO"), std::string("/dev/zero"), std::string("/dev/null")}) {
+    LineList doc;
+    EXPECT_EQ(editor::loadTextFile(name, doc, {}, 0).error, pc::kAccessDenied) << name;
+  }
+}
+
+// The read takes no more than the heap has free: a file larger than that loads as far
+// as memory goes and comes back incomplete.
+TEST_F(TextFileTest, LoadIsBoundedByTheHeap) {
+  put("BIG.LST", std::string(300000, 'q'));
+  editor::Heap small;
+  small.capacity = 40000;
+  LineList doc;
+  result = editor::loadTextFile(path("BIG.LST"), doc, small, 0);
+  EXPECT_EQ(result.error, 0);
+  EXPECT_FALSE(result.complete);
+  EXPECT_LE(editor::listBytes(doc), small.capacity);
+}
+
+// A read failure answered Ignore leaves the document incomplete, so that it is never
+// saved over its file.
+TEST_F(TextFileTest, SkippedReadLeavesTheLoadIncomplete) {
+  put("T.LST", "precious report");
+  pc::setFileFaultHook([](pc::FileOp op, const std::string&) { return op == pc::FileOp::Read ? EIO : 0; });
+  pc::setCriticalErrorHook([](int) { return pc::CriticalAnswer::Ignore; });
+  LineList doc;
+  result = editor::loadTextFile(path("T.LST"), doc, {}, 0);
+  pc::setFileFaultHook({});
+  pc::setCriticalErrorHook({});
+  EXPECT_EQ(result.error, 0);
+  EXPECT_TRUE(result.skipped);
+  EXPECT_FALSE(result.complete);
 }
 
 TEST_F(TextFileTest, MissingFileIsAnError) {
@@ -88,6 +150,7 @@ TEST_F(TextFileTest, SaveThatFailsLeavesTheOldFileWhole) {
 }
 
 TEST_F(TextFileTest, IniFileNameIsItsFirstLineWhole) {
+  const std::string longName = std::string(150, 'd') + "/" + std::string(150, 'f') + ".LST";
   const std::string cwd = std::filesystem::current_path();
   std::filesystem::current_path(dir_);
   std::string name = "x";
@@ -96,6 +159,9 @@ TEST_F(TextFileTest, IniFileNameIsItsFirstLineWhole) {
   put("VASKPAD.INI", "C:\\ORVA\\MY REPORT.LST\r\nsecond\r\n");
   EXPECT_TRUE(editor::readIniFileName(name));
   EXPECT_EQ(name, "C:\\ORVA\\MY REPORT.LST");
+  put("VASKPAD.INI", longName + "\r\n");  // longer than 255: taken whole all the same
+  EXPECT_TRUE(editor::readIniFileName(name));
+  EXPECT_EQ(name, longName);
   std::filesystem::current_path(cwd);
 }
 

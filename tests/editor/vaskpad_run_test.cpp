@@ -1,6 +1,10 @@
 // Runs of the built vaskpad in a temporary directory, VASKPAD.INI written as the shell
 // writes it, standard input closed.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/headless/headless.h"
 
 #include "../platform/tempdir.h"
 #include "../tools/run_support.h"
@@ -18,11 +22,13 @@ class VaskpadRun : public TempDirTest {
   toolstest::ToolRun run(const std::string& keys) { return runTool("vaskpad", dir_, keys); }
 };
 
+// The message stands until a key is pressed; then the editor ends with exit code 0.
 TEST_F(VaskpadRun, MissingIniSaysSoAndEndsWithZero) {
   std::filesystem::remove(path("VASKPAD.INI"));
-  const auto r = run("");
+  EXPECT_EQ(run("").exitCode, pc::kHeadlessKeysRanOut);  // it waits for the key
+  const auto r = run("<Dump>x");
   EXPECT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(r.last().text.at(0), "File <VASKPAD.INI> could not be read.");
+  EXPECT_EQ(r.dumps.at(0).text.at(0), "File <VASKPAD.INI> could not be read.");
 }
 
 TEST_F(VaskpadRun, ShowsTheReportInItsWindow) {
@@ -82,7 +88,63 @@ TEST_F(VaskpadRun, FailedSaveBeepsAndKeepsEditing) {
   ASSERT_EQ(r.dumps.size(), 2u);  // the marker after ^K X was reached: the editor went on
   EXPECT_EQ(r.dumps.at(0).cols(3, 2, 4), "new");
   EXPECT_EQ(r.dumps.at(0).toneList(), std::vector<std::string>{"800 Hz 50 ms"});
+  EXPECT_EQ(r.dumps.at(0).cols(2, 2, 46), "File <NODIR/REPORT.LST> could not be written.");
   EXPECT_EQ(listing(), "VASKPAD.INI ");
+}
+
+// A FIFO (which would block the open for ever) and devices (which never end, or would
+// take the save) are files that cannot be read: never saved over.
+TEST_F(VaskpadRun, FifoAndDevicesAreRefused) {
+  ASSERT_EQ(mkfifo(path("FIFO").c_str(), 0600), 0);
+  for (const std::string& name : {std::string("FIFO"), std::string("/dev/zero"), std::string("/dev/null")}) {
+    put("VASKPAD.INI", name + "\r\n");
+    const auto r = run("<Dump>hi<Ctrl-K>x<Dump><Esc>");
+    EXPECT_EQ(r.exitCode, 0) << name << r.errors;
+    ASSERT_EQ(r.dumps.size(), 3u) << name;
+    EXPECT_EQ(r.dumps.at(0).textAt(2, 2, "File <" + name + "> could not be read."),
+              "File <" + name + "> could not be read.");
+    EXPECT_EQ(r.dumps.at(1).textAt(2, 2, "Not saved: File <" + name + ">"), "Not saved: File <" + name + ">");
+  }
+  // ^K R of a FIFO asks for the name again.
+  put("VASKPAD.INI", "REPORT.LST\r\n");
+  put("REPORT.LST", "text");
+  const auto r = run("<Ctrl-K>rFIFO<Enter><Dump><Enter>X<Ctrl-K>x");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.dumps.at(0).cols(2, 2, 18), "Datei zum Lesen: ");
+  EXPECT_EQ(get("REPORT.LST"), "Xtext");
+}
+
+// A load and save without an edit would change the file: the editor says so at once.
+TEST_F(VaskpadRun, SplitLinesAreReportedAtLoad) {
+  put("REPORT.LST", std::string(1000, 'L') + "\r\nend");
+  const auto r = run("<Dump><Down><Dump><Esc>");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.dumps.at(0).cols(2, 2, 46), "Lines longer than 255 characters were split. ");
+  EXPECT_EQ(r.dumps.at(1).cols(2, 2, 16), "   Line  2    C");
+}
+
+// The name in VASKPAD.INI is taken whole, also beyond 255 characters.
+TEST_F(VaskpadRun, LongNameIsTakenWhole) {
+  const std::string name = std::string(130, 'a') + "/" + std::string(130, 'b') + "/REPORT.LST";
+  std::filesystem::create_directories(path(std::string(130, 'a') + "/" + std::string(130, 'b')));
+  put("VASKPAD.INI", name + "\r\n");
+  put(name, "old");
+  const auto r = run("new <Ctrl-K>x");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(get(name), "new old");
+}
+
+// A save keeps the file's identity: through a symbolic link to a file not there yet,
+// and into a file with a second hard link.
+TEST_F(VaskpadRun, SaveKeepsLinks) {
+  std::filesystem::create_directory(path("real"));
+  ASSERT_EQ(symlink("real/R.LST", path("REPORT.LST").c_str()), 0);
+  EXPECT_EQ(run("made<Ctrl-K>x").exitCode, 0);
+  EXPECT_EQ(get("real/R.LST"), "made");
+  EXPECT_TRUE(std::filesystem::is_symlink(path("REPORT.LST")));
+  ASSERT_EQ(link(path("real/R.LST").c_str(), path("OTHER.LST").c_str()), 0);
+  EXPECT_EQ(run("re<Ctrl-K>x").exitCode, 0);
+  EXPECT_EQ(get("OTHER.LST"), "remade");
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <vector>
 
 #include "platform/runerror.h"
+#include "platform/textio.h"
 #include "tempdir.h"
 
 namespace {
@@ -110,6 +113,156 @@ TEST_F(DosFileTest, OpenFailuresGiveDosNumbers) {
   char c;
   std::size_t got;
   EXPECT_EQ(f.read(&c, 1, got), pc::kFileNotOpen);
+}
+
+// What a reader may take: regular files, also through a symbolic link. A FIFO (which
+// would block the open, then the reads) and a device (which may never end) are refused
+// at once with error 5, as a directory is.
+TEST_F(DosFileTest, ReadOpensOnlyRegularFiles) {
+  put("plain.txt", "text");
+  ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("plain.txt", path("to-plain").c_str()), 0);
+  ASSERT_EQ(symlink("/dev/zero", path("to-zero").c_str()), 0);
+  struct Case { std::string name; int error; };
+  const Case cases[] = {
+      {path("plain.txt"), 0}, {path("to-plain"), 0},
+      {path("fifo"), pc::kAccessDenied}, {path("to-zero"), pc::kAccessDenied},
+      {"/dev/zero", pc::kAccessDenied}, {"/dev/null", pc::kAccessDenied},
+      {dir_, pc::kAccessDenied},
+  };
+  for (const Case& c : cases) {
+    pc::DosFile f;
+    EXPECT_EQ(f.open(c.name, pc::FileMode::Read), c.error) << c.name;
+    pc::TextReader reader(false);
+    EXPECT_EQ(reader.open(c.name), c.error) << c.name;
+    EXPECT_EQ(pc::readWholeFile(c.name, 100).error, c.error) << c.name;
+  }
+  if (geteuid() != 0) {  // root reads anything
+    chmod(path("plain.txt").c_str(), 0222);
+    pc::DosFile f;
+    EXPECT_EQ(f.open(path("plain.txt"), pc::FileMode::Read), pc::kAccessDenied);
+  }
+}
+
+TEST_F(DosFileTest, WholeFileReadIsBounded) {
+  put("ten.txt", "0123456789");
+  struct Case { std::size_t limit; bool cut; const char* bytes; };
+  const Case cases[] = {{100, false, "0123456789"}, {10, false, "0123456789"}, {9, true, "012345678"},
+                        {0, true, ""}};
+  for (const Case& c : cases) {
+    const pc::WholeFile f = pc::readWholeFile(path("ten.txt"), c.limit);
+    EXPECT_EQ(f.error, 0) << c.limit;
+    EXPECT_EQ(f.cut, c.cut) << c.limit;
+    EXPECT_FALSE(f.skipped) << c.limit;
+    EXPECT_EQ(f.bytes, c.bytes) << c.limit;
+  }
+  put("empty.txt", "");
+  EXPECT_FALSE(pc::readWholeFile(path("empty.txt"), 0).cut);
+  // A text reader takes at most its bound and fails beyond it with error 8; the file
+  // claims its size (sparse), the reader allocates only what it read.
+  put("huge.txt", "");
+  std::filesystem::resize_file(path("huge.txt"), pc::kMaxTextFileBytes + 1);
+  pc::TextReader reader(false);
+  EXPECT_EQ(reader.open(path("huge.txt")), pc::kNotEnoughMemory);
+  EXPECT_EQ(reader.ioResult(), pc::kNotEnoughMemory);
+}
+
+// A read failure answered Ignore reads as nothing; the whole-file read says it skipped.
+TEST_F(DosFileTest, WholeFileReadTellsOfASkippedRead) {
+  put("f.txt", "abc");
+  pc::setFileFaultHook([](pc::FileOp op, const std::string&) { return op == pc::FileOp::Read ? EIO : 0; });
+  pc::setCriticalErrorHook([](int) { return pc::CriticalAnswer::Ignore; });
+  const pc::WholeFile f = pc::readWholeFile(path("f.txt"), 100);
+  EXPECT_EQ(f.error, 0);
+  EXPECT_TRUE(f.skipped);
+  EXPECT_EQ(f.bytes, "");
+}
+
+TEST_F(DosFileTest, ReplaceKeepsOwnerGroupAndMode) {
+  put("own.txt", "old");
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(path("own.txt").c_str(), 12345, 54321), 0);
+  }
+  chmod(path("own.txt").c_str(), 0604);
+  struct stat before;
+  ASSERT_EQ(stat(path("own.txt").c_str(), &before), 0);
+  ASSERT_EQ(pc::writeFileSafely(path("own.txt"), "new"), 0);
+  struct stat after;
+  ASSERT_EQ(stat(path("own.txt").c_str(), &after), 0);
+  EXPECT_EQ(get("own.txt"), "new");
+  EXPECT_EQ(after.st_mode & 07777, 0604u);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
+  if (root) {
+    EXPECT_EQ(after.st_uid, 12345u);
+  }
+}
+
+// A file with another hard link is written through: both names see the new text.
+TEST_F(DosFileTest, ReplaceKeepsHardLinks) {
+  put("a.txt", "old");
+  ASSERT_EQ(link(path("a.txt").c_str(), path("b.txt").c_str()), 0);
+  struct stat before;
+  ASSERT_EQ(stat(path("a.txt").c_str(), &before), 0);
+  ASSERT_EQ(pc::writeFileSafely(path("a.txt"), "new text"), 0);
+  struct stat after;
+  ASSERT_EQ(stat(path("a.txt").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_nlink, 2u);
+  EXPECT_EQ(get("b.txt"), "new text");
+  EXPECT_EQ(listing(), "a.txt b.txt ");
+}
+
+// The write-through comes only after the new text is complete on disk: when it fails,
+// the name still gets the whole new text (by rename), the failure is reported, and no
+// temporary file is left.
+TEST_F(DosFileTest, FailedWriteThroughLeavesTheNewTextWhole) {
+  put("a.txt", "old");
+  ASSERT_EQ(link(path("a.txt").c_str(), path("b.txt").c_str()), 0);
+  int writes = 0;  // the data, its flush to disk, then the write-through
+  pc::setFileFaultHook([&](pc::FileOp op, const std::string&) {
+    return op == pc::FileOp::Write && ++writes == 3 ? ENOSPC : 0;
+  });
+  EXPECT_EQ(pc::writeFileSafely(path("a.txt"), "new text"), pc::kDiskWriteError);
+  EXPECT_EQ(get("a.txt"), "new text");
+  EXPECT_EQ(listing(), "a.txt b.txt ");
+}
+
+// A symbolic link is followed to its target, which is created when missing; the link
+// stays a link. A chain of links that does not end is refused and creates nothing.
+TEST_F(DosFileTest, ReplaceFollowsSymbolicLinks) {
+  std::filesystem::create_directory(path("sub"));
+  put("sub/t.txt", "old");
+  ASSERT_EQ(symlink("sub/t.txt", path("link").c_str()), 0);
+  ASSERT_EQ(symlink("link", path("link2").c_str()), 0);            // a chain
+  ASSERT_EQ(symlink("sub/new.txt", path("dangling").c_str()), 0);  // a target not there yet
+  ASSERT_EQ(pc::writeFileSafely(path("link2"), "via link"), 0);
+  ASSERT_EQ(pc::writeFileSafely(path("dangling"), "created"), 0);
+  EXPECT_EQ(get("sub/t.txt"), "via link");
+  EXPECT_EQ(get("sub/new.txt"), "created");
+  EXPECT_TRUE(std::filesystem::is_symlink(path("link2")));
+  EXPECT_TRUE(std::filesystem::is_symlink(path("dangling")));
+  ASSERT_EQ(symlink("loop2", path("loop1").c_str()), 0);
+  ASSERT_EQ(symlink("loop1", path("loop2").c_str()), 0);
+  EXPECT_EQ(pc::writeFileSafely(path("loop1"), "x"), pc::kPathNotFound);
+  EXPECT_EQ(listing(), "dangling link link2 loop1 loop2 sub ");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path("sub")), {}), 2);
+}
+
+// A write skipped on the answer Ignore would leave a hole in the new file: the save
+// fails with that write's error and the old file stays.
+TEST_F(DosFileTest, IgnoredWriteFailsTheReplace) {
+  put("keep.txt", "old");
+  pc::setFileFaultHook([](pc::FileOp op, const std::string&) { return op == pc::FileOp::Write ? EIO : 0; });
+  pc::setCriticalErrorHook([](int) { return pc::CriticalAnswer::Ignore; });
+  pc::DosFile f;
+  ASSERT_EQ(f.open(path("keep.txt"), pc::FileMode::Replace), 0);
+  EXPECT_EQ(f.write("new", 3), 0);  // counts as done, as DOS has it
+  EXPECT_TRUE(f.skipped());
+  EXPECT_EQ(f.close(), pc::kDiskWriteError);
+  EXPECT_EQ(get("keep.txt"), "old");
+  EXPECT_EQ(listing(), "keep.txt ");
 }
 
 TEST_F(DosFileTest, DevicesAreWrittenInPlace) {
