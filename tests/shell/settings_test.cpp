@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -143,6 +145,23 @@ TEST_F(SettingsFileTest, ValuesWiderThanTheirFieldsComeBack) {
   EXPECT_EQ(static_cast<long double>(settings_.upperMargin), 25.0L);
   EXPECT_EQ(settings_.characterSize, 65535);
   EXPECT_EQ(settings_.hpglCharSet, 1);
+}
+
+// A dataset named in the file that is a device or a FIFO is no file to read: the shell
+// starts with a new dataset at once, instead of reading for ever or waiting.
+TEST_F(SettingsFileTest, ADeviceOrPipeAsTheDatasetGivesTheNewDataset) {
+  ASSERT_EQ(mkfifo("PIPE.ORV", 0600), 0);
+  for (const char* dataset : {"/dev/zero", "PIPE.ORV"}) {
+    SCOPED_TRACE(dataset);
+    ShellSettings s = settings_;
+    s.datasetFileName = dataset;
+    ASSERT_TRUE(shell::SaveShellSettings(s, 0).ok);
+    doc_.data.spinCount = 5;
+    const shell::FileResult r = shell::LoadShellSettings(settings_, doc_);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(doc_.fileName, dataset);
+    EXPECT_EQ(doc_.data.spinCount, 2);
+  }
 }
 
 TEST_F(SettingsFileTest, WithoutTheFileTheDefaultsStayAndTheDatasetIsNew) {

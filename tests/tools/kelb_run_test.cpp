@@ -1,6 +1,8 @@
 // KELB run as the built program in a temporary directory under the headless backend.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -218,6 +220,19 @@ TEST_F(KelbRunTest, RefusedJobsWriteNoSpectrum) {
     EXPECT_EQ(run.last().toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
     EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
     if (std::filesystem::exists(path("KELB.TMP"))) expectScratchEmpty();
+  }
+}
+
+// A line list that is a device or a FIFO is refused at once (access denied), without
+// reading for ever or waiting for a writer.
+TEST_F(KelbRunTest, DevicesAndPipesAreNoLineList) {
+  ASSERT_EQ(mkfifo(path("PIPE.FRE").c_str(), 0600), 0);
+  for (const std::string list : {"/dev/zero", "PIPE.FRE"}) {
+    SCOPED_TRACE(list);
+    put("KELB.INI", crlf({list, "OUT.XYP", "N", "0 200 0 200", "0.001 1 61 30 1", "T"}));
+    const toolstest::ToolRun run = runTool("kelb", dir_, "<Enter>");
+    EXPECT_EQ(run.exitCode, 5) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
   }
 }
 
