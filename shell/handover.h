@@ -124,7 +124,8 @@ std::uint8_t ConnectionMethodFor(std::uint8_t mode, const std::string& yesNo,
 // blanks dropped, at most kLaunchTitleLength), the first frequency of line 2 as the
 // lower and the first of the last line as the upper limit, and the count of lines from
 // line 2 on (limited to 65535). A list with only its first line gives count 1 and both
-// limits 0. A number that cannot be read ends the shell with I/O error 106.
+// limits 0. A number that cannot be read, or a limit beyond the 6-byte real, ends the
+// shell with I/O error 106.
 struct LineListSummary {
   std::string title;
   pc::Real48 lowerLimit, upperLimit;

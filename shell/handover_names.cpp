@@ -42,14 +42,14 @@ LineListSummary ReadLineListSummary(const std::string& path) {
   list.open(path);
   list.readReal();
   s.title = forms::TrimLeft(list.readLine()).substr(0, kLaunchTitleLength);
-  s.lowerLimit = list.readReal();
+  s.lowerLimit = list.readReal48();
   s.upperLimit = s.lowerLimit;  // a list of one line ends where it starts
   list.readReal();
   list.skipLine();
   std::uint32_t count = 1;
   // Blank lines at the end are no lines: they would read as frequency 0.
   while (!list.seekEof()) {
-    s.upperLimit = list.readReal();
+    s.upperLimit = list.readReal48();
     list.skipLine();
     ++count;
   }

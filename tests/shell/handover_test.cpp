@@ -146,6 +146,20 @@ TEST_F(HandoverTest, ZoltParametersLaidOutAndReadByZolt) {
   EXPECT_EQ(z.outputPath, "/data/ZOLTERN.FRE");
 }
 
+// Weights and spins that fill their fields stay apart, so ZOLT reads each one.
+TEST_F(HandoverTest, FullFieldsOfTheFileListStayApart) {
+  shell::LineSpectrumAdditionParameters p;
+  p.files = {{"A.FRE", 10000.0L, 100}, {"B.FRE", -1000.0L, 200}};
+  ASSERT_TRUE(shell::WriteLineSpectrumAdditionParameters(p));
+  EXPECT_EQ(readFile("ZOLT.INI"), crlf({" 2", "A.FRE", "B.FRE", "10000.00 -1000.00", "100 200", "", " "}));
+  pc::TextReader ini = reader("ZOLT.INI");
+  zolt::LineSpectrumAdditionParameters z;
+  ASSERT_TRUE(tools::ReadWeightedFiles(ini, z));
+  EXPECT_EQ(z.weights.at(0), 10000.0L);
+  EXPECT_EQ(z.weights.at(1), -1000.0L);
+  EXPECT_EQ(z.spins, (std::vector<std::uint16_t>{100, 200}));
+}
+
 TEST_F(HandoverTest, RavoParametersCarryTheConnectionMethod) {
   shell::LorentzMixParameters p;
   p.files = {{"/data/A.XYP", 1.0L, 1}, {"/data/B.XYP", -1.0L, 1}};
@@ -275,6 +289,11 @@ TEST_F(HandoverTest, LineListSummaryFillsTheLorentzWindows) {
 TEST_F(HandoverTest, ABadNumberInTheLineListEndsTheShellWithError106) {
   writeFile("BAD.FRE", crlf({"00 t", "   1.000 1.0", "   x.000 1.0"}));
   EXPECT_EXIT(shell::ReadLineListSummary("BAD.FRE"), testing::ExitedWithCode(106), "");
+  // Limits beyond the 6-byte real are numbers it cannot read, not a floating overflow.
+  writeFile("HIGH.FRE", crlf({"00 t", "   1.7e39 1.0"}));
+  EXPECT_EXIT(shell::ReadLineListSummary("HIGH.FRE"), testing::ExitedWithCode(106), "");
+  writeFile("LAST.FRE", crlf({"00 t", "   1.000 1.0", "  -1e300 1.0"}));
+  EXPECT_EXIT(shell::ReadLineListSummary("LAST.FRE"), testing::ExitedWithCode(106), "");
 }
 
 TEST_F(HandoverTest, PrepareSimulationTakesTheDatasetsDirectory) {
