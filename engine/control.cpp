@@ -1,8 +1,6 @@
 // ORVA.CON: the five file names of the run, read in one free-format read.
 #include "engine/engine.h"
 
-#include <cerrno>
-
 namespace engine {
 
 namespace {
@@ -53,16 +51,7 @@ RunFileNames parseEngineControl(std::string_view text) {
 }
 
 RunFileNames readEngineControl(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) throw EngineStop{1, fileErrorText("cannot open", path, errno, false)};
-  std::string text;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-  bool failed = std::ferror(f) != 0;
-  int err = errno;
-  std::fclose(f);
-  if (failed) throw EngineStop{1, fileErrorText("cannot read", path, err, false)};
-  return parseEngineControl(text);
+  return parseEngineControl(readInputFile("the control file", path));
 }
 
 }  // namespace engine

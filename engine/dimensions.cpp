@@ -76,6 +76,10 @@ BlockDimensions ComputeBlockDimensions(const CaseSymmetry& s, RecordSink* report
       double sum = 0.0;
       for (int j = 0; j < s.classCount; ++j)
         sum += d.classPolynomial[at(j)][at(f)] * s.classCharacterSum.at(at(i)).at(at(j));
+      // Characters near the double's range overflow the sum: no dimension follows.
+      if (!std::isfinite(sum))
+        throw EngineStop{1, "orva: the characters of species " + std::to_string(i + 1) + " (" +
+                                s.speciesName.at(at(i)) + ") give no finite submatrix dimension"};
       int dimension = reducedDimension(sum, s.groupOrder);
       sums.push_back(sum);
       reported.push_back(dimension);

@@ -82,8 +82,11 @@ struct RunFiles {
   TextOutputFile lineList;
 };
 
-// The engine's main program: ORVA.CON from the current directory, then every case.
-// Returns the exit code; every file is closed before it returns.
+// The cases of the dataset named in ORVA.CON (current directory). A stop of the run is
+// thrown as an EngineStop; a fault of the engine itself escapes as the exception it
+// raised. Every file is closed when it returns or throws.
+void RunCases(const EngineHost& host, ConsoleOutput& console);
+// The engine's main program: RunCases, its stop or fault turned into the exit code.
 int SimulateCases(const EngineHost& host);
 
 // ---- Case line, window line, report frame and console -----------------------------
@@ -142,7 +145,8 @@ int reducedDimension(double sum, int groupOrder);
 int binomial(int n, int k);
 
 // The dimensions of every species in every Fz block; with `report` not null the title
-// and header lines of the dimension table are written.
+// and header lines of the dimension table are written. A reduction sum that is not
+// finite (characters near the double's range) stops the run with code 1.
 BlockDimensions ComputeBlockDimensions(const CaseSymmetry& s, RecordSink* report);
 // One row per Fz block: Fz, the dimensions (before the degeneracy step), C(N, F-1).
 void writeDimensionRows(const CaseSymmetry& s, const BlockDimensions& d, RecordSink& report);

@@ -45,8 +45,9 @@ struct DatasetLine {
   int number = 0;
 };
 
-// The DatasetFile, opened as an existing file and read line by line. LF and CR LF line
-// ends are both accepted.
+// The DatasetFile, an existing regular file read whole (at most kMaxInputBytes; a
+// device, a FIFO or a larger file stops the run with code 1) and taken line by line. LF
+// and CR LF line ends are both accepted.
 class DatasetInput {
  public:
   explicit DatasetInput(const std::string& path);
@@ -57,9 +58,17 @@ class DatasetInput {
 
  private:
   std::string path_;
-  OwnedFile file_;
+  std::string text_;
+  std::size_t at_ = 0;
   int lineNumber_ = 0;
 };
+
+// The most the engine reads of its ORVA.CON and its dataset.
+inline constexpr std::size_t kMaxInputBytes = std::size_t(64) << 20;
+
+// The whole of a regular file (ORVA.CON, the dataset); a missing or unreadable file, a
+// device, a FIFO or a file larger than kMaxInputBytes stops the run with code 1.
+std::string readInputFile(const std::string& what, const std::string& path);
 
 // Fixed-column fields of a line (columns counted from 1; a short line reads as padded
 // with blanks). Blanks inside a numeric field count as nothing and an all-blank field

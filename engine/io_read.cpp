@@ -1,7 +1,10 @@
 // The fixed-column reader of the DatasetFile.
 #include "engine/io.h"
 
-#include <cerrno>
+#include "platform/dosfile.h"
+#include "platform/runerror.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -37,41 +40,51 @@ std::string squeezed(const DatasetLine& line, int column, int width) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
-
-DatasetInput::DatasetInput(const std::string& path) : path_(path) {
-  file_.reset(std::fopen(path.c_str(), "rb"));
-  if (!file_) throw EngineStop{1, fileErrorText("cannot open the dataset", path, errno, false)};
+// What a DOS error number of an open or a read means for an input file.
+std::string reason(int error) {
+  switch (error) {
+    case pc::kFileNotFound: return "no such file";
+    case pc::kPathNotFound: return "no such directory";
+    case pc::kAccessDenied: return "not a regular file, or access denied";
+    default: return "read error";
+  }
 }
 
+// Far beyond the exponents of a double, and far from the overflow of a long long.
+constexpr long long kExponentLimit = 100000;
+
+}  // namespace
+
+std::string readInputFile(const std::string& what, const std::string& path) {
+  // Through the platform's reader: regular files only (a FIFO is refused without
+  // blocking), and never more than the bound in memory.
+  pc::WholeFile file = pc::readWholeFile(path, kMaxInputBytes);
+  if (file.error != 0)
+    throw EngineStop{1, "orva: cannot read " + what + " " + path + ": " + reason(file.error) +
+                            " (run-time error " + std::to_string(file.error) + ")"};
+  if (file.cut || file.skipped)
+    throw EngineStop{1, "orva: cannot read " + what + " " + path + ": " +
+                            (file.cut ? "larger than 64 MiB" : "a part could not be read")};
+  return std::move(file.bytes);
+}
+
+DatasetInput::DatasetInput(const std::string& path)
+    : path_(path), text_(readInputFile("the dataset", path)) {}
+
 DatasetLine DatasetInput::readLine() {
-  DatasetLine line;
-  int c = std::getc(file_.get());
-  if (c == EOF) {
-    if (std::ferror(file_.get()))
-      throw EngineStop{1, fileErrorText("cannot read the dataset", path_, errno, false)};
+  if (at_ >= text_.size())
     throw EngineStop{1, "orva: end of file in dataset " + path_ + " after line " +
                             std::to_string(lineNumber_)};
-  }
-  while (c != EOF && c != '\n') {
-    line.text += static_cast<char>(c);
-    c = std::getc(file_.get());
-  }
+  DatasetLine line;
+  const std::size_t end = std::min(text_.find('\n', at_), text_.size());
+  line.text = text_.substr(at_, end - at_);
+  at_ = end + 1;
   if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
   line.number = ++lineNumber_;
   return line;
 }
 
-bool DatasetInput::atEnd() {
-  int c = std::getc(file_.get());
-  if (c == EOF) {
-    if (std::ferror(file_.get()))
-      throw EngineStop{1, fileErrorText("cannot read the dataset", path_, errno, false)};
-    return true;
-  }
-  std::ungetc(c, file_.get());
-  return false;
-}
+bool DatasetInput::atEnd() { return at_ >= text_.size(); }
 
 int readInteger(const DatasetLine& line, int column, int width) {
   std::string s = squeezed(line, column, width);
@@ -107,7 +120,7 @@ double readReal(const DatasetLine& line, int column, int width, int impliedDecim
       break;
     }
   }
-  int exponent = 0;
+  long long exponent = 0;
   if (at < s.size()) {
     char c = s[at];
     if (c == 'E' || c == 'e' || c == 'D' || c == 'd') ++at;
@@ -115,15 +128,20 @@ double readReal(const DatasetLine& line, int column, int width, int impliedDecim
     std::size_t expStart = at;
     if (at < s.size() && (s[at] == '+' || s[at] == '-')) ++at;
     if (at == s.size() || !isDigit(s[at]) || digits.empty()) badNumber(line, column, width);
-    auto [end, ec] = std::from_chars(s.data() + at, s.data() + s.size(), exponent);
-    if (ec != std::errc() || end != s.data() + s.size()) badNumber(line, column, width);
+    for (; at < s.size(); ++at) {
+      if (!isDigit(s[at])) badNumber(line, column, width);
+      // Held below any exponent a double can show, so that the scale cannot overflow.
+      exponent = std::min(exponent * 10 + (s[at] - '0'), kExponentLimit);
+    }
     if (s[expStart] == '-') exponent = -exponent;
   }
   if (digits.empty()) return 0.0;  // all blank, a lone sign or a lone point
-  int scale = exponent - (point ? afterPoint : impliedDecimals);
+  long long scale = exponent - (point ? afterPoint : impliedDecimals);
   std::string text = digits + "e" + std::to_string(scale);
   double value = 0.0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  // A value too small for a double reads as 0; one too large is refused.
+  if (ec == std::errc::result_out_of_range && scale < 0) return 0.0;
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
     badNumber(line, column, width);
   return negative ? -value : value;

@@ -131,11 +131,22 @@ PlotSection readPlotSection(LineListTargets& t, const CaseRecord& c) {
   return s;
 }
 
-// Why a section gets no spectrum, or an empty text when it does.
-std::string refusal(const PlotSection& s) {
-  if (s.steps <= 0 || !(s.upper > s.lower) ||
-      !(static_cast<float>((s.upper - s.lower) / s.steps) > 0.0f))
-    return " PLOT SKIPPED: THE PLOT STEP IS ZERO OR LESS";
+// Within the 32-bit range, with room for the rounding of the grid's points.
+bool fitsFloat(double v) { return std::fabs(v) <= std::numeric_limits<float>::max() / 2; }
+
+// Why a section gets no spectrum, or an empty text when it does. The grid, its step and
+// the profile are 32-bit reals: a section whose values they cannot hold is skipped, and
+// so is one whose step is too small for a 32-bit real to keep it apart from 0.
+std::string refusal(const PlotSection& s, const std::vector<TransitionLine>& lines) {
+  const std::string zero = " PLOT SKIPPED: THE PLOT STEP IS ZERO OR LESS";
+  if (s.steps <= 0 || !(s.upper > s.lower)) return zero;
+  const double step = (s.upper - s.lower) / s.steps;
+  double strongest = 0.0;
+  for (const TransitionLine& line : lines) strongest = std::max(strongest, std::fabs(line.intensity));
+  if (!fitsFloat(s.lower) || !fitsFloat(s.upper) || !fitsFloat(step) ||
+      !fitsFloat(strongest * (2.0 / kLorentzPi) * std::fabs(s.width)))
+    return " PLOT SKIPPED: VALUES BEYOND THE 32-BIT RANGE";
+  if (!std::isnormal(static_cast<float>(step))) return zero;
   if (s.steps > kMaxPlotSteps) return " PLOT SKIPPED: MORE THAN 2000 STEPS";
   if (s.width < 0.0) return " PLOT SKIPPED: THE LINE WIDTH IS NEGATIVE";
   return "";
@@ -149,7 +160,7 @@ void GenerateLineShape(LineListTargets& t, const CaseRecord& c,
   for (const TransitionLine& line : lines) intensities.push_back(line.intensity);
   for (;;) {
     const PlotSection s = readPlotSection(t, c);
-    const std::string skipped = refusal(s);
+    const std::string skipped = refusal(s, lines);
     Spectrum spectrum;
     if (skipped.empty()) {
       NORM3(t, intensities, 1);

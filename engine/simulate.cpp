@@ -142,22 +142,26 @@ void runCase(CaseContext& c, const EngineHost& host, const EngineData& data,
 
 }  // namespace
 
+void RunCases(const EngineHost& host, ConsoleOutput& console) {
+  EngineData data = InitEngineData();
+  RunFileNames names = readEngineControl(suite::kEngineControlFileName);
+  RunFiles files(names);
+  RunDate date = host.today();
+  // The run ends at a case number of 0 or less, or where the file ends before a case.
+  while (!files.dataset.atEnd()) {
+    CaseData c;
+    c.record = readCaseLine(files.dataset);
+    if (c.record.number <= 0) break;
+    CaseContext context{files, console, c, CaseWork()};
+    runCase(context, host, data, date);
+  }
+  files.close();
+}
+
 int SimulateCases(const EngineHost& host) {
   ConsoleOutput console(host.output);
   try {
-    EngineData data = InitEngineData();
-    RunFileNames names = readEngineControl(suite::kEngineControlFileName);
-    RunFiles files(names);
-    RunDate date = host.today();
-    // The run ends at a case number of 0 or less, or where the file ends before a case.
-    while (!files.dataset.atEnd()) {
-      CaseData c;
-      c.record = readCaseLine(files.dataset);
-      if (c.record.number <= 0) break;
-      CaseContext context{files, console, c, CaseWork()};
-      runCase(context, host, data, date);
-    }
-    files.close();
+    RunCases(host, console);
   } catch (const EngineStop& stop) {
     // The files are closed by now, everything written so far kept.
     if (!stop.reason.empty()) console.writeRecord(stop.reason);

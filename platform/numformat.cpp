@@ -181,4 +181,13 @@ std::string formatHex(std::int32_t value, int digits) {
   return text;
 }
 
+std::string joinFields(const std::vector<std::string>& fields) {
+  std::string line;
+  for (const std::string& field : fields) {
+    if (!line.empty() && !field.empty() && field.front() != ' ') line += ' ';
+    line += field;
+  }
+  return line;
+}
+
 }  // namespace pc

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace pc {
@@ -41,6 +42,10 @@ class Real48 {
 // The largest and the smallest positive 6-byte reals.
 inline constexpr long double kReal48Max = 0x1.fffffffffep+126L;
 inline constexpr long double kReal48Min = 0x1p-128L;
+
+// Whether a value can be stored as a Real48 without ending the program: finite and no
+// larger in magnitude than kReal48Max.
+inline bool fitsReal48(long double value) { return std::isfinite(value) && std::fabs(value) <= kReal48Max; }
 
 // Trunc and Round of the programs: towards zero, and to the nearest whole number with
 // halves away from zero. A NaN or a result outside the 32-bit range ends the program

@@ -34,8 +34,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dosfile.h"
+#include "platform/real48.h"
 
 namespace pc {
 
@@ -52,6 +54,10 @@ std::string formatExponent(long double value, int width, int decimals);
 // The lowest `digits` hexadecimal digits of value (taken as unsigned 32 bits), upper
 // case with leading zeros; digits is limited to 1..8: (255, 4) gives "00FF".
 std::string formatHex(std::int32_t value, int digits);
+// The fields of one line for a free-format reader: a blank goes before every field after
+// the first that does not begin with one, so that values wider than their fields never
+// run together.
+std::string joinFields(const std::vector<std::string>& fields);
 
 // Val: 0 when `text` is a whole number, else the 1-based position of the first character
 // that does not fit (the text's length + 1 when it ends too early or its value is too
@@ -102,6 +108,9 @@ class TextReader : public IoState {
   bool isOpen() const { return open_; }
 
   long double readReal();
+  // readReal for a value stored as a 6-byte real: a number beyond its range fails as a
+  // text that is no number (error 106) and reads 0.
+  Real48 readReal48();
   std::int32_t readInteger();
   // The rest of the line, at most `maxLength` characters; the line end is not taken.
   std::string readString(std::size_t maxLength = 255);

@@ -9,6 +9,10 @@ ORVA_PACKAGES=(g++ cmake ninja-build pkg-config
 ORVA_TEST_PACKAGES=(libgtest-dev libgmock-dev liblapack-dev tmux xvfb hp2xx
                     clang python3)
 
+# What the fuzzing harnesses need beyond that: clang, its libFuzzer and sanitizer
+# run-times (compiler-rt of Debian's default clang) and llvm-symbolizer for the reports.
+ORVA_FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
+
 # orva_install_packages PACKAGE...: installs those that are missing, without the
 # packages they merely recommend.
 orva_install_packages() {
@@ -29,4 +33,11 @@ orva_build() {
   local dir=$1; shift
   cmake -S "$ORVA_ROOT" -B "$ORVA_ROOT/$dir" -G Ninja "$@" >/dev/null
   cmake --build "$ORVA_ROOT/$dir" --parallel "$(nproc)"
+}
+
+# The harnesses of fuzz/ alone, in build-fuzz with clang (ORVA_FUZZ=ON).
+orva_build_fuzzers() {
+  CC=clang CXX=clang++ cmake -S "$ORVA_ROOT" -B "$ORVA_ROOT/build-fuzz" -G Ninja -DORVA_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$ORVA_ROOT/build-fuzz" --target fuzzers --parallel "$(nproc)"
 }

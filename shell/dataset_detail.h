@@ -21,9 +21,6 @@ std::string WriteFailure(int error);
 // Fixed-point text of a real: right-aligned in `width` columns, never cut.
 std::string FormatReal(const pc::Real48& value, int width, int decimals);
 
-// True when a value of this size can be held as one of the shell's reals.
-bool FitsReal(long double value);
-
 // Walks the lines of a file being read and keeps its first failure, with the file and
 // the line. After a failure every field reads as 0 or empty, so that no loop or index
 // goes past its table.

@@ -72,7 +72,7 @@ long double LineCursor::real(std::size_t first, std::size_t last, int impliedDec
     fail(what + ": \"" + Columns(current_, first, last) + "\" is not a number");
     return 0;
   }
-  if (!FitsReal(value)) {
+  if (!pc::fitsReal48(value)) {
     fail(what + " is too large");
     return 0;
   }

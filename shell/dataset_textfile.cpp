@@ -44,6 +44,4 @@ std::string FormatReal(const pc::Real48& value, int width, int decimals) {
   return pc::formatFixed(value, width, decimals);
 }
 
-bool FitsReal(long double value) { return std::fabs(value) <= pc::kReal48Max; }
-
 }  // namespace shell::detail

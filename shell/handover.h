@@ -127,8 +127,8 @@ std::uint8_t ConnectionMethodFor(std::uint8_t mode, const std::string& yesNo,
 // dropped), the first frequency of line 2 as the lower and the first of the last line
 // as the upper limit, and the count of lines from line 2 on (limited to 65535; blank
 // lines at the end are no lines). A list with only its first line gives count 1 and
-// both limits 0. A file that cannot be opened, or a number that cannot be read, gives
-// `result` not ok with the file, the line and the reason.
+// both limits 0. A file that cannot be opened, a number that cannot be read or a limit
+// beyond the 6-byte real gives `result` not ok with the file, the line and the reason.
 struct LineListSummary {
   std::string title;
   pc::Real48 lowerLimit, upperLimit;

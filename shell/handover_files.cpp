@@ -25,17 +25,18 @@ std::string quoted(const std::string& name) {
   return out + "'";
 }
 
-// N, the paths, the weights (7.2), the spins (width 3), the output path, the title.
+// N, the paths, the weights (7.2), the spins (width 3), the output path, the title; a
+// number that fills its field gets a blank before it, as the tools read them free-format.
 std::string connectedFilesText(const std::vector<ConnectedFile>& files, const std::string& outputPath,
                                const std::string& title) {
   std::string text = line(integer(static_cast<std::int64_t>(files.size()), 2));
-  std::string weights, spins;
+  std::vector<std::string> weights, spins;
   for (const ConnectedFile& f : files) {
     text += line(f.path);
-    weights += real(f.weight, 7, 2);
-    spins += integer(f.spins, 3);
+    weights.push_back(real(f.weight, 7, 2));
+    spins.push_back(integer(f.spins, 3));
   }
-  return text + line(weights) + line(spins) + line(outputPath) + line(title);
+  return text + line(pc::joinFields(weights)) + line(pc::joinFields(spins)) + line(outputPath) + line(title);
 }
 
 // Lines 1 to 4 of KELB.INI and DUNO.INI; `gap` stands between the plot and the line window.

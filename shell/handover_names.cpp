@@ -45,9 +45,9 @@ LineListSummary ReadLineListSummary(const std::string& path) {
   }
   int line = 1;
   const auto number = [&] {
-    const long double value = list.readReal();
+    const pc::Real48 value = list.readReal48();
     if (list.ioResult() != 0 && s.result.ok)
-      s.result = {false, path + ", line " + std::to_string(line) + ": a frequency is not a number"};
+      s.result = {false, path + ", line " + std::to_string(line) + ": the frequency cannot be read"};
     return value;
   };
   number();

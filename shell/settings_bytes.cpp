@@ -7,9 +7,11 @@ namespace shell::detail {
 
 int ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes) {
   pc::WholeFile file = pc::readWholeFile(path, maxBytes);
-  if (file.error == 0 && file.cut) file.error = pc::kNotEnoughMemory;
+  if (file.error != 0) return file.error;
+  if (file.cut) return pc::kNotEnoughMemory;
+  if (file.skipped) return pc::kDiskReadError;  // part of the file is missing
   bytes = std::move(file.bytes);
-  return file.error;
+  return 0;
 }
 
 }  // namespace shell::detail

@@ -35,7 +35,7 @@ class SettingsReader {
   long double real(const char* what) {
     const long double value = in_.readReal();
     if (!check(what)) return 0;
-    if (detail::FitsReal(value)) return value;
+    if (pc::fitsReal48(value)) return value;
     fail(std::string(what) + " too large");
     return 0;
   }
@@ -121,16 +121,22 @@ FileResult LoadShellSettings(ShellSettings& settings, DatasetDocument& document)
 FileResult SaveShellSettings(const ShellSettings& s, std::uint8_t code) {
   using pc::formatFixed;
   using pc::formatInteger;
+  using pc::joinFields;
+  // The numbers are read back free-format: one too wide for its field is kept apart
+  // from the one before it by a blank.
   const std::vector<std::string> lines{
-      formatInteger(s.spectrumColour, 4) + formatInteger(s.axesColour, 4) + formatInteger(s.backgroundColour, 4),
-      formatInteger(s.colourFlag ? 1 : 0, 2) + formatInteger(s.penSpeed, 4) + formatFixed(s.xAxisLength, 10, 2) +
-          formatFixed(s.yAxisLength, 10, 2),
+      joinFields({formatInteger(s.spectrumColour, 4), formatInteger(s.axesColour, 4),
+                  formatInteger(s.backgroundColour, 4)}),
+      joinFields({formatInteger(s.colourFlag ? 1 : 0, 2), formatInteger(s.penSpeed, 4),
+                  formatFixed(s.xAxisLength, 10, 2), formatFixed(s.yAxisLength, 10, 2)}),
       formatInteger(s.resumeFlag, 2),
       yesNo(s.drawXAxis) + yesNo(s.drawYAxis) + yesNo(s.drawBorder),
-      formatInteger(s.printerLeftMargin, 2) + formatInteger(s.printerPort, 2) + formatInteger(s.plotterPort, 2),
-      formatFixed(s.leftMargin, 6, 2) + formatFixed(s.rightMargin, 6, 2) + formatFixed(s.upperMargin, 6, 2) +
-          formatFixed(s.lowerMargin, 6, 2),
-      formatFixed(s.marginAxesDistance, 6, 2) + formatInteger(s.characterSize, 3) + formatInteger(s.hpglCharSet, 3),
+      joinFields({formatInteger(s.printerLeftMargin, 2), formatInteger(s.printerPort, 2),
+                  formatInteger(s.plotterPort, 2)}),
+      joinFields({formatFixed(s.leftMargin, 6, 2), formatFixed(s.rightMargin, 6, 2), formatFixed(s.upperMargin, 6, 2),
+                  formatFixed(s.lowerMargin, 6, 2)}),
+      joinFields({formatFixed(s.marginAxesDistance, 6, 2), formatInteger(s.characterSize, 3),
+                  formatInteger(s.hpglCharSet, 3)}),
       s.dataDirectory,
       s.printerInitString.substr(0, kPrinterInitLength),
       s.datasetFileName,

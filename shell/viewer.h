@@ -131,7 +131,7 @@ inline constexpr const char* kDefaultSaveName = "ORVANEW";
 // an empty answer standing for "ORVANEW"; nullopt for a refused name.
 std::optional<std::string> SaveFileName(const std::string& answer, const std::string& dataDirectory);
 // Writes rows 1..pointCount as a spectrum file: the count in 6 columns, the plot title,
-// then x and y each in 15 columns with 5 decimals. The file is replaced only when it was
+// then x and y each in 15 columns with 5 decimals, a y that fills its field after a blank. The file is replaced only when it was
 // written completely; on failure the message is "Cannot save data under : " + path +
 // ", Press any key...".
 XyFileResult WriteXyFile(const std::string& path, const ViewerState& state);

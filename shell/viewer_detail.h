@@ -10,16 +10,19 @@
 
 namespace shell::detail {
 
-// Whether a value can be stored in the table without ending the program.
-inline bool FitsReal48(long double v) { return std::isfinite(v) && std::fabs(v) <= pc::kReal48Max; }
+// The view window's lower y for the y range low..high: a tenth of the span below low,
+// formed in long double and held inside the 6-byte range.
+inline long double YWindowLow(long double low, long double high) {
+  return std::max(low - 0.1L * (high - low), -pc::kReal48Max);
+}
 
 // Whether GRAPH can map the range onto the page: its ends differ as 6-byte reals, and
 // the scale and offset of the mapping (page size x magnitude / extent) fit the 6-byte
 // real. A narrower range would end the program in CPRANGE.
 inline bool MappableRange(long double low, long double high) {
-  if (!FitsReal48(low) || !FitsReal48(high) || pc::Real48(low) == pc::Real48(high)) return false;
+  if (!pc::fitsReal48(low) || !pc::fitsReal48(high) || pc::Real48(low) == pc::Real48(high)) return false;
   const long double size = std::max({1.0L, std::fabs(low), std::fabs(high)});
-  return FitsReal48(1e4L * size / std::fabs(high - low));
+  return pc::fitsReal48(1e4L * size / std::fabs(high - low));
 }
 
 // Joins the rows in table order: from the first row whose x is at least the PlotRange x

@@ -8,7 +8,6 @@
 #include "forms/textconv.h"
 #include "platform/textio.h"
 #include "shell/viewer.h"
-#include "shell/viewer_detail.h"
 
 namespace shell {
 namespace {
@@ -30,7 +29,7 @@ bool ReadPointValue(pc::TextReader& in, const std::string& path, int point, long
     error = Failure(path + ": point " + std::to_string(point) + " is not a number");
     return false;
   }
-  if (!detail::FitsReal48(v)) {
+  if (!pc::fitsReal48(v)) {
     error = Failure(path + ": point " + std::to_string(point) + " is out of range");
     return false;
   }
@@ -120,11 +119,8 @@ XyFileResult WriteXyFile(const std::string& path, const ViewerState& state) {
   out.writeInteger(state.pointCount, 6);
   out.writeLine();
   out.writeLine(state.plotTitle);
-  for (int i = 1; i <= state.pointCount; ++i) {
-    out.writeReal(XyX(i), 15, 5);
-    out.writeReal(XyY(i), 15, 5);
-    out.writeLine();
-  }
+  for (int i = 1; i <= state.pointCount; ++i)
+    out.writeLine(pc::joinFields({pc::formatFixed(XyX(i), 15, 5), pc::formatFixed(XyY(i), 15, 5)}));
   out.close();
   if (out.ioResult() != 0) return failed;
   return {true, {}};

@@ -3,7 +3,6 @@
 
 #include "forms/datagrid.h"
 #include "shell/viewer.h"
-#include "shell/viewer_detail.h"
 
 namespace shell {
 namespace {
@@ -15,7 +14,7 @@ bool ChangeColumn(ViewerState& state, int column, Change change) {
   std::vector<long double> values;
   for (int i = 1; i <= state.pointCount; ++i) {
     const long double v = change(static_cast<long double>(forms::GridGetCell(i, column)));
-    if (!detail::FitsReal48(v)) return false;
+    if (!pc::fitsReal48(v)) return false;
     values.push_back(v);
   }
   for (std::size_t i = 0; i < values.size(); ++i)

@@ -1,6 +1,7 @@
 // The XyTable in the DataGrid and the ranges derived from it.
 #include "forms/datagrid.h"
 #include "shell/viewer.h"
+#include "shell/viewer_detail.h"
 
 namespace shell {
 
@@ -47,7 +48,7 @@ void SetFullRange(ViewerState& state) {
     w.yLow = d.ySmallest - 1.0L;
     w.yHigh = d.yLargest + 1.0L;
   } else {
-    w.yLow = d.ySmallest - 0.1L * (d.yLargest - d.ySmallest);
+    w.yLow = detail::YWindowLow(d.ySmallest, d.yLargest);
     w.yHigh = d.yLargest;
   }
 }

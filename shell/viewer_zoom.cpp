@@ -35,7 +35,7 @@ bool ZoomXAxis(ViewerState& state, long double low, long double high) {
 
 bool ZoomYAxis(ViewerState& state, long double low, long double high) {
   if (low > high) std::swap(low, high);
-  const long double windowLow = low - 0.1L * (high - low);
+  const long double windowLow = detail::YWindowLow(low, high);
   if (!detail::MappableRange(windowLow, high)) return false;
   state.viewWindow.yLow = windowLow;
   state.viewWindow.yHigh = high;

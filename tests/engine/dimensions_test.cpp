@@ -102,6 +102,19 @@ TEST(BlockDimensions, InvalidTablesAreCutAndClamped) {
   EXPECT_EQ(report.records.at(0), "     1.0     1     0    -1     1");
 }
 
+TEST(BlockDimensions, CharactersThatOverflowTheSumStopTheRun) {
+  std::vector<std::string> lines = datasetLines(c2(), 2);
+  lines.at(3) = "    B1.E3081.E308";  // two characters of 1e308: the sums overflow
+  CaseSymmetry s = analyse(lines);
+  try {
+    engine::ComputeBlockDimensions(s, nullptr);
+    ADD_FAILURE() << "accepted";
+  } catch (const engine::EngineStop& stop) {
+    EXPECT_EQ(stop.code, 1);
+    EXPECT_EQ(stop.message, "orva: the characters of species 2 (   B) give no finite submatrix dimension");
+  }
+}
+
 TEST(BlockDimensions, DegeneracyStepSparesPlusSpecies) {
   std::vector<std::string> lines = datasetLines(c3v(), 3);
   lines.at(4).at(0) = '+';  // the E row

@@ -157,6 +157,11 @@ TEST(FixedColumns, ReadsNumbersByColumn) {
       {"     1E2", 1, 8, 3, 0.1},        // implied decimals, then the exponent
       {"      -", 1, 7, 3, 0.0},
       {"", 1, 10, 3, 0.0},
+      // Exponents far beyond a double's: too small reads as 0, and no scale overflows.
+      {".11E-2147483647", 1, 15, 5, 0.0},
+      {"11E-2147483648", 1, 15, 0, 0.0},
+      {"1E-99999999999", 1, 15, 0, 0.0},
+      {"1E-400", 1, 15, 0, 0.0},
   };
   for (const RealCase& r : reals)
     EXPECT_DOUBLE_EQ(engine::readReal(line(r.text), r.column, r.width, r.decimals), r.value)
@@ -166,10 +171,11 @@ TEST(FixedColumns, ReadsNumbersByColumn) {
 }
 
 TEST(FixedColumns, ANonNumericCharacterStopsTheRun) {
-  const char* bad[] = {"1x", "\t1", "1E", "1.2.3", "--1", "1E--2", "A", "1e999"};
+  const char* bad[] = {"1x", "\t1", "1E", "1.2.3", "--1", "1E--2", "A", "1e999", "1E2147483647", "1E99999999999",
+                       "1E5x"};
   for (const char* text : bad) {
     try {
-      engine::readReal(line(text), 1, 6, 3);
+      engine::readReal(line(text), 1, 15, 3);
       ADD_FAILURE() << "accepted \"" << text << '"';
     } catch (const EngineStop& stop) {
       EXPECT_EQ(stop.code, 1);

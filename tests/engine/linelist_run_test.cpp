@@ -268,6 +268,30 @@ TEST(SpectrumRun, PlotsThatCannotBeDrawnAreSkipped) {
     EXPECT_LT(why, k.result.console.find("Press <Enter>")) << k.result.console;
     EXPECT_EQ(k.lineList.size(), 3u) << c.width;
   }
+  // Steps and grids that 32-bit reals cannot hold, with a line inside the window: the
+  // range of +-1.7e308 overflows, and a step of 3.3e-45 is a denormal that places the line
+  // beyond the grid's end.
+  struct Degenerate {
+    SpinSystem system;
+    FrequencyWindow window;
+    const char* range;
+    const char* width;
+    const char* line;
+  };
+  const Degenerate degenerate[] = {
+      {kTwoLines, kWide, "-.17E+309 .17E+309     0.001     1.000", "    20.000    10.000     0.300      2000",
+       " PLOT SKIPPED: VALUES BEYOND THE 32-BIT RANGE"},
+      {kTwoLines, kWide, "     0.000  1000.000     0.001     1.000", "    20.000    10.000 .1E+309        2000",
+       " PLOT SKIPPED: VALUES BEYOND THE 32-BIT RANGE"},
+      {{{0.0}, {1}, {}}, {-1.0, 1.0, 0.001}, "   -.1E-43     0.000     0.001     1.000",
+       "    20.000    10.000     0.300         3", " PLOT SKIPPED: THE PLOT STEP IS ZERO OR LESS"},
+  };
+  for (const Degenerate& d : degenerate) {
+    RunFiles k = run(DatasetLines(spinCase(d.system, d.window, 64, plot(d.range, d.width))));
+    EXPECT_EQ(k.result.exitCode, 0) << d.range << k.result.errors;
+    EXPECT_EQ(k.report.back(), d.line) << d.range;
+    EXPECT_TRUE(k.spectrum.empty()) << d.range;
+  }
   RunFiles reversed = run(DatasetLines(spinCase(kTwoLines, kWide, 64,
                                            plot("   800.000   200.000     0.001     1.000",
                                                 "    20.000    10.000     0.300      2000"))));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <regex>
@@ -269,6 +271,20 @@ TEST(EngineRun, AFailedWriteStopsTheRun) {
   enginetest::RunResult r = enginetest::runEngine(dir);
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.errors.find("cannot write /dev/full"), std::string::npos) << r.errors;
+}
+
+// A dataset that is a device or a FIFO stops the run at once, without reading for ever
+// or waiting for a writer.
+TEST(EngineRun, DevicesAndPipesAreNoDataset) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo(dir.file("PIPE.ORV").c_str(), 0600), 0);
+  for (const std::string& dataset : {std::string("/dev/zero"), dir.file("PIPE.ORV")}) {
+    SCOPED_TRACE(dataset);
+    writeFile(dir.file("ORVA.CON"), "'" + dataset + "' 'CASE.LST' 'CASE.SCR' 'CASE.XYP' 'CASE.FRE'");
+    enginetest::RunResult r = enginetest::runEngine(dir);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.errors.find("not a regular file"), std::string::npos) << r.errors;
+  }
 }
 
 // Names are not cut, and a doubled apostrophe stands for one.

@@ -146,6 +146,20 @@ TEST_F(HandoverTest, ZoltParametersLaidOutAndReadByZolt) {
   EXPECT_EQ(z.outputPath, "/data/ZOLTERN.FRE");
 }
 
+// Weights and spins that fill their fields stay apart, so ZOLT reads each one.
+TEST_F(HandoverTest, FullFieldsOfTheFileListStayApart) {
+  shell::LineSpectrumAdditionParameters p;
+  p.files = {{"A.FRE", 10000.0L, 100}, {"B.FRE", -1000.0L, 200}};
+  ASSERT_TRUE(shell::WriteLineSpectrumAdditionParameters(p).ok);
+  EXPECT_EQ(readFile("ZOLT.INI"), crlf({" 2", "A.FRE", "B.FRE", "10000.00 -1000.00", "100 200", "", " "}));
+  pc::TextReader ini = reader("ZOLT.INI");
+  zolt::LineSpectrumAdditionParameters z;
+  ASSERT_TRUE(tools::ReadWeightedFiles(ini, z));
+  EXPECT_EQ(z.weights.at(0), 10000.0L);
+  EXPECT_EQ(z.weights.at(1), -1000.0L);
+  EXPECT_EQ(z.spins, (std::vector<std::uint16_t>{100, 200}));
+}
+
 TEST_F(HandoverTest, RavoParametersCarryTheConnectionMethod) {
   shell::LorentzMixParameters p;
   p.files = {{"/data/A.XYP", 1.0L, 1}, {"/data/B.XYP", -1.0L, 1}};
@@ -322,12 +336,17 @@ TEST_F(HandoverTest, ALineListThatCannotBeReadSaysWhereAndGivesNoValues) {
   writeFile("BAD.FRE", crlf({"00 t", "   1.000 1.0", "   x.000 1.0"}));
   shell::LineListSummary s = shell::ReadLineListSummary("BAD.FRE");
   EXPECT_FALSE(s.result.ok);
-  EXPECT_EQ(s.result.message, "BAD.FRE, line 3: a frequency is not a number");
+  EXPECT_EQ(s.result.message, "BAD.FRE, line 3: the frequency cannot be read");
   EXPECT_EQ(s.count, 0);
   EXPECT_EQ(s.lowerLimit, 0.0L);
   s = shell::ReadLineListSummary("MISSING.FRE");
   EXPECT_FALSE(s.result.ok);
   EXPECT_EQ(s.result.message, "MISSING.FRE cannot be read: DOS error 2");
+  // Limits beyond the 6-byte real are numbers it cannot read, not a floating overflow.
+  writeFile("HIGH.FRE", crlf({"00 t", "   1.7e39 1.0"}));
+  EXPECT_EQ(shell::ReadLineListSummary("HIGH.FRE").result.message, "HIGH.FRE, line 2: the frequency cannot be read");
+  writeFile("LAST.FRE", crlf({"00 t", "   1.000 1.0", "  -1e300 1.0"}));
+  EXPECT_EQ(shell::ReadLineListSummary("LAST.FRE").result.message, "LAST.FRE, line 3: the frequency cannot be read");
 }
 
 TEST_F(HandoverTest, PrepareSimulationTakesTheDatasetsDirectory) {

@@ -328,7 +328,7 @@ TEST_F(StartCommand, ALineListWithABadNumberIsSaidAndNothingStarts) {
   choose("BAD.FRE");
   const std::vector<Snapshot> shots = typing("<Dump><Enter>", run(shell::StartNormalLorentz));
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_NE(text(shots[0], 1, 1, 80, 25).find("BAD.FRE, line 3: a frequency is not a number"), std::string::npos);
+  EXPECT_NE(text(shots[0], 1, 1, 80, 25).find("BAD.FRE, line 3: the frequency cannot be read"), std::string::npos);
   EXPECT_EQ(files(), std::vector<std::string>{"BAD.FRE"});
   EXPECT_EQ(desktops, 0);
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -114,6 +116,44 @@ TEST_F(SettingsFileTest, WhatIsSavedComesBackAndTheDatasetIsReloaded) {
   EXPECT_EQ(settings_.plotTitle, "kept");
   EXPECT_EQ(doc_.fileName, "MINE.ORV");
   EXPECT_EQ(doc_.data.title.substr(0, 8), "reloaded");
+}
+
+// Values wider than their fields stay apart from the field before them, so that the
+// next start reads them back instead of refusing the file.
+TEST_F(SettingsFileTest, ValuesWiderThanTheirFieldsComeBack) {
+  ShellSettings s = settings_;
+  s.xAxisLength = 1e9L;
+  s.rightMargin = 1000;
+  s.characterSize = 65535;
+  ASSERT_TRUE(shell::SaveShellSettings(s, 0).ok);
+  const std::string file = readFile("ORVA-PC.INI");
+  EXPECT_NE(file.find(" 0  20 1000000000.00    100.00\r\n"), std::string::npos) << file;
+  EXPECT_NE(file.find(" 20.00 1000.00 25.00 20.00\r\n"), std::string::npos) << file;
+  EXPECT_NE(file.find(" 25.00 65535  1\r\n"), std::string::npos) << file;
+  const shell::FileResult r = shell::LoadShellSettings(settings_, doc_);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(static_cast<long double>(settings_.xAxisLength), 1e9L);
+  EXPECT_EQ(static_cast<long double>(settings_.rightMargin), 1000.0L);
+  EXPECT_EQ(static_cast<long double>(settings_.upperMargin), 25.0L);
+  EXPECT_EQ(settings_.characterSize, 65535);
+  EXPECT_EQ(settings_.hpglCharSet, 1);
+}
+
+// A dataset named in the file that is a device or a FIFO is no file to read: the shell
+// starts with a new dataset at once, instead of reading for ever or waiting.
+TEST_F(SettingsFileTest, ADeviceOrPipeAsTheDatasetGivesTheNewDataset) {
+  ASSERT_EQ(mkfifo("PIPE.ORV", 0600), 0);
+  for (const char* dataset : {"/dev/zero", "PIPE.ORV"}) {
+    SCOPED_TRACE(dataset);
+    ShellSettings s = settings_;
+    s.datasetFileName = dataset;
+    ASSERT_TRUE(shell::SaveShellSettings(s, 0).ok);
+    doc_.data.spinCount = 5;
+    const shell::FileResult r = shell::LoadShellSettings(settings_, doc_);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(doc_.fileName, dataset);
+    EXPECT_EQ(doc_.data.spinCount, 2);
+  }
 }
 
 TEST_F(SettingsFileTest, WithoutTheFileTheDefaultsStayAndTheDatasetIsNew) {

@@ -46,6 +46,18 @@ TEST_F(ViewerFiles, TakesAtMost2001PointsWhateverTheCountSays) {
   EXPECT_EQ(state.plotTitle, std::string(40, 'T'));
 }
 
+// The margin below the curve would leave the 6-byte range: the window stops at its end.
+TEST_F(ViewerFiles, ExtremeValuesKeepTheWindowInsideTheRange) {
+  const auto r = read(crlf({"2", "t", "1 1.7e38", "2 -1.7e38"}));
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(state.pointCount, 2);
+  EXPECT_EQ(state.viewWindow.yLow, -pc::kReal48Max);
+  EXPECT_NEAR(state.viewWindow.yHigh, 1.7e38L, 1e27L);
+  EXPECT_TRUE(shell::ZoomYAxis(state, 1.7e38L, -1.7e38L));
+  EXPECT_EQ(state.viewWindow.yLow, -pc::kReal48Max);
+  EXPECT_NEAR(state.plotRange.yLow, -1.7e38L, 1e27L);
+}
+
 TEST_F(ViewerFiles, HeaderWithoutPointsKeepsTheRanges) {
   load({{5, 0}, {6, 1}});
   ASSERT_TRUE(read(crlf({"0", "empty"})).ok);
@@ -93,6 +105,18 @@ TEST_F(ViewerFiles, SaveWritesTheLayoutAndReadsBack) {
   EXPECT_EQ(state.pointCount, 2);
   EXPECT_NEAR(shell::XyX(1), 100.12346, 1e-6);
   EXPECT_EQ(state.plotTitle, "Title");
+}
+
+// A y wider than its field is kept apart from the x, so that the file reads back.
+TEST_F(ViewerFiles, SaveKeepsWideValuesApart) {
+  load({{100, 1e9L}, {-1e12L, -2}});
+  const std::string path = dir.file("WIDE.XYP");
+  ASSERT_TRUE(shell::WriteXyFile(path, state).ok);
+  EXPECT_EQ(readFile(path), crlf({"     2", "", "      100.00000 1000000000.00000",
+                                  "-1000000000000.00000       -2.00000"}));
+  load({});
+  ASSERT_TRUE(shell::ReadXyFile(path, state).ok);
+  EXPECT_EQ(table(), (Points{{100, 1e9L}, {-1e12L, -2}}));
 }
 
 TEST_F(ViewerFiles, SaveThatCannotCreateGivesTheMessage) {

@@ -48,11 +48,17 @@ TEST_F(ViewerZoom, EmptyWindowsAndEqualLimitsChangeNothing) {
   EXPECT_FALSE(shell::ZoomXAxis(state, 7, 7));
   EXPECT_FALSE(shell::ZoomYAxis(state, 7, 7));
   // Limits that differ only beyond the 6-byte real's precision, or a window whose scale
-  // or margin goes beyond its range, would end the program in GRAPH.
+  // goes beyond its range, would end the program in GRAPH.
   EXPECT_FALSE(shell::ZoomXAxis(state, 1000, 1000.0000000001L));
-  EXPECT_FALSE(shell::ZoomYAxis(state, -1.6e38L, 1.6e38L));
   EXPECT_FALSE(shell::ZoomWindow(state, 0, 0, 1e-36L, 1e-36L));
   ExpectWindow(state.viewWindow, before.xLow, before.yLow, before.xHigh, before.yHigh, "unchanged");
+}
+
+// The margin below the curve of limits near the 6-byte real's end is held inside its range.
+TEST_F(ViewerZoom, TheMarginOfHugeLimitsStaysInRange) {
+  ASSERT_TRUE(shell::ZoomYAxis(state, -1.6e38L, 1.6e38L));
+  EXPECT_EQ(state.viewWindow.yLow, -pc::kReal48Max);
+  EXPECT_EQ(state.plotRange.yLow, pc::Real48(-1.6e38L));
 }
 
 TEST_F(ViewerZoom, TypedLimitsInEitherOrder) {

@@ -145,6 +145,19 @@ TEST_F(DunoRunTest, MissingParameterFileAndRefusedJobs) {
   }
 }
 
+// A width of 1e-38 Hz makes the absorption of a line of intensity 10 leave the 6-byte
+// range: the job is refused instead of ending with a floating overflow.
+TEST_F(DunoRunTest, ArithmeticBeyondTheRealIsRefused) {
+  put("TEST.FRE", crlf({"  1   T", "   100.000    10.000"}));
+  ini(kWindow, "     0.001      1e-38   20    1 100.00");
+  const toolstest::ToolRun run = runTool("duno", dir_, "<Enter>");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  const std::string message(tools::kOutOfRangeText);
+  EXPECT_EQ(run.last().textAt(22, 3, message), message);
+  EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
+  EXPECT_EQ(std::filesystem::file_size(path("DUNO.TMP")), 0u);
+}
+
 TEST_F(DunoRunTest, RunTimeErrorShowsTheErrorBox) {
   ini(kWindow, "     0.001      1.000   20    1 abs");
   const toolstest::ToolRun run = runTool("duno", dir_, "<Dump><Enter>");

@@ -125,6 +125,23 @@ TEST_F(JovkTest, NoPositiveMaximumLeavesTheSpectrumAsItIs) {
                                   "          2.000          0.000"}));
 }
 
+// A value wider than its field stays apart from the x before it; a quotient beyond the
+// 6-byte real leaves the spectrum as it was read, after a message.
+TEST_F(JovkTest, WideValuesAndQuotientsBeyondTheReal) {
+  put("IN.EXP", crlf({std::string(33, ' ') + "2    0", "1 2 1e12 -1.7e38"}));
+  ini("N");
+  ASSERT_EQ(runTool("jovk", dir_, "<Enter>").exitCode, 0);
+  EXPECT_EQ(get("OUT.XYP"), crlf({"         2", "Converted", "          1.000 1000000000000.000",
+                                  "          2.000 " + pc::formatFixed(pc::Real48(-1.7e38L), 0, 3)}));
+  put("IN.EXP", crlf({std::string(33, ' ') + "2    0", "1 2 1e-30 -1.7e38"}));
+  ini("Y");
+  toolstest::ToolRun run = runTool("jovk", dir_, "<Dump><Enter><Enter>");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_NE(run.dumps.at(0).text.at(21).find("leave the number range, spectrum not normalized"), std::string::npos)
+      << run.dumps.at(0).text.at(21);
+  EXPECT_NE(get("OUT.XYP").find("          1.000          0.000\r\n"), std::string::npos);
+}
+
 // The error output names the error, the file and, for a number, its line.
 TEST_F(JovkTest, RunTimeErrorsEndWithTheirNumber) {
   ini("Y");
@@ -135,6 +152,10 @@ TEST_F(JovkTest, RunTimeErrorsEndWithTheirNumber) {
   toolstest::ToolRun bad = runTool("jovk", dir_, "");
   EXPECT_EQ(bad.exitCode, 106);
   EXPECT_EQ(bad.errors, "Runtime error 106 (Invalid numeric format): IN.EXP, line 3\n");
+  EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
+  // A value beyond the 6-byte real is a number that does not read.
+  put("IN.EXP", crlf({std::string(33, ' ') + "2    0", "1 2 1.7e39 0"}));
+  EXPECT_EQ(runTool("jovk", dir_, "").exitCode, 106);
   EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
   put("JOVK.INI", crlf({"IN.EXP"}));
   toolstest::ToolRun noOutput = runTool("jovk", dir_, "");

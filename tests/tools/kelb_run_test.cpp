@@ -1,6 +1,8 @@
 // KELB run as the built program in a temporary directory under the headless backend.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -210,6 +212,14 @@ TEST_F(KelbRunTest, RefusedJobsWriteNoSpectrum) {
        "The lines are not in ascending order, nothing saved, press any key..."},
       {"negative lines", {"   100.000    -1.000"}, "   -10.000      1.000   61         30    1",
        "The spectrum has no maximum above 0, nothing saved, press any key..."},
+      // Arithmetic beyond the 6-byte real: a band width of 30 x 1e37 Hz.
+      {"huge width", {"   100.000     1.000"}, "     0.001       1e37   61         30    1",
+       "The values leave the number range, nothing saved, press any key..."},
+      // A plot window of 1e-38 Hz: its band lies beyond it, which is told before any
+      // arithmetic could leave the range.
+      {"tiny plot window", {"   100.000     1.000"}, "     0.001      1.000   61         30    1",
+       "No band in the plot window: the line window must overlap it, press any key...",
+       "     0.000      1e-38      0.000    200.000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,6 +236,19 @@ TEST_F(KelbRunTest, RefusedJobsWriteNoSpectrum) {
   }
 }
 
+// A line list that is a device or a FIFO is refused at once (access denied), without
+// reading for ever or waiting for a writer.
+TEST_F(KelbRunTest, DevicesAndPipesAreNoLineList) {
+  ASSERT_EQ(mkfifo(path("PIPE.FRE").c_str(), 0600), 0);
+  for (const std::string list : {"/dev/zero", "PIPE.FRE"}) {
+    SCOPED_TRACE(list);
+    put("KELB.INI", crlf({list, "OUT.XYP", "N", "0 200 0 200", "0.001 1 61 30 1", "T"}));
+    const toolstest::ToolRun run = runTool("kelb", dir_, "<Enter>");
+    EXPECT_EQ(run.exitCode, 5) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
+  }
+}
+
 // I/O failures end KELB through the error box with the run-time error number; the box
 // names the file, and for a number the line. An empty KELB.INI stops at its first line.
 TEST_F(KelbRunTest, RunTimeErrorsShowTheErrorBoxAndEndWithTheirNumber) {
@@ -239,6 +262,8 @@ TEST_F(KelbRunTest, RunTimeErrorsShowTheErrorBoxAndEndWithTheirNumber) {
       {"bad number", {"TEST.FRE", "OUT.XYP", "N", "0 2OO 0 200", "0.001 1 61 30 1", "T"}, 106, "KELB.INI, line 4"},
       {"bad number on line 5", {"TEST.FRE", "OUT.XYP", "N", "0 200 0 200", "0.001 1 6l 30 1", "T"}, 106,
        "KELB.INI, line 5"},
+      {"number beyond the 6-byte real", {"TEST.FRE", "OUT.XYP", "N", "0 1.7e39 0 200", "0.001 1 61 30 1", "T"}, 106,
+       "KELB.INI, line 4"},
       {"output directory missing", {"TEST.FRE", "NODIR/OUT.XYP", "N", "0 200 0 200", "0.001 1 61 30 1", "T"}, 3,
        "NODIR/OUT.XYP"},
       {"empty parameter file", {}, 100, "KELB.INI, line 1 is missing"},

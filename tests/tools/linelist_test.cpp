@@ -47,6 +47,9 @@ TEST(ReadLineRecords, CountsRecordsAndKeepsTheLinesInTheWindow) {
       {"nan is no number", "nan 1.0\r\n10.0 1.0\r\n", 1, {}},
       {"decimal comma", "10,5 1.0\r\n", 1, {}},
       {"one number at the end", "10.0 1.0\r\n20.0", 2, {{10, 1}}},
+      // A number beyond the 6-byte real is a failed read: it ends the reading.
+      {"frequency beyond the 6-byte real", "10.0 1.0\r\n1.7e39 1.0\r\n20.0 1.0\r\n", 2, {{10, 1}}},
+      {"intensity beyond the 6-byte real", "10.0 -1e300\r\n20.0 1.0\r\n", 1, {}},
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -121,10 +124,20 @@ TEST(ReadInt16, OutsideTheRangeIsARangeError) {
 }
 
 TEST(ReadLorentzJob, BadNumberIsARunTimeError) {
+  for (const char* text : {"a\r\nb\r\nN\r\n0 x 0 1\r\n", "a\r\nb\r\nN\r\n0 1.7e39 0 1\r\n",
+                           "a\r\nb\r\nN\r\n0 1 0 1\r\n0.001 -2e38\r\n"}) {
+    pc::TextReader ini;
+    ini.openText(text);
+    tools::LorentzJob job;
+    EXPECT_EXIT(tools::ReadLorentzJob(ini, job), testing::ExitedWithCode(106), "") << text;
+  }
+}
+
+TEST(ReadWeightedFiles, AWeightBeyondTheRealIsABadNumber) {
   pc::TextReader ini;
-  ini.openText("a\r\nb\r\nN\r\n0 x 0 1\r\n");
-  tools::LorentzJob job;
-  EXPECT_EXIT(tools::ReadLorentzJob(ini, job), testing::ExitedWithCode(106), "");
+  ini.openText(" 1\r\nS.XYP\r\n 1e39\r\n 1\r\nOUT\r\nT\r\n");
+  tools::WeightedFiles files;
+  EXPECT_EXIT(tools::ReadWeightedFiles(ini, files), testing::ExitedWithCode(106), "");
 }
 
 class ScratchTest : public TempDirTest {};

@@ -171,6 +171,25 @@ TEST_F(RavoTest, SpectraThatCannotBeMixedAreRefusedWithAMessage) {
   EXPECT_NE(many.dumps.at(0).text.at(21).find("1 to 10 LORENTZ spectra"), std::string::npos);
 }
 
+// Arithmetic the 6-byte real cannot hold refuses the mix; results wider than their fields
+// stay apart from their x.
+TEST_F(RavoTest, ValuesBeyondTheRealAndWideResults) {
+  put("ONE.XYP", spectrum("2", {"-1.7e38 0", "1.7e38 1"}));
+  ini({"ONE.XYP"}, "   1.00", "  1", 0);
+  toolstest::ToolRun run = runTool("ravo", dir_, "<Dump><Enter><Enter>");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::string message(tools::kOutOfRangeText);
+  EXPECT_EQ(run.dumps.at(0).textAt(22, 3, message), message);
+  EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
+
+  // x steps of 1e-12 give an integral of 4e-12 and results near 2.5e11 and 5e11.
+  put("ONE.XYP", spectrum("5", {"0 0", "1e-12 1", "2e-12 2", "3e-12 1", "4e-12 0"}));
+  ASSERT_EQ(runTool("ravo", dir_, "<Enter>").exitCode, 0);
+  const std::string out = get("OUT.XYP");
+  EXPECT_NE(out.find("\r\n        0.00000 500000000000.50000\r\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("0.00000250"), std::string::npos) << out;
+}
+
 TEST_F(RavoTest, AGarbledPointEndsThePointsWithoutCounting) {
   put("G.XYP", spectrum("5", {"0 0", "1 1", "2 2", "3 x", "4 0"}));
   ini({"G.XYP"}, "   1.00", "  1", 2);  // refused (no second spectrum) after the summary
@@ -199,6 +218,7 @@ TEST_F(RavoTest, FailuresOfFilesAreShownOrEndTheRun) {
       {"", 2, "Runtime error 2 (File not found): S1.XYP"},
       {spectrum("x", kS1), 106, "Runtime error 106 (Invalid numeric format): S1.XYP, line 1"},
       {spectrum("5", {"0 0", "1 y"}), 106, "Runtime error 106 (Invalid numeric format): S1.XYP, line 4"},
+      {spectrum("5", {"0 0", "1 1.7e39"}), 106, "Runtime error 106 (Invalid numeric format): S1.XYP, line 4"},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(path("S1.XYP"));

@@ -152,7 +152,14 @@ TEST_F(ZoltTest, RunTimeErrorsEndWithTheirNumber) {
        "Runtime error 106 (Invalid numeric format): TWO.FRE, line 3"},
       {"", 100, "Runtime error 100 (Disk read error): ZOLT.INI, line 1 is missing"},
       {crlf({" 2", "A.FRE", "B.FRE", "   1.00   1.00"}), 100, "Runtime error 100 (Disk read error): ZOLT.INI, line 5 is missing"},
+      // Numbers the 6-byte real cannot hold read as numbers that do not read: a weight,
+      // a frequency, and an intensity scaled beyond the range.
+      {crlf({" 1", "A.FRE", "   1e39", "  1", "OUT.FRE", "T"}), 106, "Runtime error 106 (Invalid numeric format): ZOLT.INI, line 3"},
+      {crlf({" 1", "HUGE.FRE", "   1.00", "  1", "OUT.FRE", "T"}), 106,
+       "Runtime error 106 (Invalid numeric format): HUGE.FRE, line 2"},
+      {crlf({" 1", "A.FRE", " 1.0e38", "  1", "OUT.FRE", "T"}), 106, "Runtime error 106 (Invalid numeric format)"},
   };
+  put("HUGE.FRE", crlf({"  1   HUGE", "  1.8e38     1.000"}));
   put("TWO.FRE", crlf({"  1   ONE", "    10.000     1.000", "  2   SECOND", "    20.000     1.000"}));
   for (const Case& c : cases) {
     put("ZOLT.INI", c.ini);

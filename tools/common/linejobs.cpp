@@ -1,4 +1,5 @@
-// The jobs KELB and DUNO refuse rather than divide by zero or overrun their table.
+// The jobs the tools refuse rather than divide by zero, overrun their table or leave the
+// 6-byte range.
 #include <algorithm>
 
 #include "platform/dosfile.h"
@@ -17,6 +18,11 @@ std::string LineJobProblem(const LineTable& table, const LorentzJob& job, int st
 
 std::string TooManyLinesText(std::size_t capacity) {
   return "More than " + std::to_string(capacity) + " lines in the window, nothing saved, press any key...";
+}
+
+pc::Real48 Stored(long double value) {
+  if (!pc::fitsReal48(value)) throw RangeExceeded{};
+  return value;
 }
 
 void RefuseJob(ToolScreen& ts, std::string_view text) {

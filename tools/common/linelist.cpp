@@ -10,8 +10,8 @@ void ReadLineRecords(pc::TextReader& list, const LineWindow& window, LineTable& 
     const bool dataLeft = !list.seekEof();
     if (dataLeft) ++table.totalLines;
     list.setIoChecking(false);
-    const pc::Real48 frequency = list.readReal();
-    const pc::Real48 intensity = list.readReal();
+    const pc::Real48 frequency = list.readReal48();
+    const pc::Real48 intensity = list.readReal48();
     list.skipLine();
     const int error = list.ioResult();
     list.setIoChecking(true);

@@ -13,14 +13,14 @@ void ReadLorentzJob(pc::TextReader& ini, LorentzJob& job) {
   const std::string flag = ini.readLine();
   job.lineSpecific = flag.empty() ? ' ' : flag.front();
   RequireLine(ini);
-  job.plotLo = ini.readReal();
-  job.plotHi = ini.readReal();
-  job.lineLo = ini.readReal();
-  job.lineHi = ini.readReal();
+  job.plotLo = ini.readReal48();
+  job.plotHi = ini.readReal48();
+  job.lineLo = ini.readReal48();
+  job.lineHi = ini.readReal48();
   ini.skipLine();
   RequireLine(ini);
-  job.minInt = ini.readReal();
-  job.width = ini.readReal();
+  job.minInt = ini.readReal48();
+  job.width = ini.readReal48();
 }
 
 std::int16_t ReadInt16(pc::TextReader& ini) {

@@ -38,9 +38,7 @@ void EmptyScratchFile(std::string_view name) {
 }
 
 void WriteSpectrumPoint(pc::TextWriter& out, const SpectrumPoint& p, long double maxY) {
-  out.writeReal(p.x, 10, 3);
-  out.writeReal(p.y / maxY, 10, 5);
-  out.writeLine();
+  out.writeLine(pc::joinFields({pc::formatFixed(p.x, 10, 3), pc::formatFixed(p.y / maxY, 10, 5)}));
 }
 
 void CopyScratchToSpectrum(std::string_view scratchName, std::string_view outputPath, std::string_view countText,

@@ -181,8 +181,9 @@ struct WeightedFiles {
 };
 
 // Reads the list with I/O checking as the reader has it; the lines up to the output path
-// must be there (RequireLine). False when N is more than kMaxWeightedFiles; nothing
-// after N is read then.
+// must be there (RequireLine), and a weight beyond the 6-byte real fails as a number
+// that does not read. False when N is more than kMaxWeightedFiles; nothing after N is
+// read then.
 bool ReadWeightedFiles(pc::TextReader& ini, WeightedFiles& files);
 
 // The box rows of a list: `numbersLabel` and the numbers 1..N in scheme 1, a line break;
@@ -226,7 +227,8 @@ struct LineWindow {
 // at its end and no read failed: a record counts when anything but blanks and line ends
 // is left; frequency and intensity are read free-format with I/O checking off and the
 // rest of the line skipped; a record read without error and inside the window becomes a
-// row. A failed read ends the reading after its record. `tick` runs once a record.
+// row. A failed read (a number beyond the 6-byte real among them) ends the reading
+// after its record. `tick` runs once a record.
 void ReadLineRecords(pc::TextReader& list, const LineWindow& window, LineTable& table,
                      const std::function<void()>& tick);
 
@@ -273,7 +275,8 @@ struct LorentzJob {
 };
 
 // Reads lines 1 to 4 and the first two numbers of line 5, with the reader's I/O checking;
-// each of these lines must be there (RequireLine).
+// each of these lines must be there (RequireLine); a number beyond the 6-byte real fails as one
+// that does not read.
 void ReadLorentzJob(pc::TextReader& ini, LorentzJob& job);
 
 // A free-format 16-bit integer; a number outside -32768..32767 ends the program with
@@ -295,6 +298,16 @@ inline constexpr std::string_view kNoMaximumText =
 // Refuses a job whose output file is its own line list, before anything is written.
 void RefuseOverwritingTheLineList(ToolScreen& ts, const LorentzJob& job);
 
+// ---- Values a job computes ----
+
+// Thrown by Stored: the job's arithmetic leaves the 6-byte range, and the tool refuses
+// the job with kOutOfRangeText instead of ending with a run-time error.
+struct RangeExceeded {};
+// `value` stored as a 6-byte real; RangeExceeded when that cannot hold it.
+pc::Real48 Stored(long double value);
+inline constexpr std::string_view kOutOfRangeText =
+    "The values leave the number range, nothing saved, press any key...";
+
 // ---- The point scratch file and the spectrum file ----
 
 struct SpectrumPoint {
@@ -315,7 +328,8 @@ SpectrumPoint ReadScratchPoint(pc::TextReader& scratch);
 // Rewrites the file empty: a file of length 0 stays.
 void EmptyScratchFile(std::string_view name);
 
-// One point line of the spectrum file: x (10.3) and y / maxY (10.5).
+// One point line of the spectrum file: x (10.3) and y / maxY (10.5, after a blank when it
+// fills its field).
 void WriteSpectrumPoint(pc::TextWriter& out, const SpectrumPoint& p, long double maxY);
 
 // Copies `count` points from the scratch file to a new spectrum file at `outputPath`:

@@ -17,7 +17,7 @@ bool ReadWeightedFiles(pc::TextReader& ini, WeightedFiles& files) {
     files.paths.push_back(ini.readLine());
   }
   RequireLine(ini);
-  for (int i = 0; i < n; ++i) files.weights.push_back(ini.readReal());
+  for (int i = 0; i < n; ++i) files.weights.push_back(ini.readReal48());
   ini.skipLine();
   RequireLine(ini);
   for (int i = 0; i < n; ++i) {

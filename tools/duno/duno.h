@@ -29,7 +29,8 @@ struct NormalLorentzParameters {
 void ReadParameters(pc::TextReader& ini, NormalLorentzParameters& p);
 
 // y at x: over the lines with |x - f| <= cutoff, p times the absorption
-// A = I / (pi w) / (1 + (2d/w)^2) plus (1 - p) times the dispersion 2 A d / w.
+// A = I / (pi w) / (1 + (2d/w)^2) plus (1 - p) times the dispersion 2 A d / w. A value
+// the 6-byte real cannot hold throws tools::RangeExceeded, here and in the spectrum.
 pc::Real48 LorentzSum(const std::vector<tools::LineRow>& lines, long double x, long double p, long double cutoff);
 
 // The N points into the open scratch file; returns the largest y. `tick` runs once a point.

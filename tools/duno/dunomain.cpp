@@ -37,13 +37,13 @@ void ShowParameterBox(tools::ToolScreen& ts, const NormalLorentzParameters& p, c
 
 pc::Real48 CalculateLorentzSpectrum(pc::TextWriter& scratch, const NormalLorentzParameters& p,
                                     const tools::LineTable& table, const std::function<void()>& tick) {
-  const pc::Real48 cutoff = tools::LargestWidth(table, -10000.0L) * kCutoffWidths;
-  const pc::Real48 step = (p.job.plotHi - p.job.plotLo) / p.steps;
+  const pc::Real48 cutoff = tools::Stored(tools::LargestWidth(table, -10000.0L) * kCutoffWidths);
+  const pc::Real48 step = tools::Stored((p.job.plotHi - p.job.plotLo) / p.steps);
   const pc::Real48 part = p.absorption / 100;
   pc::Real48 maxY = -1.0E6L;
   for (int j = 1; j <= p.steps + 1; ++j) {
     tools::SpectrumPoint point;
-    point.x = p.job.plotLo + (j - 1) * step;
+    point.x = tools::Stored(p.job.plotLo + (j - 1) * step);
     point.y = LorentzSum(table.rows, point.x, part, cutoff);
     if (point.y > maxY) maxY = point.y;
     tools::WriteScratchPoint(scratch, point);
@@ -69,11 +69,17 @@ void DunoMain(tools::ToolScreen& ts) {
   ShowParameterBox(ts, p, table);
   if (std::string problem = tools::LineJobProblem(table, p.job, p.steps); !problem.empty()) tools::RefuseJob(ts, problem);
 
-  pc::TextWriter scratch;
-  scratch.create(tools::kDunoScratchFile);
   tools::Spinner spinner = ts.StatusWithSpinner("Calculating Lorentz spectrum.. .");
-  const pc::Real48 maxY = CalculateLorentzSpectrum(scratch, p, table, [&] { ts.Spin(spinner); });
-  scratch.close();
+  pc::Real48 maxY;
+  try {
+    pc::TextWriter scratch;
+    scratch.create(tools::kDunoScratchFile);
+    maxY = CalculateLorentzSpectrum(scratch, p, table, [&] { ts.Spin(spinner); });
+    scratch.close();
+  } catch (const tools::RangeExceeded&) {
+    tools::EmptyScratchFile(tools::kDunoScratchFile);
+    tools::RefuseJob(ts, tools::kOutOfRangeText);
+  }
   if (maxY <= 0) {
     tools::EmptyScratchFile(tools::kDunoScratchFile);
     tools::RefuseJob(ts, tools::kNoMaximumText);

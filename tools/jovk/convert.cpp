@@ -49,7 +49,7 @@ int ReadExperimentValues(pc::TextReader& in, ExperimentalSpectrum& s, const std:
     tick();
     if (in.seekEof()) continue;
     ++count;
-    const pc::Real48 v = in.readReal();
+    const pc::Real48 v = in.readReal48();
     if (count <= s.points)
       s.x.at(count) = v;
     else if (count <= 2 * s.points)
@@ -62,6 +62,7 @@ bool NormalizeSpectrum(ExperimentalSpectrum& s, const std::function<void()>& eve
   long double max = -1.0E9L;
   for (int i = 1; i <= s.points; ++i) max = std::max<long double>(max, s.y.at(i));
   if (max <= 0) return false;
+  for (int i = 1; i <= s.points; ++i) tools::Stored(s.y.at(i) / max);
   for (int i = 1; i <= s.points; ++i) {
     s.y.at(i) = s.y.at(i) / max;
     if (i % 10 == 0) every10th();
@@ -76,9 +77,7 @@ void WriteSuiteSpectrum(pc::TextWriter& out, std::string_view title, const Exper
   out.writeLine(title);
   for (int i = 1; i <= s.points; ++i) {
     tick();
-    out.writeReal(s.x.at(i), 15, 3);
-    out.writeReal(s.y.at(i), 15, 3);
-    out.writeLine();
+    out.writeLine(pc::joinFields({pc::formatFixed(s.x.at(i), 15, 3), pc::formatFixed(s.y.at(i), 15, 3)}));
   }
 }
 

@@ -45,16 +45,19 @@ struct ExperimentalSpectrum {
   std::vector<pc::Real48> y = std::vector<pc::Real48>(kMaxPoints + 1);
 };
 
-// The values after the header (I/O checking on): the first n into X, the next n into Y;
+// The values after the header (I/O checking on; a value beyond the 6-byte real is
+// refused as a number that does not read): the first n into X, the next n into Y;
 // values beyond 2n are passed over. `tick` runs once a pass of the loop. Returns the
 // number of values found.
 int ReadExperimentValues(pc::TextReader& in, ExperimentalSpectrum& s, const std::function<void()>& tick);
 
 // Divides Y(1..n) by the largest of them; `every10th` runs at each tenth point. False,
-// and nothing changed, when that largest value is not above 0.
+// and nothing changed, when that largest value is not above 0; tools::RangeExceeded,
+// with nothing changed, when a quotient would leave the 6-byte range.
 bool NormalizeSpectrum(ExperimentalSpectrum& s, const std::function<void()>& every10th);
 
-// n (I10), the title, then X(i) and Y(i) (15.3 each) a line.
+// n (I10), the title, then X(i) and Y(i) (15.3 each, a Y that fills its field after a
+// blank) a line.
 void WriteSuiteSpectrum(pc::TextWriter& out, std::string_view title, const ExperimentalSpectrum& s,
                         const std::function<void()>& tick);
 

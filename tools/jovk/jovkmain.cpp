@@ -82,8 +82,12 @@ void JovkMain(tools::ToolScreen& ts) {
     ts.StatusMessage("Normalizing experimental spectrum ..." + std::string(10, ' '));
     const int col = ts.console().whereX(), row = ts.console().whereY();
     ToggleBlockState toggle;
-    if (!NormalizeSpectrum(s, [&] { ToggleBlock(ts, toggle, col, row); }))
-      tools::CheckMessage(ts, "Largest y value is not above 0, spectrum not normalized, press any key . . .");
+    try {
+      if (!NormalizeSpectrum(s, [&] { ToggleBlock(ts, toggle, col, row); }))
+        tools::CheckMessage(ts, "Largest y value is not above 0, spectrum not normalized, press any key . . .");
+    } catch (const tools::RangeExceeded&) {
+      tools::CheckMessage(ts, "The y values leave the number range, spectrum not normalized, press any key . . .");
+    }
   }
   SaveSuiteSpectrum(ts, s, p);
   tools::FinishTool(ts, kJovk);

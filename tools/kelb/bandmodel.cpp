@@ -23,8 +23,8 @@ BandModel BuildBandModel(const std::vector<tools::LineRow>& lines, long double p
 
   for (std::size_t k = 0; k < m.bands.size(); ++k) {
     Band& b = m.bands[k];
-    b.lo = lines.at(b.first).frequency - half;
-    b.hi = lines.at(b.last).frequency + half;
+    b.lo = tools::Stored(lines.at(b.first).frequency - half);
+    b.hi = tools::Stored(lines.at(b.last).frequency + half);
   }
   Band& firstBand = m.bands.front();
   firstBand.lo = std::max<long double>(plotLo, firstBand.lo);
@@ -33,12 +33,12 @@ BandModel BuildBandModel(const std::vector<tools::LineRow>& lines, long double p
 
   long double start = plotLo;
   for (const Band& b : m.bands) {
-    m.totalBand += b.hi - b.lo;
+    m.totalBand = tools::Stored(m.totalBand + (b.hi - b.lo));
     m.gaps.push_back({start, b.lo});
     start = b.hi;
   }
   m.gaps.push_back({start, plotHi});
-  for (const Gap& g : m.gaps) m.totalGap += g.end - g.start;
+  for (const Gap& g : m.gaps) m.totalGap = tools::Stored(m.totalGap + (g.end - g.start));
 
   m.leadingPoint = plotLo < firstBand.lo;
   m.trailingPoint = plotHi > lastBand.hi;
@@ -68,7 +68,7 @@ std::vector<int> BandPointCounts(const BandModel& model, int budget) {
   int left = share;
   for (std::size_t k = 0; k + 1 < model.bands.size(); ++k) {
     const Band& b = model.bands[k];
-    const pc::Real48 width = b.hi - b.lo;
+    const pc::Real48 width = tools::Stored(b.hi - b.lo);
     counts.push_back(pc::truncToLongint(share * static_cast<long double>(width) / model.totalBand));
     left -= counts.back();
   }
@@ -79,14 +79,14 @@ std::vector<int> BandPointCounts(const BandModel& model, int budget) {
 std::vector<tools::SpectrumPoint> BandPoints(const std::vector<tools::LineRow>& lines, const Band& band, int n) {
   std::vector<tools::SpectrumPoint> points;
   if (n <= 0) return points;
-  const pc::Real48 dist = n > 1 ? (band.hi - band.lo) / (n - 1) : 0.0L;
+  const pc::Real48 dist = n > 1 ? tools::Stored((band.hi - band.lo) / (n - 1)) : pc::Real48();
   for (int j = 1; j <= n; ++j) {
     tools::SpectrumPoint p;
-    p.x = band.lo + (j - 1) * dist;
+    p.x = tools::Stored(band.lo + (j - 1) * dist);
     for (std::size_t i = band.first; i <= band.last; ++i) {
       const tools::LineRow& line = lines.at(i);
       const long double u = 2 * (p.x - line.frequency) / line.width;
-      p.y += 2 * line.intensity / (std::numbers::pi_v<long double> * line.width) / (1 + u * u);
+      p.y = tools::Stored(p.y + 2 * line.intensity / (std::numbers::pi_v<long double> * line.width) / (1 + u * u));
     }
     points.push_back(p);
   }

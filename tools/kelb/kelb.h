@@ -2,7 +2,8 @@
 // closer together than the band width, each band widened by half a band width on both
 // sides); the spectrum's points are shared out over the bands in proportion to their
 // widths, and the gaps between them get none, apart from a zero point at each end of
-// the window that lies beyond the outer bands.
+// the window that lies beyond the outer bands. A value of the band model or of the
+// points that the 6-byte real cannot hold throws tools::RangeExceeded.
 #pragma once
 
 #include <cstdint>

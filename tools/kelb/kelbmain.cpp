@@ -40,15 +40,15 @@ void ShowParameterBox(tools::ToolScreen& ts, const BandspecificLorentzParameters
 }
 
 void ShowCompression(tools::ToolScreen& ts, const BandModel& m) {
-  const pc::Real48 compression = 100 * m.totalBand / (m.totalGap + m.totalBand);
+  const pc::Real48 compression = tools::Stored(100 * m.totalBand / (m.totalGap + m.totalBand));
   ts.OpenBox(0, 1, 1, "", 0, 4, 16, 76, 16);
   ts.write("Effective spectrum-compression     : " + pc::formatFixed(compression, 5, 2) + " % ");
   ts.CloseBox();
 }
 
 void ShowDensities(tools::ToolScreen& ts, const BandModel& m, int pointCount) {
-  const pc::Real48 inBands = pointCount / m.totalBand;
-  const pc::Real48 inTotal = pointCount / (m.totalGap + m.totalBand);
+  const pc::Real48 inBands = tools::Stored(pointCount / m.totalBand);
+  const pc::Real48 inTotal = tools::Stored(pointCount / (m.totalGap + m.totalBand));
   ts.OpenBox(0, 1, 1, "", 0, 4, 18, 76, 19);
   ts.writeLn("Point density 1 in  bands       : " + pc::formatFixed(inBands, 5, 2) + " Points/Hz");
   ts.write("Point density 2 in total width  : " + pc::formatFixed(inTotal, 5, 2) + " Points/Hz");
@@ -93,7 +93,7 @@ ScratchResult WriteBandPoints(tools::ToolScreen& ts, const BandspecificLorentzPa
 }
 
 pc::Real48 BandWidth(const BandspecificLorentzParameters& p, const tools::LineTable& table) {
-  return tools::LargestWidth(table, -1000.0L) * p.factor;
+  return tools::Stored(tools::LargestWidth(table, -1000.0L) * p.factor);
 }
 
 // What stops the job with the table as it stands, or an empty text.
@@ -107,33 +107,19 @@ std::string JobProblem(const BandspecificLorentzParameters& p, const tools::Line
 void ShowParameters(tools::ToolScreen& ts, const BandspecificLorentzParameters& p, const tools::LineTable& table,
                     const std::string& problem) {
   const int budget = p.steps + 1;
-  const pc::Real48 plotRange = p.job.plotHi - p.job.plotLo;
+  const pc::Real48 plotRange = tools::Stored(p.job.plotHi - p.job.plotLo);
   Averages averages;  // 0 when they cannot be formed
-  if (problem.empty()) averages = {(budget - 1) / plotRange, plotRange / (budget - 1)};
+  if (problem.empty())
+    averages = {tools::Stored((budget - 1) / plotRange), tools::Stored(plotRange / (budget - 1))};
   ShowParameterBox(ts, p, budget, table, averages);
   if (!problem.empty()) tools::RefuseJob(ts, problem);
 }
 
-}  // namespace
-
-std::string BandStatusText(std::size_t k, int n, long double width) {
-  return pc::formatInteger(static_cast<std::int64_t>(k), 3) + ". Main band width" + pc::formatInteger(n, 4) +
-         " points in  " + pc::formatFixed(width, 10, 3) + " Hz . . . ";
-}
-
-void KelbMain(tools::ToolScreen& ts) {
-  pc::TextReader ini;
-  tools::CommonStart(ts, kKelb, ini);
-  BandspecificLorentzParameters p;
-  ReadParameters(ini, p);
-  ini.close();
-  tools::RefuseOverwritingTheLineList(ts, p.job);
+// The job from the table as read on: the width editor, the checks, the band model, the
+// points and the spectrum file; a value the 6-byte real cannot hold throws
+// tools::RangeExceeded.
+void RunBandJob(tools::ToolScreen& ts, const BandspecificLorentzParameters& p, tools::LineTable& table) {
   const int budget = p.steps + 1;
-
-  tools::LineTable table;
-  table.capacity = tools::kKelbLineRows;
-  tools::ReadLineList(ts, p.job.lineListPath, p.job.lineWindow(), table);
-  if (table.overflowed()) tools::RefuseJob(ts, tools::TooManyLinesText(table.capacity));
   if (p.job.lineSpecific == 'Y') {
     // A job that the widths as read already doom is refused before the user edits them;
     // without a common width every width comes from the editor.
@@ -161,6 +147,33 @@ void KelbMain(tools::ToolScreen& ts) {
   tools::CopyScratchToSpectrum(tools::kKelbScratchFile, p.job.outputPath, pc::formatInteger(points.pointCount, 0),
                                p.title, points.pointCount, points.maxY, [&] { ts.Spin(spinner); });
   tools::EmptyScratchFile(tools::kKelbScratchFile);
+}
+
+}  // namespace
+
+std::string BandStatusText(std::size_t k, int n, long double width) {
+  return pc::formatInteger(static_cast<std::int64_t>(k), 3) + ". Main band width" + pc::formatInteger(n, 4) +
+         " points in  " + pc::formatFixed(width, 10, 3) + " Hz . . . ";
+}
+
+void KelbMain(tools::ToolScreen& ts) {
+  pc::TextReader ini;
+  tools::CommonStart(ts, kKelb, ini);
+  BandspecificLorentzParameters p;
+  ReadParameters(ini, p);
+  ini.close();
+  tools::RefuseOverwritingTheLineList(ts, p.job);
+
+  tools::LineTable table;
+  table.capacity = tools::kKelbLineRows;
+  tools::ReadLineList(ts, p.job.lineListPath, p.job.lineWindow(), table);
+  if (table.overflowed()) tools::RefuseJob(ts, tools::TooManyLinesText(table.capacity));
+  try {
+    RunBandJob(ts, p, table);
+  } catch (const tools::RangeExceeded&) {
+    tools::EmptyScratchFile(tools::kKelbScratchFile);
+    tools::RefuseJob(ts, tools::kOutOfRangeText);
+  }
   tools::FinishTool(ts, kKelb);
 }
 

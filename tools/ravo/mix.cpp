@@ -19,7 +19,7 @@ pc::TextReader openPoints(std::string_view path) {
 // The y of the next point line.
 pc::Real48 nextY(pc::TextReader& f) {
   f.readReal();
-  const pc::Real48 y = f.readReal();
+  const pc::Real48 y = f.readReal48();
   f.skipLine();
   return y;
 }
@@ -31,31 +31,32 @@ pc::Real48 IntegrateSpectrum(std::string_view path, long double h, int n) {
   pc::Real48 sum;
   for (int i = 1; i <= n; ++i) {
     const pc::Real48 y = nextY(f);
-    sum += (i == 1 || i == n) ? 0.5L * y : static_cast<long double>(y);
+    sum = tools::Stored(sum + ((i == 1 || i == n) ? 0.5L * y : static_cast<long double>(y)));
   }
   f.close();
-  return h * sum;
+  return tools::Stored(h * sum);
 }
 
 void ConnectSpectra(const std::vector<MixInput>& inputs, MixTables& t, int n) {
   std::vector<pc::TextReader> others;
   for (std::size_t s = 1; s < inputs.size(); ++s) others.push_back(openPoints(inputs[s].path));
   for (int i = 0; i < n; ++i) {
-    t.r.at(i) = inputs[0].factor * t.y1.at(i);
-    for (std::size_t s = 1; s < inputs.size(); ++s) t.r.at(i) += inputs[s].factor * nextY(others[s - 1]);
+    t.r.at(i) = tools::Stored(inputs[0].factor * t.y1.at(i));
+    for (std::size_t s = 1; s < inputs.size(); ++s)
+      t.r.at(i) = tools::Stored(t.r.at(i) + inputs[s].factor * nextY(others[s - 1]));
   }
   for (pc::TextReader& f : others) f.close();
 }
 
 void SubtractIntensities(const MixInput& second, MixTables& t, int n) {
   pc::TextReader f = openPoints(second.path);
-  for (int i = 0; i < n; ++i) t.r.at(i) = t.y1.at(i) - nextY(f);
+  for (int i = 0; i < n; ++i) t.r.at(i) = tools::Stored(t.y1.at(i) - nextY(f));
   f.close();
 }
 
 pc::Real48 RootMeanSquare(const MixTables& t, int n) {
   pc::Real48 sum;
-  for (int i = 0; i < n; ++i) sum += t.r.at(i) * t.r.at(i);
+  for (int i = 0; i < n; ++i) sum = tools::Stored(sum + t.r.at(i) * t.r.at(i));
   return std::sqrt(sum / n);
 }
 
@@ -66,9 +67,7 @@ void WriteMixedSpectrum(pc::TextWriter& out, std::string_view title, const MixTa
   out.writeLine(title);
   for (int i = 0; i < n; ++i) {
     tick();
-    out.writeReal(t.x.at(i), 15, 5);
-    out.writeReal(t.r.at(i), 15, 5);
-    out.writeLine();
+    out.writeLine(pc::joinFields({pc::formatFixed(t.x.at(i), 15, 5), pc::formatFixed(t.r.at(i), 15, 5)}));
   }
 }
 

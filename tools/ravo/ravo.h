@@ -54,14 +54,19 @@ struct MixTables {
 };
 
 // Reads a spectrum's title and counts its points; with `tables` (spectrum 1) its first
-// kMaxPoints points are kept. A point line that does not read ends the points there.
-// `tick` runs once a record after the second.
+// kMaxPoints points are kept. A point line that does not read (a value beyond the 6-byte
+// real among them) ends the points there; the first two must read. A step between them
+// that the 6-byte real cannot hold throws tools::RangeExceeded. `tick` runs once a
+// record after the second.
 void ReadLorentzSpectrum(MixInput& in, MixTables* tables, const std::function<void()>& tick);
 
 // The status texts for every spectrum that cannot be mixed, in order; empty when all
 // can: tables exceeded, fewer than two points, an uneven grid, a grid other than
 // spectrum 1's, or a subtraction without a second spectrum.
 std::vector<std::string> CheckSpectra(const std::vector<MixInput>& inputs, std::uint8_t method);
+
+// The mixing arithmetic below throws tools::RangeExceeded where a value would leave the
+// 6-byte range.
 
 // The trapezoid integral of the first n points of the file, with step h.
 pc::Real48 IntegrateSpectrum(std::string_view path, long double h, int n);
@@ -71,7 +76,8 @@ void ConnectSpectra(const std::vector<MixInput>& inputs, MixTables& t, int n);
 void SubtractIntensities(const MixInput& second, MixTables& t, int n);
 // sqrt(sum of R(i)^2 / n).
 pc::Real48 RootMeanSquare(const MixTables& t, int n);
-// n (bare), the title, then X(i) and R(i) (15.5 each) a line.
+// n (bare), the title, then X(i) and R(i) (15.5 each, an R that fills its field after a
+// blank) a line.
 void WriteMixedSpectrum(pc::TextWriter& out, std::string_view title, const MixTables& t, int n,
                         const std::function<void()>& tick);
 

@@ -60,7 +60,7 @@ bool MixNormalized(tools::ToolScreen& ts, std::vector<MixInput>& inputs, MixTabl
       return false;
     }
   }
-  for (MixInput& in : inputs) in.factor = in.weight * in.spins / in.integral;
+  for (MixInput& in : inputs) in.factor = tools::Stored(in.weight * in.spins / in.integral);
   ts.StatusMessage("Connecting LORENTZ spectra . . ." + std::string(2, ' '));
   ConnectSpectra(inputs, t, n);
   return true;
@@ -96,20 +96,9 @@ void FinishMix(tools::ToolScreen& ts, const LorentzMixParameters& p, std::vector
   SaveMixedSpectrum(ts, p, t, n);
 }
 
-}  // namespace
-
-void RavoMain(tools::ToolScreen& ts) {
-  pc::TextReader ini;
-  tools::CommonStart(ts, kRavo, ini);
-  LorentzMixParameters p;
-  const bool fits = ReadLorentzMixParameters(ini, p);
-  ini.close();
-  if (!fits || p.files.count < 1) {
-    tools::CheckMessage(ts, "RAVO.INI must name 1 to 10 LORENTZ spectra, press any key...");
-    tools::FinishTool(ts, kRavo);
-  }
-  ShowParameterBox(ts, p);
-
+// Reads and checks the spectra, then mixes them and saves the result; a value the 6-byte
+// real cannot hold throws tools::RangeExceeded before anything is saved.
+void MixSpectra(tools::ToolScreen& ts, const LorentzMixParameters& p) {
   std::vector<MixInput> inputs(p.files.paths.size());
   MixTables tables;
   for (std::size_t s = 0; s < inputs.size(); ++s) {
@@ -126,6 +115,27 @@ void RavoMain(tools::ToolScreen& ts) {
   const std::vector<std::string> refused = CheckSpectra(inputs, p.connectionMethod);
   for (const std::string& text : refused) tools::CheckMessage(ts, text);
   if (refused.empty()) FinishMix(ts, p, inputs, tables);
+}
+
+}  // namespace
+
+void RavoMain(tools::ToolScreen& ts) {
+  pc::TextReader ini;
+  tools::CommonStart(ts, kRavo, ini);
+  LorentzMixParameters p;
+  const bool fits = ReadLorentzMixParameters(ini, p);
+  ini.close();
+  if (!fits || p.files.count < 1) {
+    tools::CheckMessage(ts, "RAVO.INI must name 1 to 10 LORENTZ spectra, press any key...");
+    tools::FinishTool(ts, kRavo);
+  }
+  ShowParameterBox(ts, p);
+
+  try {
+    MixSpectra(ts, p);
+  } catch (const tools::RangeExceeded&) {
+    tools::CheckMessage(ts, tools::kOutOfRangeText);
+  }
   tools::FinishTool(ts, kRavo);
 }
 

@@ -40,15 +40,15 @@ void ReadLorentzSpectrum(MixInput& in, MixTables* tables, const std::function<vo
   pc::Real48 x[2], y[2];
   for (int k = 0; k < 2; ++k) {
     if (!f.seekEof()) ++count;
-    x[k] = f.readReal();
-    y[k] = f.readReal();
+    x[k] = f.readReal48();
+    y[k] = f.readReal48();
     f.skipLine();
     if (count == k + 1) keep(x[k], y[k]);
   }
   f.setIoChecking(true);
   tools::RaisePendingIoError(f);
   in.firstX = x[0];
-  in.step = x[1] - x[0];
+  in.step = tools::Stored(x[1] - x[0]);
   in.lastX = count >= 2 ? x[1] : x[0];
   in.evenGrid = true;
 
@@ -57,8 +57,8 @@ void ReadLorentzSpectrum(MixInput& in, MixTables* tables, const std::function<vo
     tick();
     if (f.seekEof()) continue;
     f.setIoChecking(false);
-    const pc::Real48 px = f.readReal();
-    const pc::Real48 py = f.readReal();
+    const pc::Real48 px = f.readReal48();
+    const pc::Real48 py = f.readReal48();
     f.skipLine();
     const int failed = f.ioResult();
     f.setIoChecking(true);

@@ -22,11 +22,14 @@ bool ReadLineList(std::string_view path, pc::Real48 factor, std::vector<Line>& l
   while (!in.eof()) {
     tick();
     if (in.seekEof()) break;  // a blank end adds no line
-    const long double f = in.readReal();
-    const long double a = in.readReal();
+    const pc::Real48 f = in.readReal48();
+    const pc::Real48 a = in.readReal48();
     in.skipLine();
     if (lines.size() >= kMaxLines) return false;
-    lines.push_back(Line{f, factor * a});
+    // A scaled intensity the 6-byte real cannot hold counts as a number that does not read.
+    const long double scaled = factor * a;
+    if (!pc::fitsReal48(scaled)) pc::runError(pc::kInvalidNumericFormat);
+    lines.push_back(Line{f, scaled});
   }
   in.close();
   return true;
@@ -43,9 +46,7 @@ void WriteLineList(pc::TextWriter& out, std::string_view title, const std::vecto
   out.writeLine("00 " + std::string(title));
   for (const Line& line : lines) {
     tick();
-    std::string intensity = pc::formatFixed(line.intensity, 10, 3);
-    if (intensity.front() != ' ') intensity.insert(0, " ");
-    out.writeLine(pc::formatFixed(line.frequency, 10, 3) + intensity);
+    out.writeLine(pc::joinFields({pc::formatFixed(line.frequency, 10, 3), pc::formatFixed(line.intensity, 10, 3)}));
   }
 }
 

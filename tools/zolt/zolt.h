@@ -31,8 +31,9 @@ struct Line {
 pc::Real48 ListFactor(pc::Real48 weight, std::uint16_t spins);
 
 // Appends the lines of one line list, each intensity times `factor`: the header is
-// skipped, then one pair a line until nothing but blanks is left (I/O checking on).
-// `tick` runs once a record. False when the lines would exceed kMaxLines; the lines
+// skipped, then one pair a line until nothing but blanks is left (I/O checking on; a
+// number, or a scaled intensity, that the 6-byte real cannot hold ends the program with
+// error 106 as a number that does not read). `tick` runs once a record. False when the lines would exceed kMaxLines; the lines
 // read so far stay appended.
 bool ReadLineList(std::string_view path, pc::Real48 factor, std::vector<Line>& lines,
                   const std::function<void()>& tick);

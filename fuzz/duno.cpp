@@ -1,0 +1,28 @@
+// DUNO on its parameter file and a line list F1: it ends with a spectrum the viewer
+// reads, a refusal or a run-time error that leaves OUT alone; and the DUNO.INI that the
+// shell writes for the parameters read reads back into the same parameters.
+#include "fuzz/tool_support.h"
+#include "tools/duno/duno.h"
+
+namespace {
+
+std::string shellText(const duno::NormalLorentzParameters& p) {
+  shell::NormalLorentzParameters s;
+  s.lorentz = fuzz::shellLorentz(p.job, p.steps, p.nLines, p.title);
+  s.partOfAbsorption = p.absorption;
+  return shell::NormalLorentzText(s);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<std::string> in = fuzz::parts(data, size, 2);
+  if (!fuzz::localOnly(in[0])) return 0;
+  fuzz::expectSpectrumOutput(fuzz::runTool("DUNO.INI", in, duno::DunoMain), fuzz::kToolEndings, "DUNO");
+  const auto read = [](pc::TextReader& ini, duno::NormalLorentzParameters& p) {
+    duno::ReadParameters(ini, p);
+    return true;
+  };
+  fuzz::expectShellTextReadsBack<duno::NormalLorentzParameters>(in[0], read, shellText, "DUNO.INI");
+  return 0;
+}
