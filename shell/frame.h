@@ -11,9 +11,12 @@
 //
 // Settings: ShellSettings is the one record of the settings; the viewer and the plot read
 // it themselves, and its printer and plotter ports are handed to GRAPH, which prints
-// through them, after it was loaded and after every settings window (ShareSettings). The DataDirectory starts as the current directory (""), where the
-// suite's programs work; the ProgramDirectory is that of the program file, where the
-// symmetry-group files lie.
+// through them, after it was loaded and after the printer setup (ShareSettings). The
+// DataDirectory starts as the current directory (""), where the suite's programs work;
+// the ProgramDirectory is that of the program file, where the symmetry-group files lie.
+//
+// The commands beside the data windows (the NMR menu, the settings windows, printing)
+// are the launch unit's (shell/launch.h); DispatchCommand hands them a CommandContext.
 //
 // The kit's dialogs (file, save-as, palette) are reached through ShellDialogs; until the
 // kit has them they answer "cancelled", and the commands that need them do nothing.
@@ -101,8 +104,10 @@ void CloseDataset(Shell& shell);
 // written, the text cursor back.
 void ShutdownScreen(Shell& shell);
 
-// Every way out: ShutdownScreen, the open dataset's name into the settings, then the
-// hand-over with `code` (File, Exit: code 0, resume false).
+// File, Exit and Alt+F4: the open dataset's name and the settings saved, ShutdownScreen,
+// CONTROL.INI with `code` (0, resume false), exit code 0. A settings file that cannot be
+// written is said in a message box first; the shell ends all the same. (The NMR start
+// commands hand over through shell/launch.h, which starts nothing on such a failure.)
 [[noreturn]] void LeaveShell(Shell& shell, std::uint8_t code, bool resume);
 
 // The viewer's ways in: Graphics, Display, Load... and Table..., and start-up step 13
