@@ -191,6 +191,44 @@ TEST_F(ShellProgramTest, PrintWithoutAPrinterSaysSoAndACancelledReportPrintShows
   EXPECT_EQ(text(r.dumps[2], 1, 1, 80, 25), text(r.dumps[0], 1, 1, 80, 25));
 }
 
+// The settings windows through the menus: what they took is in ORVA-PC.INI after Exit
+// and comes back at the next start, and the printer chosen there prints the listing.
+TEST_F(ShellProgramTest, SettingsWindowsAreSavedAndReadBackAndTheListingGoesToTheChosenPort) {
+  const ProgramRun first = run(kPastLogo + "<Alt-F>T2<Enter>10<Enter>27~69~<Enter>2<Enter>" +
+                               "<Alt-G>PAB plot<Enter><Enter><Enter>N<Enter><Enter><Enter><Alt-F4>");
+  EXPECT_EQ(first.exitCode, 0) << first.errors;
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = file("ORVA-PC.INI").find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(file("ORVA-PC.INI").substr(at, end - at));
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[3], "NNN");
+  EXPECT_EQ(lines[4], "10 2 2");
+  EXPECT_EQ(lines[8], "27~69~" + std::string(23, ' '));
+
+  setenv("ORVA_LPT2", dir.file("lpt2.out").c_str(), 1);
+  const ProgramRun second = run(kPastLogo + "<Alt-F>T<Dump><Esc><Alt-F>P");
+  unsetenv("ORVA_LPT2");
+  ASSERT_EQ(second.dumps.size(), 1u);
+  EXPECT_EQ(text(second.dumps[0], 8, 8, 72, 18), picture(R"(
+╔═ Printer Setup ═══════════════════════════════════════════════╗
+║                                                               ║
+║ Printer on (1=LPT1 ; 2=LPT2) : 2                              ║
+║                                                               ║
+║ Left Margin for Printer .....: 10                             ║
+║                                                               ║
+║ Printer Initialization String: 27~69~                         ║
+║                                                               ║
+║ Plotter on (1=LPT1 ;  2=LPT2): 2                              ║
+║                                                               ║
+╚═══════════════════════════════════════════════════════════════╝)"));
+  const std::string printed = file("lpt2.out");
+  EXPECT_EQ(printed.substr(0, 15), "\x1b" "E" + std::string(10, ' ') + "===");
+  EXPECT_NE(printed.find("\r\n          Number of Spins :  2\r\n"), std::string::npos);
+  const std::string last = std::string(10, ' ') + "Number of data points : 2001\r\n\f";
+  EXPECT_EQ(printed.substr(printed.size() - last.size()), last);
+  EXPECT_FALSE(exists("LPT1.PRN"));
+}
+
 // The settings of a shell that comes back from a hand-over with `launchCode`, the
 // dataset AB.ORV open.
 std::string settingsAfterHandOver(const std::string& launchCode) {
