@@ -1,10 +1,10 @@
 // ReadHelpIndex: the help index's keys and texts.
-#include "shell/helpfile.h"
-#include "shell/settings_detail.h"
+#include "toolbox/helpfile.h"
+#include "toolbox/kitfile.h"
 
 #include "platform/runerror.h"
 
-namespace shell {
+namespace toolbox {
 namespace {
 
 constexpr std::size_t kMaxIndex = 1024 * 1024;
@@ -35,4 +35,4 @@ FileResult ReadHelpIndex(const std::string& path, std::vector<HelpIndexEntry>& e
   return {};
 }
 
-}  // namespace shell
+}  // namespace toolbox

@@ -22,13 +22,13 @@
 // not fit the file gives the read-error message.
 #pragma once
 
-#include "shell/dataset.h"
+#include "toolbox/kitfile.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace shell {
+namespace toolbox {
 
 inline constexpr const char* kHelpBaseName = "ORVA-PC";
 inline constexpr const char* kHelpPathVariable = "DADADOZ";
@@ -78,4 +78,4 @@ struct HelpIndexEntry {
 // Reads the whole index at `path`.
 FileResult ReadHelpIndex(const std::string& path, std::vector<HelpIndexEntry>& entries);
 
-}  // namespace shell
+}  // namespace toolbox

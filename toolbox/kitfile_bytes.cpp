@@ -1,9 +1,9 @@
 // ReadFileBytes: one binary file read whole, its size bounded.
 #include "platform/dosfile.h"
 #include "platform/runerror.h"
-#include "shell/settings_detail.h"
+#include "toolbox/kitfile.h"
 
-namespace shell::detail {
+namespace toolbox::detail {
 
 int ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes) {
   pc::DosFile file;
@@ -20,4 +20,4 @@ int ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBy
   return error;
 }
 
-}  // namespace shell::detail
+}  // namespace toolbox::detail

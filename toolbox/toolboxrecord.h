@@ -11,14 +11,14 @@
 // read or written; the file is always replaced whole, by rename.
 #pragma once
 
-#include "shell/dataset.h"
+#include "toolbox/kitfile.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace toolbox {
 
 inline constexpr std::size_t kToolboxRecordSize = 34;
 inline constexpr std::string_view kToolboxSignature = "ORVA-PC toolbox settings";  // 24 characters
@@ -52,4 +52,4 @@ FileResult ReadToolboxConfig(ToolboxConfigRecord& record, bool monochrome);
 // the stored palette stays. A missing or unsigned record is not written.
 FileResult WriteToolboxConfig(const ToolboxConfigRecord& record, bool monochrome);
 
-}  // namespace shell
+}  // namespace toolbox

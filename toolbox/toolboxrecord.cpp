@@ -1,14 +1,14 @@
 // The kit's settings record: its bytes, its file, and reading and writing it.
-#include "shell/toolboxrecord.h"
+#include "toolbox/toolboxrecord.h"
 
 #include "platform/dosfile.h"
-#include "shell/settings_detail.h"
+#include "toolbox/kitfile.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
-namespace shell {
+namespace toolbox {
 namespace {
 
 constexpr const char* kNotReadable = "Konfigurationsdaten nicht lesbar.";
@@ -112,4 +112,4 @@ FileResult WriteToolboxConfig(const ToolboxConfigRecord& record, bool monochrome
   return {};
 }
 
-}  // namespace shell
+}  // namespace toolbox

@@ -1,5 +1,5 @@
 // FindHelpFiles: where the help database and its index are.
-#include "shell/helpfile.h"
+#include "toolbox/helpfile.h"
 
 #include "platform/dosfile.h"
 
@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace shell {
+namespace toolbox {
 namespace {
 
 // The full path of `name` in `directory` (empty: the current one), found as DOS would
@@ -47,4 +47,4 @@ std::string HelpFileNotFoundMessage(const std::string& name) {
   return "Die Hilfedatei " + name + " wurde nicht gefunden.";
 }
 
-}  // namespace shell
+}  // namespace toolbox

@@ -1,6 +1,6 @@
-#include "shell/helpfile.h"
+#include "toolbox/helpfile.h"
 
-#include "dataset_test_util.h"
+#include "kitfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 
 namespace {
 
-using datasettest::ScratchDir;
-using datasettest::writeFile;
-using shell::HelpTopic;
+using kitfiles::ScratchDir;
+using kitfiles::writeFile;
+using toolbox::HelpTopic;
 
 // Builds a help database: a balanced code tree over the topics' characters (the
 // highest character leftmost, so zero padding decodes to no line end) and the topics'
@@ -59,7 +59,7 @@ class HelpDatabaseBuilder {
       std::string e(12, '\0');
       const std::string& key = topics_[i].key;
       putWord(e, 0, static_cast<int>(key.size() * 256 + static_cast<unsigned char>(key[0])));
-      putWord(e, 2, shell::HelpKeyCrc(key));
+      putWord(e, 2, toolbox::HelpKeyCrc(key));
       const std::size_t offset = codedAt + placed[i].bitStart / 8;
       putWord(e, 4, static_cast<int>(offset & 0xFFFF));
       putWord(e, 6, static_cast<int>(offset >> 16));
@@ -118,7 +118,7 @@ class HelpDatabaseTest : public testing::Test {
   HelpTopic read(const std::string& key) {
     writeFile(path_, builder_.build());
     HelpTopic topic;
-    const shell::FileResult r = shell::ReadHelpTopic(path_, key, topic);
+    const toolbox::FileResult r = toolbox::ReadHelpTopic(path_, key, topic);
     EXPECT_TRUE(r.ok) << r.message;
     return topic;
   }
@@ -129,8 +129,8 @@ class HelpDatabaseTest : public testing::Test {
 };
 
 TEST(HelpKeyCrc, IsCrc16Arc) {
-  EXPECT_EQ(shell::HelpKeyCrc("123456789"), 0xBB3D);
-  EXPECT_EQ(shell::HelpKeyCrc(""), 0);
+  EXPECT_EQ(toolbox::HelpKeyCrc("123456789"), 0xBB3D);
+  EXPECT_EQ(toolbox::HelpKeyCrc(""), 0);
 }
 
 TEST_F(HelpDatabaseTest, AKeyIsFoundOnlyWhenLengthFirstCharacterAndCrcMatch) {
@@ -218,12 +218,12 @@ TEST_F(HelpDatabaseTest, DamagedDatabasesAreRefused) {
   for (const Case& c : cases) {
     writeFile(path_, c.bytes);
     HelpTopic t;
-    const shell::FileResult r = shell::ReadHelpTopic(path_, "a", t);
+    const toolbox::FileResult r = toolbox::ReadHelpTopic(path_, "a", t);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, c.message);
   }
   HelpTopic t;
-  EXPECT_EQ(shell::ReadHelpTopic(dir_.file("none.hlp"), "a", t).message,
+  EXPECT_EQ(toolbox::ReadHelpTopic(dir_.file("none.hlp"), "a", t).message,
             "Lesefehler in der Hilfe-Datenbank aufgetreten.\rName: " + dir_.file("none.hlp"));
 }
 
@@ -231,19 +231,19 @@ TEST(ReadHelpIndex, KeysAndTextsAndFilesThatDoNotFit) {
   ScratchDir dir;
   const std::string path = dir.file("ORVA-PC.IDX");
   writeFile(path, std::string("\x02\x00", 2) + "KEYBOARD\r\nKeyboard\r\nh.about\r\nAbout\r\n");
-  std::vector<shell::HelpIndexEntry> entries;
-  ASSERT_TRUE(shell::ReadHelpIndex(path, entries).ok);
+  std::vector<toolbox::HelpIndexEntry> entries;
+  ASSERT_TRUE(toolbox::ReadHelpIndex(path, entries).ok);
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[1].key, "h.about");
   EXPECT_EQ(entries[1].text, "About");
   for (const std::string& bad : {std::string("\x03\x00", 2) + "a\r\nb\r\n", std::string("\x01\x00", 2) + "a\r\nb\r\nc",
                                  std::string("\x01\x00", 2) + "a\r\nb"}) {
     writeFile(path, bad);
-    EXPECT_EQ(shell::ReadHelpIndex(path, entries).message,
+    EXPECT_EQ(toolbox::ReadHelpIndex(path, entries).message,
               "Der Hilfe-Index in " + path + "\rkann nicht umgesetzt werden.");
     EXPECT_EQ(entries.size(), 2u);
   }
-  EXPECT_EQ(shell::ReadHelpIndex(dir.file("none"), entries).message,
+  EXPECT_EQ(toolbox::ReadHelpIndex(dir.file("none"), entries).message,
             "Datei mit Texten für Hilfe-Index konnte\rnicht geöffnet werden.");
 }
 
@@ -258,13 +258,13 @@ TEST(FindHelpFiles, CurrentDirectoryFirstThenTheSearchPath) {
   writeFile(dir.file("two/orva-pc.idx"), "");
   setenv("DADADOZ", (";" + dir.file("missing") + ";" + dir.file("one") + ";" + dir.file("two/")).c_str(), 1);
   std::filesystem::current_path(dir.path() / "cwd");
-  const shell::HelpFiles found = shell::FindHelpFiles();
+  const toolbox::HelpFiles found = toolbox::FindHelpFiles();
   std::filesystem::current_path(old);
   unsetenv("DADADOZ");
   EXPECT_EQ(found.database, dir.file("cwd/ORVA-PC.HLP"));
   EXPECT_EQ(found.index, dir.file("two/orva-pc.idx"));
-  EXPECT_EQ(shell::FindHelpFiles().database, "");
-  EXPECT_EQ(shell::HelpFileNotFoundMessage("ORVA-PC.HLP"), "Die Hilfedatei ORVA-PC.HLP wurde nicht gefunden.");
+  EXPECT_EQ(toolbox::FindHelpFiles().database, "");
+  EXPECT_EQ(toolbox::HelpFileNotFoundMessage("ORVA-PC.HLP"), "Die Hilfedatei ORVA-PC.HLP wurde nicht gefunden.");
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // ReadHelpTopic: a topic of the help database, looked up, decoded and laid out in pages.
-#include "shell/helpfile.h"
+#include "toolbox/helpfile.h"
 #include "platform/runerror.h"
-#include "shell/settings_detail.h"
+#include "toolbox/kitfile.h"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
 
-namespace shell {
+namespace toolbox {
 namespace {
 
 constexpr std::size_t kHeaderSize = 105;
@@ -227,4 +227,4 @@ FileResult ReadHelpTopic(const std::string& path, const std::string& key, HelpTo
   return {};
 }
 
-}  // namespace shell
+}  // namespace toolbox

@@ -1,6 +1,6 @@
-#include "shell/toolboxrecord.h"
+#include "toolbox/toolboxrecord.h"
 
-#include "dataset_test_util.h"
+#include "kitfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 
 namespace {
 
-using datasettest::readFile;
-using datasettest::ScratchDir;
-using datasettest::writeFile;
-using shell::ToolboxConfigRecord;
+using kitfiles::readFile;
+using kitfiles::ScratchDir;
+using kitfiles::writeFile;
+using toolbox::ToolboxConfigRecord;
 
 class ToolboxRecordTest : public testing::Test {
  protected:
@@ -25,7 +25,7 @@ class ToolboxRecordTest : public testing::Test {
   void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
 
   std::string signedZeros() const {
-    return std::string(1, '\x18') + std::string(shell::kToolboxSignature) + std::string(9, '\0');
+    return std::string(1, '\x18') + std::string(toolbox::kToolboxSignature) + std::string(9, '\0');
   }
 
   ScratchDir dir_;
@@ -34,18 +34,18 @@ class ToolboxRecordTest : public testing::Test {
 
 TEST_F(ToolboxRecordTest, FirstStartCreatesTheRecordAndTheNextFindsTheShutdownValues) {
   ToolboxConfigRecord kit;
-  ASSERT_TRUE(shell::ReadToolboxConfig(kit, false).ok);
+  ASSERT_TRUE(toolbox::ReadToolboxConfig(kit, false).ok);
   EXPECT_EQ(readFile(path_), signedZeros());
   EXPECT_EQ(kit.mouseSpeed, 50);  // the kit's defaults for this run
   EXPECT_EQ(kit.soundFrequency, 1000);
 
   kit = ToolboxConfigRecord{0x1234, 3, 440, 0x0102, false};
-  ASSERT_TRUE(shell::WriteToolboxConfig(kit, false).ok);
-  EXPECT_EQ(readFile(path_), std::string(1, '\x18') + std::string(shell::kToolboxSignature) +
+  ASSERT_TRUE(toolbox::WriteToolboxConfig(kit, false).ok);
+  EXPECT_EQ(readFile(path_), std::string(1, '\x18') + std::string(toolbox::kToolboxSignature) +
                                  std::string("\x34\x12\x03\x00\xb8\x01\x02\x01\x00", 9));
 
   ToolboxConfigRecord next;
-  ASSERT_TRUE(shell::ReadToolboxConfig(next, false).ok);
+  ASSERT_TRUE(toolbox::ReadToolboxConfig(next, false).ok);
   EXPECT_EQ(next.mouseSpeed, 0x1234);
   EXPECT_EQ(next.palette, 3);
   EXPECT_EQ(next.soundFrequency, 440);
@@ -54,20 +54,20 @@ TEST_F(ToolboxRecordTest, FirstStartCreatesTheRecordAndTheNextFindsTheShutdownVa
 }
 
 TEST_F(ToolboxRecordTest, MonochromeTakesPaletteFourAndLeavesTheStoredOne) {
-  EXPECT_FALSE(shell::WriteToolboxConfig(ToolboxConfigRecord{}, false).ok);  // no record yet
+  EXPECT_FALSE(toolbox::WriteToolboxConfig(ToolboxConfigRecord{}, false).ok);  // no record yet
   ToolboxConfigRecord kit;
-  ASSERT_TRUE(shell::ReadToolboxConfig(kit, false).ok);
+  ASSERT_TRUE(toolbox::ReadToolboxConfig(kit, false).ok);
   kit.palette = 2;
-  ASSERT_TRUE(shell::WriteToolboxConfig(kit, false).ok);
+  ASSERT_TRUE(toolbox::WriteToolboxConfig(kit, false).ok);
 
   ToolboxConfigRecord mono;
-  ASSERT_TRUE(shell::ReadToolboxConfig(mono, true).ok);
+  ASSERT_TRUE(toolbox::ReadToolboxConfig(mono, true).ok);
   EXPECT_EQ(mono.palette, 4);
   mono.mouseSpeed = 7;
-  ASSERT_TRUE(shell::WriteToolboxConfig(mono, true).ok);
+  ASSERT_TRUE(toolbox::WriteToolboxConfig(mono, true).ok);
 
   ToolboxConfigRecord colour;
-  ASSERT_TRUE(shell::ReadToolboxConfig(colour, false).ok);
+  ASSERT_TRUE(toolbox::ReadToolboxConfig(colour, false).ok);
   EXPECT_EQ(colour.palette, 2);
   EXPECT_EQ(colour.mouseSpeed, 7);
 }
@@ -76,12 +76,12 @@ TEST_F(ToolboxRecordTest, ForeignOrDamagedFilesAreReplacedAndNeverWrittenInto) {
   makeDirectory();
   for (const std::string& bad : {std::string("not a record"), std::string(34, 'x'), signedZeros() + "tail"}) {
     writeFile(path_, bad);
-    const shell::FileResult w = shell::WriteToolboxConfig(ToolboxConfigRecord{}, false);
+    const toolbox::FileResult w = toolbox::WriteToolboxConfig(ToolboxConfigRecord{}, false);
     EXPECT_FALSE(w.ok);
     EXPECT_EQ(w.message, "Konfigurationsdaten nicht gesichert.");
     EXPECT_EQ(readFile(path_), bad);
     ToolboxConfigRecord kit;
-    ASSERT_TRUE(shell::ReadToolboxConfig(kit, false).ok);
+    ASSERT_TRUE(toolbox::ReadToolboxConfig(kit, false).ok);
     EXPECT_EQ(kit.mouseSpeed, 50);
     EXPECT_EQ(readFile(path_), signedZeros());
   }
@@ -94,14 +94,14 @@ TEST_F(ToolboxRecordTest, AStoredPaletteOutsideTheKitsIsNotTaken) {
   writeFile(path_, bytes);
   ToolboxConfigRecord kit;
   kit.palette = 1;
-  ASSERT_TRUE(shell::ReadToolboxConfig(kit, false).ok);
+  ASSERT_TRUE(toolbox::ReadToolboxConfig(kit, false).ok);
   EXPECT_EQ(kit.palette, 1);
 }
 
 TEST_F(ToolboxRecordTest, AConfigDirectoryThatCannotBeMadeLosesTheSettingsOnly) {
   writeFile(dir_.file("orva-pc"), "a file where the directory should be");
   ToolboxConfigRecord kit;
-  const shell::FileResult r = shell::ReadToolboxConfig(kit, false);
+  const toolbox::FileResult r = toolbox::ReadToolboxConfig(kit, false);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.message, "Konfigurationsdaten nicht gesichert.");
   EXPECT_EQ(kit.mouseSpeed, 50);
@@ -112,13 +112,13 @@ TEST(ToolboxRecordPath, FromTheEnvironment) {
   const std::string oldHome = home != nullptr ? home : "";
   setenv("HOME", "/home/u", 1);
   setenv("XDG_CONFIG_HOME", "/cfg", 1);
-  EXPECT_EQ(shell::ToolboxRecordPath(), "/cfg/orva-pc/toolbox.cfg");
+  EXPECT_EQ(toolbox::ToolboxRecordPath(), "/cfg/orva-pc/toolbox.cfg");
   setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: ignored
-  EXPECT_EQ(shell::ToolboxRecordPath(), "/home/u/.config/orva-pc/toolbox.cfg");
+  EXPECT_EQ(toolbox::ToolboxRecordPath(), "/home/u/.config/orva-pc/toolbox.cfg");
   unsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(shell::ToolboxRecordPath(), "/home/u/.config/orva-pc/toolbox.cfg");
+  EXPECT_EQ(toolbox::ToolboxRecordPath(), "/home/u/.config/orva-pc/toolbox.cfg");
   unsetenv("HOME");
-  EXPECT_EQ(shell::ToolboxRecordPath(), "");
+  EXPECT_EQ(toolbox::ToolboxRecordPath(), "");
   if (home != nullptr) setenv("HOME", oldHome.c_str(), 1);
 }
 
