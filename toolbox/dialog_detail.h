@@ -10,6 +10,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/textscreen.h"
+#include "toolbox/input.h"
 #include "toolbox/screen.h"
 #include "toolbox/window.h"
 
@@ -49,6 +50,15 @@ struct ButtonRow {
   // The button at a screen cell, or -1.
   int Hit(int col, int row) const;
 };
+
+// What a dialog's standard keys and buttons ask for.
+enum class Answer { None, Ok, Test, Cancel, Help };
+
+// The buttons " OK ", " Test " (when asked for), " Abbruch " and " Hilfe " on screen row
+// `row`, centred over `width` cells from `left`.
+ButtonRow DialogButtons(int left, int width, int row, bool test = false);
+// Enter is Ok, Esc Cancel, F1 Help, a click on a button its answer; anything else None.
+Answer AnswerOf(const Input& in, const ButtonRow& buttons);
 
 // `text` in at most `width` cells: whole when it fits, else "..." and its tail.
 std::string TailText(std::string_view text, std::size_t width);

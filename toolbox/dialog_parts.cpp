@@ -77,6 +77,27 @@ int ButtonRow::Hit(int col, int r) const {
   return -1;
 }
 
+ButtonRow DialogButtons(int left, int width, int row, bool test) {
+  std::vector<std::string> labels = {" OK ", " Abbruch ", " Hilfe "};
+  if (test) labels.insert(labels.begin() + 1, " Test ");
+  return ButtonRow::Centred(std::move(labels), left, width, row);
+}
+
+Answer AnswerOf(const Input& in, const ButtonRow& buttons) {
+  if (in.kind == Input::Kind::Key) {
+    if (in.key == pc::charKey(13)) return Answer::Ok;
+    if (in.key == pc::charKey(27)) return Answer::Cancel;
+    if (in.key == pc::extKey(pc::kScanF1)) return Answer::Help;
+    return Answer::None;
+  }
+  const int hit = in.kind == Input::Kind::Click ? buttons.Hit(in.col, in.row) : -1;
+  if (hit < 0) return Answer::None;
+  const std::string& label = buttons.labels[std::size_t(hit)];
+  if (label == " OK ") return Answer::Ok;
+  if (label == " Test ") return Answer::Test;
+  return label == " Abbruch " ? Answer::Cancel : Answer::Help;
+}
+
 std::string TailText(std::string_view text, std::size_t width) {
   if (text.size() <= width) return std::string(text);
   if (width <= 3) return std::string(text.substr(text.size() - width));

@@ -8,6 +8,7 @@
 #include "platform/dosfile.h"
 #include "toolbox/dialog_detail.h"
 #include "toolbox/filelist_detail.h"
+#include "toolbox/help.h"
 
 namespace toolbox {
 
@@ -22,7 +23,6 @@ constexpr int kDirectoryRow = 7, kDirectoryCol = 25, kDirectoryWidth = 45;
 constexpr int kListTop = 8, kListLeft = 11, kListWidth = 60;  // the list's frame
 constexpr int kBarCol = kListLeft + 1, kBarWidth = kListWidth - 2;
 constexpr int kButtonRow = 21;
-constexpr int kOk = 0, kCancel = 1, kHelp = 2;
 
 std::string shownName(const pc::DirectoryEntry& e) { return pc::utf8ToCp437(e.name) + (e.directory ? "/" : ""); }
 
@@ -38,7 +38,7 @@ class FileDialogRun {
  public:
   FileDialogRun(Kit& kit, FileList list, const std::string& preselect)
       : kit_(kit),
-        buttons_(ButtonRow::Centred({" OK ", " Abbruch ", " Hilfe "}, kLeft, kWidth - 2, kButtonRow)) {
+        buttons_(DialogButtons(kLeft, kWidth - 2, kButtonRow)) {
     show(std::move(list), preselect);
   }
 
@@ -65,19 +65,24 @@ class FileDialogRun {
       const std::uint8_t attr = i != selected_ ? look.box : listFocus_ ? look.selected : look.field;
       WriteText(kBarCol, kListTop + 1 + r, text, attr);
     }
-    buttons_.Draw(look, kOk);
+    buttons_.Draw(look, 0);
     name_.Draw(kFieldCol, kNameRow, kFieldWidth, look.field, !listFocus_);
   }
 
+  Outcome on(const Input& in) {
+    switch (AnswerOf(in, buttons_)) {
+      case Answer::Ok: return enter();
+      case Answer::Cancel: return {Outcome::Kind::Cancelled, {}};
+      case Answer::Help: ShowHelpTopic(kit_, "LADEN"); return {};
+      default: break;
+    }
+    return in.kind == Input::Kind::Key ? onKey(in.key) : onClick(in.col, in.row);
+  }
+
+ private:
   Outcome onKey(pc::PcKey key) {
-    if (key == pc::charKey(27)) return {Outcome::Kind::Cancelled, {}};
-    if (key == pc::charKey(13)) return enter();
     if (key == pc::charKey(9) || key == pc::extKey(pc::kScanShiftTab)) {
       listFocus_ = !listFocus_;
-      return {};
-    }
-    if (key == pc::extKey(pc::kScanF1)) {
-      help();
       return {};
     }
     if (move(key)) return {};
@@ -91,12 +96,6 @@ class FileDialogRun {
   }
 
   Outcome onClick(int col, int row) {
-    if (const int b = buttons_.Hit(col, row); b >= 0) {
-      if (b == kOk) return enter();
-      if (b == kCancel) return {Outcome::Kind::Cancelled, {}};
-      help();
-      return {};
-    }
     if (row == kNameRow && col >= kFieldCol && col < kFieldCol + kFieldWidth) {
       listFocus_ = false;
     } else if (col >= kListLeft && col < kListLeft + kListWidth) {
@@ -112,7 +111,6 @@ class FileDialogRun {
     return {};
   }
 
- private:
   // The list shown, the pre-selected name highlighted (the first entry when none).
   void show(FileList list, const std::string& preselect) {
     list_ = std::move(list);
@@ -216,9 +214,6 @@ class FileDialogRun {
     show(std::move(list), "");
   }
 
-  // The dialog's help topic comes with the help viewer.
-  void help() {}
-
   Kit& kit_;
   FileList list_;
   int selected_ = -1, top_ = 0;
@@ -244,7 +239,7 @@ int FileDialog(Kit& kit, std::string& mask, std::string_view title) {
   while (outcome.kind == Outcome::Kind::None) {
     run.draw();
     const Input in = NextInput(clicks);
-    outcome = in.kind == Input::Kind::Key ? run.onKey(in.key) : run.onClick(in.col, in.row);
+    outcome = run.on(in);
   }
   window.Remove();
   if (outcome.kind == Outcome::Kind::Cancelled) return kDialogCancelled;

@@ -37,7 +37,10 @@ inline constexpr std::size_t kHelpLineLength = 79;
 inline constexpr std::size_t kHelpPageLines = 15;
 inline constexpr std::size_t kHelpTopicLines = 192;
 inline constexpr std::size_t kHelpTopicPages = 12;
-inline constexpr std::size_t kHelpPathLength = 79;
+// Longer paths of the help files are passed over (the file system allows no longer ones).
+inline constexpr std::size_t kHelpPathLength = 4095;
+// The kit's message when a help file is larger than it takes (code page 437).
+inline constexpr const char* kHelpNoMemory = "Ben\x94tigter Speicher kann nicht angefordert werden.";
 
 // The full paths of the two files; empty for a file not found.
 struct HelpFiles {

@@ -203,7 +203,7 @@ std::uint16_t HelpKeyCrc(const std::string& key) {
 FileResult ReadHelpTopic(const std::string& path, const std::string& key, HelpTopic& topic) {
   std::string data;
   const int error = detail::ReadFileBytes(path, data, kMaxDatabase);
-  if (error == pc::kNotEnoughMemory) return {false, "Benötigter Speicher kann nicht angefordert werden."};
+  if (error == pc::kNotEnoughMemory) return {false, kHelpNoMemory};
   if (error != 0) return readError(path);
   const Bytes file(data);
   if (!file.has(0, kHeaderSize)) return readError(path);

@@ -14,9 +14,9 @@ constexpr std::size_t kMaxIndex = 1024 * 1024;
 FileResult ReadHelpIndex(const std::string& path, std::vector<HelpIndexEntry>& entries) {
   std::string data;
   const int error = detail::ReadFileBytes(path, data, kMaxIndex);
-  if (error == pc::kNotEnoughMemory) return {false, "Benötigter Speicher kann nicht angefordert werden."};
+  if (error == pc::kNotEnoughMemory) return {false, kHelpNoMemory};
   if (error == pc::kFileNotFound || error == pc::kPathNotFound)
-    return {false, "Datei mit Texten für Hilfe-Index konnte\rnicht geöffnet werden."};
+    return {false, "Datei mit Texten f\x81r Hilfe-Index konnte\rnicht ge\x94" "ffnet werden."};
   if (error != 0 || data.size() < 2) return {false, "Datei " + path + "\rkonnte nicht gelesen werden."};
   const std::size_t n = static_cast<unsigned char>(data[0]) | (static_cast<unsigned char>(data[1]) << 8);
   std::vector<std::string> lines;

@@ -5,6 +5,7 @@
 #include "toolbox/dialog_detail.h"
 #include "toolbox/filedialog.h"
 #include "toolbox/filelist_detail.h"
+#include "toolbox/help.h"
 
 namespace toolbox {
 
@@ -15,7 +16,6 @@ constexpr int kWidth = 64, kHeight = 7;
 constexpr int kLeft = 10;
 constexpr int kNameRow = 12, kFieldCol = 19, kFieldWidth = 51;
 constexpr int kButtonRow = 14;
-constexpr int kOk = 0, kCancel = 1;
 
 }  // namespace
 
@@ -24,31 +24,21 @@ int SaveAsDialog(Kit& kit, std::string& name) {
   const CursorKeeper cursor;
   Window window = DialogWindow(look, kWidth, kHeight, "Speichern unter");
   window.Activate();
-  const ButtonRow buttons = ButtonRow::Centred({" OK ", " Abbruch ", " Hilfe "}, kLeft, kWidth - 2, kButtonRow);
+  const ButtonRow buttons = DialogButtons(kLeft, kWidth - 2, kButtonRow);
   LineEdit line;
   const std::string shown = pc::utf8ToCp437(name);
   line.Set(shown);
   ClickTracker clicks;
   for (;;) {
     WriteText(kLeft + 2, kNameRow, "Name:", look.box);
-    buttons.Draw(look, kOk);
+    buttons.Draw(look, 0);
     line.Draw(kFieldCol, kNameRow, kFieldWidth, look.field, true);
     const Input in = NextInput(clicks);
-    int button = -1;
-    if (in.kind == Input::Kind::Click) {
-      button = buttons.Hit(in.col, in.row);
-    } else if (in.key == pc::charKey(13)) {
-      button = kOk;
-    } else if (in.key == pc::charKey(27)) {
-      button = kCancel;
-    } else if (in.key == pc::extKey(pc::kScanF1)) {
-      // The dialog's help topic comes with the help viewer.
-      continue;
-    } else if (!line.Key(in.key)) {
-      WarningBeep(kit);
-    }
-    if (button == kCancel) return kDialogCancelled;
-    if (button != kOk) continue;
+    const Answer answer = AnswerOf(in, buttons);
+    if (answer == Answer::None && in.kind == Input::Kind::Key && !line.Key(in.key)) WarningBeep(kit);
+    if (answer == Answer::Cancel) return kDialogCancelled;
+    if (answer == Answer::Help) ShowHelpTopic(kit, "SPEICHERN");
+    if (answer != Answer::Ok) continue;
     // An unchanged name keeps its bytes, also those the screen cannot show.
     const std::string typed = line.text == shown ? name : pc::dosPath(pc::cp437ToUtf8(line.text));
     const std::string path = typed.empty() ? typed : pc::absolutePath(typed);

@@ -244,7 +244,7 @@ TEST(ReadHelpIndex, KeysAndTextsAndFilesThatDoNotFit) {
     EXPECT_EQ(entries.size(), 2u);
   }
   EXPECT_EQ(toolbox::ReadHelpIndex(dir.file("none"), entries).message,
-            "Datei mit Texten für Hilfe-Index konnte\rnicht geöffnet werden.");
+            "Datei mit Texten f\x81r Hilfe-Index konnte\rnicht ge\x94" "ffnet werden.");
 }
 
 TEST(FindHelpFiles, CurrentDirectoryFirstThenTheSearchPath) {
