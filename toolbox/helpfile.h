@@ -1,4 +1,4 @@
-// The shell's help files: the help database ORVA-PC.HLP and its index ORVA-PC.IDX,
+// The kit's help files: the help database ORVA-PC.HLP and its index ORVA-PC.IDX,
 // looked for in the current directory and then along the search path in DADADOZ.
 //
 // The database: a 105-byte header (word 80 the version 256, word 82 the signature
@@ -11,9 +11,12 @@
 // bit (1..8, 8 the most significant) of the first byte where it begins.
 //
 // A topic's text: lines ended by CR (LF dropped); ';' and '.' begin comments, ":n" the
-// page title, ":p" a new page; "\\" is a backslash, "\xHH" the character HH, a TAB the
-// header's tab width of blanks; what follows the last CR is padding; 79 characters a line, 15 lines a page, at most 192
-// lines and 12 pages a topic (the rest is dropped).
+// page title, ":p" a new page (not on a page without lines yet); "\\" is a backslash,
+// "\xHH" the character HH, a TAB the header's tab width of blanks; what follows the
+// last CR is padding; 79 characters a line, 15 lines a page (a 16th starts the next,
+// under the same title), at most 192 lines and 12 pages a topic (the rest is dropped).
+// The header's read-buffer size (word 90, at least 320) bounds the tree and each coded
+// topic.
 //
 // The index: a 16-bit count n, then 2n lines ended by CR LF, key and text alternately,
 // and nothing after the last.
@@ -26,6 +29,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace toolbox {
@@ -72,6 +76,10 @@ std::uint16_t HelpKeyCrc(const std::string& key);
 // Reads topic `key` from the database at `path`. A key not in it gives the topic
 // H.NOTFOUND (found false), or no pages when that is missing too.
 FileResult ReadHelpTopic(const std::string& path, const std::string& key, HelpTopic& topic);
+
+// A text line of a topic as shown: its first 79 characters, with "\\", "\xHH" and TABs
+// (`tabWidth` blanks each) expanded, and at most 79 characters long.
+std::string ExpandHelpLine(std::string_view raw, std::size_t tabWidth);
 
 struct HelpIndexEntry {
   std::string key;

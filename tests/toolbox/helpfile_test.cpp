@@ -1,168 +1,129 @@
+// The help database and index: made by the help builder, read back by the kit's readers,
+// and refused when damaged.
 #include "toolbox/helpfile.h"
-
-#include "kitfiles.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
+
+#include "kitfiles.h"
+#include "toolbox/helpbuild/helpbuild.h"
 
 namespace {
 
 using kitfiles::ScratchDir;
 using kitfiles::writeFile;
+using toolbox::HelpContent;
 using toolbox::HelpTopic;
-
-// Builds a help database: a balanced code tree over the topics' characters (the
-// highest character leftmost, so zero padding decodes to no line end) and the topics'
-// texts coded one after the other in one bit stream.
-class HelpDatabaseBuilder {
- public:
-  void add(const std::string& key, const std::string& text) { topics_.push_back({key, text}); }
-
-  std::string build() {
-    std::set<char, std::greater<>> chars;
-    for (const auto& t : topics_) chars.insert(t.text.begin(), t.text.end());
-    const std::vector<char> sorted(chars.begin(), chars.end());
-    std::vector<int> treeBits;
-    tree(sorted, 0, sorted.size(), "", treeBits);
-
-    std::vector<int> bits;
-    struct Placed {
-      std::size_t bitStart, bitEnd;
-    };
-    std::vector<Placed> placed;
-    for (const auto& t : topics_) {
-      const std::size_t start = bits.size();
-      for (char c : t.text)
-        for (char b : codes_.at(c)) bits.push_back(b == '1');
-      placed.push_back({start, bits.size()});
-    }
-    std::string header(105, '\0');
-    putWord(header, 80, version);
-    putWord(header, 82, 0x524B);
-    putWord(header, 84, 4);  // tab width, low word
-    putWord(header, 88, static_cast<int>(topics_.size()));
-    putWord(header, 90, 4096);
-    putWord(header, 92, static_cast<int>(sorted.size()));
-    const std::size_t treeSize = 10 * sorted.size() / 8 + 1;
-    std::string treeBytes = pack(treeBits);
-    treeBytes.resize(treeSize, '\0');
-    const std::size_t codedAt = 105 + 12 * topics_.size() + treeSize;
-    std::string table;
-    for (std::size_t i = 0; i < topics_.size(); ++i) {
-      std::string e(12, '\0');
-      const std::string& key = topics_[i].key;
-      putWord(e, 0, static_cast<int>(key.size() * 256 + static_cast<unsigned char>(key[0])));
-      putWord(e, 2, toolbox::HelpKeyCrc(key));
-      const std::size_t offset = codedAt + placed[i].bitStart / 8;
-      putWord(e, 4, static_cast<int>(offset & 0xFFFF));
-      putWord(e, 6, static_cast<int>(offset >> 16));
-      putWord(e, 8, static_cast<int>((placed[i].bitEnd + 7) / 8 - placed[i].bitStart / 8));
-      e[10] = static_cast<char>(8 - placed[i].bitStart % 8);
-      table += e;
-    }
-    return header + table + treeBytes + pack(bits);
-  }
-
-  int version = 256;
-
- private:
-  struct Topic {
-    std::string key, text;
-  };
-
-  static void putWord(std::string& s, std::size_t at, int v) {
-    s[at] = static_cast<char>(v & 0xFF);
-    s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
-  }
-
-  static std::string pack(const std::vector<int>& bits) {
-    std::string out((bits.size() + 7) / 8, '\0');
-    for (std::size_t i = 0; i < bits.size(); ++i)
-      if (bits[i] != 0) out[i / 8] = static_cast<char>(out[i / 8] | (0x80 >> (i % 8)));
-    return out;
-  }
-
-  void tree(const std::vector<char>& c, std::size_t from, std::size_t to, const std::string& code,
-            std::vector<int>& bits) {
-    if (to - from == 1) {
-      bits.push_back(0);
-      for (int i = 7; i >= 0; --i) bits.push_back((static_cast<unsigned char>(c[from]) >> i) & 1);
-      codes_[c[from]] = code;
-      return;
-    }
-    bits.push_back(1);
-    const std::size_t mid = from + (to - from) / 2;
-    tree(c, from, mid, code + "0", bits);
-    tree(c, mid, to, code + "1", bits);
-  }
-
-  std::vector<Topic> topics_;
-  std::map<char, std::string> codes_;
-};
 
 std::string numberedLines(int n) {
   std::string text;
-  for (int i = 1; i <= n; ++i) text += "line " + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= n; ++i) text += "line " + std::to_string(i) + "\r";
   return text;
+}
+
+std::uint16_t wordAt(const std::string& s, std::size_t at) {
+  return std::uint16_t(std::uint8_t(s.at(at)) | std::uint8_t(s.at(at + 1)) << 8);
+}
+void putWord(std::string& s, std::size_t at, std::size_t v) {
+  s.at(at) = char(v & 0xFF);
+  s.at(at + 1) = char((v >> 8) & 0xFF);
 }
 
 class HelpDatabaseTest : public testing::Test {
  protected:
-  HelpTopic read(const std::string& key) {
-    writeFile(path_, builder_.build());
+  void add(const std::string& key, const std::string& text) { content_.topics.push_back({key, text}); }
+  std::string build() {
+    toolbox::HelpFileBytes files;
+    EXPECT_EQ(toolbox::BuildHelpFiles(content_, files), "");
+    return files.database;
+  }
+  HelpTopic readBytes(const std::string& bytes, const std::string& key) {
+    writeFile(path_, bytes);
     HelpTopic topic;
     const toolbox::FileResult r = toolbox::ReadHelpTopic(path_, key, topic);
     EXPECT_TRUE(r.ok) << r.message;
     return topic;
   }
+  HelpTopic read(const std::string& key) { return readBytes(build(), key); }
 
   ScratchDir dir_;
   std::string path_ = dir_.file("ORVA-PC.HLP");
-  HelpDatabaseBuilder builder_;
+  HelpContent content_;
 };
 
-TEST(HelpKeyCrc, IsCrc16Arc) {
+TEST(HelpKeyCrc, IsCrc16ArcAndKeysAreFoundByLengthFirstCharacterAndCrc) {
   EXPECT_EQ(toolbox::HelpKeyCrc("123456789"), 0xBB3D);
   EXPECT_EQ(toolbox::HelpKeyCrc(""), 0);
+  struct Case {
+    const char* key;
+    std::uint16_t word0, crc;
+  };
+  const Case cases[] = {{"KEYBOARD", 0x084B, 0x125E}, {"h.about", 0x0768, 0x525B}, {"H.NOTFOUND", 0x0A48, 0xABDA}};
+  HelpContent content;
+  for (const Case& c : cases) content.topics.push_back({c.key, "x\r"});
+  toolbox::HelpFileBytes files;
+  ASSERT_EQ(toolbox::BuildHelpFiles(content, files), "");
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(toolbox::HelpKeyCrc(cases[i].key), cases[i].crc) << cases[i].key;
+    EXPECT_EQ(wordAt(files.database, 105 + 12 * i), cases[i].word0) << cases[i].key;
+    EXPECT_EQ(wordAt(files.database, 105 + 12 * i + 2), cases[i].crc) << cases[i].key;
+  }
 }
 
-TEST_F(HelpDatabaseTest, AKeyIsFoundOnlyWhenLengthFirstCharacterAndCrcMatch) {
-  builder_.add("KEYBOARD", ":nKeys\rboard\r");
-  builder_.add("KEYBOARE", "other\r");
-  builder_.add("H.NOTFOUND", "no such topic\r");
-  HelpTopic t = read("KEYBOARD");
-  EXPECT_TRUE(t.found);
-  ASSERT_EQ(t.pages.size(), 1u);
-  EXPECT_EQ(t.pages[0].title, "Keys");
-  EXPECT_EQ(t.pages[0].lines, std::vector<std::string>{"board"});
-  EXPECT_EQ(read("KEYBOARE").pages.at(0).lines.at(0), "other");
+TEST_F(HelpDatabaseTest, EveryKeyTheBuilderWroteReadsBack) {
+  // Every byte value but CR and LF, in lines the window keeps whole.
+  std::string all;
+  for (int c = 0; c < 256; ++c)
+    if (c != '\r' && c != '\n') all += char(c);
+  std::string text;
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < all.size(); at += 60) {
+    lines.push_back("x" + all.substr(at, 60));
+    text += lines.back() + "\r";
+  }
+  add("every", text);
+  add("KEYBOARD", ":nKeys\rboard\r");
+  add("empty", "");
+  add("H.NOTFOUND", "no such topic\r");
+  const std::string db = build();
+  const HelpTopic every = readBytes(db, "every");
+  EXPECT_TRUE(every.found);
+  ASSERT_EQ(every.pages.size(), 1u);
+  ASSERT_EQ(every.pages[0].lines.size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(every.pages[0].lines[i], toolbox::ExpandHelpLine(lines[i], toolbox::kHelpTabWidth)) << i;
+  const HelpTopic keys = readBytes(db, "KEYBOARD");
+  EXPECT_EQ(keys.pages.at(0).title, "Keys");
+  EXPECT_EQ(keys.pages.at(0).lines, std::vector<std::string>{"board"});
+  EXPECT_TRUE(readBytes(db, "empty").pages.at(0).lines.empty());
+  // A key that is not there: the topic H.NOTFOUND, whatever matches in part.
   for (const char* missing : {"KEYBOAR", "keyboard", "KEYBOARF", ""}) {
-    t = read(missing);
+    const HelpTopic t = readBytes(db, missing);
     EXPECT_FALSE(t.found) << missing;
     EXPECT_EQ(t.pages.at(0).lines.at(0), "no such topic") << missing;
   }
 }
 
-TEST_F(HelpDatabaseTest, WithoutNotFoundTopicAMissingKeyGivesNothing) {
-  builder_.add("a", "x\r");
-  const HelpTopic t = read("b");
+TEST_F(HelpDatabaseTest, AKeyWithTheRightLengthAndFirstCharacterButAnotherCrcIsNotFound) {
+  add("KEYBOARD", "keys\r");
+  std::string db = build();
+  putWord(db, 105 + 2, toolbox::HelpKeyCrc("KEYBOARD") ^ 1);
+  const HelpTopic t = readBytes(db, "KEYBOARD");
   EXPECT_FALSE(t.found);
-  EXPECT_TRUE(t.pages.empty());
+  EXPECT_TRUE(t.pages.empty());  // no H.NOTFOUND either
 }
 
 TEST_F(HelpDatabaseTest, LinesAndPages) {
-  builder_.add("fourteen", numberedLines(14));
-  builder_.add("sixteen", numberedLines(16));
-  builder_.add("paged", ":nOne\rfirst\r:p\r:nTwo\rsecond\r");
-  builder_.add("text", "; comment\r.also\r\\\\ \\x41\\x4a\\xZZ\ta\r" + std::string(90, 'w') + "\rtail");
-  builder_.add("long", numberedLines(200) + ":p\rafter\r");
+  add("fourteen", numberedLines(14));
+  add("sixteen", numberedLines(16));
+  add("paged", ":nOne\rline 1\rline 2\rline 3\r:p\r:nTwo\rline 4\r");
+  add("leading", ":p\rfirst\r");
+  add("text", "; comment\r.also\r\\\\ \\x41\\x4a\\xZZ\ta\r" + std::string(90, 'w') + "\rtail");
+  add("long", numberedLines(200) + ":p\rafter\r");
   EXPECT_EQ(read("fourteen").pages.size(), 1u);
   const HelpTopic sixteen = read("sixteen");
   ASSERT_EQ(sixteen.pages.size(), 2u);
@@ -170,8 +131,10 @@ TEST_F(HelpDatabaseTest, LinesAndPages) {
   const HelpTopic paged = read("paged");
   ASSERT_EQ(paged.pages.size(), 2u);
   EXPECT_EQ(paged.pages[0].title, "One");
+  EXPECT_EQ(paged.pages[0].lines.size(), 3u);
   EXPECT_EQ(paged.pages[1].title, "Two");
-  EXPECT_EQ(paged.pages[1].lines, std::vector<std::string>{"second"});
+  EXPECT_EQ(paged.pages[1].lines, std::vector<std::string>{"line 4"});
+  EXPECT_EQ(read("leading").pages.size(), 1u);  // a leading :p makes no empty page
   const HelpTopic text = read("text");
   ASSERT_EQ(text.pages.at(0).lines.size(), 2u);  // "tail" has no line end
   EXPECT_EQ(text.pages[0].lines[0], "\\ AJ\\xZZ    a");
@@ -183,44 +146,76 @@ TEST_F(HelpDatabaseTest, LinesAndPages) {
   EXPECT_EQ(lines, 12u * 15u);
 }
 
+TEST_F(HelpDatabaseTest, EscapesWithTheHeadersTabWidth) {
+  add("esc", "a\\\\b\\x41\tc\r");
+  std::string db = build();
+  putWord(db, 84, 3);
+  EXPECT_EQ(readBytes(db, "esc").pages.at(0).lines.at(0), "a\\bA   c");
+}
+
 TEST_F(HelpDatabaseTest, TopicsMayBeginInsideAByte) {
-  builder_.add("one", "ab\r");  // six bits: "two" begins at bit 2
-  builder_.add("two", "cab\r");
-  EXPECT_EQ(read("two").pages.at(0).lines.at(0), "cab");
+  add("two", "cab\r");
+  std::string db = build();
+  // The coded text again at the file's end, three bits later, from bit 5.
+  const std::size_t entry = 105, offset = wordAt(db, entry + 4), size = wordAt(db, entry + 8);
+  std::string shifted(size + 1, '\0');
+  for (std::size_t i = 0; i < size; ++i) {
+    const std::uint8_t b = std::uint8_t(db[offset + i]);
+    shifted[i] = char(std::uint8_t(shifted[i]) | (b >> 3));
+    shifted[i + 1] = char(b << 5);
+  }
+  putWord(db, entry + 4, db.size());
+  putWord(db, entry + 8, shifted.size());
+  db[entry + 10] = 5;
+  EXPECT_EQ(readBytes(db + shifted, "two").pages.at(0).lines, std::vector<std::string>{"cab"});
 }
 
 TEST_F(HelpDatabaseTest, DamagedDatabasesAreRefused) {
-  builder_.add("a", "some text\r");
-  const std::string good = builder_.build();
+  add("a", "some text\r");
+  add("big", numberedLines(120));  // more than 320 bytes coded
+  const std::string good = build();
+  const std::size_t treeAt = 105 + 2 * 12;
   struct Case {
-    std::string bytes, message;
+    const char* what;
+    std::string bytes;
+    std::string key;
+    std::string message;
   };
-  std::string badSignature = good;
-  badSignature[82] = 'X';
-  std::string badVersion = good;
-  badVersion[81] = 2;
-  std::string farOffset = good;
-  farOffset[105 + 7] = 0x7F;
-  std::string badBit = good;
-  badBit[105 + 10] = 9;
-  std::string manyChars = good;
-  manyChars[93] = 0x10;
   const std::string readError = "Lesefehler in der Hilfe-Datenbank aufgetreten.\rName: " + path_;
-  const Case cases[] = {
-      {badSignature, "Datei ist keine Hilfe-Datenbank."},
-      {badVersion, "Falsche Versionsnummer der .HLP-Datei."},
-      {good.substr(0, 104), readError},
-      {good.substr(0, 120), readError},
-      {farOffset, readError},
-      {badBit, readError},
-      {manyChars, readError},
+  std::vector<Case> cases = {
+      {"signature", good, "a", "Datei ist keine Hilfe-Datenbank."},
+      {"version", good, "a", "Falsche Versionsnummer der .HLP-Datei."},
+      {"no header", good.substr(0, 104), "a", readError},
+      {"no table", good.substr(0, 120), "a", readError},
+      {"no tree", good.substr(0, treeAt + 3), "a", readError},
+      {"truncated topic", good.substr(0, good.size() - 1), "big", readError},
+      {"size past the end", good, "a", readError},
+      {"offset past the end", good, "a", readError},
+      {"start bit 9", good, "a", readError},
+      {"start bit 0", good, "a", readError},
+      {"a leaf for a root", good, "a", readError},
+      {"more characters than the tree", good, "a", readError},
+      {"k above 256", good, "a", readError},
+      {"a topic above the read buffer", good, "big", readError},
+      {"topics past the end", good, "a", readError},
   };
+  cases[0].bytes[82] = 'X';
+  putWord(cases[1].bytes, 80, 255);
+  putWord(cases[6].bytes, 105 + 8, good.size());
+  putWord(cases[7].bytes, 105 + 6, 0x7F);
+  cases[8].bytes[105 + 10] = 9;
+  cases[9].bytes[105 + 10] = 0;
+  cases[10].bytes[treeAt] = 0;
+  putWord(cases[11].bytes, 92, wordAt(good, 92) + 1);
+  putWord(cases[12].bytes, 92, 257);
+  putWord(cases[13].bytes, 90, 320);
+  putWord(cases[14].bytes, 88, 5000);
   for (const Case& c : cases) {
     writeFile(path_, c.bytes);
     HelpTopic t;
-    const toolbox::FileResult r = toolbox::ReadHelpTopic(path_, "a", t);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, c.message);
+    const toolbox::FileResult r = toolbox::ReadHelpTopic(path_, c.key, t);
+    EXPECT_FALSE(r.ok) << c.what;
+    EXPECT_EQ(r.message, c.message) << c.what;
   }
   HelpTopic t;
   EXPECT_EQ(toolbox::ReadHelpTopic(dir_.file("none.hlp"), "a", t).message,
@@ -230,7 +225,11 @@ TEST_F(HelpDatabaseTest, DamagedDatabasesAreRefused) {
 TEST(ReadHelpIndex, KeysAndTextsAndFilesThatDoNotFit) {
   ScratchDir dir;
   const std::string path = dir.file("ORVA-PC.IDX");
-  writeFile(path, std::string("\x02\x00", 2) + "KEYBOARD\r\nKeyboard\r\nh.about\r\nAbout\r\n");
+  HelpContent content{{{"KEYBOARD", "x\r"}, {"h.about", "y\r"}}, {{"KEYBOARD", "Keyboard"}, {"h.about", "About"}}};
+  toolbox::HelpFileBytes files;
+  ASSERT_EQ(toolbox::BuildHelpFiles(content, files), "");
+  EXPECT_EQ(files.index, std::string("\x02\x00", 2) + "KEYBOARD\r\nKeyboard\r\nh.about\r\nAbout\r\n");
+  writeFile(path, files.index);
   std::vector<toolbox::HelpIndexEntry> entries;
   ASSERT_TRUE(toolbox::ReadHelpIndex(path, entries).ok);
   ASSERT_EQ(entries.size(), 2u);
