@@ -202,21 +202,25 @@ TEST_F(FileDialogTest, CancelledOrRefused) {
   EXPECT_TRUE(backend_->tones().empty());
 }
 
-TEST_F(FileDialogTest, AnUnreadableOrMissingDirectoryGivesTwo) {
+TEST_F(FileDialogTest, AMissingDirectoryGivesTwo) {
   const std::string masks[] = {data_ + "/missing/*.ORV", data_ + "/ab.orv/*.ORV"};
   for (const std::string& given : masks) {
     std::string m = given;
     EXPECT_EQ(run("", m), toolbox::kDialogFailed) << given;
     EXPECT_EQ(m, given);
   }
+}
+
+TEST_F(FileDialogTest, AnUnreadableDirectoryGivesTwoAndIsNotOpenedFromInside) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every directory";
   fs::permissions(data_ + "/Sub", fs::perms::none);
   std::string m = data_ + "/Sub/*.ORV";
   EXPECT_EQ(run("", m), toolbox::kDialogFailed);
   // Opened from inside the dialog, it beeps and the list stays.
   m = mask();
-  EXPECT_EQ(run("<End><Enter><Enter>", m), toolbox::kDialogChosen);
-  EXPECT_EQ(m, data_ + "/Sub");
+  EXPECT_EQ(run("<End><Enter><Home><Enter>", m), toolbox::kDialogChosen);
+  EXPECT_EQ(m, data_ + "/ab.orv");
+  EXPECT_EQ(backend_->tones().size(), 1u);
   fs::permissions(data_ + "/Sub", fs::perms::owner_all);
 }
 
