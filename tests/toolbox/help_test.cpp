@@ -7,6 +7,7 @@
 
 #include "kitfiles.h"
 #include "kittest.h"
+#include "shell/menutable.h"
 #include "toolbox/help.h"
 #include "toolbox/helpbuild/helpbuild.h"
 
@@ -237,6 +238,18 @@ TEST_F(HelpTest, TheFilesAreLookedForOnceAlongTheVariable) {
   toolbox::ShowHelpTopic(kit, "two");
   EXPECT_NE(textPicture(shots().back(), {1, 1, 80, 25}).find("Die Hilfedatei OTHER.HLP wurde nicht gefunden."),
             std::string::npos);
+}
+
+// The menus' context help through the kit, on the suite's own help files: F1 on File, New.
+TEST_F(HelpTest, F1InTheMenusShowsTheItemsPageOfTheSuitesHelp) {
+  kit.help.files = toolbox::HelpFiles{std::string(ORVA_BIN_DIR) + "/ORVA-PC.HLP", ""};
+  ASSERT_TRUE(shell::AddShellMenus(kit.menus));
+  kit.menus.SetHelpHook([this](const std::string& key) { toolbox::ShowHelpTopic(kit, key); });
+  start("<Alt-F><F1><Dump><Esc><Esc><Esc>");
+  kit.menus.Show();
+  EXPECT_EQ(nextEvent(kit.menus).type, toolbox::kEventNone);
+  const std::string page = textPicture(shots().back(), {5, 4, 76, 5});
+  EXPECT_NE(page.find(" File, New "), std::string::npos) << page;
 }
 
 }  // namespace
