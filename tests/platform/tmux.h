@@ -46,4 +46,4 @@ class Tmux {
   std::string socket_;
 };
 
-bool haveTmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+inline bool haveTmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
