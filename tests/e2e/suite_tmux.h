@@ -1,6 +1,7 @@
 // The suite started as a new user starts it: the built launcher in a fresh working
 // directory, in an 80 x 25 tmux pane whose script notes the terminal's settings before
-// and after the run and then says how the launcher ended.
+// and after the run and then says how the launcher ended. (The launcher is started
+// itself: scripts/run would first configure and build the build directory anew.)
 #pragma once
 
 #include <chrono>
