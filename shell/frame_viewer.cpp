@@ -40,7 +40,12 @@ void LoadSpectrum(Shell& shell) {
 void EditSpectrumTable(Shell& shell) {
   shell.bar.SetOn(false);
   EditXyTable(shell.viewer, ViewerFrameOf(shell));
-  if (DatasetOpen(shell)) ShowDataWindow(shell.windows, shell.document.data);
+  // The table's end leaves only the hint on row 25; the open dataset's name comes back
+  // with its window.
+  if (DatasetOpen(shell)) {
+    ShowFileIndicator(shell);
+    ShowDataWindow(shell.windows, shell.document.data);
+  }
   shell.bar.SetOn(true);
 }
 

@@ -1,70 +1,107 @@
 // The suite in a real terminal, as a new user starts it: the built launcher in a fresh
-// working directory under tmux, its logo, the shell with its own logo and menus, File,
-// Exit, and the terminal as it was before.
+// working directory under tmux, its logo, the shell with its own logo and menus, a
+// dataset typed in and saved, File, Exit, and the terminal as it was before.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
-#include "../platform/tempdir.h"
-#include "../platform/tmux.h"
+#include "../shell/dataset_test_util.h"
+#include "suite_tmux.h"
 
 namespace {
 
-class SuiteInTmux : public TempDirTest {
- protected:
-  std::string flag(Tmux& tmux, const std::string& name) {
-    std::string v = tmux.run({"display-message", "-p", "-t", "demo", "#{" + name + "}"});
-    return v.empty() ? v : v.substr(0, v.size() - 1);
-  }
-  void send(Tmux& tmux, const std::string& key) { tmux.run({"send-keys", "-t", "demo", key}); }
-};
+constexpr const char* kMenuHint = "Press Alt or F10 for Menu.";
+constexpr const char* kEditing = "Editing data...  Esc = Exit";
 
 TEST_F(SuiteInTmux, LauncherLogoShellMenusAndExitLeaveASaneTerminal) {
   if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
   std::filesystem::copy_file(std::string(ORVA_SOURCE_DIR) + "/examples/AB.ORV", path("AB.ORV"));
-  const std::string script = "cd " + dir_ + " && stty -g > .before && XDG_CONFIG_HOME=" + dir_ +
-                             "/.config LANG=C.UTF-8 " + std::string(ORVA_BIN_DIR) +
-                             "/orvarun; echo \"ended with $?\"; stty -g > .after; echo DONE; sleep 60";
-  Tmux tmux;
-  tmux.run({"new-session", "-d", "-s", "demo", "-x", "80", "-y", "25", "sh", "-c", script});
+  startSuite("-u DISPLAY");
 
   // The launcher's logo waits for a key; then the shell shows its own.
-  ASSERT_TRUE(tmux.waitFor("O R V A - P C")) << tmux.pane();
-  send(tmux, "Space");
-  ASSERT_TRUE(tmux.waitFor("ORVA-PC, V1.0E  940708")) << tmux.pane();
-  send(tmux, "Space");
-  ASSERT_TRUE(tmux.waitFor("Press Alt or F10 for Menu.")) << tmux.pane();
-  std::string shell = tmux.pane();
+  ASSERT_NO_FATAL_FAILURE(passLogos());
+  std::string shell = pane();
   EXPECT_EQ(shell.find("ORVA-PC, V1.0E"), std::string::npos) << shell;
   // The mouse's text cursor stands on column 1 of row 1.
   EXPECT_EQ(shell.substr(0, shell.find('\n')), "\u2588 File  Edit  Window  Graphics  NMR  Options  F1=Help") << shell;
   EXPECT_NE(shell.find("\u2554\u2550 MAIN PARAMETERS \u2550"), std::string::npos) << shell;
   EXPECT_NE(shell.find("File:  UNTITLED.ORV"), std::string::npos) << shell;
-  EXPECT_EQ(flag(tmux, "alternate_on"), "1");
+  EXPECT_EQ(flag("alternate_on"), "1");
 
-  // F10 opens the bar, Enter the File menu, X its Exit.
-  send(tmux, "F10");
-  ASSERT_TRUE(tmux.waitFor("File Functions, Printer Setup, DOS-Shell and Program Information.")) << tmux.pane();
-  send(tmux, "Enter");
-  ASSERT_TRUE(tmux.waitFor("Exit      Alt+F4")) << tmux.pane();
-  send(tmux, "x");
-  ASSERT_TRUE(tmux.waitFor("DONE")) << tmux.pane();
-  const std::string after = tmux.pane();
+  ASSERT_NO_FATAL_FAILURE(fileMenu("x"));
+  ASSERT_NO_FATAL_FAILURE(waitForTheEnd());
+  const std::string after = pane();
   EXPECT_NE(after.find("ended with 0"), std::string::npos) << after;
   EXPECT_EQ(after.find("RUN-ERROR"), std::string::npos) << after;
   // The shell handed over code 0 with its resume flag clear (the launcher then puts " 1"
   // back into CONTROL.INI and ends).
   EXPECT_EQ(get("CONTROL.INI"), " 1\r\n");
   EXPECT_EQ(get("ORVA-PC.INI").substr(get("ORVA-PC.INI").size() - 4), " 0\r\n");
+  expectSaneTerminal();
+}
 
-  for (int i = 0; i < 100 && get(".after").empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(get(".after"), get(".before"));
-  EXPECT_EQ(flag(tmux, "cursor_flag"), "1");
-  EXPECT_EQ(flag(tmux, "alternate_on"), "0");
-  EXPECT_EQ(flag(tmux, "mouse_any_flag"), "0");
+// File, New through F10 and the menu, window 1 typed at once; PgDn to each further
+// window and F5 to edit it, J(1,2) marked with Alt+F2 (as the terminal sends it); F4
+// saves UNTITLED.ORV, which holds what the dataset writer writes for the same Dataset.
+TEST_F(SuiteInTmux, NewDatasetTypedWindowByWindowIsSavedAsTheWriterWritesIt) {
+  if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
+  startSuite("-u DISPLAY");
+  ASSERT_NO_FATAL_FAILURE(passLogos());
+  ASSERT_NO_FATAL_FAILURE(fileMenu("Enter"));  // New, the first item
+  ASSERT_TRUE(waitFor(kEditing)) << pane();
+  EXPECT_NE(pane().find("File:  untitled.orv"), std::string::npos) << pane();
+
+  // Each window: the keys, then the menu hint back on row 25 once its form has ended.
+  const auto typeInto = [this](const std::vector<std::string>& keys) {
+    for (const std::string& k : keys)
+      if (k.front() == '<')
+        send(k.substr(1, k.size() - 2));
+      else
+        type(k);
+  };
+  const auto edit = [&](const char* title, const std::vector<std::string>& keys) {
+    send("PgDn");
+    ASSERT_TRUE(waitFor(title)) << pane();
+    send("F5");
+    ASSERT_TRUE(waitFor(kEditing)) << pane();
+    typeInto(keys);
+    ASSERT_TRUE(waitFor(kMenuHint)) << pane();
+  };
+  typeInto({"<Down>", "AB SPIN SYSTEM", "<Enter>", "<Enter>", "-100", "<Enter>", "500", "<Enter>", "<Enter>"});
+  ASSERT_TRUE(waitFor(kMenuHint)) << pane();
+  EXPECT_NE(pane().find("Title: AB SPIN SYSTEM"), std::string::npos) << pane();
+
+  ASSERT_NO_FATAL_FAILURE(edit("ISO-VALUES/FREQUENCIES/COUPLING CONSTANTS",
+                               {"<Enter>", "<Enter>", "100", "<Enter>", "130", "<Enter>", "7.5", "<M-F2>", "<Enter>"}));
+  EXPECT_NE(pane().find("\u2551""1     7.500*"), std::string::npos) << pane();
+  ASSERT_NO_FATAL_FAILURE(edit("DIPOLE-DIPOLE-COUPLING CONSTANTS", {"<Enter>"}));
+  ASSERT_NO_FATAL_FAILURE(edit("SPECTRUM CONFIGURATION",
+                               {"50", "<Enter>", "180", "<Enter>", "<Enter>", "0.5", "<Enter>", "1000", "<Enter>"}));
+  EXPECT_NE(pane().find("Number of data points ............ :   1001"), std::string::npos) << pane();
+  send("PgDn");  // window 5: the group stays C1
+  ASSERT_TRUE(waitFor("MOLECULAR SYMMETRY")) << pane();
+  ASSERT_NO_FATAL_FAILURE(edit("PERMUTATION OPERATORS", {"<Enter>", "<Enter>", "<Enter>", "<Enter>"}));
+  ASSERT_NO_FATAL_FAILURE(edit("OUTPUT PARAMETERS", {"<Enter>", "Y", "<Enter>", "<Enter>", "<Enter>", "<Enter>",
+                                                     "<Enter>", "<Enter>", "<Enter>"}));
+  send("F4");
+  for (int i = 0; i < 600 && get("UNTITLED.ORV").empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_FALSE(get("UNTITLED.ORV").empty()) << pane();
+
+  // Saved, so File, Exit asks nothing.
+  ASSERT_NO_FATAL_FAILURE(fileMenu("x"));
+  ASSERT_NO_FATAL_FAILURE(waitForTheEnd());
+  EXPECT_NE(pane().find("ended with 0"), std::string::npos) << pane();
+  expectSaneTerminal();
+
+  shell::DatasetDocument written{datasettest::typedAbDataset(), path("expected.orv"), true};
+  ASSERT_TRUE(shell::WriteDataset(written).ok);
+  EXPECT_EQ(get("UNTITLED.ORV"), testsupport::readFile(written.fileName));
+  // The next start opens it again.
+  EXPECT_TRUE(get("ORVA-PC.INI").ends_with("\r\nUNTITLED.ORV\r\n 0\r\n")) << get("ORVA-PC.INI");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // device errors and their answers in the critical-error box, files that cannot be read.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,12 +27,16 @@ class ProgramTest : public formstest::ScreenTest {
   }
 
   // Runs VASKPAD in the test's directory with `keys` typed and `fault` as the file
-  // layer's fault hook; its exit code.
-  int run(const std::string& keys, pc::FileFaultHook fault = {}) {
+  // layer's fault hook; its exit code. `unprivileged`: a child of root runs as nobody, so
+  // that permissions hold for it.
+  int run(const std::string& keys, pc::FileFaultHook fault = {}, bool unprivileged = false) {
     std::filesystem::remove(dumpPath());
     const pid_t pid = fork();
     if (pid == 0) {
       std::filesystem::current_path(dir_);
+      if (unprivileged && geteuid() == 0 &&
+          (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        _exit(kNoUserChange);
       pc::setFileFaultHook(std::move(fault));
       open(keys);
       editor::runVaskpad();  // ends the process through the exit chain
@@ -40,6 +45,9 @@ class ProgramTest : public formstest::ScreenTest {
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
   }
+
+  static constexpr uid_t kNobody = 65534;
+  static constexpr int kNoUserChange = 125;
 
   // Fails the first `op` on T.TXT with `err`, once.
   static pc::FileFaultHook failOnce(pc::FileOp op, int err) {
@@ -112,14 +120,15 @@ TEST_F(ProgramTest, FileThatCannotBeReadIsNeverSavedOver) {
     EXPECT_EQ(statusLine(d.at(1), 44), "Not saved: File <T.TXT> was not read whole. ") << c.what;
     EXPECT_EQ(cells(d.at(1), 2, 3, 3), "hi ") << c.what;
   }
-  if (geteuid() != 0) {  // root reads anything
-    put("T.TXT", "precious report");
-    chmod((dir_ / "T.TXT").c_str(), 0222);
-    EXPECT_EQ(run("<Dump>hi<Ctrl-K>x<Esc>"), 0);
-    chmod((dir_ / "T.TXT").c_str(), 0644);
-    EXPECT_EQ(get("T.TXT"), "precious report");
-    EXPECT_EQ(statusLine(dumps().at(0), 31), "File <T.TXT> could not be read.");
-  }
+  // A file its user may write but not read (root reads anything: its child runs as
+  // nobody, in a directory open to all).
+  put("T.TXT", "precious report");
+  chmod((dir_ / "T.TXT").c_str(), 0222);
+  chmod(dir_.c_str(), 0777);
+  EXPECT_EQ(run("<Dump>hi<Ctrl-K>x<Esc>", {}, true), 0);
+  chmod((dir_ / "T.TXT").c_str(), 0644);
+  EXPECT_EQ(get("T.TXT"), "precious report");
+  EXPECT_EQ(statusLine(dumps().at(0), 31), "File <T.TXT> could not be read.");
 }
 
 }  // namespace

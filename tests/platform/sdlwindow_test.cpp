@@ -1,19 +1,13 @@
 // The SDL2 window on a virtual X server: it opens, shows the picture scaled, and hands a
 // key and the pointer on in the PC model. Skipped when Xvfb is not installed.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -27,72 +21,9 @@
 #endif
 
 // Last: the X headers define macros (None, Cursor, Bool) that clash with names above.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/keysym.h>
-
-extern char** environ;
+#include "tests/platform/xvfb.h"
 
 namespace {
-
-constexpr const char* kXvfb = "/usr/bin/Xvfb";
-
-// A virtual X server of 1600 x 1200 pixels, stopped again at the end.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    int n = 90 + static_cast<int>(getpid() % 500);
-    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
-           std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-      ++n;
-    name_ = ":" + std::to_string(n);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> args = {kXvfb, name_, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, kXvfb, &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    for (int i = 0; pid_ && i < 250 && !display_; ++i) {
-      display_ = XOpenDisplay(name_.c_str());
-      if (!display_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  }
-  ~VirtualDisplay() {
-    if (display_) XCloseDisplay(display_);
-    if (pid_) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  Display* display() const { return display_; }
-  const std::string& name() const { return name_; }
-
- private:
-  std::string name_;
-  pid_t pid_ = 0;
-  Display* display_ = nullptr;
-};
-
-Window findWindow(Display* d, const char* title) {
-  Window root, parent, *children = nullptr;
-  unsigned int count = 0;
-  Window found = 0;
-  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return 0;
-  for (unsigned int i = 0; i < count && !found; ++i) {
-    char* name = nullptr;
-    if (XFetchName(d, children[i], &name) && name) {
-      if (std::string(name) == title) found = children[i];
-      XFree(name);
-    }
-  }
-  if (children) XFree(children);
-  return found;
-}
 
 // Pumps the window's events until `done` holds or two seconds have passed.
 bool pumpUntil(pc::Graphics& g, const std::function<bool()>& done) {
@@ -101,30 +32,6 @@ bool pumpUntil(pc::Graphics& g, const std::function<bool()>& done) {
     if (done()) return true;
   }
   return false;
-}
-
-void sendKeyEvent(Display* d, Window w, KeySym sym, unsigned int state, bool press) {
-  XKeyEvent e{};
-  e.type = press ? KeyPress : KeyRelease;
-  e.display = d;
-  e.window = w;
-  e.root = DefaultRootWindow(d);
-  e.same_screen = True;
-  e.keycode = XKeysymToKeycode(d, sym);
-  e.state = state;
-  static Time now = 1000;
-  e.time = now += 50;
-  XSendEvent(d, w, True, press ? KeyPressMask : KeyReleaseMask, reinterpret_cast<XEvent*>(&e));
-}
-
-// A key typed in the window, with the left Alt key held when `alt` is set.
-void typeKey(Display* d, Window w, KeySym sym, bool alt = false) {
-  if (alt) sendKeyEvent(d, w, XK_Alt_L, 0, true);
-  const unsigned int state = alt ? Mod1Mask : 0;
-  sendKeyEvent(d, w, sym, state, true);
-  sendKeyEvent(d, w, sym, state, false);
-  if (alt) sendKeyEvent(d, w, XK_Alt_L, Mod1Mask, false);
-  XFlush(d);
 }
 
 unsigned long rgb(const pc::Rgb& c) {

@@ -33,9 +33,9 @@ class Tmux {
   // The text of the session's pane (the tests name their session "demo").
   std::string pane() { return run({"capture-pane", "-p", "-t", "demo"}); }
 
-  // Polls the pane until it shows `text` (at most about 10 s).
-  bool waitFor(const std::string& text) {
-    for (int i = 0; i < 200; ++i) {
+  // Polls the pane until it shows `text` (at most about `seconds`).
+  bool waitFor(const std::string& text, int seconds = 10) {
+    for (int i = 0; i < seconds * 20; ++i) {
       if (pane().find(text) != std::string::npos) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # scripts/run in a copy of the repository (its scripts and examples), with apt-get,
 # dpkg-query and cmake replaced by stand-ins that log their arguments: the directories it
-# refuses, what it installs, how it configures the build, the examples it copies. Then
-# what the real repository, configured as scripts/run configures it, builds.
+# refuses, what it installs, how it configures the build, the examples it copies; what
+# scripts/fuzz installs. Then what the real repository, configured as scripts/run
+# configures it, builds.
 # Usage: run_test.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(realpath -- "$1")
@@ -23,9 +24,10 @@ cat > "$work/bin/cmake" <<STANDIN
 #!/bin/sh
 echo "cmake \$*" >> "$work/calls"
 if [ "\$1" = --build ]; then
-  mkdir -p "\$2/bin"
+  mkdir -p "\$2/bin" "\$2/fuzz"
   printf '#!/bin/sh\npwd > "$work/launched"\n' > "\$2/bin/orvarun"
   chmod +x "\$2/bin/orvarun"
+  : > "\$2/fuzz/seeds.txt"
 fi
 STANDIN
 printf '#!/bin/sh\nexit 1\n' > "$work/bin/dpkg-query"
@@ -60,7 +62,10 @@ install=$(grep '^apt-get install' "$work/calls")
 for p in g++ cmake ninja-build libncurses-dev libsdl2-dev libpng-dev console-setup-linux; do
   [[ " $install " == *" $p "* ]] || fail "not installed: $p"
 done
-for p in libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev tmux xvfb hp2xx; do
+# The packages that only the tests, the benchmark and the fuzzing need, as setup.sh lists them.
+test_only=$(bash -c 'source "$1"; echo "${ORVA_TEST_PACKAGES[*]} ${ORVA_FUZZ_PACKAGES[*]}"' _ "$root/scripts/setup.sh")
+[ -n "$test_only" ] || fail "setup.sh lists no test packages"
+for p in libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev tmux xvfb hp2xx $test_only; do
   [[ " $install " != *" $p "* ]] || fail "test package installed: $p"
 done
 grep -qx "cmake -S $root -B $root/build -G Ninja -DORVA_TESTS=OFF" "$work/calls" ||
@@ -71,10 +76,20 @@ for f in AB.ORV C2V.SYM KELB.INI ORVA.CON AB.EXP; do
 done
 [ ! -e "$work/data/README.md" ] || fail "copied README.md"
 
+# scripts/fuzz configures the whole tree with its tests: it installs what they and the
+# fuzzing harnesses need, again without recommendations.
+rm -f "$work/calls"
+PATH="$work/bin:$PATH" "$root/scripts/fuzz" 1 > "$work/out" 2>&1 || fail "fuzz: $(cat "$work/out")"
+install=$(grep '^apt-get install' "$work/calls")
+[[ "$install" == *" --no-install-recommends "* ]] || fail "fuzz: install without --no-install-recommends: $install"
+for p in g++ cmake $test_only; do
+  [[ " $install " == *" $p "* ]] || fail "fuzz: not installed: $p"
+done
+
 # The real repository configured that way builds the programs and no test binary.
 if cmake -S "$source_dir" -B "$work/build" -G Ninja -DORVA_TESTS=OFF > "$work/configure" 2>&1; then
   built=$(ninja -C "$work/build" -t targets all | sed -n 's/^\([^:]*\): CXX_EXECUTABLE_LINKER.*/\1/p' | sort)
-  for program in orva orvarun logo kelb duno ravo jovk zolt vaskpad orva-pc; do
+  for program in orva orvarun orva-pc logo kelb duno ravo jovk zolt vaskpad; do
     grep -qx "bin/$program" <<< "$built" || fail "not built: $program"
   done
   # Besides the programs only the help builder, which makes the shell's help files.

@@ -37,6 +37,26 @@ inline shell::Dataset newDataset() {
   return d;
 }
 
+// The AB spin system the typing tests type into the data windows of a new dataset: its
+// title, frequency range, two frequencies and J(1,2) = 7.5 marked with Alt+F2, the plot's
+// limits, line width and steps, and the flags 2, 7 and 8 (mask 194).
+inline shell::Dataset typedAbDataset() {
+  shell::Dataset d = newDataset();
+  d.title = "AB SPIN SYSTEM" + std::string(68 - 14, ' ');
+  d.minFrequency = -100.0L;
+  d.maxFrequency = 500.0L;
+  d.frequencyAndJ[0][1] = 100.0L;
+  d.frequencyAndJ[0][2] = 130.0L;
+  d.frequencyAndJ[1][2] = 7.5L;
+  d.marks[1][2] = true;
+  d.spectrum.lowerLimit = 50.0L;
+  d.spectrum.upperLimit = 180.0L;
+  d.spectrum.lineWidth = 0.5L;
+  d.spectrum.steps = 1000;
+  d.outputOptions.mask = 194;
+  return d;
+}
+
 // The new dataset's file, line by line.
 inline std::vector<std::string> newDatasetLines() {
   return {" 1 192 " + std::string(68, ' '),

@@ -113,20 +113,7 @@ Size of the submatrices ?................... (Y/N): Y)"));
                                " 2 1       130.00000", "", "", "    50.000   180.000     0.001     1.000",
                                "    20.000    10.000     0.500      1000", std::string(77, ' ') + " 0", ""}));
   // The same Dataset set up by hand gives the same bytes from the writer.
-  Dataset expected = datasettest::newDataset();
-  expected.title = "AB SPIN SYSTEM" + std::string(68 - 14, ' ');
-  expected.minFrequency = -100.0L;
-  expected.maxFrequency = 500.0L;
-  expected.frequencyAndJ[0][1] = 100.0L;
-  expected.frequencyAndJ[0][2] = 130.0L;
-  expected.frequencyAndJ[1][2] = 7.5L;
-  expected.marks[1][2] = true;
-  expected.spectrum.lowerLimit = 50.0L;
-  expected.spectrum.upperLimit = 180.0L;
-  expected.spectrum.lineWidth = 0.5L;
-  expected.spectrum.steps = 1000;
-  expected.outputOptions.mask = 194;
-  EXPECT_EQ(fileOf(expected), file);
+  EXPECT_EQ(fileOf(datasettest::typedAbDataset()), file);
 
   // Reopened, window 2 shows the mark again (the value itself was not saved).
   shell::DatasetDocument reopened{{}, doc.fileName, false};

@@ -113,6 +113,26 @@ TEST_F(FrameTest, OpenOfADamagedDatasetSaysWhereAndKeepsTheDataset) {
   EXPECT_NE(text(liveScreen(), 1, 25, 80, 25).find("File:  " + exampleFile("AB.ORV")), std::string::npos);
 }
 
+// Leaving the spectrum table brings back the data window and the FileIndicator with
+// the menu hint.
+TEST_F(FrameTest, TableLeftWithEscShowsTheDataWindowAndFileIndicatorAgain) {
+  const std::string xyp = dir.file("AB.XYP");
+  writeFile(xyp, datasettest::crlf({"     2", "AB QUARTET", "       80.00000        0.00000",
+                                    "      140.00000        1.00000"}));
+  shell::Shell s;
+  chooses(s, exampleFile("AB.ORV"));
+  started(s, "<Esc>", [&] {
+    shell::DispatchCommand(s, shell::kCmdOpen);
+    ASSERT_TRUE(shell::ReadXyFile(xyp, s.viewer).ok);
+    shell::DispatchCommand(s, shell::kCmdTable);
+  });
+  const Snapshot screen = liveScreen();
+  EXPECT_EQ(text(screen, 3, 8, 40, 8), "Title: AB QUARTET");
+  EXPECT_EQ(text(screen, 1, 25, 80, 25), "  Press Alt or F10 for Menu." +
+                                             std::string(79 - 28 - std::string("File:  " + exampleFile("AB.ORV")).size(), ' ') +
+                                             "File:  " + exampleFile("AB.ORV"));
+}
+
 TEST_F(FrameTest, LongPathShowsItsTailRightOfTheHint) {
   std::filesystem::path deep = dir.path();
   for (const char* part : {"a-directory-with-a-long-name", "and-another-one-below-it", "and-a-third"})

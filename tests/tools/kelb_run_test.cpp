@@ -262,6 +262,8 @@ TEST_F(KelbRunTest, RunTimeErrorsShowTheErrorBoxAndEndWithTheirNumber) {
       {"bad number", {"TEST.FRE", "OUT.XYP", "N", "0 2OO 0 200", "0.001 1 61 30 1", "T"}, 106, "KELB.INI, line 4"},
       {"bad number on line 5", {"TEST.FRE", "OUT.XYP", "N", "0 200 0 200", "0.001 1 6l 30 1", "T"}, 106,
        "KELB.INI, line 5"},
+      {"steps beyond 16 bits", {"TEST.FRE", "OUT.XYP", "N", "0 200 0 200", "0.001 1 99999 30 1", "T"}, 201,
+       "KELB.INI, line 5"},
       {"number beyond the 6-byte real", {"TEST.FRE", "OUT.XYP", "N", "0 1.7e39 0 200", "0.001 1 61 30 1", "T"}, 106,
        "KELB.INI, line 4"},
       {"output directory missing", {"TEST.FRE", "NODIR/OUT.XYP", "N", "0 200 0 200", "0.001 1 61 30 1", "T"}, 3,

@@ -157,7 +157,8 @@ TEST_F(ZoltTest, RunTimeErrorsEndWithTheirNumber) {
       {crlf({" 1", "A.FRE", "   1e39", "  1", "OUT.FRE", "T"}), 106, "Runtime error 106 (Invalid numeric format): ZOLT.INI, line 3"},
       {crlf({" 1", "HUGE.FRE", "   1.00", "  1", "OUT.FRE", "T"}), 106,
        "Runtime error 106 (Invalid numeric format): HUGE.FRE, line 2"},
-      {crlf({" 1", "A.FRE", " 1.0e38", "  1", "OUT.FRE", "T"}), 106, "Runtime error 106 (Invalid numeric format)"},
+      {crlf({" 1", "A.FRE", " 1.0e38", "  1", "OUT.FRE", "T"}), 106,
+       "Runtime error 106 (Invalid numeric format): A.FRE, line 3"},
   };
   put("HUGE.FRE", crlf({"  1   HUGE", "  1.8e38     1.000"}));
   put("TWO.FRE", crlf({"  1   ONE", "    10.000     1.000", "  2   SECOND", "    20.000     1.000"}));

@@ -25,7 +25,7 @@ void ReadLorentzJob(pc::TextReader& ini, LorentzJob& job) {
 
 std::int16_t ReadInt16(pc::TextReader& ini) {
   const std::int32_t value = ini.readInteger();
-  if (value < INT16_MIN || value > INT16_MAX) pc::runError(pc::kRangeCheck);
+  if (value < INT16_MIN || value > INT16_MAX) pc::runError(pc::kRangeCheck, ini.place());
   return static_cast<std::int16_t>(value);
 }
 

@@ -280,7 +280,7 @@ struct LorentzJob {
 void ReadLorentzJob(pc::TextReader& ini, LorentzJob& job);
 
 // A free-format 16-bit integer; a number outside -32768..32767 ends the program with
-// run-time error 201 (range check).
+// run-time error 201 (range check) at the reader's file and line.
 std::int16_t ReadInt16(pc::TextReader& ini);
 
 // ---- Jobs KELB and DUNO refuse ----

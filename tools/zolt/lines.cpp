@@ -24,11 +24,12 @@ bool ReadLineList(std::string_view path, pc::Real48 factor, std::vector<Line>& l
     if (in.seekEof()) break;  // a blank end adds no line
     const pc::Real48 f = in.readReal48();
     const pc::Real48 a = in.readReal48();
-    in.skipLine();
     if (lines.size() >= kMaxLines) return false;
-    // A scaled intensity the 6-byte real cannot hold counts as a number that does not read.
+    // A scaled intensity the 6-byte real cannot hold counts as a number that does not
+    // read, on the intensity's line.
     const long double scaled = factor * a;
-    if (!pc::fitsReal48(scaled)) pc::runError(pc::kInvalidNumericFormat);
+    if (!pc::fitsReal48(scaled)) pc::runError(pc::kInvalidNumericFormat, in.place());
+    in.skipLine();
     lines.push_back(Line{f, scaled});
   }
   in.close();

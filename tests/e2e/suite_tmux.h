@@ -1,0 +1,73 @@
+// The suite started as a new user starts it: the built launcher in a fresh working
+// directory, in an 80 x 25 tmux pane whose script notes the terminal's settings before
+// and after the run and then says how the launcher ended. (The launcher is started
+// itself: scripts/run would first configure and build the build directory anew.)
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "../platform/tempdir.h"
+#include "../platform/tmux.h"
+
+class SuiteInTmux : public TempDirTest {
+ protected:
+  // Starts orvarun under env with `environment` (env's words: "-u NAME" removals first,
+  // then "NAME=value"); the variables that would send the screen elsewhere are removed.
+  void startSuite(const std::string& environment) {
+    const std::string script = "cd " + dir_ + " && stty -g > .before && env -u ORVA_SCREEN -u ORVA_GRAPHICS_PNG " +
+                               environment + " XDG_CONFIG_HOME=" + dir_ + "/.config LANG=C.UTF-8 " +
+                               std::string(ORVA_BIN_DIR) +
+                               "/orvarun; echo \"ended with $?\"; stty -g > .after; echo DONE; sleep 60";
+    tmux.run({"new-session", "-d", "-s", "demo", "-x", "80", "-y", "25", "sh", "-c", script});
+  }
+
+  std::string flag(const std::string& name) {
+    std::string v = tmux.run({"display-message", "-p", "-t", "demo", "#{" + name + "}"});
+    return v.empty() ? v : v.substr(0, v.size() - 1);
+  }
+  // A key by its tmux name ("Enter", "F10", "M-F2").
+  void send(const std::string& key) { tmux.run({"send-keys", "-t", "demo", key}); }
+  // Text typed as it stands.
+  void type(const std::string& text) { tmux.run({"send-keys", "-t", "demo", "-l", "--", text}); }
+  // Polls the pane for `text`; the machine may be busy, so the time is generous.
+  bool waitFor(const std::string& text, int seconds = 30) { return tmux.waitFor(text, seconds); }
+  std::string pane() { return tmux.pane(); }
+
+  // The launcher's logo and the shell's, each passed with a key, up to the menus.
+  void passLogos() {
+    ASSERT_TRUE(waitFor("O R V A - P C")) << pane();
+    send("Space");
+    ASSERT_TRUE(waitFor("ORVA-PC, V1.0E  940708")) << pane();
+    send("Space");
+    ASSERT_TRUE(waitFor("Press Alt or F10 for Menu.")) << pane();
+  }
+
+  // F10 opens the bar, Enter the File menu; then `item`'s key ("Enter" for New, "x" for
+  // Exit).
+  void fileMenu(const std::string& item) {
+    send("F10");
+    ASSERT_TRUE(waitFor("File Functions, Printer Setup, DOS-Shell and Program Information.")) << pane();
+    send("Enter");
+    ASSERT_TRUE(waitFor("Exit      Alt+F4")) << pane();
+    send(item);
+  }
+
+  // After the run: the pane's script has noted the settings again.
+  void waitForTheEnd() {
+    ASSERT_TRUE(waitFor("DONE")) << pane();
+    for (int i = 0; i < 200 && get(".after").empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+
+  // The terminal as it was before the suite: its settings, the cursor on, the normal
+  // screen, no mouse reporting.
+  void expectSaneTerminal() {
+    EXPECT_EQ(get(".after"), get(".before"));
+    EXPECT_EQ(flag("cursor_flag"), "1");
+    EXPECT_EQ(flag("alternate_on"), "0");
+    EXPECT_EQ(flag("mouse_any_flag"), "0");
+  }
+
+  Tmux tmux;
+};

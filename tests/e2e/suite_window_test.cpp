@@ -1,0 +1,174 @@
+// The spectrum viewer in the SDL2 window on a virtual X server, as a new user meets it:
+// the shell hands over to the engine, the launcher runs it in the terminal and starts
+// the shell again, which opens the viewer on the new spectrum at once. A screenshot of
+// the window is the headless screen's picture of the same spectrum; the viewer's F9,
+// typed in the window, brings back the menus and the data window.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "shell/handover.h"
+#include "shell/settings.h"
+#include "suite_tmux.h"
+
+// Last: the X headers define macros that clash with names above.
+#include "../platform/xvfb.h"
+
+namespace {
+
+struct RgbPicture {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgb;  // 3 bytes a pixel, row by row
+  std::uint32_t at(int x, int y) const {
+    const std::size_t i = 3 * (static_cast<std::size_t>(y) * width + x);
+    return (std::uint32_t{rgb[i]} << 16) | (std::uint32_t{rgb[i + 1]} << 8) | rgb[i + 2];
+  }
+};
+
+RgbPicture readPng(const std::string& path) {
+  RgbPicture pic;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return pic;
+  image.format = PNG_FORMAT_RGB;
+  pic.rgb.resize(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, pic.rgb.data(), 0, nullptr)) {
+    pic.width = static_cast<int>(image.width);
+    pic.height = static_cast<int>(image.height);
+  }
+  png_image_free(&image);
+  return pic;
+}
+
+// The window's picture; empty when it cannot be had.
+RgbPicture screenshot(Display* d, Window w) {
+  RgbPicture pic;
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(d, w, &a)) return pic;
+  XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+  if (!image) return pic;
+  pic.width = a.width;
+  pic.height = a.height;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      const unsigned long p = XGetPixel(image, x, y);
+      pic.rgb.insert(pic.rgb.end(), {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)});
+    }
+  XDestroyImage(image);
+  return pic;
+}
+
+// The pixels of `golden` that `shot` shows otherwise, each pixel shown as a block of
+// scale x scale; -1 when the shot's size is no whole multiple of the golden's.
+long differingPixels(const RgbPicture& shot, const RgbPicture& golden, std::string& first) {
+  if (shot.width == 0 || shot.width % golden.width || shot.width / golden.width * golden.height != shot.height)
+    return -1;
+  const int scale = shot.width / golden.width;
+  long differing = 0;
+  for (int y = 0; y < golden.height; ++y)
+    for (int x = 0; x < golden.width; ++x) {
+      bool same = true;
+      for (int i = 0; i < scale * scale && same; ++i)
+        same = shot.at(x * scale + i % scale, y * scale + i / scale) == golden.at(x, y);
+      if (!same && differing++ == 0) first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    }
+  return differing;
+}
+
+bool mapped(Display* d, Window w) {
+  XWindowAttributes a;
+  return w && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+}
+
+void nap() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
+
+TEST_F(SuiteInTmux, AfterTheEngineTheViewerWindowShowsTheHeadlessPictureAndF9BringsTheMenus) {
+  if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
+  if (!std::filesystem::exists(kXvfb)) GTEST_SKIP() << "Xvfb is not installed";
+  const RgbPicture golden = readPng(testsupport::sourcePath("tests/shell/golden/viewer_full.png").string());
+  ASSERT_EQ(golden.width, 640);
+  VirtualDisplay x;
+  Display* d = x.display();
+  ASSERT_TRUE(d) << "Xvfb did not start on " << x.name();
+
+  // What the shell leaves when it starts the simulation of AB.ORV: ORVA.CON, its settings
+  // with the resume flag and the engine's code, CONTROL.INI with that code.
+  std::filesystem::copy_file(testsupport::sourcePath("examples/AB.ORV"), path("AB.ORV"));
+  {
+    testsupport::ScopedChdir in(dir_);
+    shell::ShellSettings settings;
+    shell::SetProgramDefaults(settings, std::string(ORVA_BIN_DIR) + "/");
+    ASSERT_TRUE(shell::PrepareSimulation(settings, "AB.ORV"));
+    settings.datasetFileName = "AB.ORV";
+    settings.resumeFlag = 1;
+    ASSERT_TRUE(shell::SaveShellSettings(settings, shell::kLaunchEngine).ok);
+    ASSERT_TRUE(shell::WriteLaunchCodeFile(shell::kLaunchEngine));
+  }
+  // The display libraries below SDL (D-Bus, the GL driver) keep allocations to the end,
+  // which the sanitizer build's leak check would count as the shell's.
+  startSuite("-u WAYLAND_DISPLAY DISPLAY=" + x.name() + " ASAN_OPTIONS=detect_leaks=0");
+  ASSERT_TRUE(waitFor("O R V A - P C")) << pane();
+  send("Space");
+  // The engine in the terminal, waiting for Enter after its case.
+  ASSERT_TRUE(waitFor("Press <Enter> to continue", 120)) << pane();
+  EXPECT_NE(pane().find("Title:  AB QUARTET"), std::string::npos) << pane();
+  send("Enter");
+
+  Window w = 0;
+  for (int i = 0; i < 600 && !mapped(d, w); ++i, nap()) w = findWindow(d, "ORVA-PC");
+  ASSERT_TRUE(mapped(d, w)) << "no viewer window; the terminal shows\n" << pane();
+  long differing = -1;
+  std::string first;
+  RgbPicture shot;
+  for (int i = 0; i < 300 && differing != 0; ++i, nap()) differing = differingPixels(shot = screenshot(d, w), golden, first);
+  if (differing != 0) {
+    const std::string kept = testing::TempDir() + "viewer_window.png";
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = shot.width;
+    image.height = shot.height;
+    image.format = PNG_FORMAT_RGB;
+    png_image_write_to_file(&image, kept.c_str(), 0, shot.rgb.data(), 0, nullptr);
+    ADD_FAILURE() << differing << " pixels differ from the golden, the first at " << first << "; the window is in " << kept;
+  }
+  // The viewer's start is no longer stored: a restart would show the menus.
+  EXPECT_TRUE(get("ORVA-PC.INI").ends_with("\r\nAB.ORV\r\n 0\r\n")) << get("ORVA-PC.INI");
+
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  typeKey(d, w, XK_F9);
+  for (int i = 0; i < 300 && mapped(d, w); ++i, nap()) w = findWindow(d, "ORVA-PC");
+  EXPECT_FALSE(mapped(d, w));
+  ASSERT_TRUE(waitFor("File:  AB.ORV")) << pane();
+  const std::string screen = pane();
+  std::vector<std::string> rows;
+  for (std::size_t at = 0; at < screen.size();) {
+    const std::size_t end = screen.find('\n', at);
+    rows.push_back(screen.substr(at, end - at));
+    at = end == std::string::npos ? screen.size() : end + 1;
+  }
+  ASSERT_EQ(rows.size(), 25u) << screen;
+  const std::string desktop = [] {
+    std::string s;
+    for (int i = 0; i < 80; ++i) s += "\u2588";
+    return s;
+  }();
+  EXPECT_EQ(rows[0].substr(rows[0].find("File")), "File  Edit  Window  Graphics  NMR  Options  F1=Help") << screen;
+  EXPECT_EQ(rows[1], desktop) << screen;
+  EXPECT_EQ(rows[2].substr(0, 26), "\u2554\u2550 MAIN PARAMETERS \u2550") << screen;
+  EXPECT_EQ(rows[7], "\u2551 Title: AB QUARTET" + std::string(60, ' ') + "\u2551") << screen;
+  EXPECT_EQ(rows[23], desktop) << screen;
+  EXPECT_EQ(rows[24], "  Press Alt or F10 for Menu." + std::string(38, ' ') + "File:  AB.ORV") << screen;
+
+  // Alt+F4 ends the suite.
+  send("M-F4");
+  ASSERT_NO_FATAL_FAILURE(waitForTheEnd());
+  EXPECT_NE(pane().find("ended with 0"), std::string::npos) << pane();
+  expectSaneTerminal();
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// A virtual X server of the test's own, the top-level window of a title on it, and keys
+// typed into a window.
+// Include it last: the X headers define macros (None, Cursor, Bool) that clash with
+// names of other headers.
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+extern char** environ;
+
+inline constexpr const char* kXvfb = "/usr/bin/Xvfb";
+
+// A virtual X server of 1600 x 1200 pixels on a free display number, stopped again at
+// the end; display() is null when it did not start.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int n = 90 + static_cast<int>(getpid() % 500);
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
+           std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+      ++n;
+    name_ = ":" + std::to_string(n);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> args = {kXvfb, name_, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, kXvfb, &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    // Windows of other programs may go at any time: a request on one that is gone fails
+    // that request only, instead of ending the test.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    for (int i = 0; pid_ && i < 250 && !display_; ++i) {
+      display_ = XOpenDisplay(name_.c_str());
+      if (!display_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  ~VirtualDisplay() {
+    if (display_) XCloseDisplay(display_);
+    if (pid_) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  Display* display() const { return display_; }
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string name_;
+  pid_t pid_ = 0;
+  Display* display_ = nullptr;
+};
+
+// The top-level window named `title` (its WM_NAME in any encoding: a plain ASCII title
+// has the same bytes in each); 0 when there is none.
+inline Window findWindow(Display* d, const char* title) {
+  Window root, parent, *children = nullptr;
+  unsigned int count = 0;
+  Window found = 0;
+  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return 0;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    XTextProperty name{};
+    if (XGetWMName(d, children[i], &name) && name.value) {
+      if (name.format == 8 && std::string(reinterpret_cast<char*>(name.value), name.nitems) == title)
+        found = children[i];
+      XFree(name.value);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// A key event sent to the window, `state` the modifiers held.
+inline void sendKeyEvent(Display* d, Window w, KeySym sym, unsigned int state, bool press) {
+  XKeyEvent e{};
+  e.type = press ? KeyPress : KeyRelease;
+  e.display = d;
+  e.window = w;
+  e.root = DefaultRootWindow(d);
+  e.same_screen = True;
+  e.keycode = XKeysymToKeycode(d, sym);
+  e.state = state;
+  static Time now = 1000;
+  e.time = now += 50;
+  XSendEvent(d, w, True, press ? KeyPressMask : KeyReleaseMask, reinterpret_cast<XEvent*>(&e));
+}
+
+// A key typed in the window, with the left Alt key held when `alt` is set.
+inline void typeKey(Display* d, Window w, KeySym sym, bool alt = false) {
+  if (alt) sendKeyEvent(d, w, XK_Alt_L, 0, true);
+  const unsigned int state = alt ? Mod1Mask : 0;
+  sendKeyEvent(d, w, sym, state, true);
+  sendKeyEvent(d, w, sym, state, false);
+  if (alt) sendKeyEvent(d, w, XK_Alt_L, Mod1Mask, false);
+  XFlush(d);
+}
