@@ -103,7 +103,7 @@ TEST_F(SuiteInTmux, AfterTheEngineTheViewerWindowShowsTheHeadlessPictureAndF9Bri
     testsupport::ScopedChdir in(dir_);
     shell::ShellSettings settings;
     shell::SetProgramDefaults(settings, std::string(ORVA_BIN_DIR) + "/");
-    ASSERT_TRUE(shell::PrepareSimulation(settings, "AB.ORV"));
+    ASSERT_TRUE(shell::PrepareSimulation(settings, "AB.ORV").ok);
     settings.datasetFileName = "AB.ORV";
     settings.resumeFlag = 1;
     ASSERT_TRUE(shell::SaveShellSettings(settings, shell::kLaunchEngine).ok);
