@@ -1,6 +1,7 @@
 // The suite in a real terminal, as a new user starts it: the built launcher in a fresh
 // working directory under tmux, its logo, the shell with its own logo and menus, File,
-// Exit, and the terminal as it was before.
+// Open of the example AB.ORV in the file dialog, File, Exit, and the terminal as it was
+// before.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,7 +23,7 @@ class SuiteInTmux : public TempDirTest {
   void send(Tmux& tmux, const std::string& key) { tmux.run({"send-keys", "-t", "demo", key}); }
 };
 
-TEST_F(SuiteInTmux, LauncherLogoShellMenusAndExitLeaveASaneTerminal) {
+TEST_F(SuiteInTmux, LauncherLogoShellMenusOpenAndExitLeaveASaneTerminal) {
   if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
   std::filesystem::copy_file(std::string(ORVA_SOURCE_DIR) + "/examples/AB.ORV", path("AB.ORV"));
   const std::string script = "cd " + dir_ + " && stty -g > .before && XDG_CONFIG_HOME=" + dir_ +
@@ -45,7 +46,24 @@ TEST_F(SuiteInTmux, LauncherLogoShellMenusAndExitLeaveASaneTerminal) {
   EXPECT_NE(shell.find("File:  UNTITLED.ORV"), std::string::npos) << shell;
   EXPECT_EQ(flag(tmux, "alternate_on"), "1");
 
-  // F10 opens the bar, Enter the File menu, X its Exit.
+  // F10 opens the bar, Enter the File menu, O its Open; the dialog lists AB.ORV, Enter
+  // opens it.
+  send(tmux, "F10");
+  ASSERT_TRUE(tmux.waitFor("File Functions, Printer Setup, DOS-Shell and Program Information.")) << tmux.pane();
+  send(tmux, "Enter");
+  ASSERT_TRUE(tmux.waitFor("Open...")) << tmux.pane();
+  send(tmux, "o");
+  ASSERT_TRUE(tmux.waitFor("Select ORVA-File to load")) << tmux.pane();
+  const std::string dialog = tmux.pane();
+  EXPECT_NE(dialog.find("Name:  AB.ORV"), std::string::npos) << dialog;
+  EXPECT_NE(dialog.find("\u2502 AB.ORV "), std::string::npos) << dialog;
+  send(tmux, "Enter");
+  ASSERT_TRUE(tmux.waitFor("Title: AB QUARTET")) << tmux.pane();
+  const std::string opened = tmux.pane();
+  EXPECT_EQ(opened.find("Select ORVA-File to load"), std::string::npos) << opened;
+  EXPECT_NE(opened.find("File:  " + dir_ + "/AB.ORV"), std::string::npos) << opened;
+
+  // F10, Enter, X: File, Exit.
   send(tmux, "F10");
   ASSERT_TRUE(tmux.waitFor("File Functions, Printer Setup, DOS-Shell and Program Information.")) << tmux.pane();
   send(tmux, "Enter");
