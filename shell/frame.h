@@ -18,22 +18,24 @@
 // The commands beside the data windows (the NMR menu, the settings windows, printing)
 // are the launch unit's (shell/launch.h); DispatchCommand hands them a CommandContext.
 //
-// The kit's dialogs (file, save-as, palette) are reached through ShellDialogs; until the
-// kit has them they answer "cancelled", and the commands that need them do nothing.
+// The kit: the shell owns one toolbox::Kit, whose menu bar is the shell's and whose
+// settings record (palette, mouse speed, warning sound) is read at start and written back
+// at every shutdown. The commands run the kit's dialogs on it (file, save-as, palette,
+// mouse speed, sound, command shell) and its help: File, Info the topic "h.about",
+// Help, Keyboard and F9 "KEYBOARD", Help, Help Index and Alt+F1 the index, F1 that
+// reaches the shell "QuellCodeWindow", F1 in the open menus the item's page.
 //
 // Graphics, Display and Table are enabled only while a spectrum has been read (at start
 // only by the resume into the viewer), so that the viewer never opens on an empty table.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "shell/dataset.h"
 #include "shell/datawindows.h"
 #include "shell/settings.h"
-#include "toolbox/toolboxrecord.h"
 #include "shell/viewer.h"
 #include "shell/viewer_loop.h"
 #include "toolbox/toolbox.h"
@@ -49,18 +51,9 @@ inline constexpr std::string_view kSavingData = "Saving data . . .             "
 // The logo stays this many BIOS ticks (about 5.5 s) unless an event comes first.
 inline constexpr std::int64_t kLogoTicks = 100;
 
-// The kit's dialogs as the frame calls them.
-struct ShellDialogs {
-  // The file dialog: the mask (directory and wildcard) and the title; the chosen path.
-  std::function<FileDialogChoice(const std::string& mask, std::string_view title)> chooseFile =
-      [](const std::string&, std::string_view) { return FileDialogChoice{}; };
-  // The save-as dialog on a name; the new name.
-  std::function<FileDialogChoice(const std::string& name)> saveAs = [](const std::string&) {
-    return FileDialogChoice{};
-  };
-  // The palette dialog on the current palette; the chosen one (the current when cancelled).
-  std::function<int(int palette)> choosePalette = [](int palette) { return palette; };
-};
+inline constexpr const char* kAboutHelpKey = "h.about";
+inline constexpr const char* kKeyboardHelpKey = "KEYBOARD";
+inline constexpr const char* kShellHelpKey = "QuellCodeWindow";
 
 // The frame's state: one for the program's run.
 struct Shell {
@@ -68,18 +61,16 @@ struct Shell {
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
 
-  toolbox::MenuBar bar;
+  toolbox::Kit kit;  // the menu bar, the kit's record, the help files
   ShellSettings settings;
   DatasetDocument document;  // DatasetFileName, DatasetModified
   DataWindowState windows;   // CurrentDataWindow, ShellColours
   ViewerState viewer;        // the spectrum and the viewer's state
-  toolbox::ToolboxConfigRecord kit;  // the kit's palette, mouse speed and sound
   bool monochrome = false;   // video mode 7
   std::string FileIndicator;
   std::string FileDialogMask = "*.ORV";
   toolbox::Window LogoWindow;
   toolbox::Event event;
-  ShellDialogs dialogs;
 };
 
 // The program: the start-up, then the event loop; it ends only through a hand-over.
@@ -122,10 +113,16 @@ void ResumeViewer(Shell& shell);
 // FileIndicator and the data window while a dataset is open).
 ViewerFrame ViewerFrameOf(Shell& shell);
 
+// The kit's file dialog titled `title` on FileDialogMask := `mask`; a chosen path comes
+// back in FileDialogMask and in the choice.
+FileDialogChoice ChooseFile(Shell& shell, const std::string& mask, std::string_view title);
+
 // MnuOption on 103-106; on 201 and 301-307; on 401 and 404.
 void EnableDatasetCommands(Shell& shell, bool on);
 void EnableWindowCommands(Shell& shell, bool on);
 void EnableSpectrumCommands(Shell& shell, bool on);
+// The check marks of 604 and 605 from the shadow flag and the double-frame value.
+void ShowCheckMarks(Shell& shell);
 // Whether a dataset is open (item 201 enabled).
 bool DatasetOpen(Shell& shell);
 

@@ -14,23 +14,27 @@ namespace {
 constexpr int kKeyF1 = 315, kKeyF4 = 318, kKeyF5 = 319, kKeyF9 = 323;
 constexpr int kKeyPgUp = 329, kKeyPgDn = 337, kKeyAltF1 = 360, kKeyAltF4 = 363;
 
-bool enabled(Shell& shell, int id) { return shell.bar.Option(id, toolbox::Switch::Query); }
+bool enabled(Shell& shell, int id) { return shell.kit.menus.Option(id, toolbox::Switch::Query); }
 
 void showDataWindow(Shell& shell, int window) {
   shell.windows.CurrentDataWindow = window;
   ShowDataWindow(shell.windows, shell.document.data);
 }
 
-// The dialog of window 5 over the symmetry-group files beside the program.
+// The dialog of window 5 over the symmetry-group files beside the program; afterwards
+// the mask is the datasets' again.
 FileDialogChoice chooseGroupFile(Shell& shell) {
   const std::string directory = SymmetryGroupDirectories(shell.settings.programDirectory).front();
-  return shell.dialogs.chooseFile(directory + std::string(kSymmetryGroupPattern), kSymmetryGroupDialogTitle);
+  const FileDialogChoice choice =
+      ChooseFile(shell, directory + std::string(kSymmetryGroupPattern), kSymmetryGroupDialogTitle);
+  shell.FileDialogMask = shell.settings.dataDirectory + "*.ORV";
+  return choice;
 }
 
 void editActiveWindow(Shell& shell) {
-  shell.bar.SetOn(false);
+  shell.kit.menus.SetOn(false);
   EditActiveWindow(shell.windows, shell.document, [&shell] { return chooseGroupFile(shell); });
-  shell.bar.SetOn(true);
+  shell.kit.menus.SetOn(true);
 }
 
 void newDataset(Shell& shell) {
@@ -53,8 +57,7 @@ void newDataset(Shell& shell) {
 
 void openDataset(Shell& shell) {
   if (!ConfirmDiscardChanges(shell)) return;
-  shell.FileDialogMask = shell.settings.dataDirectory + "*.ORV";
-  const FileDialogChoice choice = shell.dialogs.chooseFile(shell.FileDialogMask, kOpenDatasetTitle);
+  const FileDialogChoice choice = ChooseFile(shell, shell.settings.dataDirectory + "*.ORV", kOpenDatasetTitle);
   if (choice.result == 2) ShowDialogError();
   if (choice.result != 1) return;
   BlankFileIndicator(shell);
@@ -76,16 +79,17 @@ void openDataset(Shell& shell) {
 
 // Save As: the new name is kept only when the dataset was written there.
 void saveDatasetAs(Shell& shell) {
-  const FileDialogChoice choice = shell.dialogs.saveAs(shell.document.fileName);
-  if (choice.result == 2) ShowDialogError();
-  if (choice.result != 1) return;
+  std::string name = shell.document.fileName;
+  const int result = toolbox::SaveAsDialog(shell.kit, name);
+  if (result == toolbox::kDialogFailed) ShowDialogError();
+  if (result != toolbox::kDialogChosen) return;
   const std::string previous = shell.document.fileName;
-  shell.document.fileName = choice.path;
+  shell.document.fileName = name;
   if (!WriteDatasetShown(shell)) {
     shell.document.fileName = previous;
     return;
   }
-  toolbox::WriteText(25, pc::kScreenRows, std::string(54, ' '), shell.bar.look().status);
+  toolbox::WriteText(25, pc::kScreenRows, std::string(54, ' '), shell.kit.look().status);
   shell.FileIndicator = FileIndicatorOf(shell.document.fileName, true);
   ShowFileIndicator(shell);
 }
@@ -97,8 +101,8 @@ CommandContext commandContext(Shell& shell) {
       .document = shell.document,
       .datasetOpen = DatasetOpen(shell),
       .colours = shell.windows.colours,
-      .look = shell.bar.look(),
-      .chooseFile = shell.dialogs.chooseFile,
+      .look = shell.kit.look(),
+      .chooseFile = [&shell](const std::string& mask, std::string_view title) { return ChooseFile(shell, mask, title); },
       .shutdownScreen = [&shell] { ShutdownScreen(shell); },
       .showDesktop = [&shell] { FillDesktop(shell); },
       .showFileIndicator = [&shell] { ShowFileIndicator(shell); },
@@ -124,9 +128,7 @@ void startLorentzMixing(Shell& shell, std::uint8_t mode) {
 }
 
 void choosePalette(Shell& shell) {
-  const int palette = shell.dialogs.choosePalette(shell.kit.palette);
-  if (palette < 0 || palette > toolbox::kMonochromePalette) return;
-  shell.kit.palette = std::uint16_t(palette);
+  toolbox::SetPalette(shell.kit, toolbox::PaletteDialog(shell.kit));
   toolbox::MouseCursorOff();
   ApplyPaletteColours(shell);
   SetDataWindowFormOptions(1, shell.windows.colours);
@@ -141,26 +143,32 @@ void choosePalette(Shell& shell) {
 }
 
 void toggleShadow(Shell& shell) {
-  const bool on = shell.bar.Marker(kCmdShadow, toolbox::Switch::Toggle);
+  const bool on = shell.kit.menus.Marker(kCmdShadow, toolbox::Switch::Toggle);
   shell.settings.windowShadow = on ? 1 : 0;
-  shell.bar.look().shadow = on;
+  shell.kit.menus.look().shadow = on;
 }
 
 void toggleDoubleFrame(Shell& shell) {
   shell.settings.doubleFrame = shell.settings.doubleFrame == 15 ? 0 : 15;
   const bool on = shell.settings.doubleFrame == 15;
-  shell.bar.look().menuFrame = on ? toolbox::FrameStyle::Double : toolbox::FrameStyle::Single;
-  shell.bar.Marker(kCmdDoubleFrame, on ? toolbox::Switch::On : toolbox::Switch::Off);
+  shell.kit.menus.look().menuFrame = on ? toolbox::FrameStyle::Double : toolbox::FrameStyle::Single;
+  shell.kit.menus.Marker(kCmdDoubleFrame, on ? toolbox::Switch::On : toolbox::Switch::Off);
 }
 
 }  // namespace
+
+FileDialogChoice ChooseFile(Shell& shell, const std::string& mask, std::string_view title) {
+  shell.FileDialogMask = mask;
+  const int result = toolbox::FileDialog(shell.kit, shell.FileDialogMask, title);
+  return {result, result == toolbox::kDialogChosen ? shell.FileDialogMask : std::string()};
+}
 
 void LeaveShell(Shell& shell, std::uint8_t code, bool resume) {
   const FileResult saved =
       HandOver(shell.settings, shell.document.fileName, code, resume, [&shell] { ShutdownScreen(shell); });
   // The user asked to leave: a settings file that could not be written is said, and the
   // shell ends all the same.
-  toolbox::MessageBox(saved.message + "\rThe settings have not been saved.", shell.bar.look());
+  toolbox::MessageBox(saved.message + "\rThe settings have not been saved.", shell.kit.look());
   ShutdownScreen(shell);
   HandOverToLauncher(code);
 }
@@ -178,6 +186,8 @@ void DispatchCommand(Shell& shell, int id) {
     case kCmdPrinterSetup:
       run(shell, EditPrinterSetup);
       return ShareSettings(shell);
+    case kCmdInfo: return toolbox::ShowHelpTopic(shell.kit, kAboutHelpKey);
+    case kCmdDosShell: toolbox::CommandShellDialog(shell.kit); return;
     case kCmdExit:
       if (ConfirmDiscardChanges(shell)) LeaveShell(shell, kLaunchExit, false);
       return;
@@ -203,11 +213,14 @@ void DispatchCommand(Shell& shell, int id) {
     case kCmdConverter: return start(shell, StartConverter);
     case kCmdViewReport: return start(shell, StartReportEditor);
     case kCmdPrintReport: return run(shell, PrintReportCommand);
+    case kCmdMouse: toolbox::MouseSpeedDialog(shell.kit); return;
+    case kCmdSound: toolbox::SoundDialog(shell.kit); return;
     case kCmdPalette: return choosePalette(shell);
     case kCmdShadow: return toggleShadow(shell);
     case kCmdDoubleFrame: return toggleDoubleFrame(shell);
-    // Info, DOS-Shell, Mouse, Sound and the help commands join with the kit's dialogs;
-    // until then they do nothing. The menu titles do nothing.
+    case kCmdKeyboardHelp: return toolbox::ShowHelpTopic(shell.kit, kKeyboardHelpKey);
+    case kCmdHelpIndex: return toolbox::ShowHelpIndex(shell.kit);
+    // The menu titles do nothing.
     default: return;
   }
 }
@@ -232,10 +245,11 @@ void HandleHotKey(Shell& shell, int key) {
                                   : shell.windows.CurrentDataWindow + 1);
       return;
     case kKeyAltF4: return DispatchCommand(shell, kCmdExit);
-    // F1, F9 and Alt+F1 show help, which comes with the kit's help viewer.
-    case kKeyF1:
-    case kKeyF9:
-    case kKeyAltF1:
+    // The event reader takes F1 itself to open the help menu, which the shell always
+    // has; an F1 that comes here all the same shows the page on the shell's screen.
+    case kKeyF1: return toolbox::ShowHelpTopic(shell.kit, kShellHelpKey);
+    case kKeyF9: return toolbox::ShowHelpTopic(shell.kit, kKeyboardHelpKey);
+    case kKeyAltF1: return toolbox::ShowHelpIndex(shell.kit);
     default: return;
   }
 }

@@ -12,7 +12,7 @@ bool ReadDatasetShown(Shell& shell, DatasetDocument& document) {
   const FileResult result = ReadDataset(document);
   ClearStatusLine(shell);
   ShowStatusHint(kMenuHint);
-  if (!result.ok) toolbox::MessageBox(result.message, shell.bar.look());
+  if (!result.ok) toolbox::MessageBox(result.message, shell.kit.look());
   return result.ok;
 }
 
@@ -20,7 +20,7 @@ bool WriteDatasetShown(Shell& shell) {
   ClearStatusLine(shell);
   ShowStatusHint(kSavingData);
   const FileResult result = WriteDataset(shell.document);
-  if (!result.ok) toolbox::MessageBox(result.message, shell.bar.look());
+  if (!result.ok) toolbox::MessageBox(result.message, shell.kit.look());
   ClearStatusLine(shell);
   ShowFileIndicator(shell);
   return result.ok;
@@ -29,7 +29,7 @@ bool WriteDatasetShown(Shell& shell) {
 bool ConfirmDiscardChanges(Shell& shell) {
   if (shell.document.modified) {
     const std::string text = std::string(kIgnoreChanges) + shell.document.fileName + "\r" + std::string(19, ' ');
-    if (toolbox::YesNoBox(text, shell.bar.look()) != 1) return false;
+    if (toolbox::YesNoBox(text, shell.kit.look()) != 1) return false;
   }
   shell.document.modified = false;
   return true;
@@ -48,13 +48,13 @@ void CloseDataset(Shell& shell) {
 }
 
 void ShutdownScreen(Shell& shell) {
-  shell.bar.Remove();
+  shell.kit.menus.Remove();
   forms::GridFree();
   toolbox::MouseCursorOff();
   toolbox::FillArea(1, 1, pc::kScreenCols, pc::kScreenRows, ' ', 7);
   pc::screen().setCursor(1, 1);
-  const toolbox::FileResult kept = toolbox::WriteToolboxConfig(shell.kit, shell.monochrome);
-  if (!kept.ok) toolbox::MessageBox(kept.message, shell.bar.look());
+  const toolbox::FileResult kept = toolbox::WriteToolboxConfig(shell.kit.settings, shell.monochrome);
+  if (!kept.ok) toolbox::MessageBox(kept.message, shell.kit.look());
   toolbox::TextCursorOn();
 }
 

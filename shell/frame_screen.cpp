@@ -21,7 +21,7 @@ constexpr std::string_view kIndicatorHead = "File:  ";
 constexpr std::string_view kClipMark = "...";
 
 void setOptions(Shell& shell, std::initializer_list<int> ids, bool on) {
-  for (int id : ids) shell.bar.Option(id, on ? toolbox::Switch::On : toolbox::Switch::Off);
+  for (int id : ids) shell.kit.menus.Option(id, on ? toolbox::Switch::On : toolbox::Switch::Off);
 }
 
 }  // namespace
@@ -39,10 +39,18 @@ void EnableWindowCommands(Shell& shell, bool on) {
 
 void EnableSpectrumCommands(Shell& shell, bool on) { setOptions(shell, {kCmdDisplay, kCmdTable}, on); }
 
-bool DatasetOpen(Shell& shell) { return shell.bar.Option(kCmdActiveWindow, toolbox::Switch::Query); }
+void ShowCheckMarks(Shell& shell) {
+  const auto mark = [&shell](int id, bool on) {
+    shell.kit.menus.Marker(id, on ? toolbox::Switch::On : toolbox::Switch::Off);
+  };
+  mark(kCmdShadow, shell.settings.windowShadow == 1);
+  mark(kCmdDoubleFrame, shell.settings.doubleFrame == 15);
+}
+
+bool DatasetOpen(Shell& shell) { return shell.kit.menus.Option(kCmdActiveWindow, toolbox::Switch::Query); }
 
 void ApplyPaletteColours(Shell& shell) {
-  const PaletteColourSet& set = PaletteColourSetOf(shell.kit.palette);
+  const PaletteColourSet& set = PaletteColourSetOf(toolbox::GetPalette(shell.kit));
   shell.windows.colours = set.colours;
   pc::setMouseTextCursor(set.mouseCursor.screenMask, set.mouseCursor.cursorMask);
 }
@@ -57,7 +65,7 @@ void FillDesktop(const Shell& shell) {
   toolbox::FillArea(1, 2, pc::kScreenCols, pc::kScreenRows - 2, kDesktopChar, shell.windows.colours.sayAttr());
 }
 
-void ClearStatusLine(const Shell& shell) { toolbox::ClearStatusRow(shell.bar.look().status); }
+void ClearStatusLine(const Shell& shell) { toolbox::ClearStatusRow(shell.kit.look().status); }
 
 std::string FileIndicatorOf(const std::string& fileName, bool upper) {
   if (!upper) return std::string(kIndicatorHead) + fileName;
@@ -76,7 +84,7 @@ namespace {
 void writeIndicator(const Shell& shell, bool blank) {
   const std::string shown = ClippedFileIndicator(shell.FileIndicator);
   toolbox::WriteText(kIndicatorEnd + 1 - int(shown.size()), pc::kScreenRows,
-                     blank ? std::string(shown.size(), ' ') : shown, shell.bar.look().status);
+                     blank ? std::string(shown.size(), ' ') : shown, shell.kit.look().status);
 }
 
 }  // namespace

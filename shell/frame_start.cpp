@@ -36,7 +36,7 @@ void showLogo(Shell& shell) {
 }
 
 void showMessage(const Shell& shell, const FileResult& result) {
-  if (!result.ok) toolbox::MessageBox(result.message, shell.bar.look());
+  if (!result.ok) toolbox::MessageBox(result.message, shell.kit.look());
 }
 
 // The settings file and the dataset it names. A dataset that cannot be read is reported
@@ -52,22 +52,28 @@ FileResult loadSettings(Shell& shell, const std::string& programDirectory) {
   return result;
 }
 
+// Step 6: the kit's look, the seven menus, F1 in the open menus showing the item's help
+// page, and where the help files are.
 void buildMenus(Shell& shell) {
-  toolbox::Look& look = shell.bar.look();
+  toolbox::Kit& kit = shell.kit;
+  toolbox::Look& look = kit.menus.look();
   look.shadow = shell.settings.windowShadow == 1;
   look.menuFrame = shell.settings.doubleFrame == 15 ? toolbox::FrameStyle::Double : toolbox::FrameStyle::Single;
-  shell.bar.SetOn(true);
+  kit.menus.SetOn(true);
   // The table is fixed: a menu the kit refuses does not fit the bar.
-  if (!AddShellMenus(shell.bar)) pc::runError(pc::kRangeCheck);
+  if (!AddShellMenus(kit.menus)) pc::runError(pc::kRangeCheck);
+  kit.menus.SetHelpHook([&kit](const std::string& key) { toolbox::ShowHelpTopic(kit, key); });
+  toolbox::SetHelpVariable(kit, toolbox::kHelpPathVariable);
+  toolbox::SetHelpBaseName(kit, toolbox::kHelpBaseName);
 }
 
 // Step 10: one event dropped; with the logo, events until one comes or its time is up.
 void waitForLogo(Shell& shell, bool logo) {
   const std::int64_t deadline = pc::biosTicks() + kLogoTicks;
-  shell.bar.ReadEvent();
+  shell.kit.menus.ReadEvent();
   if (logo) {
     toolbox::Event e;
-    do e = shell.bar.ReadEvent();
+    do e = shell.kit.menus.ReadEvent();
     while (e.type == toolbox::kEventNone && std::int64_t(e.ticks) <= deadline);
     shell.LogoWindow.Remove();
   }
@@ -86,7 +92,7 @@ void StartShell(Shell& shell, const std::string& programDirectory) {
   const bool logo = shell.settings.resumeFlag == 0;
   if (logo) showLogo(shell);
   shell.monochrome = pc::screen().monochrome();
-  const toolbox::FileResult kitReadResult = toolbox::ReadToolboxConfig(shell.kit, shell.monochrome);
+  const toolbox::FileResult kitReadResult = toolbox::ReadToolboxConfig(shell.kit.settings, shell.monochrome);
   const FileResult kitRead{kitReadResult.ok, kitReadResult.message};
   buildMenus(shell);
   if (shell.monochrome) {
@@ -95,15 +101,14 @@ void StartShell(Shell& shell, const std::string& programDirectory) {
   } else {
     ApplyPaletteColours(shell);
   }
-  shell.bar.Show();
+  shell.kit.menus.Show();
   ClearStatusLine(shell);
   if (logo) shell.LogoWindow.Hide();
   FillDesktop(shell);
   if (logo) shell.LogoWindow.Activate();
   toolbox::MouseCursorOn();
   toolbox::SetMouseCell(1, 1);
-  shell.bar.Marker(kCmdShadow, shell.settings.windowShadow == 1 ? toolbox::Switch::On : toolbox::Switch::Off);
-  shell.bar.Marker(kCmdDoubleFrame, shell.settings.doubleFrame == 15 ? toolbox::Switch::On : toolbox::Switch::Off);
+  ShowCheckMarks(shell);
   waitForLogo(shell, logo);
   showMessage(shell, kitRead);
   showMessage(shell, loaded);
@@ -120,7 +125,7 @@ void StartShell(Shell& shell, const std::string& programDirectory) {
 
 void ShellEventLoop(Shell& shell) {
   for (;;) {
-    shell.event = shell.bar.ReadEvent();
+    shell.event = shell.kit.menus.ReadEvent();
     if (shell.event.type == toolbox::kEventMenu)
       DispatchCommand(shell, shell.event.command);
     else if (shell.event.type == toolbox::kEventKey)

@@ -7,17 +7,16 @@ namespace shell {
 ViewerFrame ViewerFrameOf(Shell& shell) {
   ViewerFrame frame;
   frame.desktopAttr = shell.windows.colours.sayAttr();
-  frame.look = shell.bar.look();
+  frame.look = shell.kit.look();
   frame.leaveMenus = [&shell] {
-    shell.bar.SetOn(false);
-    shell.bar.Deactivate();
+    shell.kit.menus.SetOn(false);
+    shell.kit.menus.Deactivate();
   };
   frame.returnToMenus = [&shell] {
-    shell.bar.SetOn(true);
-    shell.bar.Show();
+    shell.kit.menus.SetOn(true);
+    shell.kit.menus.Show();
     ApplyPaletteColours(shell);
-    shell.bar.Marker(kCmdShadow, shell.settings.windowShadow == 1 ? toolbox::Switch::On : toolbox::Switch::Off);
-    shell.bar.Marker(kCmdDoubleFrame, shell.settings.doubleFrame == 15 ? toolbox::Switch::On : toolbox::Switch::Off);
+    ShowCheckMarks(shell);
     if (DatasetOpen(shell)) {
       ShowFileIndicator(shell);
       ShowDataWindow(shell.windows, shell.document.data);
@@ -29,8 +28,7 @@ ViewerFrame ViewerFrameOf(Shell& shell) {
 void DisplaySpectrum(Shell& shell) { ShowSpectrumViewer(shell.viewer, shell.settings, ViewerFrameOf(shell)); }
 
 void LoadSpectrum(Shell& shell) {
-  shell.FileDialogMask = shell.settings.dataDirectory + kSpectrumMask;
-  const FileDialogChoice choice = shell.dialogs.chooseFile(shell.FileDialogMask, kLoadSpectrumTitle);
+  const FileDialogChoice choice = ChooseFile(shell, shell.settings.dataDirectory + kSpectrumMask, kLoadSpectrumTitle);
   const ViewerFrame frame = ViewerFrameOf(shell);
   const bool read = LoadSpectrumDialog(choice.result, choice.path, shell.viewer, shell.settings, frame);
   EnableSpectrumCommands(shell, read);
@@ -38,7 +36,7 @@ void LoadSpectrum(Shell& shell) {
 }
 
 void EditSpectrumTable(Shell& shell) {
-  shell.bar.SetOn(false);
+  shell.kit.menus.SetOn(false);
   EditXyTable(shell.viewer, ViewerFrameOf(shell));
   // The table's end leaves only the hint on row 25; the open dataset's name comes back
   // with its window.
@@ -46,7 +44,7 @@ void EditSpectrumTable(Shell& shell) {
     ShowFileIndicator(shell);
     ShowDataWindow(shell.windows, shell.document.data);
   }
-  shell.bar.SetOn(true);
+  shell.kit.menus.SetOn(true);
 }
 
 void ResumeViewer(Shell& shell) {

@@ -1,6 +1,7 @@
 // The suite in a real terminal, as a new user starts it: the built launcher in a fresh
-// working directory under tmux, its logo, the shell with its own logo and menus, a
-// dataset typed in and saved, File, Exit, and the terminal as it was before.
+// working directory under tmux, its logo, the shell with its own logo and menus, File,
+// Open of the example AB.ORV in the file dialog, a dataset typed in and saved, File,
+// Exit, and the terminal as it was before.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* kMenuHint = "Press Alt or F10 for Menu.";
 constexpr const char* kEditing = "Editing data...  Esc = Exit";
 
-TEST_F(SuiteInTmux, LauncherLogoShellMenusAndExitLeaveASaneTerminal) {
+TEST_F(SuiteInTmux, LauncherLogoShellMenusOpenAndExitLeaveASaneTerminal) {
   if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
   std::filesystem::copy_file(std::string(ORVA_SOURCE_DIR) + "/examples/AB.ORV", path("AB.ORV"));
   startSuite("-u DISPLAY");
@@ -31,6 +32,19 @@ TEST_F(SuiteInTmux, LauncherLogoShellMenusAndExitLeaveASaneTerminal) {
   EXPECT_NE(shell.find("\u2554\u2550 MAIN PARAMETERS \u2550"), std::string::npos) << shell;
   EXPECT_NE(shell.find("File:  UNTITLED.ORV"), std::string::npos) << shell;
   EXPECT_EQ(flag("alternate_on"), "1");
+
+  // F10 opens the bar, Enter the File menu, O its Open; the dialog lists AB.ORV, Enter
+  // opens it.
+  ASSERT_NO_FATAL_FAILURE(fileMenu("o"));
+  ASSERT_TRUE(waitFor("Select ORVA-File to load")) << pane();
+  const std::string dialog = pane();
+  EXPECT_NE(dialog.find("Name:  AB.ORV"), std::string::npos) << dialog;
+  EXPECT_NE(dialog.find("\u2502 AB.ORV "), std::string::npos) << dialog;
+  send("Enter");
+  ASSERT_TRUE(waitFor("Title: AB QUARTET")) << pane();
+  const std::string opened = pane();
+  EXPECT_EQ(opened.find("Select ORVA-File to load"), std::string::npos) << opened;
+  EXPECT_NE(opened.find("File:  " + dir_ + "/AB.ORV"), std::string::npos) << opened;
 
   ASSERT_NO_FATAL_FAILURE(fileMenu("x"));
   ASSERT_NO_FATAL_FAILURE(waitForTheEnd());

@@ -1,7 +1,6 @@
-// The shell's frame in this process, on a headless screen typing a key script: the
-// commands that need the kit's dialogs (given here as stand-ins), the dataset files that
-// cannot be read or written, the FileIndicator of long paths, and the palette kept in
-// the kit's record from one run to the next.
+// The shell's frame in this process, on a headless screen typing a key script into the
+// kit's dialogs: the dataset files that cannot be read or written, the names that File,
+// Open and Save As take, the FileIndicator of long paths, the menu commands' states.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,10 +65,16 @@ class FrameTest : public ::testing::Test {
     });
   }
 
-  // The file dialog answers with `path`.
-  static void chooses(shell::Shell& s, const std::string& path) {
-    s.dialogs.chooseFile = [path](const std::string&, std::string_view) { return shell::FileDialogChoice{1, path}; };
+  // The keys that type `path` into a dialog's Name line over the `held` characters it
+  // holds (Backspace on an empty line does nothing), and take it.
+  static std::string typeName(std::size_t held, const std::string& path) {
+    std::string keys;
+    for (std::size_t i = 0; i < held; ++i) keys += "<BS>";
+    return keys + path + "<Enter>";
   }
+  // File, Open's dialog: from its list to the Name line, which holds a file's name or
+  // the pattern, then `path` typed there.
+  static std::string openByName(const std::string& path) { return "<Tab>" + typeName(20, path); }
 
   datasettest::ScratchDir dir;
 
@@ -78,14 +83,23 @@ class FrameTest : public ::testing::Test {
   std::string oldConfig_;
 };
 
+// The dataset's name typed into the dialog, whole; the dialog's mask afterwards lies in
+// the dataset's directory.
 TEST_F(FrameTest, OpenReadsTheDatasetAndShowsItsWindowAndName) {
   shell::Shell s;
-  chooses(s, exampleFile("AB.ORV"));
-  started(s, "", [&] { shell::DispatchCommand(s, shell::kCmdOpen); });
+  std::vector<Snapshot> d = started(s, "<Dump>" + openByName(exampleFile("AB.ORV")), [&] {
+    shell::DispatchCommand(s, shell::kCmdOpen);
+  });
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(text(d[0], 9, 3, 72, 5), picture(R"(
+╔══════════════════ Select ORVA-File to load ══════════════════╗
+║                                                              ║
+║  Name:  *.ORV                                                ║)"));
   EXPECT_EQ(s.document.fileName, exampleFile("AB.ORV"));
   EXPECT_FALSE(s.document.modified);
   EXPECT_EQ(s.document.data.title.substr(0, 11), "AB QUARTET ");
   EXPECT_EQ(s.settings.dataDirectory, std::string(ORVA_SOURCE_DIR) + "/examples/");
+  EXPECT_EQ(s.FileDialogMask, std::string(ORVA_SOURCE_DIR) + "/examples/*.ORV");
   const Snapshot screen = liveScreen();
   EXPECT_EQ(text(screen, 3, 8, 40, 8), "Title: AB QUARTET");
   EXPECT_EQ(text(screen, 1, 25, 80, 25), "  Press Alt or F10 for Menu." +
@@ -98,10 +112,9 @@ TEST_F(FrameTest, OpenOfADamagedDatasetSaysWhereAndKeepsTheDataset) {
   const std::string damaged = dir.file("BAD.ORV");
   writeFile(damaged, datasettest::crlf({" 1 192 TITLE", "     0.000  1000.000     0.001", " x 1 1  C1"}));
   shell::Shell s;
-  chooses(s, exampleFile("AB.ORV"));
-  std::vector<Snapshot> d = started(s, "<Dump><Enter>", [&] {
+  const std::string keys = openByName(exampleFile("AB.ORV")) + openByName(damaged) + "<Dump><Enter>";
+  std::vector<Snapshot> d = started(s, keys, [&] {
     shell::DispatchCommand(s, shell::kCmdOpen);
-    chooses(s, damaged);
     shell::DispatchCommand(s, shell::kCmdOpen);
   });
   ASSERT_EQ(d.size(), 1u);
@@ -120,8 +133,7 @@ TEST_F(FrameTest, TableLeftWithEscShowsTheDataWindowAndFileIndicatorAgain) {
   writeFile(xyp, datasettest::crlf({"     2", "AB QUARTET", "       80.00000        0.00000",
                                     "      140.00000        1.00000"}));
   shell::Shell s;
-  chooses(s, exampleFile("AB.ORV"));
-  started(s, "<Esc>", [&] {
+  started(s, openByName(exampleFile("AB.ORV")) + "<Esc>", [&] {
     shell::DispatchCommand(s, shell::kCmdOpen);
     ASSERT_TRUE(shell::ReadXyFile(xyp, s.viewer).ok);
     shell::DispatchCommand(s, shell::kCmdTable);
@@ -142,8 +154,7 @@ TEST_F(FrameTest, LongPathShowsItsTailRightOfTheHint) {
   std::filesystem::copy_file(exampleFile("AB.ORV"), path);
   ASSERT_GT(path.size(), 72u);
   shell::Shell s;
-  chooses(s, path);
-  started(s, "", [&] { shell::DispatchCommand(s, shell::kCmdOpen); });
+  started(s, openByName(path), [&] { shell::DispatchCommand(s, shell::kCmdOpen); });
   const std::string tail = path.substr(path.size() - 40);
   EXPECT_EQ(text(liveScreen(), 1, 25, 80, 25), "  Press Alt or F10 for Menu. File:  ..." + tail);
   EXPECT_EQ(shell::ClippedFileIndicator("File:  " + path), "File:  ..." + tail);
@@ -163,20 +174,32 @@ TEST_F(FrameTest, SaveThatFailsSaysSoAndKeepsTheDatasetModified) {
   EXPECT_TRUE(s.document.modified);
 }
 
-// Save As keeps the new name only when the dataset was written there; the
-// FileIndicator shows the name as written.
+// Save As takes the name typed in its dialog, and keeps it only when the dataset was
+// written there: a directory that does not exist gives the dialog's error box, a file
+// that cannot be written the writer's message (NEW.ORV, the name the writer gives
+// new.orv, is a directory); the FileIndicator shows the name as written.
 TEST_F(FrameTest, SaveAsTakesTheNewNameOnlyWhenWritten) {
+  std::filesystem::create_directory(dir.file("NEW.ORV"));
+  const std::size_t held = std::string("untitled.orv").size();
+  const std::string keys = typeName(held, dir.file("gone/new.orv")) + "<Dump><Enter>" +
+                           typeName(held, dir.file("new.orv")) + "<Dump><Enter>" +
+                           typeName(held, dir.file("good.orv"));
   shell::Shell s;
-  started(s, "<Enter>", [&] {
-    s.dialogs.saveAs = [&](const std::string&) { return shell::FileDialogChoice{1, dir.file("gone/new.orv")}; };
-    shell::DispatchCommand(s, shell::kCmdSaveAs);
-    EXPECT_EQ(s.document.fileName, "untitled.orv");
-    s.dialogs.saveAs = [&](const std::string&) { return shell::FileDialogChoice{1, dir.file("new.orv")}; };
-    shell::DispatchCommand(s, shell::kCmdSaveAs);
+  std::vector<std::string> names;
+  std::vector<Snapshot> d = started(s, keys, [&] {
+    for (int i = 0; i < 3; ++i) {
+      shell::DispatchCommand(s, shell::kCmdSaveAs);
+      names.push_back(s.document.fileName);
+    }
   });
-  EXPECT_EQ(s.document.fileName, dir.file("NEW.ORV"));
-  EXPECT_EQ(readFile(dir.file("NEW.ORV")), datasettest::crlf(datasettest::newDatasetLines()));
-  EXPECT_NE(text(liveScreen(), 1, 25, 80, 25).find("File:  " + dir.file("NEW.ORV")), std::string::npos);
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_NE(text(d[0], 1, 9, 80, 16).find(">>>  An ERROR has occurred <<<"), std::string::npos)
+      << text(d[0], 1, 9, 80, 16);
+  EXPECT_NE(text(d[1], 1, 9, 80, 16).find("Cannot save " + dir.file("NEW.ORV")), std::string::npos)
+      << text(d[1], 1, 9, 80, 16);
+  EXPECT_EQ(names, (std::vector<std::string>{"untitled.orv", "untitled.orv", dir.file("GOOD.ORV")}));
+  EXPECT_EQ(readFile(dir.file("GOOD.ORV")), datasettest::crlf(datasettest::newDatasetLines()));
+  EXPECT_NE(text(liveScreen(), 1, 25, 80, 25).find("File:  " + dir.file("GOOD.ORV")), std::string::npos);
 }
 
 // The dataset that ORVA-PC.INI names cannot be read: the message says where, and the
@@ -195,36 +218,19 @@ TEST_F(FrameTest, StartWithADamagedDatasetOpensUntitled) {
   EXPECT_EQ(text(liveScreen(), 61, 25, 79, 25), "File:  UNTITLED.ORV");
 }
 
-TEST_F(FrameTest, PaletteIsAppliedAndKeptForTheNextStart) {
-  {
-    shell::Shell s;
-    s.dialogs.choosePalette = [](int) { return 2; };
-    started(s, "", [&] {
-      shell::DispatchCommand(s, shell::kCmdPalette);
-      EXPECT_EQ(liveScreen().at(4, 3).attr, pc::makeAttr(15, 1));  // the title in the active GET colours
-      shell::ShutdownScreen(s);
-    });
-  }
-  shell::Shell next;
-  started(next, "", [] {});
-  EXPECT_EQ(next.kit.palette, 2);
-  EXPECT_EQ(next.windows.colours.activeBg, 1);
-  EXPECT_EQ(liveScreen().at(4, 3).attr, pc::makeAttr(15, 1));
-}
-
 // The shadow and double-frame items toggle their marks and the kit's look.
 TEST_F(FrameTest, ShadowAndDoubleFrameMarks) {
   shell::Shell s;
   started(s, "", [&] {
-    EXPECT_TRUE(s.bar.Marker(shell::kCmdShadow, toolbox::Switch::Query));
-    EXPECT_FALSE(s.bar.Marker(shell::kCmdDoubleFrame, toolbox::Switch::Query));
+    EXPECT_TRUE(s.kit.menus.Marker(shell::kCmdShadow, toolbox::Switch::Query));
+    EXPECT_FALSE(s.kit.menus.Marker(shell::kCmdDoubleFrame, toolbox::Switch::Query));
     shell::DispatchCommand(s, shell::kCmdShadow);
     shell::DispatchCommand(s, shell::kCmdDoubleFrame);
   });
-  EXPECT_FALSE(s.bar.Marker(shell::kCmdShadow, toolbox::Switch::Query));
-  EXPECT_FALSE(s.bar.look().shadow);
-  EXPECT_TRUE(s.bar.Marker(shell::kCmdDoubleFrame, toolbox::Switch::Query));
-  EXPECT_EQ(s.bar.look().menuFrame, toolbox::FrameStyle::Double);
+  EXPECT_FALSE(s.kit.menus.Marker(shell::kCmdShadow, toolbox::Switch::Query));
+  EXPECT_FALSE(s.kit.menus.look().shadow);
+  EXPECT_TRUE(s.kit.menus.Marker(shell::kCmdDoubleFrame, toolbox::Switch::Query));
+  EXPECT_EQ(s.kit.menus.look().menuFrame, toolbox::FrameStyle::Double);
   EXPECT_EQ(s.settings.doubleFrame, 15);
 }
 
@@ -232,16 +238,16 @@ TEST_F(FrameTest, ShadowAndDoubleFrameMarks) {
 TEST_F(FrameTest, CommandEnabling) {
   shell::Shell s;
   started(s, "", [&] {
-    EXPECT_FALSE(s.bar.Option(shell::kCmdDisplay, toolbox::Switch::Query));
-    EXPECT_FALSE(s.bar.Option(shell::kCmdTable, toolbox::Switch::Query));
-    EXPECT_TRUE(s.bar.Option(shell::kCmdLoadSpectrum, toolbox::Switch::Query));
+    EXPECT_FALSE(s.kit.menus.Option(shell::kCmdDisplay, toolbox::Switch::Query));
+    EXPECT_FALSE(s.kit.menus.Option(shell::kCmdTable, toolbox::Switch::Query));
+    EXPECT_TRUE(s.kit.menus.Option(shell::kCmdLoadSpectrum, toolbox::Switch::Query));
     EXPECT_TRUE(shell::DatasetOpen(s));
     shell::DispatchCommand(s, shell::kCmdClose);
   });
   for (int id : {shell::kCmdClose, shell::kCmdSave, shell::kCmdSaveAs, shell::kCmdPrint, shell::kCmdActiveWindow,
                  shell::kCmdMainParameters, shell::kCmdOutputParameters})
-    EXPECT_FALSE(s.bar.Option(id, toolbox::Switch::Query)) << id;
-  EXPECT_TRUE(s.bar.Option(shell::kCmdNew, toolbox::Switch::Query));
+    EXPECT_FALSE(s.kit.menus.Option(id, toolbox::Switch::Query)) << id;
+  EXPECT_TRUE(s.kit.menus.Option(shell::kCmdNew, toolbox::Switch::Query));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The built orva-pc under the headless backend: key scripts typed into the whole
 // program in a working directory of its own, the screen at the script's <Dump> marks,
-// the files it leaves and its exit code.
+// the files it leaves and its exit code. Its help comes from the help files the build
+// put beside it (DADADOZ), its kit's record from a config directory of the test's own.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,6 +28,7 @@ using screentest::text;
 constexpr std::uint8_t kDesktop = 0x71;
 constexpr std::uint8_t kTitle = 0x4F;
 constexpr std::uint8_t kKit = 0x70;
+constexpr std::uint8_t kHighlight = 0x1F;  // the kit's highlighted item
 const screentest::Legend kLegend = {{kDesktop, '.'}, {kTitle, 'A'}, {kKit, 'k'}, {0x08, 's'}};
 
 // Enough virtual time for the logo to go by itself.
@@ -46,12 +48,16 @@ class ShellProgramTest : public ::testing::Test {
     const char* old = std::getenv("XDG_CONFIG_HOME");
     if (old != nullptr) oldConfig_ = old;
     setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
+    setenv("DADADOZ", ORVA_BIN_DIR, 1);
   }
   void TearDown() override {
     if (oldConfig_.empty())
       unsetenv("XDG_CONFIG_HOME");
     else
       setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
+    unsetenv("DADADOZ");
+    unsetenv("ORVA_GRAPHICS_ADAPTER");
+    unsetenv("ORVA_GRAPHICS_PNG");
   }
 
   ProgramRun run(const std::string& keys, const char* videoMode = "3") {
@@ -65,6 +71,19 @@ class ShellProgramTest : public ::testing::Test {
   }
 
   std::string file(const std::string& name) const { return readFile(dir.file(name)); }
+  // AB.XYP, a spectrum of three points, in the working directory; the viewer's graphics
+  // screen a VGA that is written to the PNG file returned.
+  std::string spectrumAndViewerPng() {
+    datasettest::writeFile(dir.file("AB.XYP"),
+                           datasettest::crlf({"     3", "AB QUARTET", "       80.00000        0.00000",
+                                              "      110.00000        1.00000", "      140.00000        0.00000"}));
+    const std::string png = dir.file("viewer.png");
+    setenv("ORVA_GRAPHICS_ADAPTER", "vga", 1);
+    setenv("ORVA_GRAPHICS_PNG", png.c_str(), 1);
+    return png;
+  }
+  // The kit's record as the program left it.
+  std::string record() const { return readFile(dir.path() / "config/orva-pc/toolbox.cfg"); }
   bool exists(const std::string& name) const { return std::filesystem::exists(dir.file(name)); }
 
   datasettest::ScratchDir dir;
@@ -179,16 +198,166 @@ TEST_F(ShellProgramTest, PageKeysWrapTheDataWindowsUntilTheDatasetIsClosed) {
 
 TEST_F(ShellProgramTest, PrintWithoutAPrinterSaysSoAndACancelledReportPrintShowsNothing) {
   setenv("ORVA_LPT1", (dir.path() / "no-such-dir/lpt1").c_str(), 1);
-  const ProgramRun r = run(kPastLogo + "<Dump><F10><Enter>P<Dump><Enter><Alt-N>P<Dump>");
+  const ProgramRun r = run(kPastLogo + "<Dump><F10><Enter>P<Dump><Enter><Alt-N>P<Dump><Esc><Dump>");
   unsetenv("ORVA_LPT1");
-  ASSERT_EQ(r.dumps.size(), 3u);
+  ASSERT_EQ(r.dumps.size(), 4u);
   EXPECT_EQ(text(r.dumps[1], 26, 11, 55, 15), picture(R"(
 ╔════════════════════════════╗
 ║ Printer is not responding! ║
 ║                            ║
 ║             OK             ║
 ╚════════════════════════════╝)"));
-  EXPECT_EQ(text(r.dumps[2], 1, 1, 80, 25), text(r.dumps[0], 1, 1, 80, 25));
+  EXPECT_EQ(text(r.dumps[2], 9, 3, 72, 3),
+            "╔═══════════════════ Printing report file: ════════════════════╗");
+  EXPECT_EQ(text(r.dumps[3], 1, 1, 80, 25), text(r.dumps[0], 1, 1, 80, 25));
+}
+
+// NMR, Print Report: the report chosen in the dialog goes to the printer as it stands.
+TEST_F(ShellProgramTest, PrintReportPrintsTheReportChosenInTheDialog) {
+  datasettest::writeFile(dir.file("CASE.LST"), datasettest::crlf({"REPORT OF CASE 1", "  LINES 12"}));
+  const ProgramRun r = run(kPastLogo + "<Alt-N>P<Enter><Alt-F4>");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  const std::string printed = file("LPT1.PRN");
+  // Each line behind the printer's left margin.
+  const std::size_t first = printed.find("REPORT OF CASE 1\r\n");
+  EXPECT_NE(first, std::string::npos) << printed;
+  EXPECT_NE(printed.find("  LINES 12\r\n", first), std::string::npos) << printed;
+}
+
+// File, Open: the datasets of the working directory in the kit's dialog, AB.ORV chosen
+// in its list; its window and its whole name on row 25.
+TEST_F(ShellProgramTest, OpenChoosesTheDatasetInTheFileDialog) {
+  for (const char* name : {"AABB.ORV", "AB.ORV"})
+    std::filesystem::copy_file(std::string(ORVA_SOURCE_DIR) + "/examples/" + name, dir.file(name));
+  const ProgramRun r = run(kPastLogo + "<F10><Enter>O<Dump><Down><Enter><Dump><Alt-F4>");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  ASSERT_EQ(r.dumps.size(), 2u);
+  EXPECT_EQ(text(r.dumps[0], 9, 3, 72, 5), picture(R"(
+╔══════════════════ Select ORVA-File to load ══════════════════╗
+║                                                              ║
+║  Name:  AABB.ORV                                             ║)"));
+  EXPECT_EQ(text(r.dumps[0], 11, 8, 40, 11), picture(R"(
+┌─ *.ORV ─────────────────────
+│ AABB.ORV
+│ AB.ORV
+│ ../)"));
+  EXPECT_EQ(text(r.dumps[1], 3, 8, 40, 8), "Title: AB QUARTET");
+  const std::string indicator = "File:  " + dir.file("AB.ORV");
+  EXPECT_EQ(text(r.dumps[1], 80 - int(indicator.size()), 25, 79, 25), indicator);
+}
+
+// File, Save As takes a name longer than 128 characters whole: the file is written
+// there, row 25 shows the tail of its name (the saving's text gone), and ORVA-PC.INI
+// names it after Exit.
+TEST_F(ShellProgramTest, SaveAsTakesALongPathWhole) {
+  std::filesystem::path deep = dir.path();
+  for (const char* part : {"a-directory-with-a-rather-long-name", "and-another-one-below-it-that-is-long",
+                           "and-a-third-one-to-pass-the-old-limit"})
+    deep /= part;
+  std::filesystem::create_directories(deep);
+  const std::string typed = (deep / "case.orv").string(), written = (deep / "CASE.ORV").string();
+  ASSERT_GT(typed.size(), 128u);
+  const ProgramRun r = run(kPastLogo + "<F10><Enter>A" + repeat("<BS>", 12) +
+                           typed + "<Enter><Dump><Alt-F4>");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(readFile(written), datasettest::crlf(datasettest::newDatasetLines()));
+  ASSERT_EQ(r.dumps.size(), 1u);
+  EXPECT_EQ(text(r.dumps[0], 1, 25, 80, 25), std::string(29, ' ') + "File:  ..." + written.substr(written.size() - 40));
+  EXPECT_NE(file("ORVA-PC.INI").find("\r\n" + written + "\r\n"), std::string::npos) << file("ORVA-PC.INI");
+}
+
+// The Options dialogs edit the kit's record: a palette, a mouse speed and the sound
+// switch chosen there are in the record after Exit, and the next start takes the
+// palette's colours.
+TEST_F(ShellProgramTest, OptionsChosenInTheDialogsAreKeptInTheRecordForTheNextStart) {
+  const ProgramRun first =
+      run(kPastLogo + "<F10>OP<Dump>2<Enter><Dump><F10>OM<BS><BS>75<Enter><F10>OS<Tab><Tab><Space><Enter><Alt-F4>");
+  EXPECT_EQ(first.exitCode, 0) << first.errors;
+  ASSERT_EQ(first.dumps.size(), 2u);
+  EXPECT_NE(text(first.dumps[0], 1, 3, 80, 23).find("Farbpalette"), std::string::npos) << text(first.dumps[0], 1, 3, 80, 23);
+  EXPECT_EQ(first.dumps[1].at(4, 3).attr, pc::makeAttr(15, 1));  // the title in palette 2's active GET colours
+  const std::string rec = record();
+  ASSERT_EQ(rec.size(), 34u);
+  EXPECT_EQ(rec.substr(25), std::string("\x4B\x00\x02\x00\xE8\x03\xC8\x00\x00", 9));
+
+  const ProgramRun next = run(kPastLogo + "<Dump><Alt-F4>");
+  ASSERT_EQ(next.dumps.size(), 1u);
+  EXPECT_EQ(next.dumps[0].at(4, 3).attr, pc::makeAttr(15, 1));
+  EXPECT_EQ(next.dumps[0].at(1, 2).attr, kDesktop);
+}
+
+// The help of the menus and hot keys, from the built help files: each shows its page
+// (its title on row 4) and leaves the screen as it was.
+TEST_F(ShellProgramTest, HelpCommandsAndHotKeysShowTheirPages) {
+  const struct Case {
+    const char* keys;   // to the page
+    const char* close;  // from the page back to the menus
+    const char* title;  // on row 4
+  } cases[] = {
+      {"<F9>", "<Esc>", "Hot keys of the shell"},
+      {"<F10>HK", "<Esc>", "Hot keys of the shell"},
+      {"<F10>FI", "<Esc>", "ORVA-PC, version 1.0E"},
+      {"<Alt-F1><Down><Down><Enter>", "<Esc><Esc>", "Hot keys of the shell"},
+      {"<F10>HI<Enter>", "<Esc><Esc>", "ORVA-PC, version 1.0E"},
+      {"<F10><Enter><Down><F1>", "<Esc><Esc><Esc>", "File, Open..."},  // F1 on the highlighted item
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const ProgramRun r = run(kPastLogo + "<Dump>" + c.keys + "<Dump>" + c.close + "<Dump><Alt-F4>");
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.dumps.size(), 3u);
+    const std::string row4 = text(r.dumps[1], 5, 4, 76, 4);
+    EXPECT_NE(row4.find(std::string("─ ") + c.title + " ─"), std::string::npos) << row4;
+    EXPECT_EQ(text(r.dumps[2], 1, 1, 80, 25), text(r.dumps[0], 1, 1, 80, 25));
+  }
+}
+
+// Alt+F1 shows the index of the built help files, its first text highlighted.
+TEST_F(ShellProgramTest, HelpIndexListsTheTopics) {
+  const ProgramRun r = run(kPastLogo + "<Alt-F1><Dump><Esc><Alt-F4>");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  ASSERT_EQ(r.dumps.size(), 1u);
+  EXPECT_EQ(text(r.dumps[0], 11, 7, 66, 10), picture(R"(
+╔═════════════ Index of help information ══════════════╗
+║                                                      ║
+║  About ORVA-PC                                       ║
+║  The shell's screen                                  ║)"));
+  EXPECT_EQ(r.dumps[0].at(13, 9).attr, kHighlight);
+  EXPECT_EQ(r.dumps[0].at(13, 10).attr, kKit);
+}
+
+// File, DOS-Shell, Options, Mouse and Options, Sound open the kit's dialogs; Esc leaves
+// everything as it was.
+TEST_F(ShellProgramTest, KitDialogsOfTheMenusAndTheirCancel) {
+  const struct Case {
+    const char* keys;
+    const char* title;
+  } cases[] = {{"<F10>FD", "Befehlsinterpreter"}, {"<F10>OM", "Mausgeschwindigkeit"}, {"<F10>OS", "Warnton"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const ProgramRun r = run(kPastLogo + "<Dump>" + c.keys + "<Dump><Esc><Dump><Alt-F4>");
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.dumps.size(), 3u);
+    EXPECT_NE(text(r.dumps[1], 1, 2, 80, 24).find(std::string(" ") + c.title + " "), std::string::npos)
+        << text(r.dumps[1], 1, 2, 80, 24);
+    EXPECT_EQ(text(r.dumps[2], 1, 1, 80, 25), text(r.dumps[0], 1, 1, 80, 25));
+  }
+  EXPECT_EQ(record().substr(25), std::string("\x32\x00\x00\x00\xE8\x03\xC8\x00\x01", 9));
+}
+
+// Window 5's editor: the symmetry groups beside the program in the kit's dialog, C2V
+// chosen by its first letter (C1, C2, C2V); the window shows the group.
+TEST_F(ShellProgramTest, SymmetryGroupChosenInTheDialog) {
+  const ProgramRun r = run(kPastLogo + "<F10>WS<F5><Dump>CC<Enter><Dump><Alt-F4>Y");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  ASSERT_EQ(r.dumps.size(), 2u);
+  EXPECT_EQ(text(r.dumps[0], 9, 3, 72, 5), picture(R"(
+╔═══════════════════ Select symmetry group ════════════════════╗
+║                                                              ║
+║  Name:  C1.SYM                                               ║)"));
+  EXPECT_EQ(text(r.dumps[1], 1, 3, 40, 4), picture(R"(
+╔═ MOLECULAR SYMMETRY ══════════════════
+║ Molecular Symmetry:C2v)"));
 }
 
 // The settings windows through the menus: what they took is in ORVA-PC.INI after Exit
@@ -242,12 +411,7 @@ std::string settingsAfterHandOver(const std::string& launchCode) {
 // program, or without the plot, the menus come at once.
 TEST_F(ShellProgramTest, AfterTheEngineTheViewerOpensOnTheDatasetsSpectrum) {
   const std::string ab = readFile(std::string(ORVA_SOURCE_DIR) + "/examples/AB.ORV");
-  datasettest::writeFile(dir.file("AB.XYP"), datasettest::crlf({"     3", "AB QUARTET", "       80.00000        0.00000",
-                                                                "      110.00000        1.00000",
-                                                                "      140.00000        0.00000"}));
-  const std::string png = dir.file("viewer.png");
-  setenv("ORVA_GRAPHICS_ADAPTER", "vga", 1);
-  setenv("ORVA_GRAPHICS_PNG", png.c_str(), 1);
+  const std::string png = spectrumAndViewerPng();
   struct Case {
     std::string launchCode;
     std::string mask;
@@ -274,8 +438,26 @@ TEST_F(ShellProgramTest, AfterTheEngineTheViewerOpensOnTheDatasetsSpectrum) {
     EXPECT_EQ(text(r.dumps[0], 3, 8, 40, 8), "Title: AB QUARTET");
     EXPECT_EQ(text(r.dumps[0], 67, 25, 80, 25), "File:  AB.ORV");
   }
-  unsetenv("ORVA_GRAPHICS_ADAPTER");
-  unsetenv("ORVA_GRAPHICS_PNG");
+}
+
+// Graphics, Load: the spectra of the working directory in the kit's dialog; the one
+// chosen opens in the viewer, and Display is enabled afterwards.
+TEST_F(ShellProgramTest, LoadChoosesASpectrumInTheFileDialogAndShowsIt) {
+  const std::string png = spectrumAndViewerPng();
+  const ProgramRun r = run(kPastLogo + "<Alt-G>L<Dump><Enter><F9><Alt-G><Dump><Esc><Esc><Alt-F4>");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_TRUE(std::filesystem::exists(png));
+  ASSERT_EQ(r.dumps.size(), 2u);
+  EXPECT_EQ(text(r.dumps[0], 9, 3, 72, 5), picture(R"(
+╔══════════════ Select Lorentz spectrum to load ═══════════════╗
+║                                                              ║
+║  Name:  AB.XYP                                               ║)"));
+  // Display, enabled now, is the Graphics menu's first item and highlighted.
+  EXPECT_EQ(text(r.dumps[1], 22, 2, 45, 4), picture(R"(
+┌──────────────────────┐
+│ Display              │
+│ Load...              │)"));
+  EXPECT_EQ(r.dumps[1].at(25, 3).attr, kHighlight);
 }
 
 // On a monochrome screen the desktop and the SAY texts are black on grey, the titles

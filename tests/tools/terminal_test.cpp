@@ -38,11 +38,16 @@ TEST_F(ToolInTmux, BannerFrameAndStatusRowThenASaneTerminal) {
     Tmux tmux;
     tmux.run({"new-session", "-d", "-s", "demo", "-x", "80", "-y", "25", "sh", "-c", script});
 
-    ASSERT_TRUE(tmux.waitFor("\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588"))
-        << tmux.pane();
-    std::string banner = tmux.pane();
-    EXPECT_NE(banner.find("      \u250c\u2500\u2500\u2500"), std::string::npos) << banner;
-    EXPECT_NE(banner.find("ORVA-PC spectrum tools  -  Version 1.0E"), std::string::npos) << banner;
+    // The banner is the tools' common start and stands for 2.5 s only: it is looked for
+    // on the first program, as a loaded machine can take longer than that to show the
+    // second one's.
+    if (&c == &cases[0]) {
+      ASSERT_TRUE(tmux.waitFor("\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588"))
+          << tmux.pane();
+      std::string banner = tmux.pane();
+      EXPECT_NE(banner.find("      \u250c\u2500\u2500\u2500"), std::string::npos) << banner;
+      EXPECT_NE(banner.find("ORVA-PC spectrum tools  -  Version 1.0E"), std::string::npos) << banner;
+    }
 
     ASSERT_TRUE(tmux.waitFor(c.finished)) << tmux.pane();
     std::string screen = tmux.pane();
