@@ -43,6 +43,20 @@ class RoadInTmux : public SuiteInTmux {
     ASSERT_TRUE(waitFor("Print Report...")) << pane();
     keys({letter});
   }
+  // KELB or DUNO (`tool` as the dialog names it) from the NMR item `letter`: the line
+  // list chosen, `output` typed as the output name, Ctrl-End; the tool runs to its end and
+  // a key brings the shell back.
+  void lorentzTool(const std::string& letter, const std::string& tool, const std::string& output) {
+    nmr(letter);
+    ASSERT_TRUE(waitFor("Select frequency data file for " + tool + ":")) << pane();
+    keys({"Enter"});
+    ASSERT_TRUE(waitFor("Input data for " + tool + " generator")) << pane();
+    typed(output);
+    keys({"C-End"});
+    ASSERT_TRUE(waitFor("Process finished, press any key...")) << pane();
+    keys({"Space"});
+    ASSERT_TRUE(waitFor("Press Alt or F10 for Menu.")) << pane();
+  }
   bool newer(const std::string& a, const std::string& b) {
     return fs::last_write_time(path(a)) >= fs::last_write_time(path(b));
   }
@@ -107,37 +121,19 @@ TEST_F(RoadInTmux, NewDatasetSimulatedThenKelbDunoAndTheReportEachBackInTheShell
   EXPECT_NE(pane().find("    1     50.0000      0.0000"), std::string::npos) << pane();
   keys({"Escape"});
 
-  // KELB on the engine's line list, its output named in the window.
-  nmr("b");
-  ASSERT_TRUE(waitFor("Select frequency data file for Kelbo:")) << pane();
-  keys({"Enter"});
-  ASSERT_TRUE(waitFor("Input data for Kelbo generator")) << pane();
-  typed("KELBOUT");
-  keys({"C-End"});
-  ASSERT_TRUE(waitFor("Process finished, press any key...")) << pane();
+  // KELB, then DUNO, on the engine's line list, the output named in the window.
   // The line list's title: 35 characters behind the case number, less the 4 blanks in front.
   const std::string title = "AB SPIN SYSTEM" + std::string(17, ' ');
+  lorentzTool("b", "Kelbo", "KELBOUT");
   EXPECT_EQ(get("KELB.INI"), crlf({dir_ + "/UNTITLED.FRE", dir_ + "/KELBOUT.XYP", "N",
                                    "    95.788    134.212     95.788    134.212",
                                    "     0.001      0.300 2000         30    4", title}));
   EXPECT_EQ(get("KELBOUT.XYP").substr(0, 6), "2001\r\n");
-  keys({"Space"});
-  ASSERT_TRUE(waitFor("Press Alt or F10 for Menu.")) << pane();
-
-  // DUNO the same way.
-  nmr("l");
-  ASSERT_TRUE(waitFor("Select frequency data file for Dunora:")) << pane();
-  keys({"Enter"});
-  ASSERT_TRUE(waitFor("Input data for Dunora generator")) << pane();
-  typed("DUNOOUT");
-  keys({"C-End"});
-  ASSERT_TRUE(waitFor("Process finished, press any key...")) << pane();
+  lorentzTool("l", "Dunora", "DUNOOUT");
   EXPECT_EQ(get("DUNO.INI"), crlf({dir_ + "/UNTITLED.FRE", dir_ + "/DUNOOUT.XYP", "N",
                                    "    95.788    134.212      95.788    134.212",
                                    "     0.001      0.300 2000    4 100.00", title}));
   EXPECT_EQ(get("DUNOOUT.XYP").substr(0, 6), "2001\r\n");
-  keys({"Space"});
-  ASSERT_TRUE(waitFor("Press Alt or F10 for Menu.")) << pane();
 
   // The editor on the report, Esc back to the shell.
   nmr("v");
