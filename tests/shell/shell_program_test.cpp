@@ -398,6 +398,102 @@ TEST_F(ShellProgramTest, SettingsWindowsAreSavedAndReadBackAndTheListingGoesToTh
   EXPECT_FALSE(exists("LPT1.PRN"));
 }
 
+// The working directory of the start commands' runs: a dataset, a line list, a spectrum,
+// a Nubaron file and a report, one of each, so that each dialog offers one file first.
+class StartThroughTheMenus : public ShellProgramTest {
+ protected:
+  void SetUp() override {
+    ShellProgramTest::SetUp();
+    datasettest::writeFile(dir.file("AB.ORV"), readFile(std::string(ORVA_SOURCE_DIR) + "/examples/AB.ORV"));
+    datasettest::writeFile(dir.file("CASE.FRE"), datasettest::crlf({"  1   TITLE", "   100.000     1.000",
+                                                                    "   200.000     0.500"}));
+    datasettest::writeFile(dir.file("A.XYP"), datasettest::crlf({"     3", "A", "  1.0  0.0", "  2.0  1.0", "  3.0  0.0"}));
+    datasettest::writeFile(dir.file("RUN.EXP"), "x");
+    datasettest::writeFile(dir.file("CASE.LST"), "report\r\n");
+  }
+  // Before the next command: no files of a hand-over.
+  void clean() {
+    for (const char* f : {"CONTROL.INI", "ORVA-PC.INI", "ORVA.CON", "KELB.INI", "DUNO.INI", "ZOLT.INI", "RAVO.INI",
+                          "JOVK.INI", "VASKPAD.INI"})
+      std::filesystem::remove(dir.file(f));
+  }
+  std::string at(const std::string& name) const { return dir.path().string() + "/" + name; }
+};
+
+// Each NMR command through the menus and the kit's file dialog: its parameter file,
+// CONTROL.INI with its code, ORVA-PC.INI with the ResumeFlag, exit code 0.
+TEST_F(StartThroughTheMenus, EachStartCommandWritesItsFileAndHandsOverItsCode) {
+  using datasettest::crlf;
+  const struct {
+    const char* keys;
+    const char* file;
+    std::string contents;
+    const char* code;
+  } cases[] = {
+      {"S<Enter>", "ORVA.CON",
+       crlf({"'" + at("AB.ORV") + "'", "'" + at("AB.LST") + "'", "'" + at("AB.SCR") + "'", "'" + at("AB.XYP") + "'",
+             "'" + at("AB.FRE") + "'"}),
+       " 2"},
+      {"B<Enter><Ctrl-End>", "KELB.INI",
+       crlf({at("CASE.FRE"), "CASE.XYP", "N", "   100.000    200.000    100.000    200.000",
+             "     0.001      0.300 2000         30    2", "TITLE"}),
+       " 3"},
+      {"L<Enter><Ctrl-End>", "DUNO.INI",
+       crlf({at("CASE.FRE"), "CASE.XYP", "N", "   100.000    200.000     100.000    200.000",
+             "     0.001      0.300 2000    2 100.00", "TITLE"}),
+       " 4"},
+      {"A<Enter><Enter><Esc><Ctrl-End>", "ZOLT.INI",
+       crlf({" 2", at("CASE.FRE"), at("CASE.FRE"), "   1.00   1.00", "  1  1", "ZOLTERN.FRE", " "}), " 8"},
+      {"M<Enter><Enter><Esc><Ctrl-End>", "RAVO.INI",
+       crlf({" 2", at("A.XYP"), at("A.XYP"), "   1.00   1.00", "  1  1", "RAVONA.XYP", " ", "  0"}), " 5"},
+      {"I<Enter><Enter><Ctrl-End>", "RAVO.INI",
+       crlf({" 2", at("A.XYP"), at("A.XYP"), "   1.00   1.00", "  0  0", "RAVONA.XYP", " ", "  2"}), " 5"},
+      {"C<Enter><Ctrl-End>", "JOVK.INI", crlf({at("RUN.EXP"), "EXPERIM.XYP", "Experimental spectrum", "Y"}), " 6"},
+      {"V<Enter>", "VASKPAD.INI", crlf({at("CASE.LST")}), " 7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file + std::string(" by ") + c.keys);
+    clean();
+    const ProgramRun r = run(kPastLogo + "<Alt-N>" + c.keys);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(file(c.file), c.contents);
+    EXPECT_EQ(file("CONTROL.INI"), std::string(c.code) + "\r\n");
+    const std::string settings = file("ORVA-PC.INI");
+    EXPECT_EQ(settings.substr(settings.find("\r\n", settings.find("\r\n") + 2) + 2, 4), " 1\r\n");  // line 3
+    EXPECT_EQ(settings.substr(settings.size() - 4), std::string(c.code) + "\r\n");
+  }
+}
+
+// Esc in each launch window: nothing written, the shell still running on its desktop.
+TEST_F(StartThroughTheMenus, EscInEachLaunchWindowWritesNothing) {
+  for (const char* keys : {"B<Enter>", "L<Enter>", "A<Enter><Enter><Esc>", "M<Enter><Enter><Esc>", "I<Enter><Enter>",
+                           "C<Enter>"}) {
+    SCOPED_TRACE(keys);
+    clean();
+    const ProgramRun r = run(kPastLogo + "<Alt-N>" + keys + "<Esc><Dump>");
+    EXPECT_EQ(r.exitCode, pc::kHeadlessKeysRanOut) << r.errors;
+    for (const char* f : {"CONTROL.INI", "ORVA-PC.INI", "KELB.INI", "DUNO.INI", "ZOLT.INI", "RAVO.INI", "JOVK.INI"})
+      EXPECT_FALSE(exists(f)) << f;
+    ASSERT_EQ(r.dumps.size(), 1u);
+    EXPECT_EQ(text(r.dumps[0], 1, 2, 80, 25).substr(0, kDesktopRow.size()), kDesktopRow);
+    EXPECT_EQ(text(r.dumps[0], 1, 12, 80, 12), kDesktopRow);
+    EXPECT_EQ(text(r.dumps[0], 1, 25, 28, 25), "  Press Alt or F10 for Menu.");
+  }
+}
+
+// A parameter file that cannot be written is said, and nothing is started.
+TEST_F(StartThroughTheMenus, AParameterFileThatCannotBeWrittenStartsNothing) {
+  std::filesystem::create_directory(dir.file("KELB.INI"));
+  const ProgramRun r = run(kPastLogo + "<Alt-N>B<Enter><Ctrl-End><Dump><Enter><Dump>");
+  EXPECT_EQ(r.exitCode, pc::kHeadlessKeysRanOut) << r.errors;
+  ASSERT_EQ(r.dumps.size(), 2u);
+  EXPECT_NE(text(r.dumps[0], 1, 1, 80, 25).find("KELB.INI cannot be written: access denied"), std::string::npos);
+  EXPECT_NE(text(r.dumps[0], 1, 1, 80, 25).find("Nothing has been started."), std::string::npos);
+  EXPECT_EQ(text(r.dumps[1], 1, 25, 28, 25), "  Press Alt or F10 for Menu.");
+  EXPECT_FALSE(exists("CONTROL.INI"));
+  EXPECT_FALSE(exists("ORVA-PC.INI"));
+}
+
 // The settings of a shell that comes back from a hand-over with `launchCode`, the
 // dataset AB.ORV open.
 std::string settingsAfterHandOver(const std::string& launchCode) {
