@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "fuzz/support.h"
-#include "shell/toolboxrecord.h"
+#include "toolbox/toolboxrecord.h"
 
 namespace {
 
-bool same(const shell::ToolboxConfigRecord& a, const shell::ToolboxConfigRecord& b) {
+bool same(const toolbox::ToolboxConfigRecord& a, const toolbox::ToolboxConfigRecord& b) {
   return a.mouseSpeed == b.mouseSpeed && a.palette == b.palette && a.soundFrequency == b.soundFrequency &&
          a.soundDuration == b.soundDuration && a.soundOn == b.soundOn;
 }
@@ -17,12 +17,12 @@ bool same(const shell::ToolboxConfigRecord& a, const shell::ToolboxConfigRecord&
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  shell::ToolboxRecordBytes bytes{};
+  toolbox::ToolboxRecordBytes bytes{};
   std::copy_n(data, std::min(size, bytes.size()), bytes.begin());
-  shell::ToolboxConfigRecord decoded;
-  if (shell::DecodeToolboxRecord(bytes, decoded)) {
-    shell::ToolboxConfigRecord again;
-    fuzz::expect(shell::DecodeToolboxRecord(shell::EncodeToolboxRecord(decoded), again) && same(again, decoded),
+  toolbox::ToolboxConfigRecord decoded;
+  if (toolbox::DecodeToolboxRecord(bytes, decoded)) {
+    toolbox::ToolboxConfigRecord again;
+    fuzz::expect(toolbox::DecodeToolboxRecord(toolbox::EncodeToolboxRecord(decoded), again) && same(again, decoded),
                  "a decoded record does not encode back");
   }
 
@@ -32,17 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::create_directories(config / "orva-pc");
   fuzz::writeFile((config / "orva-pc" / "toolbox.cfg").string(),
                   std::string_view(reinterpret_cast<const char*>(data), size));
-  shell::ToolboxConfigRecord record;
-  const shell::ToolboxConfigRecord defaults;
-  if (!shell::ReadToolboxConfig(record, false).ok) return 0;
-  const bool signedRecord = size == bytes.size() && shell::DecodeToolboxRecord(bytes, decoded);
+  toolbox::ToolboxConfigRecord record;
+  const toolbox::ToolboxConfigRecord defaults;
+  if (!toolbox::ReadToolboxConfig(record, false).ok) return 0;
+  const bool signedRecord = size == bytes.size() && toolbox::DecodeToolboxRecord(bytes, decoded);
   if (!signedRecord) {
     fuzz::expect(same(record, defaults), "a file without a signed record changed the kit's values");
     return 0;
   }
   record.mouseSpeed = static_cast<std::uint16_t>(record.mouseSpeed + 1);
-  fuzz::expect(shell::WriteToolboxConfig(record, false).ok, "a signed record cannot be written back");
-  shell::ToolboxConfigRecord back;
-  fuzz::expect(shell::ReadToolboxConfig(back, false).ok && same(back, record), "the record written does not read back");
+  fuzz::expect(toolbox::WriteToolboxConfig(record, false).ok, "a signed record cannot be written back");
+  toolbox::ToolboxConfigRecord back;
+  fuzz::expect(toolbox::ReadToolboxConfig(back, false).ok && same(back, record), "the record written does not read back");
   return 0;
 }

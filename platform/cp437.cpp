@@ -1,5 +1,6 @@
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -83,6 +84,24 @@ void appendUtf8(std::string& out, char32_t cp) {
 std::string cp437ToUtf8(std::string_view text) {
   std::string out;
   for (char c : text) appendUtf8(out, cp437ToUnicode(std::uint8_t(c)));
+  return out;
+}
+
+std::string utf8ToCp437(std::string_view text, char missing) {
+  std::string out;
+  while (!text.empty()) {
+    const Utf8Char u = decodeUtf8(text);
+    const std::size_t used = u.status == Utf8Char::Status::kChar ? u.length : std::max<std::size_t>(u.length, 1);
+    text.remove_prefix(std::min(used, text.size()));
+    if (u.status != Utf8Char::Status::kChar || u.cp < 0x20 || u.cp == 0x7F) {
+      out += missing;
+    } else if (u.cp < 0x80) {
+      out += char(u.cp);
+    } else {
+      const std::optional<std::uint8_t> b = unicodeToCp437(u.cp);
+      out += b ? char(*b) : missing;
+    }
+  }
   return out;
 }
 

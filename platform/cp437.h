@@ -24,6 +24,11 @@ void appendUtf8(std::string& out, char32_t cp);
 // A code page 437 text as UTF-8.
 std::string cp437ToUtf8(std::string_view text);
 
+// A UTF-8 text (a file name, say) as code page 437 for the screen: printable ASCII as it
+// is, other characters by the table; what the table lacks, control characters and
+// invalid bytes become `missing`.
+std::string utf8ToCp437(std::string_view text, char missing = '?');
+
 // One UTF-8 sequence at the start of `bytes`.
 struct Utf8Char {
   enum class Status { kChar, kIncomplete, kInvalid } status;

@@ -30,7 +30,7 @@
 #include "shell/dataset.h"
 #include "shell/datawindows.h"
 #include "shell/settings.h"
-#include "shell/toolboxrecord.h"
+#include "toolbox/toolboxrecord.h"
 #include "shell/viewer.h"
 #include "shell/viewer_loop.h"
 #include "toolbox/toolbox.h"
@@ -71,7 +71,7 @@ struct Shell {
   DatasetDocument document;  // DatasetFileName, DatasetModified
   DataWindowState windows;   // CurrentDataWindow, ShellColours
   ViewerState viewer;        // the spectrum and the viewer's state
-  ToolboxConfigRecord kit;   // the kit's palette, mouse speed and sound
+  toolbox::ToolboxConfigRecord kit;  // the kit's palette, mouse speed and sound
   bool monochrome = false;   // video mode 7
   std::string FileIndicator;
   std::string FileDialogMask = "*.ORV";

@@ -124,7 +124,7 @@ void printReport(Shell& shell) {
 
 void choosePalette(Shell& shell) {
   const int palette = shell.dialogs.choosePalette(shell.kit.palette);
-  if (palette < 0 || palette > kMonochromePalette) return;
+  if (palette < 0 || palette > toolbox::kMonochromePalette) return;
   shell.kit.palette = std::uint16_t(palette);
   toolbox::MouseCursorOff();
   ApplyPaletteColours(shell);

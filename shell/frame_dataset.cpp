@@ -53,7 +53,7 @@ void ShutdownScreen(Shell& shell) {
   toolbox::MouseCursorOff();
   toolbox::FillArea(1, 1, pc::kScreenCols, pc::kScreenRows, ' ', 7);
   pc::screen().setCursor(1, 1);
-  const FileResult kept = WriteToolboxConfig(shell.kit, shell.monochrome);
+  const toolbox::FileResult kept = toolbox::WriteToolboxConfig(shell.kit, shell.monochrome);
   if (!kept.ok) toolbox::MessageBox(kept.message, shell.bar.look());
   toolbox::TextCursorOn();
 }

@@ -87,7 +87,8 @@ void StartShell(Shell& shell, const std::string& programDirectory) {
   const bool logo = shell.settings.resumeFlag == 0;
   if (logo) showLogo(shell);
   shell.monochrome = pc::screen().monochrome();
-  const FileResult kitRead = ReadToolboxConfig(shell.kit, shell.monochrome);
+  const toolbox::FileResult kitReadResult = toolbox::ReadToolboxConfig(shell.kit, shell.monochrome);
+  const FileResult kitRead{kitReadResult.ok, kitReadResult.message};
   buildMenus(shell);
   if (shell.monochrome) {
     shell.windows.colours = kMonochromeColourSet.colours;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "toolbox/dialog_detail.h"
 #include "toolbox/input.h"
 #include "toolbox/window.h"
 
@@ -30,42 +31,31 @@ int RunBox(std::string_view text, const Look& look, const std::vector<std::strin
     if (line.size() > kMaxLine) line.resize(kMaxLine);
     widest = std::max(widest, line.size());
   }
-  int buttonsWidth = kButtonGap * (int(labels.size()) - 1);
-  for (const std::string& label : labels) buttonsWidth += int(label.size());
-  const int inner = std::max(int(widest), buttonsWidth) + 2;
+  const int inner = std::max(int(widest), ButtonRow::WidthOf(labels, kButtonGap)) + 2;
   const int width = inner + 2, height = int(lines.size()) + 4;
   const CellPos corner = CentredCorner(width, height);
 
-  const pc::CursorShape cursor = pc::screen().cursorShape();
+  const CursorKeeper cursor;
   TextCursorOff();
   Window box(WindowSpec{corner.col, corner.row, width, height, look.shadow, look.boxFrame, look.box, look.box, ""});
   box.Activate();
   for (std::size_t i = 0; i < lines.size(); ++i) box.Text(2, int(i) + 1, lines[i]);
-
-  // Interior columns of the buttons, on the box's last interior row.
-  const int buttonRow = height - 2;
-  std::vector<int> buttonCols;
-  for (int col = (inner - buttonsWidth) / 2 + 1; const std::string& label : labels) {
-    buttonCols.push_back(col);
-    col += int(label.size()) + kButtonGap;
-  }
+  // On the box's last interior row.
+  const ButtonRow buttons =
+      ButtonRow::Centred(labels, box.interiorLeft(), inner, box.interiorTop() + height - 3, kButtonGap);
 
   ClickTracker clicks;
   std::optional<int> chosen;
   while (!chosen) {
-    for (std::size_t i = 0; i < labels.size(); ++i)
-      box.Text(buttonCols[i], buttonRow, labels[i], int(i) == focus ? look.focusButton : look.button);
+    buttons.Draw(look, focus);
     const Input in = NextInput(clicks);
     if (in.kind == Input::Kind::Key) {
       chosen = keys(in.key, focus);
-      continue;
+    } else if (const int hit = buttons.Hit(in.col, in.row); hit >= 0) {
+      chosen = hit;
     }
-    const int col = in.col - box.interiorLeft() + 1, row = in.row - box.interiorTop() + 1;
-    for (std::size_t i = 0; i < labels.size(); ++i)
-      if (row == buttonRow && col >= buttonCols[i] && col < buttonCols[i] + int(labels[i].size())) chosen = int(i);
   }
   box.Remove();
-  pc::screen().setCursorShape(cursor);
   return *chosen;
 }
 

@@ -15,9 +15,10 @@
 
 namespace toolbox {
 
-// The kit's appearance: the colours of the menu bar, its pull-downs and the boxes, the
-// status row's colour, and the shadow and frame of the menu windows. A caller keeps one
-// (the menu bar holds its own, MenuBar::look()) and hands it to the boxes.
+// The kit's appearance: the colours of the menu bar, its pull-downs, the boxes and the
+// dialogs, the status row's colour, and the shadow and frame of the menu windows. A
+// caller keeps one (the menu bar holds its own, MenuBar::look()) and hands it to the
+// boxes.
 struct Look {
   std::uint8_t menu = pc::makeAttr(0, 7);          // bar and pull-downs, their frames
   std::uint8_t hot = pc::makeAttr(4, 7);           // a hot letter
@@ -27,6 +28,7 @@ struct Look {
   std::uint8_t box = pc::makeAttr(0, 7);           // message and yes/no boxes, their frames
   std::uint8_t button = pc::makeAttr(0, 7);        // a box's button
   std::uint8_t focusButton = pc::makeAttr(15, 1);  // the button Enter takes
+  std::uint8_t field = pc::makeAttr(0, 3);         // a dialog's input line, a list's unfocused bar
   std::uint8_t status = pc::makeAttr(0, 7);        // row 25: the kit's status colour
   bool shadow = true;                              // shadows under menu windows and boxes
   FrameStyle menuFrame = FrameStyle::Single;       // frame of the pull-downs

@@ -12,6 +12,14 @@
 //                     row, text and mouse cursor on and off, mouse cursor masks, UpperCase
 //   toolbox/frame.h   DrawFrame, DrawShadow, DrawSeparator, for windows and plain areas
 //   toolbox/input.h   KeyCode, and the keys-and-clicks input of the kit's modal loops
+//   toolbox/kit.h     Kit (the menu bar, the settings' values, the help source), WarningBeep
+//   toolbox/filedialog.h  FileDialog, SaveAsDialog
+//   toolbox/optiondialogs.h  PaletteDialog, GetPalette, SetPalette, MouseSpeedDialog,
+//                     SoundDialog, CommandShellDialog
+//   toolbox/help.h    ShowHelpTopic, ShowHelpIndex, SetHelpBaseName, SetHelpVariable
+//   toolbox/toolboxrecord.h  ToolboxConfigRecord, ReadToolboxConfig, WriteToolboxConfig
+//   toolbox/helpfile.h  the help database and index files: FindHelpFiles, ReadHelpTopic,
+//                     ReadHelpIndex
 //
 // The error box is drawn into the text screen: a double frame, white on red, centred on
 // the screen, one text line per row. It waits for one whole key.
@@ -22,10 +30,16 @@
 #include <vector>
 
 #include "toolbox/box.h"
+#include "toolbox/filedialog.h"
 #include "toolbox/frame.h"
+#include "toolbox/help.h"
+#include "toolbox/helpfile.h"
 #include "toolbox/input.h"
+#include "toolbox/kit.h"
 #include "toolbox/menu.h"
+#include "toolbox/optiondialogs.h"
 #include "toolbox/screen.h"
+#include "toolbox/toolboxrecord.h"
 #include "toolbox/window.h"
 
 namespace toolbox {

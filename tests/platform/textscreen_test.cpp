@@ -39,6 +39,21 @@ TEST(Cp437, EveryByteRoundTripsThroughUnicode) {
   EXPECT_FALSE(pc::unicodeToCp437(U'\t').has_value());  // byte 9 is the glyph ○
 }
 
+TEST(Cp437, Utf8NamesForTheScreen) {
+  struct Case {
+    const char* utf8;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"M\xC3\xBCller.orv", "M\x81ller.orv"},  // ü
+      {"a\tb", "a?b"},                          // a control character
+      {"5 \xE2\x82\xAC", "5 ?"},                // € is not in code page 437
+      {"x\xC3", "x?"},                          // cut short
+      {"\xFF\xFEz", "??z"},                    // no UTF-8 at all
+  };
+  for (const Case& c : cases) EXPECT_EQ(pc::utf8ToCp437(c.utf8), c.shown) << c.utf8;
+}
+
 TEST(TextScreen, WriteTextRunsOnLikeVideoMemoryAndClips) {
   TextScreen s;
   s.writeText(78, 1, "abcde", 0x70);

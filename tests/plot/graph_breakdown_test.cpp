@@ -9,6 +9,7 @@
 
 #include "platform/runerror.h"
 #include "tests/plot/graph_fixture.h"
+#include "support/support.h"
 
 namespace {
 
@@ -46,9 +47,7 @@ Dump lastDump(const fs::path& path) {
 class Breakdown : public testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    dump_ = fs::path(testing::TempDir()) / (std::string("breakdown_") + info->name() + ".dump");
-    fs::remove(dump_);
+    dump_ = temp_.path() / "breakdown.dump";
   }
   // In the child: a headless text session typing `keys` and dumping at its end.
   std::unique_ptr<pc::TextSession> session(const std::string& keys) const {
@@ -57,6 +56,7 @@ class Breakdown : public testing::Test {
         std::make_unique<pc::HeadlessBackend>(pc::parseKeyScript(keys), dump_.string()));
   }
   Dump screen() const { return lastDump(dump_); }
+  testsupport::TempDir temp_;  // a directory of this test's own: runs in parallel never share a dump
   fs::path dump_;
 };
 

@@ -74,10 +74,12 @@ done
 # The real repository configured that way builds the programs and no test binary.
 if cmake -S "$source_dir" -B "$work/build" -G Ninja -DORVA_TESTS=OFF > "$work/configure" 2>&1; then
   built=$(ninja -C "$work/build" -t targets all | sed -n 's/^\([^:]*\): CXX_EXECUTABLE_LINKER.*/\1/p' | sort)
-  for program in orva orvarun logo kelb duno ravo jovk zolt vaskpad; do
+  for program in orva orvarun logo kelb duno ravo jovk zolt vaskpad orva-pc; do
     grep -qx "bin/$program" <<< "$built" || fail "not built: $program"
   done
-  others=$(grep -v '^bin/\(orva\|orvarun\|logo\|kelb\|duno\|ravo\|jovk\|zolt\|vaskpad\|orva-pc\)$' <<< "$built")
+  # Besides the programs only the help builder, which makes the shell's help files.
+  others=$(grep -v '^bin/\(orva\|orvarun\|logo\|kelb\|duno\|ravo\|jovk\|zolt\|vaskpad\|orva-pc\)$' <<< "$built" |
+           grep -vx 'buildtools/orva_helpbuild')
   [ -z "$others" ] || fail "built besides the programs: $others"
 else
   fail "configure without tests: $(cat "$work/configure")"

@@ -1,10 +1,10 @@
 // ReadHelpIndex: the help index's keys and texts.
-#include "shell/helpfile.h"
-#include "shell/settings_detail.h"
+#include "toolbox/helpfile.h"
+#include "toolbox/kitfile.h"
 
 #include "platform/runerror.h"
 
-namespace shell {
+namespace toolbox {
 namespace {
 
 constexpr std::size_t kMaxIndex = 1024 * 1024;
@@ -14,9 +14,9 @@ constexpr std::size_t kMaxIndex = 1024 * 1024;
 FileResult ReadHelpIndex(const std::string& path, std::vector<HelpIndexEntry>& entries) {
   std::string data;
   const int error = detail::ReadFileBytes(path, data, kMaxIndex);
-  if (error == pc::kNotEnoughMemory) return {false, "Benötigter Speicher kann nicht angefordert werden."};
+  if (error == pc::kNotEnoughMemory) return {false, kHelpNoMemory};
   if (error == pc::kFileNotFound || error == pc::kPathNotFound)
-    return {false, "Datei mit Texten für Hilfe-Index konnte\rnicht geöffnet werden."};
+    return {false, "Datei mit Texten f\x81r Hilfe-Index konnte\rnicht ge\x94" "ffnet werden."};
   if (error != 0 || data.size() < 2) return {false, "Datei " + path + "\rkonnte nicht gelesen werden."};
   const std::size_t n = static_cast<unsigned char>(data[0]) | (static_cast<unsigned char>(data[1]) << 8);
   std::vector<std::string> lines;
@@ -35,4 +35,4 @@ FileResult ReadHelpIndex(const std::string& path, std::vector<HelpIndexEntry>& e
   return {};
 }
 
-}  // namespace shell
+}  // namespace toolbox

@@ -1,9 +1,9 @@
 // FindHelpFiles: where the help database and its index are.
-#include "shell/helpfile.h"
+#include "toolbox/helpfile.h"
 
 #include "platform/files.h"
 
-namespace shell {
+namespace toolbox {
 
 HelpFiles FindHelpFiles(const std::string& base, const std::string& variable) {
   return {pc::searchPathVariable(base + ".HLP", variable, kHelpPathLength),
@@ -14,4 +14,4 @@ std::string HelpFileNotFoundMessage(const std::string& name) {
   return "Die Hilfedatei " + name + " wurde nicht gefunden.";
 }
 
-}  // namespace shell
+}  // namespace toolbox

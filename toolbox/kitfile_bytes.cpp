@@ -1,9 +1,9 @@
 // ReadFileBytes: one binary file read whole, its size bounded.
 #include "platform/dosfile.h"
 #include "platform/runerror.h"
-#include "shell/settings_detail.h"
+#include "toolbox/kitfile.h"
 
-namespace shell::detail {
+namespace toolbox::detail {
 
 int ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes) {
   pc::WholeFile file = pc::readWholeFile(path, maxBytes);
@@ -14,4 +14,4 @@ int ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBy
   return 0;
 }
 
-}  // namespace shell::detail
+}  // namespace toolbox::detail

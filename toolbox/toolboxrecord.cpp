@@ -1,11 +1,11 @@
 // The kit's settings record: its bytes, its file, and reading and writing it.
-#include "shell/toolboxrecord.h"
+#include "toolbox/toolboxrecord.h"
 
 #include "platform/dosfile.h"
 #include "platform/files.h"
-#include "shell/settings_detail.h"
+#include "toolbox/kitfile.h"
 
-namespace shell {
+namespace toolbox {
 namespace {
 
 constexpr const char* kNotReadable = "Konfigurationsdaten nicht lesbar.";
@@ -65,11 +65,16 @@ bool DecodeToolboxRecord(const ToolboxRecordBytes& bytes, ToolboxConfigRecord& r
   const ToolboxRecordBytes signature = unsignedZeros();
   for (std::size_t i = 0; i < 1 + kToolboxSignature.size(); ++i)
     if (bytes.at(i) != signature.at(i)) return false;
-  record.mouseSpeed = word(bytes, 25);
-  record.palette = word(bytes, 27);
-  record.soundFrequency = word(bytes, 29);
-  record.soundDuration = word(bytes, 31);
-  record.soundOn = bytes.at(33) != 0;
+  const ToolboxConfigRecord defaults;
+  const auto checked = [&bytes](std::size_t at, int min, int max, std::uint16_t otherwise) {
+    const std::uint16_t v = word(bytes, at);
+    return v >= min && v <= max ? v : otherwise;
+  };
+  record.mouseSpeed = checked(25, kMouseSpeedMin, kMouseSpeedMax, defaults.mouseSpeed);
+  record.palette = checked(27, 0, kPaletteCount - 1, defaults.palette);
+  record.soundFrequency = checked(29, kSoundFrequencyMin, kSoundFrequencyMax, defaults.soundFrequency);
+  record.soundDuration = checked(31, kSoundDurationMin, kSoundDurationMax, defaults.soundDuration);
+  record.soundOn = bytes.at(33) > 1 ? defaults.soundOn : bytes.at(33) == 1;
   return true;
 }
 
@@ -80,12 +85,11 @@ FileResult ReadToolboxConfig(ToolboxConfigRecord& record, bool monochrome) {
   ToolboxRecordBytes bytes{};
   ToolboxConfigRecord stored = record;
   if (readStored(path, bytes) && DecodeToolboxRecord(bytes, stored)) {
-    if (stored.palette > kMonochromePalette) stored.palette = record.palette;  // no such palette
     if (monochrome) stored.palette = kMonochromePalette;
     record = stored;
     return {};
   }
-  if (!writeStored(path, unsignedZeros())) return {false, kNotSaved};
+  if (!writeStored(path, EncodeToolboxRecord(ToolboxConfigRecord{}))) return {false, kNotSaved};
   return {};
 }
 
@@ -100,4 +104,4 @@ FileResult WriteToolboxConfig(const ToolboxConfigRecord& record, bool monochrome
   return {};
 }
 
-}  // namespace shell
+}  // namespace toolbox

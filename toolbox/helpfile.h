@@ -1,4 +1,4 @@
-// The shell's help files: the help database ORVA-PC.HLP and its index ORVA-PC.IDX,
+// The kit's help files: the help database ORVA-PC.HLP and its index ORVA-PC.IDX,
 // looked for in the current directory and then along the search path in DADADOZ.
 //
 // The database: a 105-byte header (word 80 the version 256, word 82 the signature
@@ -11,9 +11,12 @@
 // bit (1..8, 8 the most significant) of the first byte where it begins.
 //
 // A topic's text: lines ended by CR (LF dropped); ';' and '.' begin comments, ":n" the
-// page title, ":p" a new page; "\\" is a backslash, "\xHH" the character HH, a TAB the
-// header's tab width of blanks; what follows the last CR is padding; 79 characters a line, 15 lines a page, at most 192
-// lines and 12 pages a topic (the rest is dropped).
+// page title, ":p" a new page (not on a page without lines yet); "\\" is a backslash,
+// "\xHH" the character HH, a TAB the header's tab width of blanks; what follows the
+// last CR is padding; 79 characters a line, 15 lines a page (a 16th starts the next,
+// under the same title), at most 192 lines and 12 pages a topic (the rest is dropped).
+// The header's read-buffer size (word 90, at least 320) bounds the tree and each coded
+// topic.
 //
 // The index: a 16-bit count n, then 2n lines ended by CR LF, key and text alternately,
 // and nothing after the last.
@@ -22,13 +25,14 @@
 // not fit the file gives the read-error message.
 #pragma once
 
-#include "shell/dataset.h"
+#include "toolbox/kitfile.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace shell {
+namespace toolbox {
 
 inline constexpr const char* kHelpBaseName = "ORVA-PC";
 inline constexpr const char* kHelpPathVariable = "DADADOZ";
@@ -37,7 +41,10 @@ inline constexpr std::size_t kHelpLineLength = 79;
 inline constexpr std::size_t kHelpPageLines = 15;
 inline constexpr std::size_t kHelpTopicLines = 192;
 inline constexpr std::size_t kHelpTopicPages = 12;
-inline constexpr std::size_t kHelpPathLength = 79;
+// Longer paths of the help files are passed over (the file system allows no longer ones).
+inline constexpr std::size_t kHelpPathLength = 4095;
+// The kit's message when a help file is larger than it takes (code page 437).
+inline constexpr const char* kHelpNoMemory = "Ben\x94tigter Speicher kann nicht angefordert werden.";
 
 // The full paths of the two files; empty for a file not found.
 struct HelpFiles {
@@ -70,6 +77,10 @@ std::uint16_t HelpKeyCrc(const std::string& key);
 // H.NOTFOUND (found false), or no pages when that is missing too.
 FileResult ReadHelpTopic(const std::string& path, const std::string& key, HelpTopic& topic);
 
+// A text line of a topic as shown: its first 79 characters, with "\\", "\xHH" and TABs
+// (`tabWidth` blanks each) expanded, and at most 79 characters long.
+std::string ExpandHelpLine(std::string_view raw, std::size_t tabWidth);
+
 struct HelpIndexEntry {
   std::string key;
   std::string text;
@@ -78,4 +89,4 @@ struct HelpIndexEntry {
 // Reads the whole index at `path`.
 FileResult ReadHelpIndex(const std::string& path, std::vector<HelpIndexEntry>& entries);
 
-}  // namespace shell
+}  // namespace toolbox

@@ -1,13 +1,13 @@
 // ReadHelpTopic: a topic of the help database, looked up, decoded and laid out in pages.
-#include "shell/helpfile.h"
+#include "toolbox/helpfile.h"
 #include "platform/runerror.h"
-#include "shell/settings_detail.h"
+#include "toolbox/kitfile.h"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
 
-namespace shell {
+namespace toolbox {
 namespace {
 
 constexpr std::size_t kHeaderSize = 105;
@@ -15,6 +15,7 @@ constexpr std::size_t kEntrySize = 12;
 constexpr std::uint16_t kVersion = 256;
 constexpr std::uint16_t kSignature = 0x524B;  // "KR"
 constexpr std::size_t kMaxDatabase = 16 * 1024 * 1024;
+constexpr std::size_t kMinReadBuffer = 320;
 
 struct Entry {
   std::uint32_t offset;
@@ -122,7 +123,9 @@ int hexDigit(char c) {
   return -1;
 }
 
-std::string expandLine(std::string_view raw, std::size_t tabWidth) {
+}  // namespace
+
+std::string ExpandHelpLine(std::string_view raw, std::size_t tabWidth) {
   raw = raw.substr(0, kHelpLineLength);
   std::string line;
   for (std::size_t i = 0; i < raw.size() && line.size() < kHelpLineLength; ++i) {
@@ -143,6 +146,8 @@ std::string expandLine(std::string_view raw, std::size_t tabWidth) {
   return line;
 }
 
+namespace {
+
 // The decoded text as pages: ":p" and every 15th line start a new page.
 std::vector<HelpPage> layOut(const std::string& text, std::size_t tabWidth) {
   std::vector<HelpPage> pages(1);
@@ -161,13 +166,14 @@ std::vector<HelpPage> layOut(const std::string& text, std::size_t tabWidth) {
       continue;
     }
     const bool newPage = raw.rfind(":p", 0) == 0;
+    if (newPage && pages.back().lines.empty()) continue;  // no empty pages
     if (!newPage && lines >= kHelpTopicLines) continue;
     if (newPage || pages.back().lines.size() >= kHelpPageLines) {
       if (pages.size() >= kHelpTopicPages) break;
       pages.push_back(HelpPage{newPage ? std::string() : pages.back().title, {}});
       if (newPage) continue;
     }
-    pages.back().lines.push_back(expandLine(raw, tabWidth));
+    pages.back().lines.push_back(ExpandHelpLine(raw, tabWidth));
     ++lines;
   }
   return pages;
@@ -203,7 +209,7 @@ std::uint16_t HelpKeyCrc(const std::string& key) {
 FileResult ReadHelpTopic(const std::string& path, const std::string& key, HelpTopic& topic) {
   std::string data;
   const int error = detail::ReadFileBytes(path, data, kMaxDatabase);
-  if (error == pc::kNotEnoughMemory) return {false, "Benötigter Speicher kann nicht angefordert werden."};
+  if (error == pc::kNotEnoughMemory) return {false, kHelpNoMemory};
   if (error != 0) return readError(path);
   const Bytes file(data);
   if (!file.has(0, kHeaderSize)) return readError(path);
@@ -214,7 +220,9 @@ FileResult ReadHelpTopic(const std::string& path, const std::string& key, HelpTo
   const std::size_t k = file.word(92);
   const std::size_t treeAt = kHeaderSize + topics * kEntrySize;
   const std::size_t treeSize = 10 * k / 8 + 1;
-  if (k > 256 || !file.has(treeAt, treeSize)) return readError(path);
+  // The tree and each coded topic must fit the read buffer the header asks for.
+  const std::size_t bufferSize = std::max<std::size_t>(file.word(90), kMinReadBuffer);
+  if (k > 256 || treeSize > bufferSize || !file.has(treeAt, treeSize)) return readError(path);
   const std::optional<std::vector<Node>> tree = buildTree(file.view().substr(treeAt, treeSize), k);
   if (!tree) return readError(path);
 
@@ -222,9 +230,10 @@ FileResult ReadHelpTopic(const std::string& path, const std::string& key, HelpTo
   topic = HelpTopic{entry.has_value(), {}};
   if (!entry) entry = findEntry(file, topics, kHelpNotFoundKey);
   if (!entry) return {};
-  if (!file.has(entry->offset, entry->size) || entry->firstBit < 1 || entry->firstBit > 8) return readError(path);
+  if (!file.has(entry->offset, entry->size) || entry->size > bufferSize || entry->firstBit < 1 || entry->firstBit > 8)
+    return readError(path);
   topic.pages = layOut(decode(*tree, file.view().substr(entry->offset, entry->size), entry->firstBit), tabWidth);
   return {};
 }
 
-}  // namespace shell
+}  // namespace toolbox
