@@ -5,15 +5,18 @@
 #include "platform/runerror.h"
 #include "platform/textio.h"
 
+#include <utility>
+
 namespace launcher {
 
 namespace {
 
-// Reads the whole file, or ends the program with the run-time error of a failed read.
+// The file's text (its code is the first item: a longer file is read in part), or the
+// end of the program with the run-time error of a failed read.
 std::string readAll(pc::DosFile& file) {
-  std::string data;
-  if (int error = file.readRest(data); error != 0) pc::runError(error);
-  return data;
+  pc::WholeFile rest = file.readRest(pc::kMaxTextFileBytes);
+  if (rest.error != 0) pc::runError(rest.error);
+  return std::move(rest.bytes);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <utility>
@@ -386,16 +388,25 @@ int DosFile::writeThrough() {
   return err;
 }
 
-int DosFile::readRest(std::string& bytes, std::size_t maxBytes) {
-  bytes.clear();
-  char chunk[65536];
+WholeFile DosFile::readRest(std::size_t limit) {
+  WholeFile result;
+  std::int64_t claimed = 0;
+  if (size(claimed) == 0 && claimed > 0) result.bytes.reserve(std::min(static_cast<std::size_t>(claimed), limit));
+  std::array<char, 65536> chunk;
   for (;;) {
+    // At the bound, one more byte tells a file of exactly `limit` bytes from a longer one.
+    const std::size_t room = limit - result.bytes.size();
     std::size_t got = 0;
-    if (int err = read(chunk, sizeof chunk, got); err != 0) return err;
-    if (got == 0) return 0;
-    if (got > maxBytes - bytes.size()) return kNotEnoughMemory;
-    bytes.append(chunk, got);
+    result.error = read(chunk.data(), room == 0 ? 1 : std::min(room, chunk.size()), got);
+    if (result.error != 0 || got == 0) break;
+    if (room == 0) {
+      result.cut = true;
+      break;
+    }
+    result.bytes.append(chunk.data(), got);
   }
+  result.skipped = skipped();
+  return result;
 }
 
 int writeFileSafely(std::string_view path, std::string_view bytes) {

@@ -87,6 +87,15 @@ void setCriticalErrorHook(CriticalErrorHook hook);
 // The DOS critical-error code of a failure, or -1 when it is not a device failure.
 int criticalErrorCode(int err, bool writing);
 
+// A regular file read whole, with a bound on its size (see DosFile::readRest and readWholeFile).
+struct WholeFile {
+  int error = 0;         // the DOS error of the open or of a read, 0 = read
+  bool cut = false;      // the file holds more than the bound: `bytes` is its first part
+  bool skipped = false;  // a read failed and was skipped on the answer Ignore: part of
+                         // the file is missing from `bytes`
+  std::string bytes;
+};
+
 enum class FileMode {
   Read,     // an existing regular file, read only
   Update,   // an existing file, read and write
@@ -108,9 +117,9 @@ class DosFile {
   // Reads up to `n` bytes; `got` is the count read (0 at the end).
   int read(void* buffer, std::size_t n, std::size_t& got);
   int write(const void* data, std::size_t n);
-  // Reads from the position to the end into `bytes`; more than `maxBytes` is refused
-  // with kNotEnoughMemory.
-  int readRest(std::string& bytes, std::size_t maxBytes = SIZE_MAX);
+  // Reads from the position to the end, at most `limit` bytes; more comes back `cut`.
+  // The memory is taken as the bytes arrive, whatever size the file claims.
+  WholeFile readRest(std::size_t limit);
   int seek(std::int64_t position);
   int size(std::int64_t& bytes);
   // Closes the file; in Replace mode the new contents take the target's place.
@@ -141,18 +150,8 @@ class DosFile {
 // Writes `bytes` as the whole new contents of `path` through a Replace-mode file.
 int writeFileSafely(std::string_view path, std::string_view bytes);
 
-// A regular file read whole, with a bound on its size (see readWholeFile).
-struct WholeFile {
-  int error = 0;         // the DOS error of the open or of a read, 0 = read
-  bool cut = false;      // the file holds more than the bound: `bytes` is its first part
-  bool skipped = false;  // a read failed and was skipped on the answer Ignore: part of
-                         // the file is missing from `bytes`
-  std::string bytes;
-};
-
 // Reads the file `path` (opened as in Read mode: regular files only) into memory, at most
-// `limit` bytes; a file that holds more comes back `cut`. The memory is taken as the
-// bytes arrive, never more than the bound, whatever size the file claims.
+// `limit` bytes, as DosFile::readRest does.
 WholeFile readWholeFile(std::string_view path, std::size_t limit);
 
 }  // namespace pc

@@ -80,7 +80,7 @@ void MessageBox(std::string_view text, const Look& look) {
 }
 
 int YesNoBox(std::string_view text, const Look& look) {
-  constexpr int kYes = 0, kNo = 1;
+  static constexpr int kYes = 0, kNo = 1;
   const int answer = RunBox(text, look, {" Yes ", " No "}, kYes, [](pc::PcKey key, int& focus) -> std::optional<int> {
     if (key == pc::charKey('Y') || key == pc::charKey('y')) return kYes;
     if (key == pc::charKey('N') || key == pc::charKey('n') || key == pc::charKey(27)) return kNo;

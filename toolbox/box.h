@@ -20,7 +20,7 @@ namespace toolbox {
 // The text's lines, broken at each carriage return.
 std::vector<std::string> BoxLines(std::string_view text);
 
-// The message box with the Parts' button style 1: one button " OK ". Enter, Esc, or a
+// The message box with one button, " OK " (the shell's button style 1). Enter, Esc, or a
 // click on the button closes it.
 void MessageBox(std::string_view text, const Look& look = {});
 

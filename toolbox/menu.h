@@ -44,7 +44,7 @@
 // the open menus do nothing. The choice of an item closes the menus and comes back as a
 // kEventMenu event with the item's id; menus closed without a choice give kEventNone.
 //
-// The Part's kit calls and their names here:
+// The kit's classic call names and their names here:
 //   MnuEinrichten(bar, records)  MenuBar::AddMenu(records)
 //   MnuAktivieren(bar)           MenuBar::Show()
 //   MnuEntfernen(bar)            MenuBar::Remove()

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "editor_fixture.h"
 #include "platform/dosfile.h"
 
@@ -9,7 +7,6 @@ namespace {
 
 using editortest::cells;
 using editortest::EditorTest;
-using editortest::InDirectory;
 using editortest::lines;
 using editortest::texts;
 using formstest::repeat;
@@ -95,8 +92,7 @@ TEST_F(EditorTest, WriteBlock) {
     col = row = line = 1;
     edit("<Ctrl-K>w" + c.marks + "<Dump>" + out + "<Enter><Esc>");
     EXPECT_EQ(editortest::cells(dumps().back(), 2, 2, 22), "Datei zum Schreiben:  ");
-    std::ifstream f(out, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), c.bytes);
+    EXPECT_EQ(testsupport::readFile(out), c.bytes);
     EXPECT_EQ(texts(doc), c.doc);
   }
 }
@@ -120,8 +116,7 @@ TEST_F(EditorTest, FileNamesAreTakenWhole) {
   doc = lines({"ABCDEFGH"});
   edit("<Ctrl-K>w<Right><Enter><Right><Right><Enter>" + name + "<Enter>"
        "<Ctrl-K>r" + std::string(pc::kMaxPathLength + 1, 'z') + "<Enter><Dump>" + name + "<Enter><Esc>");
-  std::ifstream f(name, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "BC");
+  EXPECT_EQ(testsupport::readFile(name), "BC");
   EXPECT_EQ(texts(doc), std::vector<std::string>{"ABCBCDEFGH"});
   EXPECT_EQ(backend_->tones().size(), 1u);
   EXPECT_EQ(editortest::cells(dumps().at(0), 2, 2, 18), "Datei zum Lesen:  ");
@@ -143,7 +138,7 @@ TEST_F(EditorTest, MoveWhoseJoinSpillsKeepsTheCursorOnTheMovedText) {
 TEST_F(EditorTest, ReadFileSplitsTheLineAndAsksAgainForAMissingFile) {
   const InDirectory here(dir_);
   const std::string in = "IN.TXT";
-  std::ofstream(in, std::ios::binary) << "x\r\ny\r\n";
+  testsupport::writeFile(in, "x\r\ny\r\n");
   doc = lines({"abcd"});
   col = 3;
   edit("<Ctrl-K>rNONE<Enter><Dump>" + in + "<Enter><Esc>");

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <fstream>
 
 #include "editor_fixture.h"
 #include "platform/dosfile.h"
@@ -27,8 +26,7 @@ class CriticalTest : public formstest::ScreenTest {
     });
   }
   std::string file() const {
-    std::ifstream f(dir_ / "R.LST", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
+    return testsupport::readFile(dir_ / "R.LST");
   }
   std::string target() const { return (dir_ / "R.LST").string(); }
 };
@@ -83,7 +81,7 @@ TEST_F(CriticalTest, BeforeAnyWindowTheWholeScreenIsActiveAgain) {
 // Ignore skips the write; a save with a hole in it is a failed save, and the old file
 // stays.
 TEST_F(CriticalTest, IgnoreFailsTheSave) {
-  std::ofstream(target(), std::ios::binary) << "old";
+  testsupport::writeFile(target(), "old");
   open("<Wait 50>i");
   editor::WindowStack windows;
   editor::installCriticalErrorHandler(windows);
@@ -105,7 +103,7 @@ TEST_F(CriticalTest, KeysTypedAheadAreNoAnswer) {
 }
 
 TEST_F(CriticalTest, AbandonEndsWithExitCode3) {
-  std::ofstream(target(), std::ios::binary) << "old";
+  testsupport::writeFile(target(), "old");
   EXPECT_EXIT(
       {
         open("<Wait 50>a");

@@ -1,7 +1,6 @@
 // Runs one editing pass on a document in the report window on a headless screen.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,18 +9,6 @@
 #include "platform/console.h"
 
 namespace editortest {
-
-// File names typed at the prompts are short and relative: the test runs in its directory.
-class InDirectory {
- public:
-  explicit InDirectory(const std::filesystem::path& dir) : old_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir);
-  }
-  ~InDirectory() { std::filesystem::current_path(old_); }
-
- private:
-  std::filesystem::path old_;
-};
 
 inline editor::LineList lines(std::vector<std::string> texts) { return {texts.begin(), texts.end()}; }
 

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 #include <memory>
 
 #include "editor_fixture.h"
@@ -60,11 +59,10 @@ class ProgramTest : public formstest::ScreenTest {
   }
 
   void put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    testsupport::writeFile(dir_ / name, bytes);
   }
   std::string get(const std::string& name) const {
-    std::ifstream f(dir_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
+    return testsupport::readFile(dir_ / name);
   }
   // The status line of a dump: window row 1 of the report window.
   static std::string statusLine(const formstest::Dump& d, int len) { return cells(d, 2, 2, len); }

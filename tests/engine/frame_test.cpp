@@ -216,8 +216,7 @@ TEST(SimulateCases, WritesTheCasesFilesBeforeTheWait) {
     }
     return 0;
   };
-  std::string cwd = std::filesystem::current_path().string();
-  std::filesystem::current_path(dir.path());
+  const testsupport::ScopedChdir here(dir.path());
   std::FILE* out = std::fopen("console", "wb");
   std::FILE* in = fopencookie(&seen, "r", look);
   engine::EngineHost host{[] { return engine::RunDate{5, 3, 1994}; }, [] { return 100.0; },
@@ -225,7 +224,6 @@ TEST(SimulateCases, WritesTheCasesFilesBeforeTheWait) {
   int code = engine::SimulateCases(host);
   std::fclose(in);
   std::fclose(out);
-  std::filesystem::current_path(cwd);
   EXPECT_EQ(code, 0);
   EXPECT_NE(seen.report.find("LINES WERE CALCULATED"), std::string::npos) << seen.report;
   EXPECT_EQ(seen.lineList, "  1    T" + std::string(66, ' ') + "\r\n   100.000     1.000\r\n");

@@ -33,4 +33,13 @@ plant forms/textconv.cpp '#include "plot/graph.h"' 'includes plot/graph.h of plo
 plant tools/kelb/bandmodel.cpp '#include "forms/sayget.h"' 'includes forms/sayget.h of forms/'
 plant platform/clock.cpp '#include "toolbox/toolbox.h"' 'includes toolbox/toolbox.h of toolbox/'
 plant shell/dataset_fields.cpp '#include "plot/graph.h"' 'includes plot/graph.h of plot/'
+# A folder that the README's Layout section does not name.
+mkdir "$copy/newunit"
+touch "$copy/newunit/CMakeLists.txt"
+if out=$("$check" "$copy"); then
+  echo "not caught: a folder missing from the README's Layout"; failures=$((failures + 1))
+elif ! grep -qF 'does not name newunit/' <<<"$out"; then
+  echo "wrong message for a folder missing from the README's Layout: $out"; failures=$((failures + 1))
+fi
+rm -r "$copy/newunit"
 [ "$failures" -eq 0 ]

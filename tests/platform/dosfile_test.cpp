@@ -305,19 +305,22 @@ TEST_F(DosFileTest, RewriteEmptiesAndWritesDirectly) {
   EXPECT_EQ(listing(), "NEW.PLT PLOT.PLT ");
 }
 
+// The rest of an open file, from its position on, bounded like the whole-file read.
 TEST_F(DosFileTest, ReadRestIsBounded) {
   put("T.DAT", std::string(70000, 'x') + "end");
-  std::string bytes;
-  auto readRest = [&](std::size_t maxBytes) {
+  struct Case { std::int64_t from; std::size_t limit; bool cut; std::size_t size; const char* head; };
+  const Case cases[] = {{0, SIZE_MAX, false, 70003, "xxx"}, {0, 70003, false, 70003, "xxx"},
+                        {0, 70002, true, 70002, "xxx"}, {70000, 3, false, 3, "end"}, {70000, 2, true, 2, "en"}};
+  for (const Case& c : cases) {
     pc::DosFile f;
-    EXPECT_EQ(f.open(path("t.dat"), pc::FileMode::Read), 0);
-    return f.readRest(bytes, maxBytes);
-  };
-  EXPECT_EQ(readRest(SIZE_MAX), 0);
-  EXPECT_EQ(bytes.size(), 70003u);
-  EXPECT_EQ(bytes.substr(70000), "end");
-  EXPECT_EQ(readRest(70003), 0);
-  EXPECT_EQ(readRest(70002), pc::kNotEnoughMemory);
+    ASSERT_EQ(f.open(path("t.dat"), pc::FileMode::Read), 0);
+    ASSERT_EQ(f.seek(c.from), 0);
+    const pc::WholeFile rest = f.readRest(c.limit);
+    EXPECT_EQ(rest.error, 0) << c.limit;
+    EXPECT_EQ(rest.cut, c.cut) << c.limit;
+    EXPECT_EQ(rest.bytes.size(), c.size) << c.limit;
+    EXPECT_EQ(rest.bytes.substr(0, 3), c.head) << c.limit;
+  }
 }
 
 TEST_F(DosFileTest, UpdateSeeksReadsAndWrites) {

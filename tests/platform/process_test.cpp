@@ -4,9 +4,9 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <unistd.h>
+
+#include "support/support.h"
 
 namespace {
 
@@ -14,23 +14,17 @@ namespace fs = std::filesystem;
 
 class ProgramStart : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "process-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   // A file named `name` with `text`, executable when asked.
   std::string file(const std::string& name, const std::string& text, bool executable) {
     fs::path p = dir / name;
-    std::ofstream(p, std::ios::binary) << text;
+    testsupport::writeFile(p, text);
     fs::permissions(p, executable ? fs::perms::owner_all : fs::perms::owner_read);
     return p.string();
   }
   std::string script(const std::string& body) { return file("prog", "#!/bin/sh\n" + body + "\n", true); }
 
-  fs::path dir;
+  testsupport::TempDir temp;
+  const fs::path dir = temp.path();
 };
 
 TEST_F(ProgramStart, FailedStartGivesDosError) {

@@ -129,7 +129,7 @@ Size of the submatrices ?................... (Y/N): Y)"));
   EXPECT_EQ(text(liveScreen(), 50, 5, 66, 6), "w(1):    100.000\nw(2):    130.000");
   EXPECT_EQ(text(liveScreen(), 2, 16, 13, 16), "1     0.000*");
 
-  SKIP_WITHOUT_ENGINE();
+  REQUIRE_ENGINE();
   ASSERT_EQ(datasettest::runEngineOn(dir, "UNTITLED.ORV"), 0) << datasettest::readFile(dir.file("CONSOLE.TXT"));
   const std::string report = datasettest::readFile(dir.file("CASE.LST"));
   EXPECT_NE(report.find("AB SPIN SYSTEM"), std::string::npos) << report;

@@ -19,11 +19,6 @@ namespace {
 using namespace datasettest;
 using shell::Dataset;
 
-std::string orvaProgram() { return std::string(ORVA_BIN_DIR) + "/orva"; }
-
-// The engine is built before this test (a build dependency): without it, the test fails.
-#define REQUIRE_ENGINE() ASSERT_TRUE(std::filesystem::exists(orvaProgram())) << "the engine " << orvaProgram() << " is missing"
-
 // Writes the dataset as CASE.ORV with its ORVA.CON and runs the engine in `dir`, with
 // Enter for every wait between cases. Returns the exit code.
 int runEngine(const ScratchDir& dir, const Dataset& data) {

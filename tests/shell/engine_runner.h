@@ -18,9 +18,11 @@ namespace datasettest {
 
 inline std::string orvaProgram() { return std::string(ORVA_BIN_DIR) + "/orva"; }
 
-#define SKIP_WITHOUT_ENGINE()                               \
-  if (!std::filesystem::exists(datasettest::orvaProgram())) \
-  GTEST_SKIP() << "the engine " << datasettest::orvaProgram() << " is not built yet; this test runs once it is"
+// The engine is built before the tests that run it (a build dependency): without it,
+// such a test fails.
+#define REQUIRE_ENGINE()                                              \
+  ASSERT_TRUE(std::filesystem::exists(datasettest::orvaProgram())) \
+      << "the engine " << datasettest::orvaProgram() << " is missing"
 
 // Writes ORVA.CON naming `datasetName` (a file in `dir`) and CASE.LST, CASE.SCR, CASE.XYP
 // and CASE.FRE, and runs the engine in `dir` with Enter for every wait between cases;

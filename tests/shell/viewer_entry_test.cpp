@@ -133,7 +133,7 @@ TEST_F(ViewerEntry, NoGraphicsScreenGivesAMessageBox) {
 // After the engine the shell opens the viewer on the dataset's spectrum, the stored
 // launch code having been cleared first.
 TEST_F(ViewerEntry, ResumeAfterTheEngineOpensTheViewer) {
-  if (!afterEngineRun()) GTEST_SKIP() << "the engine wrote no spectrum";
+  ASSERT_TRUE(afterEngineRun()) << "the engine wrote no spectrum";
   open("<F9>");
   EXPECT_TRUE(shell::ResumeSpectrumViewer(state, settings, document, frame));
   session_.reset();
@@ -147,7 +147,7 @@ TEST_F(ViewerEntry, ResumeAfterTheEngineOpensTheViewer) {
 // When the viewer cannot open, the shell stays in its menus with the spectrum loaded,
 // and its next start (as the launcher would make it) does not try again.
 TEST_F(ViewerEntry, ResumeGuardWhenTheViewerCannotOpen) {
-  if (!afterEngineRun()) GTEST_SKIP() << "the engine wrote no spectrum";
+  ASSERT_TRUE(afterEngineRun()) << "the engine wrote no spectrum";
   graphtest::useHeadless("unsupported");
   open("<Dump><Enter>");
   EXPECT_TRUE(shell::ResumeSpectrumViewer(state, settings, document, frame));
@@ -168,7 +168,7 @@ TEST_F(ViewerEntry, ResumeGuardWhenTheViewerCannotOpen) {
 // No resume without the engine's run or the Lorentzian plot; a missing spectrum file
 // leaves the viewer shut (the stored start cleared all the same).
 TEST_F(ViewerEntry, ResumeOnlyAfterAnEngineRunWithItsSpectrum) {
-  if (!afterEngineRun()) GTEST_SKIP() << "the engine wrote no spectrum";
+  ASSERT_TRUE(afterEngineRun()) << "the engine wrote no spectrum";
   open("");
   settings.launchCode = shell::kLaunchKelb;
   EXPECT_FALSE(shell::ResumeSpectrumViewer(state, settings, document, frame));

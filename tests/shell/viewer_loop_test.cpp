@@ -75,7 +75,7 @@ class ViewerLoop : public viewerscreen::ViewerScreen {
 // The pictures of the engine's spectrum: the whole of it (high x at the left), zoomed by
 // typed limits, in ppm, with the integral, and with X invert switched off.
 TEST_F(ViewerLoop, PicturesOfTheEngineSpectrum) {
-  SKIP_WITHOUT_ENGINE_SPECTRUM();
+  REQUIRE_ENGINE_SPECTRUM();
   const std::pair<const char*, const char*> cases[] = {
       {"viewer_full", "<F9>"},
       {"viewer_zoom_100_120", "<F1>X100<Enter>120<Enter><F9>"},
@@ -96,7 +96,7 @@ TEST_F(ViewerLoop, PicturesOfTheEngineSpectrum) {
 // F10 turns the page and back, F9 leaves from either page; on page 2 a letter turns to
 // page 1, on page 1 it does nothing; Shift+F2 on page 1 runs page 2's colour editor.
 TEST_F(ViewerLoop, FunctionKeyPages) {
-  SKIP_WITHOUT_ENGINE_SPECTRUM();
+  REQUIRE_ENGINE_SPECTRUM();
   const struct {
     const char* keys;
     int page;
@@ -120,7 +120,7 @@ TEST_F(ViewerLoop, FunctionKeyPages) {
 
 // One script through every command of both pages, each answered.
 TEST_F(ViewerLoop, EveryCommandOfBothPages) {
-  SKIP_WITHOUT_ENGINE_SPECTRUM();
+  REQUIRE_ENGINE_SPECTRUM();
   const Points before = table();
   const long double yLargest = state.dataRange.yLargest;
   const std::string page1 =
@@ -169,7 +169,7 @@ TEST_F(ViewerLoop, EveryCommandOfBothPages) {
 
 // The colour editor steps each colour through 0..15: 14 -> 15 -> 0 -> 1.
 TEST_F(ViewerLoop, ColourEditorStepsAndTheSettingsKeepIt) {
-  SKIP_WITHOUT_ENGINE_SPECTRUM();
+  REQUIRE_ENGINE_SPECTRUM();
   ASSERT_TRUE(show("<F10><F2><F2><F2><F2><F3><F4><F4><F1><F9><F9>"));
   EXPECT_EQ(state.colours.spectrum, 1);
   EXPECT_EQ(state.colours.axes, 3);
@@ -182,7 +182,7 @@ TEST_F(ViewerLoop, ColourEditorStepsAndTheSettingsKeepIt) {
 // Hardcopy: other answers are ignored until Y or N, a function key among them (Shift+F6
 // is no 'Y'); Y sends the screen to the printer port.
 TEST_F(ViewerLoop, HardcopyAsksAndPrints) {
-  SKIP_WITHOUT_ENGINE_SPECTRUM();
+  REQUIRE_ENGINE_SPECTRUM();
   ASSERT_TRUE(show("<F3>x<Shift-F6>n<F9>"));
   EXPECT_EQ(readFile(file("LPT1.PRN")), "");
   // The dump reads a key typed meanwhile (Esc would stop it): the next command waits.
@@ -200,7 +200,7 @@ TEST_F(ViewerLoop, HardcopyAsksAndPrints) {
 
 // The mouse ways without a mouse give the message and wait; the key is the next command.
 TEST_F(ViewerLoop, WithoutMouseTheWaitingKeyIsTheNextCommand) {
-  SKIP_WITHOUT_ENGINE_SPECTRUM();
+  REQUIRE_ENGINE_SPECTRUM();
   const Points before = table();
   for (const char* keys : {"<F4><F9>", "<F1>W<F9>", "<F10><F3>I<F9>", "<F10><F4>I<F9>"}) {
     SCOPED_TRACE(keys);
@@ -215,7 +215,7 @@ TEST_F(ViewerLoop, WithoutMouseTheWaitingKeyIsTheNextCommand) {
 // Zoom W with X invert: a window from the left edge to the middle of the mask selects
 // the upper half of the x range; Esc at the first corner changes nothing.
 TEST_F(ViewerLoop, ZoomWindowByMouseMirrorsX) {
-  SKIP_WITHOUT_ENGINE_SPECTRUM();
+  REQUIRE_ENGINE_SPECTRUM();
   const shell::ViewWindow full = state.viewWindow;
   ASSERT_TRUE(show("<F1>W<Pointer 300,300><Esc><F9>"));
   EXPECT_EQ(state.plotRange.xLow, full.xLow);
@@ -235,7 +235,7 @@ TEST_F(ViewerLoop, ZoomWindowByMouseMirrorsX) {
 
 // X-shift I: the picked point gets the typed x, every x moves by the same amount.
 TEST_F(ViewerLoop, XShiftPickedPointGetsTheTypedValue) {
-  SKIP_WITHOUT_ENGINE_SPECTRUM();
+  REQUIRE_ENGINE_SPECTRUM();
   const Points before = table();
   const shell::ViewWindow w = state.viewWindow;
   // The pick loop reads a key typed meanwhile: the next command waits.
@@ -248,7 +248,7 @@ TEST_F(ViewerLoop, XShiftPickedPointGetsTheTypedValue) {
 // Y-shift I: each press of the left button is one mark however long it is held; the
 // baseline is the marks' mean. Esc instead of the right click changes nothing.
 TEST_F(ViewerLoop, YShiftMarksCountEachPressOnce) {
-  SKIP_WITHOUT_ENGINE_SPECTRUM();
+  REQUIRE_ENGINE_SPECTRUM();
   const Points before = table();
   ASSERT_TRUE(show("<F10><F4>I<Pointer 500,400><Pointer 500,400,L><Wait 80><Pointer 500,400>"
                    "<Pointer 500,500,L><Pointer 500,500><Pointer 500,600,L><Wait 30><Pointer 500,600>"
@@ -269,7 +269,7 @@ TEST_F(ViewerLoop, YShiftMarksCountEachPressOnce) {
 
 // A baseline at the largest y is refused with the message, which waits for the key.
 TEST_F(ViewerLoop, TypedShiftsAndTheirRefusals) {
-  SKIP_WITHOUT_ENGINE_SPECTRUM();
+  REQUIRE_ENGINE_SPECTRUM();
   const Points before = table();
   // The file's 5 decimals typed give the very value the table holds.
   const std::string largest = pc::formatFixed(state.dataRange.yLargest, 0, 5);
@@ -291,7 +291,7 @@ TEST_F(ViewerLoop, TypedShiftsAndTheirRefusals) {
 // Save: an empty answer is ORVANEW.XYP; Esc writes nothing; a name DOS would not take is
 // taken when Linux does, and refused with a message when it holds a pattern character.
 TEST_F(ViewerLoop, SavePromptAnswers) {
-  SKIP_WITHOUT_ENGINE_SPECTRUM();
+  REQUIRE_ENGINE_SPECTRUM();
   ASSERT_TRUE(show("<F10><F5><Enter><F5><Esc><F5>spectrum_one<Enter><F5>a*b<Enter><F9>"));
   EXPECT_TRUE(fs::exists(file("ORVANEW.XYP")));
   EXPECT_TRUE(fs::exists(file("SPECTRUM_ONE.XYP")));
@@ -308,7 +308,7 @@ TEST_F(ViewerLoop, SavePromptAnswers) {
 // left in both; the zoom to 90..120 Hz makes the quartet lopsided, so that a mirror
 // fault shows), and the prompt offering the plot file's whole name the next time.
 TEST_F(ViewerLoop, PlotFileShowsTheCurveWhereTheViewerDrewIt) {
-  SKIP_WITHOUT_ENGINE_SPECTRUM();
+  REQUIRE_ENGINE_SPECTRUM();
   ASSERT_TRUE(show("<F1>X90<Enter>120<Enter><F2>Fab<Enter><F9>"));
   ASSERT_EQ(settings.plotFileName, file("AB.PLT"));
   hp2xxtest::Picture plotted;
@@ -369,7 +369,7 @@ TEST_F(ViewerLoop, PlotFileShowsTheCurveWhereTheViewerDrewIt) {
 
 // The plotter and the LaserJet on the plotter port; a port that is not ready says so.
 TEST_F(ViewerLoop, PlotToThePorts) {
-  SKIP_WITHOUT_ENGINE_SPECTRUM();
+  REQUIRE_ENGINE_SPECTRUM();
   ASSERT_TRUE(show("<F2>P<F2>H<F2>x<F9>"));
   const std::string sent = readFile(file("LPT1.PRN"));
   EXPECT_EQ(sent.substr(0, 6), "IN;DF;");

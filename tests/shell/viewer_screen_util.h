@@ -71,7 +71,7 @@ class ViewerScreen : public formstest::ScreenTest {
     ScreenTest::TearDown();
   }
 
-  // Reads the engine's spectrum as Graphics, Load... would; skips the test without it.
+  // Reads the engine's spectrum as Graphics, Load... would; false without it.
   bool loadEngineSpectrum() {
     const fs::path& xyp = EngineSpectrum();
     if (xyp.empty()) return false;
@@ -119,7 +119,8 @@ class ViewerScreen : public formstest::ScreenTest {
   int menusLeft = 0, menusResumed = 0;
 };
 
-#define SKIP_WITHOUT_ENGINE_SPECTRUM()                  \
-  if (!loadEngineSpectrum()) GTEST_SKIP() << "the engine " << datasettest::orvaProgram() << " wrote no spectrum"
+// The engine is built before the viewer's tests: a spectrum it did not write fails them.
+#define REQUIRE_ENGINE_SPECTRUM() \
+  ASSERT_TRUE(loadEngineSpectrum()) << "the engine " << datasettest::orvaProgram() << " wrote no spectrum"
 
 }  // namespace viewerscreen

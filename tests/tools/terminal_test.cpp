@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "../platform/tempdir.h"
@@ -70,12 +69,10 @@ TEST_F(ToolInTmux, BannerFrameAndStatusRowThenASaneTerminal) {
     for (int i = 0; i < 200 && !std::filesystem::exists(after); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    std::ifstream in(after);
-    std::stringstream mode;
-    mode << in.rdbuf();
-    ASSERT_FALSE(mode.str().empty());
+    const std::string mode = testsupport::readFile(after);
+    ASSERT_FALSE(mode.empty());
     for (const char* off : {"-icanon", "-isig", "-echo ", "-icrnl", "-ixon"})
-      EXPECT_EQ(mode.str().find(off), std::string::npos) << off << "\n" << mode.str();
+      EXPECT_EQ(mode.find(off), std::string::npos) << off << "\n" << mode;
     EXPECT_TRUE(std::filesystem::exists(path(c.output)));
   }
 }
