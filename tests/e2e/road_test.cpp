@@ -37,17 +37,11 @@ class RoadInTmux : public SuiteInTmux {
     type(text);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  // Opens the NMR menu and chooses the item of `letter`.
-  void nmr(const std::string& letter) {
-    keys({"F10", "Right", "Right", "Right", "Right", "Enter"});
-    ASSERT_TRUE(waitFor("Print Report...")) << pane();
-    keys({letter});
-  }
   // KELB or DUNO (`tool` as the dialog names it) from the NMR item `letter`: the line
   // list chosen, `output` typed as the output name, Ctrl-End; the tool runs to its end and
   // a key brings the shell back.
   void lorentzTool(const std::string& letter, const std::string& tool, const std::string& output) {
-    nmr(letter);
+    ASSERT_NO_FATAL_FAILURE(nmrMenu(letter));
     ASSERT_TRUE(waitFor("Select frequency data file for " + tool + ":")) << pane();
     keys({"Enter"});
     ASSERT_TRUE(waitFor("Input data for " + tool + " generator")) << pane();
@@ -96,7 +90,7 @@ TEST_F(RoadInTmux, NewDatasetSimulatedThenKelbDunoAndTheReportEachBackInTheShell
                   "    20.000    10.000     0.300      2000", std::string(78, ' ') + "0", ""}));
 
   // NMR, Simulation on the open dataset: the engine's console, Enter, the shell again.
-  nmr("s");
+  ASSERT_NO_FATAL_FAILURE(nmrMenu("s"));
   ASSERT_TRUE(waitFor("Select dataset for the simulation:")) << pane();
   keys({"Enter"});
   ASSERT_TRUE(waitFor("Press <Enter> to continue")) << pane();
@@ -136,7 +130,7 @@ TEST_F(RoadInTmux, NewDatasetSimulatedThenKelbDunoAndTheReportEachBackInTheShell
   EXPECT_EQ(get("DUNOOUT.XYP").substr(0, 6), "2001\r\n");
 
   // The editor on the report, Esc back to the shell.
-  nmr("v");
+  ASSERT_NO_FATAL_FAILURE(nmrMenu("v"));
   ASSERT_TRUE(waitFor("Select report file to view/edit:")) << pane();
   keys({"Enter"});
   ASSERT_TRUE(waitFor("Report:    " + dir_ + "/UNTITLED.LST")) << pane();

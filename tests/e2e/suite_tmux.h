@@ -47,10 +47,15 @@ class SuiteInTmux : public TempDirTest {
   // F10 opens the bar, Enter the File menu; then `item`'s key ("Enter" for New, "x" for
   // Exit).
   void fileMenu(const std::string& item) {
-    send("F10");
-    ASSERT_TRUE(waitFor("File Functions, Printer Setup, DOS-Shell and Program Information.")) << pane();
-    send("Enter");
-    ASSERT_TRUE(waitFor("Exit      Alt+F4")) << pane();
+    ASSERT_NO_FATAL_FAILURE(
+        openMenu(0, "File Functions, Printer Setup, DOS-Shell and Program Information.", "Exit      Alt+F4"));
+    send(item);
+  }
+  // F10 opens the bar, Right goes on to NMR, Enter opens its menu; then `item`'s key
+  // ("s" for Simulation).
+  void nmrMenu(const std::string& item) {
+    ASSERT_NO_FATAL_FAILURE(
+        openMenu(4, "Show/Print NMR Simulation, Lorentz Spectrum and Report Generation.", "Print Report..."));
     send(item);
   }
 
@@ -70,4 +75,15 @@ class SuiteInTmux : public TempDirTest {
   }
 
   Tmux tmux;
+
+ private:
+  // The bar's title `rights` to the right of File, known by its `hint` on row 25; its
+  // menu open once its `lastItem` shows.
+  void openMenu(int rights, const std::string& hint, const std::string& lastItem) {
+    send("F10");
+    for (int i = 0; i < rights; ++i) send("Right");
+    ASSERT_TRUE(waitFor(hint)) << pane();
+    send("Enter");
+    ASSERT_TRUE(waitFor(lastItem)) << pane();
+  }
 };

@@ -1,8 +1,10 @@
 // The spectrum viewer in the SDL2 window on a virtual X server, as a new user meets it:
-// the shell hands over to the engine, the launcher runs it in the terminal and starts
-// the shell again, which opens the viewer on the new spectrum at once. A screenshot of
-// the window is the headless screen's picture of the same spectrum; the viewer's F9,
-// typed in the window, brings back the menus and the data window.
+// the launcher in a working directory seeded with the example AB.ORV, both logos, File,
+// Open in the kit's file dialog, NMR, Simulation on the open dataset; the launcher runs
+// the engine in the terminal and starts the shell again, which opens the viewer on the
+// new spectrum at once. A screenshot of the window is the headless screen's picture of
+// the same spectrum; the viewer's F9, typed in the window, brings back the menus and the
+// data window.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -12,8 +14,6 @@
 #include <thread>
 #include <vector>
 
-#include "shell/handover.h"
-#include "shell/settings.h"
 #include "suite_tmux.h"
 
 // Last: the X headers define macros that clash with names above.
@@ -96,25 +96,24 @@ TEST_F(SuiteInTmux, AfterTheEngineTheViewerWindowShowsTheHeadlessPictureAndF9Bri
   Display* d = x.display();
   ASSERT_TRUE(d) << "Xvfb did not start on " << x.name();
 
-  // What the shell leaves when it starts the simulation of AB.ORV: ORVA.CON, its settings
-  // with the resume flag and the engine's code, CONTROL.INI with that code.
   std::filesystem::copy_file(testsupport::sourcePath("examples/AB.ORV"), path("AB.ORV"));
-  {
-    testsupport::ScopedChdir in(dir_);
-    shell::ShellSettings settings;
-    shell::SetProgramDefaults(settings, std::string(ORVA_BIN_DIR) + "/");
-    ASSERT_TRUE(shell::PrepareSimulation(settings, "AB.ORV").ok);
-    settings.datasetFileName = "AB.ORV";
-    settings.resumeFlag = 1;
-    ASSERT_TRUE(shell::SaveShellSettings(settings, shell::kLaunchEngine).ok);
-    ASSERT_TRUE(shell::WriteLaunchCodeFile(shell::kLaunchEngine));
-  }
   // The display libraries below SDL (D-Bus, the GL driver) keep allocations to the end,
   // which the sanitizer build's leak check would count as the shell's.
   startSuite("-u WAYLAND_DISPLAY DISPLAY=" + x.name() + " ASAN_OPTIONS=detect_leaks=0");
-  ASSERT_TRUE(waitFor("O R V A - P C")) << pane();
-  send("Space");
-  // The engine in the terminal, waiting for Enter after its case.
+  ASSERT_NO_FATAL_FAILURE(passLogos());
+
+  // File, Open: the dialog lists AB.ORV, Enter opens it.
+  ASSERT_NO_FATAL_FAILURE(fileMenu("o"));
+  ASSERT_TRUE(waitFor("Select ORVA-File to load")) << pane();
+  send("Enter");
+  ASSERT_TRUE(waitFor("Title: AB QUARTET")) << pane();
+
+  // NMR, Simulation: the dialog has the open dataset chosen; the launcher runs the engine
+  // in the terminal, which waits for Enter after its case.
+  ASSERT_NO_FATAL_FAILURE(nmrMenu("s"));
+  ASSERT_TRUE(waitFor("Select dataset for the simulation:")) << pane();
+  EXPECT_NE(pane().find("Name:  AB.ORV"), std::string::npos) << pane();
+  send("Enter");
   ASSERT_TRUE(waitFor("Press <Enter> to continue", 120)) << pane();
   EXPECT_NE(pane().find("Title:  AB QUARTET"), std::string::npos) << pane();
   send("Enter");
@@ -137,13 +136,15 @@ TEST_F(SuiteInTmux, AfterTheEngineTheViewerWindowShowsTheHeadlessPictureAndF9Bri
     ADD_FAILURE() << differing << " pixels differ from the golden, the first at " << first << "; the window is in " << kept;
   }
   // The viewer's start is no longer stored: a restart would show the menus.
-  EXPECT_TRUE(get("ORVA-PC.INI").ends_with("\r\nAB.ORV\r\n 0\r\n")) << get("ORVA-PC.INI");
+  // The dialog's choice is the whole path, which the FileIndicator shows.
+  const std::string indicator = "File:  " + dir_ + "/AB.ORV";
+  EXPECT_TRUE(get("ORVA-PC.INI").ends_with("\r\n" + dir_ + "/AB.ORV\r\n 0\r\n")) << get("ORVA-PC.INI");
 
   XSetInputFocus(d, w, RevertToParent, CurrentTime);
   typeKey(d, w, XK_F9);
   for (int i = 0; i < 300 && mapped(d, w); ++i, nap()) w = findWindow(d, "ORVA-PC");
   EXPECT_FALSE(mapped(d, w));
-  ASSERT_TRUE(waitFor("File:  AB.ORV")) << pane();
+  ASSERT_TRUE(waitFor(indicator)) << pane();
   const std::string screen = pane();
   std::vector<std::string> rows;
   for (std::size_t at = 0; at < screen.size();) {
@@ -162,7 +163,9 @@ TEST_F(SuiteInTmux, AfterTheEngineTheViewerWindowShowsTheHeadlessPictureAndF9Bri
   EXPECT_EQ(rows[2].substr(0, 26), "\u2554\u2550 MAIN PARAMETERS \u2550") << screen;
   EXPECT_EQ(rows[7], "\u2551 Title: AB QUARTET" + std::string(60, ' ') + "\u2551") << screen;
   EXPECT_EQ(rows[23], desktop) << screen;
-  EXPECT_EQ(rows[24], "  Press Alt or F10 for Menu." + std::string(38, ' ') + "File:  AB.ORV") << screen;
+  // The FileIndicator ends one column short of the row's end.
+  const std::string hint = "  Press Alt or F10 for Menu.";
+  EXPECT_EQ(rows[24], hint + std::string(79 - hint.size() - indicator.size(), ' ') + indicator) << screen;
 
   // Alt+F4 ends the suite.
   send("M-F4");
