@@ -30,7 +30,7 @@ void writeLogo(toolbox::Window& logo) {
 
 void showLogo(Shell& shell) {
   shell.LogoWindow = toolbox::Window(
-      toolbox::WindowSpec{7, 8, 67, 11, true, toolbox::FrameStyle::Single, kLogoAttr, kLogoAttr, ""});
+      toolbox::WindowLayout{7, 8, 67, 11, true, toolbox::FrameStyle::Single, kLogoAttr, kLogoAttr, ""});
   shell.LogoWindow.Activate();
   writeLogo(shell.LogoWindow);
 }

@@ -37,7 +37,7 @@ int RunBox(std::string_view text, const Look& look, const std::vector<std::strin
 
   const CursorKeeper cursor;
   TextCursorOff();
-  Window box(WindowSpec{corner.col, corner.row, width, height, look.shadow, look.boxFrame, look.box, look.box, ""});
+  Window box(WindowLayout{corner.col, corner.row, width, height, look.shadow, look.boxFrame, look.box, look.box, ""});
   box.Activate();
   for (std::size_t i = 0; i < lines.size(); ++i) box.Text(2, int(i) + 1, lines[i]);
   // On the box's last interior row.

@@ -33,7 +33,7 @@ void ShowHelpIndex(Kit& kit) {
 
   const CursorKeeper cursor;
   TextCursorOff();
-  Window window(WindowSpec{kLeft, kTop, kWidth, kHeight, look.shadow, look.boxFrame, look.box, look.box,
+  Window window(WindowLayout{kLeft, kTop, kWidth, kHeight, look.shadow, look.boxFrame, look.box, look.box,
                            " Index of help information "});
   window.Activate();
   const std::string hint(kHint);

@@ -63,7 +63,7 @@ void RunHelpWindow(Kit& kit, const HelpTopic& topic) {
   const Look& look = kit.look();
   const CursorKeeper cursor;
   TextCursorOff();
-  Window window(WindowSpec{kLeft, kTop, kWidth, kHeight, look.shadow, look.boxFrame, look.box, look.box, ""});
+  Window window(WindowLayout{kLeft, kTop, kWidth, kHeight, look.shadow, look.boxFrame, look.box, look.box, ""});
   window.Activate();
   for (const ClickTarget& t : kTargets) WriteText(t.left, kTargetRow, t.label, look.field);
   std::size_t page = 0;
@@ -114,7 +114,7 @@ void ShowHelpTopic(Kit& kit, const std::string& key) {
   {
     const int width = int(std::string_view(kSearching).size()) + 4;
     const CellPos at = CentredCorner(width, 3);
-    Window searching(WindowSpec{at.col, at.row, width, 3, look.shadow, look.boxFrame, look.box, look.box, ""});
+    Window searching(WindowLayout{at.col, at.row, width, 3, look.shadow, look.boxFrame, look.box, look.box, ""});
     searching.Activate();
     searching.Text(2, 1, kSearching);
     read = ReadHelpTopic(files.database, key, topic);

@@ -48,7 +48,7 @@ struct OpenMenus {
   void open() {
     close();
     place = PlacePullDown(s.menus, std::size_t(menu));
-    window = Window(WindowSpec{place.col, place.row, place.width, place.height, s.look.shadow, s.look.menuFrame,
+    window = Window(WindowLayout{place.col, place.row, place.width, place.height, s.look.shadow, s.look.menuFrame,
                                s.look.menu, s.look.menu, ""});
     window.Activate();
     pullDown = true;

@@ -6,7 +6,7 @@
 // Its state lives in objects the caller owns: a MenuBar (its menus, look and help hook),
 // a Window (the cells it covers), the boxes' loops. Including this header brings all of it:
 //   toolbox/menu.h    MenuBar, MenuRecord, Event and the event reader
-//   toolbox/window.h  Window, WindowSpec, KitError, CentredCorner
+//   toolbox/window.h  Window, WindowLayout, KitError, CentredCorner
 //   toolbox/box.h     MessageBox, YesNoBox
 //   toolbox/screen.h  Look (colours, shadow, frames), clipped text and fills, the status
 //                     row, text and mouse cursor on and off, mouse cursor masks, UpperCase

@@ -8,9 +8,9 @@
 
 namespace toolbox {
 
-Window::Window(WindowSpec spec) : spec_(std::move(spec)), exists_(true) {
-  spec_.width = std::max(spec_.width, 3);
-  spec_.height = std::max(spec_.height, 3);
+Window::Window(WindowLayout layout) : layout_(std::move(layout)), exists_(true) {
+  layout_.width = std::max(layout_.width, 3);
+  layout_.height = std::max(layout_.height, 3);
 }
 
 Window::~Window() {
@@ -18,7 +18,7 @@ Window::~Window() {
 }
 
 Window::Window(Window&& other) noexcept
-    : spec_(std::move(other.spec_)),
+    : layout_(std::move(other.layout_)),
       exists_(std::exchange(other.exists_, false)),
       shown_(std::exchange(other.shown_, false)),
       drawn_(other.drawn_),
@@ -29,7 +29,7 @@ Window::Window(Window&& other) noexcept
 Window& Window::operator=(Window&& other) noexcept {
   if (this != &other) {
     if (shown_) pc::screen().restoreRect(beneath_);
-    spec_ = std::move(other.spec_);
+    layout_ = std::move(other.layout_);
     exists_ = std::exchange(other.exists_, false);
     shown_ = std::exchange(other.shown_, false);
     drawn_ = other.drawn_;
@@ -46,11 +46,11 @@ bool Window::check() {
 }
 
 pc::CellRect Window::saveArea() const {
-  return pc::screen().saveRect(spec_.col, spec_.row, spec_.col + spec_.width - 1, spec_.row + spec_.height - 1);
+  return pc::screen().saveRect(layout_.col, layout_.row, layout_.col + layout_.width - 1, layout_.row + layout_.height - 1);
 }
 
 void Window::drawFace() {
-  const WindowSpec& w = spec_;
+  const WindowLayout& w = layout_;
   FillArea(w.col + 1, w.row + 1, w.width - 2, w.height - 2, ' ', w.textAttr);
   DrawFrame(w.col, w.row, w.width, w.height, w.frame, w.frameAttr);
   if (!w.title.empty()) {
@@ -71,7 +71,7 @@ void Window::keepFace() {
 
 void Window::Activate() {
   if (!check() || shown_) return;
-  const WindowSpec& w = spec_;
+  const WindowLayout& w = layout_;
   keepFace();
   beneath_ = w.shadow ? ShadowArea(w.col, w.row, w.width, w.height) : saveArea();
   pc::screen().restoreRect(face_);
@@ -89,7 +89,7 @@ void Window::Hide() {
 void Window::Remove() {
   if (!check()) return;
   if (shown_) pc::screen().restoreRect(beneath_);
-  spec_ = WindowSpec();
+  layout_ = WindowLayout();
   exists_ = shown_ = drawn_ = false;
   beneath_ = face_ = pc::CellRect();
 }
@@ -117,7 +117,7 @@ void Window::putText(int col, int row, std::string_view text, std::uint8_t attr)
   }
 }
 
-void Window::Text(int col, int row, std::string_view text) { Text(col, row, text, spec_.textAttr); }
+void Window::Text(int col, int row, std::string_view text) { Text(col, row, text, layout_.textAttr); }
 
 void Window::Text(int col, int row, std::string_view text, std::uint8_t attr) {
   if (!check()) return;
@@ -127,7 +127,7 @@ void Window::Text(int col, int row, std::string_view text, std::uint8_t attr) {
 void Window::Clear() {
   if (!check()) return;
   const std::string blank(std::size_t(interiorWidth()), ' ');
-  for (int row = 1; row <= interiorHeight(); ++row) putText(1, row, blank, spec_.textAttr);
+  for (int row = 1; row <= interiorHeight(); ++row) putText(1, row, blank, layout_.textAttr);
 }
 
 CellPos CentredCorner(int width, int height) {

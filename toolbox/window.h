@@ -39,7 +39,7 @@ enum class KitError {
 };
 
 // What a window is made of.
-struct WindowSpec {
+struct WindowLayout {
   int col = 1, row = 1;          // top-left corner of the frame
   int width = 3, height = 3;     // with the frame; at least 3 x 3
   bool shadow = true;            // the kit's shadow beside and below it
@@ -54,7 +54,7 @@ class Window {
   // No window: every call sets error() to NoWindow.
   Window() = default;
   // Creates the window; nothing is drawn yet. A width or height below 3 is taken as 3.
-  explicit Window(WindowSpec spec);
+  explicit Window(WindowLayout layout);
   ~Window();
   Window(Window&& other) noexcept;
   Window& operator=(Window&& other) noexcept;
@@ -81,12 +81,12 @@ class Window {
   bool exists() const { return exists_; }
   bool shown() const { return shown_; }
   KitError error() const { return error_; }
-  const WindowSpec& spec() const { return spec_; }
+  const WindowLayout& layout() const { return layout_; }
   // The interior in screen coordinates, for forms and grids placed inside the window.
-  int interiorLeft() const { return spec_.col + 1; }
-  int interiorTop() const { return spec_.row + 1; }
-  int interiorWidth() const { return spec_.width - 2; }
-  int interiorHeight() const { return spec_.height - 2; }
+  int interiorLeft() const { return layout_.col + 1; }
+  int interiorTop() const { return layout_.row + 1; }
+  int interiorWidth() const { return layout_.width - 2; }
+  int interiorHeight() const { return layout_.height - 2; }
 
  private:
   bool check();
@@ -94,7 +94,7 @@ class Window {
   void drawFace();
   void keepFace();
   void putText(int col, int row, std::string_view text, std::uint8_t attr);
-  WindowSpec spec_;
+  WindowLayout layout_;
   bool exists_ = false;
   bool shown_ = false;
   bool drawn_ = false;      // face_ holds the window's cells

@@ -136,7 +136,7 @@ TEST_F(ViewerLoop, EveryCommandOfBothPages) {
       "<F2><F2><F9>"                                   // the spectrum colour + 1
       "<F3>M5<Enter>"                                  // x + 5
       "<F4>M0<Enter>"                                  // baseline 0: y / largest y
-      "<F5>spec<Enter>"                                // save
+      "<F5>saved<Enter>"                               // save
       "<F6>"                                           // X invert off
       "<F10><F9>";
   ASSERT_TRUE(show(page1 + page2));
@@ -159,7 +159,7 @@ TEST_F(ViewerLoop, EveryCommandOfBothPages) {
   EXPECT_EQ(readFile(file("LPT1.PRN")), "");
   // The saved file reads back to the table.
   const Points shown = table();
-  ASSERT_TRUE(shell::ReadXyFile(file("SPEC.XYP"), state).ok);
+  ASSERT_TRUE(shell::ReadXyFile(file("SAVED.XYP"), state).ok);
   ASSERT_EQ(table().size(), shown.size());
   for (std::size_t i = 0; i < shown.size(); ++i) {
     EXPECT_NEAR(table()[i].first, shown[i].first, 1e-5);

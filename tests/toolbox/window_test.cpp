@@ -14,13 +14,13 @@ namespace {
 using namespace kittest;
 using toolbox::FrameStyle;
 using toolbox::Window;
-using toolbox::WindowSpec;
+using toolbox::WindowLayout;
 
 // 'w' the window (black on cyan), 't' its text in yellow on cyan, 's' shadow, 'F' the
 // form's SAY colour, 'G' its GET colour, 'b' the desktop.
 const Legend kLegend = {{0x30, 'w'}, {0x3E, 't'}, {0x08, 's'}, {0x1F, 'F'}, {0x70, 'G'}, {0x71, 'b'}, {0x07, '.'}};
 
-const WindowSpec kInfo{10, 4, 24, 5, true, FrameStyle::Single, 0x30, 0x30, " Info "};
+const WindowLayout kInfo{10, 4, 24, 5, true, FrameStyle::Single, 0x30, 0x30, " Info "};
 
 // A SayGet form on the desktop: SAY texts and GETs in their own colours.
 void drawForm() {
@@ -127,7 +127,7 @@ TEST_F(WindowTest, EverythingStaysInsideTheInteriorAndTheScreen) {
   drawDesktop();
   const Cells desktop = liveCells();
   // Past the right edge and the bottom: clipped, nothing wraps into other rows.
-  Window w(WindowSpec{70, 22, 20, 6, true, FrameStyle::Double, 0x30, 0x30, ""});
+  Window w(WindowLayout{70, 22, 20, 6, true, FrameStyle::Double, 0x30, 0x30, ""});
   w.Activate();
   w.Text(1, 1, "0123456789ABCDEFGHIJ");
   w.Text(-3, 2, "....xy");
@@ -149,8 +149,8 @@ TEST_F(WindowTest, EverythingStaysInsideTheInteriorAndTheScreen) {
 
   const Window none;
   EXPECT_FALSE(none.exists());
-  Window tiny(WindowSpec{1, 1, 1, 1, false, FrameStyle::Single, 0x30, 0x30, ""});
-  EXPECT_EQ(tiny.spec().width, 3);
+  Window tiny(WindowLayout{1, 1, 1, 1, false, FrameStyle::Single, 0x30, 0x30, ""});
+  EXPECT_EQ(tiny.layout().width, 3);
   EXPECT_EQ(tiny.interiorWidth(), 1);
 }
 
