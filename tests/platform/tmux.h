@@ -13,7 +13,9 @@
 
 class Tmux {
  public:
-  Tmux() : socket_("orva-test-" + std::to_string(getpid())) {}
+  // A socket of each server's own: a server that is still going away after kill-server
+  // must not take the next one's sessions.
+  Tmux() : socket_("orva-test-" + std::to_string(getpid()) + "-" + std::to_string(next_++)) {}
   ~Tmux() { run({"kill-server"}); }
 
   // Runs tmux with `args`; its standard output.
@@ -33,8 +35,9 @@ class Tmux {
   // The text of the session's pane (the tests name their session "demo").
   std::string pane() { return run({"capture-pane", "-p", "-t", "demo"}); }
 
-  // Polls the pane until it shows `text` (at most about `seconds`).
-  bool waitFor(const std::string& text, int seconds = 10) {
+  // Polls the pane until it shows `text` (at most about `seconds`; the machine may be
+  // busy with other tests, so the time is generous).
+  bool waitFor(const std::string& text, int seconds = 30) {
     for (int i = 0; i < seconds * 20; ++i) {
       if (pane().find(text) != std::string::npos) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -43,6 +46,7 @@ class Tmux {
   }
 
  private:
+  static inline int next_ = 0;
   std::string socket_;
 };
 
