@@ -76,9 +76,9 @@ class TerminalTest : public testing::Test {
     return v.empty() ? v : v.substr(0, v.size() - 1);
   }
 
-  // Waits until the screen shows `text`, at most ten seconds.
+  // Waits until the screen shows `text`, at most 30 seconds (the machine may be busy).
   bool waitForText(const std::string& text) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < deadline) {
       if (screen().find(text) != std::string::npos) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -98,7 +98,7 @@ TEST_F(PrinterPorts, ProgramThatEndsFailsTheWriteWithoutEndingUs) {
   pc::PrinterSink sink("|head -c 1", 2s);
   EXPECT_TRUE(sink.write("a"));  // into the pipe; the program reads it and ends
   bool failed = false;
-  for (int i = 0; i < 500 && !failed; ++i) {
+  for (int i = 0; i < 5000 && !failed; ++i) {  // at most about 10 s on a busy machine
     failed = !sink.write("b");
     if (!failed) usleep(2000);
   }

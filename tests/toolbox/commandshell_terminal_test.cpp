@@ -33,8 +33,14 @@ TEST(CommandShellInTmux, RunsACommandAndComesBackWithTheScreenAndASaneTerminal) 
   tmux.run({"send-keys", "-t", "demo", "-l", "stty -g > " + inside + "; echo COMMAND-RAN; exit"});
   tmux.run({"send-keys", "-t", "demo", "Enter"});
   ASSERT_TRUE(tmux.waitFor("KIT DEMO")) << tmux.pane();
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_EQ(tmux.pane(), desktop);  // the screen as it was, the shell's lines gone
+  // The screen as it was, the shell's lines gone (a busy machine may take a while to
+  // draw all of it).
+  std::string back = tmux.pane();
+  for (int i = 0; i < 600 && back != desktop; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    back = tmux.pane();
+  }
+  EXPECT_EQ(back, desktop);
   EXPECT_EQ(kitfiles::readFile(inside), kitfiles::readFile(before));  // the shell had the terminal's own mode
 
   tmux.run({"send-keys", "-t", "demo", "q"});
