@@ -16,10 +16,6 @@ std::string LineJobProblem(const LineTable& table, const LorentzJob& job, int st
   return {};
 }
 
-std::string TooManyLinesText(std::size_t capacity) {
-  return "More than " + std::to_string(capacity) + " lines in the window, nothing saved, press any key...";
-}
-
 pc::Real48 Stored(long double value) {
   if (!pc::fitsReal48(value)) throw RangeExceeded{};
   return value;
@@ -30,9 +26,15 @@ void RefuseJob(ToolScreen& ts, std::string_view text) {
   CommonEnd(ts);
 }
 
-void RefuseOverwritingTheLineList(ToolScreen& ts, const LorentzJob& job) {
+LineTable ReadJobLines(ToolScreen& ts, const LorentzJob& job, std::size_t capacity) {
   if (pc::sameFile(job.outputPath, job.lineListPath))
     RefuseJob(ts, "The output file is the line list itself, nothing saved, press any key...");
+  LineTable table;
+  table.capacity = capacity;
+  ReadLineList(ts, job.lineListPath, job.lineWindow(), table);
+  if (table.overflowed())
+    RefuseJob(ts, "More than " + std::to_string(capacity) + " lines in the window, nothing saved, press any key...");
+  return table;
 }
 
 }  // namespace tools

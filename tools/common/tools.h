@@ -288,15 +288,15 @@ std::int16_t ReadInt16(pc::TextReader& ini);
 // What stops a job before anything is computed: no line in the table, fewer than one
 // data step, a plot window of width 0, a line of width 0. Empty when the job can run.
 std::string LineJobProblem(const LineTable& table, const LorentzJob& job, int steps);
-// More lines in the window than the table holds.
-std::string TooManyLinesText(std::size_t capacity);
 // The spectrum's largest value is 0 or less, so that it cannot be scaled to 1.
 inline constexpr std::string_view kNoMaximumText =
     "The spectrum has no maximum above 0, nothing saved, press any key...";
 // The check message of a refused job and the common end: nothing is written.
 [[noreturn]] void RefuseJob(ToolScreen& ts, std::string_view text);
-// Refuses a job whose output file is its own line list, before anything is written.
-void RefuseOverwritingTheLineList(ToolScreen& ts, const LorentzJob& job);
+// The job's line list read into a table of `capacity` rows (ReadLineList with the job's
+// line window). Refuses the job, before anything is written, when its output file is the
+// line list itself or more lines fall into the window than the table holds.
+LineTable ReadJobLines(ToolScreen& ts, const LorentzJob& job, std::size_t capacity);
 
 // ---- Values a job computes ----
 

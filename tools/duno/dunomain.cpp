@@ -58,12 +58,8 @@ void DunoMain(tools::ToolScreen& ts) {
   NormalLorentzParameters p;
   ReadParameters(ini, p);
   ini.close();
-  tools::RefuseOverwritingTheLineList(ts, p.job);
 
-  tools::LineTable table;
-  table.capacity = tools::kDunoLineRows;
-  tools::ReadLineList(ts, p.job.lineListPath, p.job.lineWindow(), table);
-  if (table.overflowed()) tools::RefuseJob(ts, tools::TooManyLinesText(table.capacity));
+  tools::LineTable table = tools::ReadJobLines(ts, p.job, tools::kDunoLineRows);
   if (p.job.lineSpecific == 'Y') tools::EditLineWidths(ts, table, tools::kDunoLineHeaders);
 
   ShowParameterBox(ts, p, table);

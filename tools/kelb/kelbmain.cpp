@@ -162,12 +162,8 @@ void KelbMain(tools::ToolScreen& ts) {
   BandspecificLorentzParameters p;
   ReadParameters(ini, p);
   ini.close();
-  tools::RefuseOverwritingTheLineList(ts, p.job);
 
-  tools::LineTable table;
-  table.capacity = tools::kKelbLineRows;
-  tools::ReadLineList(ts, p.job.lineListPath, p.job.lineWindow(), table);
-  if (table.overflowed()) tools::RefuseJob(ts, tools::TooManyLinesText(table.capacity));
+  tools::LineTable table = tools::ReadJobLines(ts, p.job, tools::kKelbLineRows);
   try {
     RunBandJob(ts, p, table);
   } catch (const tools::RangeExceeded&) {
