@@ -3,8 +3,6 @@
 // lists, DUNO and KELB turn a line list into spectra, and RAVO subtracts those from the
 // engine's own spectrum. Every program runs built, under the headless backend, with
 // standard input closed; the parameter files are laid out as the shell writes them.
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -99,15 +97,7 @@ class ChainTest : public TempDirTest {
     std::string control;
     for (const char* ext : {".ORV", ".LST", ".SCR", ".XYP", ".FRE"}) control += "'" + base + ext + "'\r\n";
     put("ORVA.CON", control);
-    // The engine's console goes to a file, not into the test's output.
-    std::fflush(stdout);
-    const int saved = dup(1);
-    const int console = ::open(path(".console.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(console, 1);
-    const toolstest::ToolRun run = toolstest::runTool("orva", dir_, "");
-    dup2(saved, 1);
-    ::close(console);
-    ::close(saved);
+    const toolstest::ToolRun run = toolstest::runEngine(dir_);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
   }
 

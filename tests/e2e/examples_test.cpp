@@ -2,12 +2,9 @@
 // datasets, in one directory as a new user would: the engine on AB.ORV (ORVA.CON) and on
 // ABX.ORV, then KELB, DUNO, RAVO (on the engine's and DUNO's spectra), JOVK (on AB.EXP),
 // ZOLT and the report editor. Every program runs built, under the headless backend.
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -29,14 +26,7 @@ class ExamplesTest : public TempDirTest {
 
   // The engine with the ORVA.CON in the directory; its console goes to a file.
   void simulate() {
-    std::fflush(stdout);
-    const int saved = dup(1);
-    const int console = ::open(path(".console.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(console, 1);
-    const toolstest::ToolRun run = toolstest::runTool("orva", dir_, "");
-    dup2(saved, 1);
-    ::close(console);
-    ::close(saved);
+    const toolstest::ToolRun run = toolstest::runEngine(dir_);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
   }
 

@@ -1,5 +1,9 @@
 #include "run_support.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -81,6 +85,18 @@ ToolRun runTool(const std::string& program, const std::string& dir, const std::s
   run.dumps = parseDumps(readFile(dump));
   std::filesystem::remove(dump);
   std::filesystem::remove(errPath);
+  return run;
+}
+
+ToolRun runEngine(const std::string& dir) {
+  std::fflush(stdout);
+  const int saved = dup(1);
+  const int console = ::open((dir + "/.console.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(console, 1);
+  ToolRun run = runTool("orva", dir, "");
+  dup2(saved, 1);
+  ::close(console);
+  ::close(saved);
   return run;
 }
 

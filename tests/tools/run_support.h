@@ -36,6 +36,10 @@ struct ToolRun {
 // Runs build/bin/<program> in `dir` with the key script `keys`.
 ToolRun runTool(const std::string& program, const std::string& dir, const std::string& keys);
 
+// Runs the engine orva in `dir` like runTool, its console (standard output) written to
+// `dir`/.console.txt instead of into the test's output.
+ToolRun runEngine(const std::string& dir);
+
 // Joins lines with CR LF, a line end after the last one.
 std::string crlf(const std::vector<std::string>& lines);
 
