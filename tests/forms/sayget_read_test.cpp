@@ -669,9 +669,9 @@ TEST_F(ReadTest, StoreLimitsWholeNumbersToTheirTypes) {
   EXPECT_EQ(word, 0);
   forms::SayGetStore(get(SayGetType::LongInt, &longint), " -123456789");
   EXPECT_EQ(longint, -123456789);
-  for (auto [text, value] : std::vector<std::pair<const char*, bool>>{{"n", false}, {"Y", true}, {" ", false}, {"t", true}, {"?", true}}) {
-    forms::SayGetStore(get(SayGetType::Boolean, &flag), text);
-    EXPECT_EQ(flag, value) << text;
+  for (auto [typed, value] : std::vector<std::pair<const char*, bool>>{{"n", false}, {"Y", true}, {" ", false}, {"t", true}, {"?", true}}) {
+    forms::SayGetStore(get(SayGetType::Boolean, &flag), typed);
+    EXPECT_EQ(flag, value) << typed;
   }
   forms::SayGetStore(get(SayGetType::String, SayGetString{&text}, 1), "  ab  ");
   EXPECT_EQ(text, "ab");

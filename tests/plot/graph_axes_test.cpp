@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/near.h"
 #include "plot/graph_internal.h"
 #include "tests/plot/graph_fixture.h"
 
@@ -31,8 +32,8 @@ TEST(TickStep, StepsInExtendedPrecision) {
   };
   for (const Case& c : cases) {
     const plot::TickSteps t = plot::TickStep(c.n, c.a, c.b);
-    EXPECT_NEAR(t.step, c.step, 1e-12L * c.step) << c.a << ".." << c.b;
-    EXPECT_NEAR(t.first, c.first, 1e-12L * c.step) << c.a << ".." << c.b;
+    EXPECT_REAL_NEAR(t.step, c.step, 1e-12L * c.step) << c.a << ".." << c.b;
+    EXPECT_REAL_NEAR(t.first, c.first, 1e-12L * c.step) << c.a << ".." << c.b;
     EXPECT_EQ(t.minor, c.minor) << c.a << ".." << c.b;
   }
   // The middle tick of -1..1 is a positive residue, labelled without a sign.

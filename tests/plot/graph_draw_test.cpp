@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/near.h"
 #include "platform/mouse.h"
 #include "plot/graph_internal.h"
 #include "tests/plot/graph_fixture.h"
@@ -49,7 +50,7 @@ TEST_F(Mask2, CrossIsClampedToTheRanges) {
   plot::CPSETCROSS(9999 + 10, 3500);
   EXPECT_EQ(static_cast<long double>(graphState().CurrentX), 9999);
   EXPECT_EQ(static_cast<long double>(graphState().CurrentY), 3500);
-  const int right = 76 + plot::PageToMaskPixel(9999, 0, false).x;
+  const std::int64_t right = 76 + plot::PageToMaskPixel(9999, 0, false).x;
   EXPECT_EQ(px(right - 14, 227), 7);
   EXPECT_EQ(px(right - 15, 227), 0);
   // Beyond the mask's right edge the cross is clipped.
@@ -198,8 +199,8 @@ TEST_F(Mask2, MouseIsHeldOnTheMask) {
   // Moved: page (5000, 3499) is that far into the mask's extent.
   pc::setMouseState(500, 350, 0);
   plot::CPMOUSE(buttons, x, y, false, false);
-  EXPECT_NEAR(static_cast<long double>(x), 9999.0L * (5000 - 1200) / 8600, 1e-6);
-  EXPECT_NEAR(static_cast<long double>(y), 6999.0L * (3499 - 650) / 6050, 1e-6);
+  EXPECT_REAL_NEAR(static_cast<long double>(x), 9999.0L * (5000 - 1200) / 8600, 1e-6);
+  EXPECT_REAL_NEAR(static_cast<long double>(y), 6999.0L * (3499 - 650) / 6050, 1e-6);
 }
 
 // The rubber band waits for the buttons to be released, follows the mouse and ends at a
@@ -220,8 +221,8 @@ TEST_F(Mask2, BoxFollowsTheMouseUntilAPress) {
   plot::CPBOX(3000, 3000, x, y);
   EXPECT_TRUE(script.empty());
   // The mouse at page (3500, 4499).
-  EXPECT_NEAR(static_cast<long double>(x), 9999.0L * (3500 - 1200) / 8600, 1e-6);
-  EXPECT_NEAR(static_cast<long double>(y), 6999.0L * (4499 - 650) / 6050, 1e-6);
+  EXPECT_REAL_NEAR(static_cast<long double>(x), 9999.0L * (3500 - 1200) / 8600, 1e-6);
+  EXPECT_REAL_NEAR(static_cast<long double>(y), 6999.0L * (4499 - 650) / 6050, 1e-6);
   const pc::PixelPoint a = plot::PageToMaskPixel(3000, 3000, false);
   const plot::PagePoint corner = plot::WorldToPage(x, y);
   const pc::PixelPoint b = plot::PageToMaskPixel(corner.x, corner.y, false);

@@ -36,25 +36,29 @@ using testsupport::readFile;
 
 // The colour indices of an 8-bit indexed PNG, row after row; empty when it cannot be read.
 inline std::vector<std::uint8_t> readPngIndices(const fs::path& path, int& width, int& height) {
+  // The file and libpng's structures close with this frame, also after libpng's longjmp.
+  struct Reader {
+    std::FILE* file = nullptr;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    ~Reader() {
+      if (png) png_destroy_read_struct(&png, &info, nullptr);
+      if (file) std::fclose(file);
+    }
+  } r;
+  r.file = std::fopen(path.c_str(), "rb");
+  if (!r.file) return {};
+  r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  r.info = png_create_info_struct(r.png);
   std::vector<std::uint8_t> pixels;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return pixels;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return {};
-  }
-  png_init_io(png, f);
-  png_read_info(png, info);
-  width = static_cast<int>(png_get_image_width(png, info));
-  height = static_cast<int>(png_get_image_height(png, info));
+  if (setjmp(png_jmpbuf(r.png))) return {};
+  png_init_io(r.png, r.file);
+  png_read_info(r.png, r.info);
+  width = static_cast<int>(png_get_image_width(r.png, r.info));
+  height = static_cast<int>(png_get_image_height(r.png, r.info));
   pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y)
-    png_read_row(png, pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
+    png_read_row(r.png, pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), nullptr);
   return pixels;
 }
 

@@ -50,7 +50,7 @@ TEST_F(HpglFile, PaperLimitsAndRotationByDeviceClass) {
 TEST_F(HpglFile, ModesWithoutAChannelSendNothing) {
   setenv("ORVA_LPT1", (dir_ / "lpt1").c_str(), 1);
   setenv("ORVA_LPT2", (dir_ / "lpt2").c_str(), 1);
-  for (std::uint8_t mode : {0, 1, 4}) {
+  for (std::uint8_t mode : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{4}}) {
     w.HpglOutputMode = mode;
     BEGINPLOT(w);
     EXPECT_FALSE(w.error.flag);

@@ -1,3 +1,4 @@
+#include "tests/support/near.h"
 #include "shell/handover.h"
 
 #include "dataset_test_util.h"
@@ -85,9 +86,9 @@ TEST_F(HandoverTest, KelbParametersLaidOutAndReadByKelb) {
   EXPECT_EQ(k.job.plotLo, -12.5L);
   EXPECT_EQ(k.job.plotHi, 250.0L);
   EXPECT_EQ(k.job.lineLo, -10.0L);
-  EXPECT_NEAR(k.job.lineHi, 12345.678L, 1e-6);
-  EXPECT_NEAR(k.job.minInt, 0.001L, 1e-9);
-  EXPECT_NEAR(k.job.width, 0.3L, 1e-9);
+  EXPECT_REAL_NEAR(k.job.lineHi, 12345.678L, 1e-6);
+  EXPECT_REAL_NEAR(k.job.minInt, 0.001L, 1e-9);
+  EXPECT_REAL_NEAR(k.job.width, 0.3L, 1e-9);
   EXPECT_EQ(k.steps, 2000);
   EXPECT_EQ(k.factor, 30);
   EXPECT_EQ(k.nLines, 7);

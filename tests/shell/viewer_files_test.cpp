@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/near.h"
 #include "tests/shell/dataset_test_util.h"
 #include "tests/shell/viewer_test_util.h"
 
@@ -33,7 +34,7 @@ TEST_F(ViewerFiles, ReadsPointsTitleAndRanges) {
   EXPECT_FALSE(state.integralShown);
   EXPECT_EQ(state.dataRange.xSmallest, 100);
   EXPECT_EQ(state.dataRange.yLargest, 1);
-  EXPECT_NEAR(state.viewWindow.yLow, -0.1, 1e-9);
+  EXPECT_REAL_NEAR(state.viewWindow.yLow, -0.1, 1e-9);
   EXPECT_EQ(state.plotRange.yLow, 0);
 }
 
@@ -52,10 +53,10 @@ TEST_F(ViewerFiles, ExtremeValuesKeepTheWindowInsideTheRange) {
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_EQ(state.pointCount, 2);
   EXPECT_EQ(state.viewWindow.yLow, -pc::kReal48Max);
-  EXPECT_NEAR(state.viewWindow.yHigh, 1.7e38L, 1e27L);
+  EXPECT_REAL_NEAR(state.viewWindow.yHigh, 1.7e38L, 1e27L);
   EXPECT_TRUE(shell::ZoomYAxis(state, 1.7e38L, -1.7e38L));
   EXPECT_EQ(state.viewWindow.yLow, -pc::kReal48Max);
-  EXPECT_NEAR(state.plotRange.yLow, -1.7e38L, 1e27L);
+  EXPECT_REAL_NEAR(state.plotRange.yLow, -1.7e38L, 1e27L);
 }
 
 TEST_F(ViewerFiles, HeaderWithoutPointsKeepsTheRanges) {
@@ -103,7 +104,7 @@ TEST_F(ViewerFiles, SaveWritesTheLayoutAndReadsBack) {
   state.pointCount = 0;
   ASSERT_TRUE(shell::ReadXyFile(path, state).ok);
   EXPECT_EQ(state.pointCount, 2);
-  EXPECT_NEAR(shell::XyX(1), 100.12346, 1e-6);
+  EXPECT_REAL_NEAR(shell::XyX(1), 100.12346, 1e-6);
   EXPECT_EQ(state.plotTitle, "Title");
 }
 

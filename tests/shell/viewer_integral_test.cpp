@@ -1,6 +1,7 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/support/near.h"
 #include "tests/shell/viewer_test_util.h"
 
 namespace {
@@ -18,7 +19,7 @@ class ViewerIntegral : public viewertest::ViewerTest {
 void ExpectValues(const std::vector<long double>& got, const std::vector<long double>& want,
                   const char* what) {
   ASSERT_EQ(got.size(), want.size()) << what;
-  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << what << " row " << i + 1;
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_REAL_NEAR(got[i], want[i], 1e-9) << what << " row " << i + 1;
 }
 
 TEST_F(ViewerIntegral, RunningSumsWithHalfWeightAtTheEnds) {
@@ -38,7 +39,7 @@ TEST_F(ViewerIntegral, RunningSumsWithHalfWeightAtTheEnds) {
     load(c.points);
     long double total = 0;
     ExpectValues(integral(total), c.integral, c.what);
-    EXPECT_NEAR(total, c.integral.back(), 1e-9) << c.what;
+    EXPECT_REAL_NEAR(total, c.integral.back(), 1e-9) << c.what;
   }
 }
 
@@ -46,7 +47,7 @@ TEST_F(ViewerIntegral, CurveValuesRunFromNearlyOneToZero) {
   load({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}});
   const long double total = shell::ComputeIntegral(state);
   const long double want[] = {0.875L, 0.625L, 0.375L, 0.125L, 0};
-  for (int i = 1; i <= 5; ++i) EXPECT_NEAR(shell::IntegralCurveValue(state, i, total), want[i - 1], 1e-9);
+  for (int i = 1; i <= 5; ++i) EXPECT_REAL_NEAR(shell::IntegralCurveValue(state, i, total), want[i - 1], 1e-9);
 }
 
 // The mean step of 101 points 10 Hz apart is 1000/101: "uneven", yet each step is 10.
@@ -56,7 +57,7 @@ TEST_F(ViewerIntegral, EqualStepsGiveOneResultEitherWay) {
     Points points;
     for (int i = 0; i < count; ++i) points.emplace_back(i * step, 1);
     load(points);
-    EXPECT_NEAR(shell::ComputeIntegral(state), (count - 1) * step, 1e-6) << count;
+    EXPECT_REAL_NEAR(shell::ComputeIntegral(state), (count - 1) * step, 1e-6) << count;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/near.h"
 #include "platform/mouse.h"
 #include "platform/printer.h"
 #include "platform/textio.h"
@@ -143,8 +144,8 @@ TEST_F(ViewerLoop, EveryCommandOfBothPages) {
 
   ASSERT_EQ(state.pointCount, before.size());
   for (std::size_t i = 0; i < before.size(); i += 100) {
-    EXPECT_NEAR(shell::XyX(static_cast<int>(i) + 1), before[i].first / 400 + 5, 1e-9) << i;
-    EXPECT_NEAR(shell::XyY(static_cast<int>(i) + 1), before[i].second / yLargest, 1e-9) << i;
+    EXPECT_REAL_NEAR(shell::XyX(static_cast<int>(i) + 1), before[i].first / 400 + 5, 1e-9) << i;
+    EXPECT_REAL_NEAR(shell::XyY(static_cast<int>(i) + 1), before[i].second / yLargest, 1e-9) << i;
   }
   EXPECT_EQ(state.lineMode, shell::kLineModeLines);
   EXPECT_EQ(state.colours.spectrum, 15);
@@ -162,8 +163,8 @@ TEST_F(ViewerLoop, EveryCommandOfBothPages) {
   ASSERT_TRUE(shell::ReadXyFile(file("SAVED.XYP"), state).ok);
   ASSERT_EQ(table().size(), shown.size());
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    EXPECT_NEAR(table()[i].first, shown[i].first, 1e-5);
-    EXPECT_NEAR(table()[i].second, shown[i].second, 1e-5);
+    EXPECT_REAL_NEAR(table()[i].first, shown[i].first, 1e-5);
+    EXPECT_REAL_NEAR(table()[i].second, shown[i].second, 1e-5);
   }
 }
 
@@ -225,12 +226,12 @@ TEST_F(ViewerLoop, ZoomWindowByMouseMirrorsX) {
                    "<Pointer 548,600><F9>"));
   const long double span = full.xHigh - full.xLow;
   const long double middle = full.xLow + full.xHigh - (full.xLow + (5480.0L - 1150) / 8650 * span);
-  EXPECT_NEAR(state.plotRange.xHigh, full.xHigh, 1e-6);
-  EXPECT_NEAR(state.plotRange.xLow, middle, 1e-6);
-  EXPECT_NEAR(state.viewWindow.xLow, middle, 1e-6);
+  EXPECT_REAL_NEAR(state.plotRange.xHigh, full.xHigh, 1e-6);
+  EXPECT_REAL_NEAR(state.plotRange.xLow, middle, 1e-6);
+  EXPECT_REAL_NEAR(state.viewWindow.xLow, middle, 1e-6);
   const auto worldY = [&](int page) { return full.yLow + (page - 650.0L) / 6050 * (full.yHigh - full.yLow); };
-  EXPECT_NEAR(state.viewWindow.yLow, worldY(999), 1e-6);
-  EXPECT_NEAR(state.viewWindow.yHigh, worldY(6349), 1e-6);
+  EXPECT_REAL_NEAR(state.viewWindow.yLow, worldY(999), 1e-6);
+  EXPECT_REAL_NEAR(state.viewWindow.yHigh, worldY(6349), 1e-6);
 }
 
 // X-shift I: the picked point gets the typed x, every x moves by the same amount.
@@ -242,7 +243,7 @@ TEST_F(ViewerLoop, XShiftPickedPointGetsTheTypedValue) {
   ASSERT_TRUE(show("<F10><F3>I<Pointer 400,300><Pointer 400,300,L>100<Enter><Wait 20><F9>"));
   const long double picked = w.xLow + w.xHigh - (w.xLow + (4000.0L - 1150) / 8650 * (w.xHigh - w.xLow));
   for (std::size_t i = 0; i < before.size(); i += 250)
-    EXPECT_NEAR(shell::XyX(static_cast<int>(i) + 1), before[i].first + 100 - picked, 1e-6) << i;
+    EXPECT_REAL_NEAR(shell::XyX(static_cast<int>(i) + 1), before[i].first + 100 - picked, 1e-6) << i;
 }
 
 // Y-shift I: each press of the left button is one mark however long it is held; the
@@ -260,7 +261,7 @@ TEST_F(ViewerLoop, YShiftMarksCountEachPressOnce) {
                    "<Wait 20><F9>"));
   const Points oneMark = table();
   ASSERT_EQ(oneMark.size(), threeMarks.size());
-  for (std::size_t i = 0; i < oneMark.size(); i += 100) EXPECT_NEAR(threeMarks[i].second, oneMark[i].second, 1e-9) << i;
+  for (std::size_t i = 0; i < oneMark.size(); i += 100) EXPECT_REAL_NEAR(threeMarks[i].second, oneMark[i].second, 1e-9) << i;
 
   resetViewer();
   ASSERT_TRUE(show("<F10><F4>I<Pointer 500,500,L><Pointer 500,500><Esc><F9>"));
@@ -285,7 +286,7 @@ TEST_F(ViewerLoop, TypedShiftsAndTheirRefusals) {
   // P and H with the same frequency come back to the values and the caption.
   ASSERT_TRUE(show("<F6>P400<Enter><F6>H400<Enter><F9>"));
   EXPECT_EQ(settings.xAxisText, "[Hz]");
-  EXPECT_NEAR(shell::XyX(1), before[0].first, 1e-6);
+  EXPECT_REAL_NEAR(shell::XyX(1), before[0].first, 1e-6);
 }
 
 // Save: an empty answer is ORVANEW.XYP; Esc writes nothing; a name DOS would not take is
@@ -361,8 +362,8 @@ TEST_F(ViewerLoop, PlotFileShowsTheCurveWhereTheViewerDrewIt) {
   for (long double x : {93.8L, 97.3L, 103.8L, 110.7L, 116.2L}) {
     SCOPED_TRACE(static_cast<double>(x));
     const long double span = r.yHigh - r.yLow;
-    EXPECT_NEAR(screenPeak(x), dataPeak(x), 0.01L * span);
-    EXPECT_NEAR(plotPeak(x), dataPeak(x), 0.01L * span);
+    EXPECT_REAL_NEAR(screenPeak(x), dataPeak(x), 0.01L * span);
+    EXPECT_REAL_NEAR(plotPeak(x), dataPeak(x), 0.01L * span);
   }
   EXPECT_GT(dataPeak(103.8L), 0.5L * state.dataRange.yLargest);
 }

@@ -1,3 +1,4 @@
+#include "tests/support/near.h"
 #include "tests/shell/viewer_test_util.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST_F(ViewerTable, FullRangeAddsMarginBelowOrAUnitForFlatData) {
     const shell::ViewWindow& w = state.viewWindow;
     EXPECT_EQ(w.xLow, pc::Real48(c.xLow));
     EXPECT_EQ(w.xHigh, pc::Real48(c.xHigh));
-    EXPECT_NEAR(w.yLow, pc::Real48(c.yLow), 1e-9);
+    EXPECT_REAL_NEAR(w.yLow, pc::Real48(c.yLow), 1e-9);
     EXPECT_EQ(w.yHigh, pc::Real48(c.yHigh));
     EXPECT_EQ(state.plotRange.xLow, state.dataRange.xSmallest);
     EXPECT_EQ(state.plotRange.yHigh, state.dataRange.yLargest);

@@ -1,3 +1,4 @@
+#include "tests/support/near.h"
 #include "tests/shell/viewer_test_util.h"
 
 namespace {
@@ -15,10 +16,10 @@ class ViewerZoom : public viewertest::ViewerTest {
 
 void ExpectWindow(const shell::ViewWindow& w, long double xLow, long double yLow, long double xHigh,
                   long double yHigh, const char* what) {
-  EXPECT_NEAR(w.xLow, xLow, 1e-9) << what;
-  EXPECT_NEAR(w.yLow, yLow, 1e-9) << what;
-  EXPECT_NEAR(w.xHigh, xHigh, 1e-9) << what;
-  EXPECT_NEAR(w.yHigh, yHigh, 1e-9) << what;
+  EXPECT_REAL_NEAR(w.xLow, xLow, 1e-9) << what;
+  EXPECT_REAL_NEAR(w.yLow, yLow, 1e-9) << what;
+  EXPECT_REAL_NEAR(w.xHigh, xHigh, 1e-9) << what;
+  EXPECT_REAL_NEAR(w.yHigh, yHigh, 1e-9) << what;
 }
 
 TEST_F(ViewerZoom, MirrorReflectsAboutTheMiddleWhenInverted) {
@@ -116,10 +117,10 @@ TEST_F(ViewerShifts, XShiftMovesEveryX) {
 TEST_F(ViewerShifts, YShiftPutsTheBaselineAtZeroAndTheTopAtOne) {
   load({{1, 0}, {2, 0.1L}, {3, 1}});
   ASSERT_TRUE(shell::ShiftY(state, 0.1L));
-  EXPECT_NEAR(shell::XyY(1), -0.1L / 0.9L, 1e-9);
-  EXPECT_NEAR(shell::XyY(2), 0, 1e-9);
-  EXPECT_NEAR(shell::XyY(3), 1, 1e-9);
-  EXPECT_NEAR(state.dataRange.ySmallest, -0.1L / 0.9L, 1e-9);
+  EXPECT_REAL_NEAR(shell::XyY(1), -0.1L / 0.9L, 1e-9);
+  EXPECT_REAL_NEAR(shell::XyY(2), 0, 1e-9);
+  EXPECT_REAL_NEAR(shell::XyY(3), 1, 1e-9);
+  EXPECT_REAL_NEAR(state.dataRange.ySmallest, -0.1L / 0.9L, 1e-9);
 
   load({{1, 0}, {2, 1}});
   ASSERT_TRUE(shell::ShiftY(state, 2));  // above the top: upside down

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "tests/support/near.h"
 #include "platform/textio.h"
 #include "tools/duno/duno.h"
 
@@ -42,14 +43,14 @@ TEST(LorentzSum, AbsorptionDispersionAndTheirMix) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "p " << static_cast<double>(c.p) << " x " << static_cast<double>(c.x));
-    EXPECT_NEAR(at(kOneLine, c.x, c.p) / at(kOneLine, c.peakX, c.p), c.ratio, 1e-11);
+    EXPECT_REAL_NEAR(at(kOneLine, c.x, c.p) / at(kOneLine, c.peakX, c.p), c.ratio, 1e-11);
   }
   // The absorption line has height I / (pi w).
-  EXPECT_NEAR(at(kOneLine, 100, 1), 1 / 3.14159265358979323846L, 1e-12);
+  EXPECT_REAL_NEAR(at(kOneLine, 100, 1), 1 / 3.14159265358979323846L, 1e-12);
 }
 
 TEST(LorentzSum, LinesBeyondTheCutOffAddNothing) {
-  EXPECT_NEAR(at(kOneLine, 70, 1) / at(kOneLine, 100, 1), 1 / 3601.0L, 1e-12);
+  EXPECT_REAL_NEAR(at(kOneLine, 70, 1) / at(kOneLine, 100, 1), 1 / 3601.0L, 1e-12);
   EXPECT_EQ(at(kOneLine, 69, 1), 0);
   EXPECT_EQ(at(kOneLine, 131, 1), 0);
   // The widest line sets the cut-off for all: a narrow line 40 Hz away still counts

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "tests/support/near.h"
 #include "platform/textio.h"
 #include "tools/kelb/kelb.h"
 
@@ -154,9 +155,9 @@ TEST(BandPoints, SumOnlyTheBandsOwnLinesFromEdgeToEdge) {
   // Area-normalised: 2 I / (pi w) at the line, a fifth of it one width away, and the
   // line at 140 adds nothing although its tail reaches here.
   const long double top = 2 / 3.14159265358979323846L;
-  EXPECT_NEAR(ld(points[30].y), top, 1e-11);
-  EXPECT_NEAR(ld(points[28].y), top / 5, 1e-11);
-  EXPECT_NEAR(ld(points.back().y), top / 901, 1e-13);
+  EXPECT_REAL_NEAR(ld(points[30].y), top, 1e-11);
+  EXPECT_REAL_NEAR(ld(points[28].y), top / 5, 1e-11);
+  EXPECT_REAL_NEAR(ld(points.back().y), top / 901, 1e-13);
 }
 
 TEST(BandPoints, FewPoints) {
