@@ -20,7 +20,10 @@ namespace editor {
 constexpr std::uint8_t kDefaultTextAttr = 0x07;
 constexpr std::uint8_t kDefaultFrameAttr = 0x0F;
 using FrameChars = std::array<std::uint8_t, 8>;  // corners TL TR BL BR, edges top bottom left right
-constexpr FrameChars kDoubleFrame = {0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xCD, 0xBA, 0xBA};
+constexpr FrameChars kDoubleFrame = {pc::kDoubleFrame.topLeft,    pc::kDoubleFrame.topRight,
+                                     pc::kDoubleFrame.bottomLeft, pc::kDoubleFrame.bottomRight,
+                                     pc::kDoubleFrame.horizontal, pc::kDoubleFrame.horizontal,
+                                     pc::kDoubleFrame.vertical,   pc::kDoubleFrame.vertical};
 
 struct WindowRecord {
   int left = 1, top = 1, right = pc::kScreenCols, bottom = pc::kScreenRows;

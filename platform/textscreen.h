@@ -34,6 +34,14 @@ struct CursorShape {
   bool operator==(const CursorShape&) const = default;
 };
 
+// The line-drawing characters of a frame in code page 437, the one table every frame
+// of the suite is drawn from.
+struct FrameGlyphs {
+  std::uint8_t topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical;
+};
+constexpr FrameGlyphs kSingleFrame = {0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};  // ┌ ┐ └ ┘ ─ │
+constexpr FrameGlyphs kDoubleFrame = {0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};  // ╔ ╗ ╚ ╝ ═ ║
+
 // A saved rectangle of cells, row by row.
 struct CellRect {
   int left = 1, top = 1, right = 0, bottom = 0;

@@ -5,15 +5,14 @@
 
 namespace toolbox {
 
-FrameChars FrameCharsOf(FrameStyle style) {
-  if (style == FrameStyle::Double) return {0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
-  return {0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
+const pc::FrameGlyphs& FrameCharsOf(FrameStyle style) {
+  return style == FrameStyle::Double ? pc::kDoubleFrame : pc::kSingleFrame;
 }
 
 void DrawFrame(int left, int top, int width, int height, FrameStyle style, std::uint8_t attr) {
   if (width < 2 || height < 2) return;
   pc::TextScreen& s = pc::screen();
-  const FrameChars f = FrameCharsOf(style);
+  const pc::FrameGlyphs& f = FrameCharsOf(style);
   const int right = left + width - 1, bottom = top + height - 1;
   // setCell ignores cells off the screen, so each cell is clipped on its own.
   for (int col = left + 1; col < right; ++col) {

@@ -14,12 +14,8 @@ namespace toolbox {
 
 enum class FrameStyle { Single, Double };
 
-// The frame characters of a style, in CP437: top-left, top-right, bottom-left,
-// bottom-right, horizontal, vertical.
-struct FrameChars {
-  std::uint8_t topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical;
-};
-FrameChars FrameCharsOf(FrameStyle style);
+// The frame characters of a style.
+const pc::FrameGlyphs& FrameCharsOf(FrameStyle style);
 
 // Draws the frame lines of the rectangle in `attr`; the interior is left as it is.
 void DrawFrame(int left, int top, int width, int height, FrameStyle style, std::uint8_t attr);

@@ -10,8 +10,7 @@ namespace tools {
 
 namespace {
 
-// top-left, top-right, bottom-right, bottom-left, horizontal, vertical
-constexpr const char* kFrameChars[2] = {"\xDA\xBF\xD9\xC0\xC4\xB3", "\xC9\xBB\xBC\xC8\xCD\xBA"};
+std::string glyph(std::uint8_t ch) { return std::string(1, char(ch)); }
 
 }  // namespace
 
@@ -47,33 +46,33 @@ void ToolScreen::DrawMainFrame(std::string_view title, int sep) {
 }
 
 void ToolScreen::FrameWindow(int style) {
-  const char* f = kFrameChars[std::clamp(style, 1, 2) - 1];
+  const pc::FrameGlyphs& f = style >= 2 ? pc::kDoubleFrame : pc::kSingleFrame;
   const int l = con_.windowLeft(), t = con_.windowTop(), r = con_.windowRight(), b = con_.windowBottom();
   wholeScreen();
-  const std::string horizontal(r - l + 1, f[4]);
+  const std::string horizontal(std::size_t(r - l + 1), char(f.horizontal));
 
   if (l > 1) {
     con_.gotoXY(l - 1, t - 1);
-    con_.write(std::string(1, f[0]));
+    con_.write(glyph(f.topLeft));
   } else {
     con_.gotoXY(l, t - 1);
   }
   con_.write(horizontal);
-  if (r <= 78) con_.write(std::string(1, f[1]));
+  if (r <= 78) con_.write(glyph(f.topRight));
 
   for (int row = t; row <= b; ++row) {
     if (l > 1) {
       con_.gotoXY(l - 1, row);
-      con_.write(std::string(1, f[5]));
+      con_.write(glyph(f.vertical));
     }
     if (r <= 78) {
       con_.gotoXY(r + 1, row);
-      con_.write(std::string(1, f[5]));
+      con_.write(glyph(f.vertical));
     }
   }
 
   con_.gotoXY(l - 1, b + 1);
-  con_.write(std::string(1, f[3]) + horizontal + f[2]);
+  con_.write(glyph(f.bottomLeft) + horizontal + glyph(f.bottomRight));
 
   const int col = scr_.cursorCol(), row = scr_.cursorRow();
   con_.window(l, t, r, b);
