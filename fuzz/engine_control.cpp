@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "fuzz/support.h"
-#include "shell/handover.h"
+#include "shell/handover/handover.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -2,7 +2,7 @@
 // cannot read gives a result that is not ok, with its message, and a list it reads gives
 // a title of at most 35 characters and at least one line.
 #include "fuzz/support.h"
-#include "shell/handover.h"
+#include "shell/handover/handover.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::enterSandbox();

@@ -2,7 +2,7 @@
 // refuses changes no setting and no Dataset; one it reads saves into a file that
 // reads back as the same settings.
 #include "fuzz/shell_support.h"
-#include "shell/settings.h"
+#include "shell/settings/settings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz/support.h"
-#include "shell/dataset.h"
+#include "shell/dataset/dataset.h"
 
 namespace fuzz {
 

@@ -11,8 +11,8 @@
 #include "fuzz/support.h"
 #include "platform/real48.h"
 #include "platform/textio.h"
-#include "shell/handover.h"
-#include "shell/viewer.h"
+#include "shell/handover/handover.h"
+#include "shell/viewer/viewer.h"
 #include "tools/common/tools.h"
 
 namespace fuzz {

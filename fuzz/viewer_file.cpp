@@ -2,7 +2,7 @@
 // title as they were; a spectrum it reads saves into a file that reads back unchanged.
 #include "fuzz/support.h"
 #include "platform/textio.h"
-#include "shell/viewer.h"
+#include "shell/viewer/viewer.h"
 
 namespace {
 

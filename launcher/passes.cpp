@@ -3,7 +3,7 @@
 #include "platform/process.h"
 
 #include <array>
-#include <iostream>
+#include <string>
 
 namespace launcher {
 
@@ -31,20 +31,20 @@ int runLauncher(const std::string& launcherDirectory) {
     bool lastPass = false;
     if (int error = writeLaunchCodeFile(); error != 0) {
       // The old code would stay and start the same program again and again.
-      std::cerr << "orvarun: " << kLaunchCodeFileName << " cannot be written (DOS-Error: " << error
-                << "); the suite ends after this pass.\n";
+      pc::writeStandardError("orvarun: " + std::string(kLaunchCodeFileName) + " cannot be written (DOS-Error: " +
+                             std::to_string(error) + "); the suite ends after this pass.\n");
       lastPass = true;
     }
     if (code == EndSuite) break;
     if (program.empty()) {
-      std::cerr << "orvarun: " << kLaunchCodeFileName << " holds the code " << int{code}
-                << ", which names no program; the suite ends.\n";
+      pc::writeStandardError("orvarun: " + std::string(kLaunchCodeFileName) + " holds the code " +
+                             std::to_string(int{code}) + ", which names no program; the suite ends.\n");
       break;
     }
     std::string programPath = launcherDirectory + std::string(program);
     pc::ProgramRun run = pc::executeProgram(programPath);
     if (run.dosError != 0) {
-      std::cout << "RUN-ERROR: " << programPath << "-> DOS-Error: " << run.dosError << std::endl;
+      pc::writeStandardOutput("RUN-ERROR: " + programPath + "-> DOS-Error: " + std::to_string(run.dosError) + "\n");
       break;
     }
     if (run.status.word() != 0) removeSuiteFiles();

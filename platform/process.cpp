@@ -145,4 +145,21 @@ ProgramRun executeProgram(const std::string& path) {
   return run;
 }
 
+namespace {
+
+void writeWhole(int fd, std::string_view text) {
+  std::fflush(nullptr);  // what stdio still holds comes first
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+void writeStandardOutput(std::string_view text) { writeWhole(STDOUT_FILENO, text); }
+void writeStandardError(std::string_view text) { writeWhole(STDERR_FILENO, text); }
+
 }  // namespace pc

@@ -55,4 +55,9 @@ int dosStartError(int err);
 // The exit status for a wait status of waitpid.
 ExitStatus exitStatusFromWait(int waitStatus);
 
+// Writes `text` whole to the standard output or the standard error of the process (a
+// message before or after the text screen, never while it is shown).
+void writeStandardOutput(std::string_view text);
+void writeStandardError(std::string_view text);
+
 }  // namespace pc

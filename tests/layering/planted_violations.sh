@@ -24,7 +24,7 @@ plant() {
 }
 
 plant forms/textconv.cpp '#include <unistd.h>' 'forms/textconv.cpp'
-plant shell/settings.cpp '#include <sys/stat.h>' 'only platform/ includes sys/stat.h'
+plant shell/settings/settings.cpp '#include <sys/stat.h>' 'only platform/ includes sys/stat.h'
 plant tools/common/status.cpp '#include <termios.h>' 'only platform/ includes termios.h'
 plant editor/view.cpp '#include <filesystem>' 'only platform/ includes filesystem'
 plant toolbox/errorbox.cpp '#include <SDL2/SDL.h>' 'only platform/ includes SDL2/SDL.h'
@@ -32,7 +32,12 @@ plant launcher/passes.cpp 'const char* home = std::getenv("HOME");' 'reads the e
 plant forms/textconv.cpp '#include "plot/graph.h"' 'includes plot/graph.h of plot/'
 plant tools/kelb/bandmodel.cpp '#include "forms/sayget.h"' 'includes forms/sayget.h of forms/'
 plant platform/clock.cpp '#include "toolbox/toolbox.h"' 'includes toolbox/toolbox.h of toolbox/'
-plant shell/dataset_fields.cpp '#include "plot/graph.h"' 'includes plot/graph.h of plot/'
+plant shell/dataset/fields.cpp '#include "plot/graph.h"' 'includes plot/graph.h of plot/'
+plant shell/dataset/reader.cpp '#include "shell/frame/frame.h"' 'includes shell/frame/frame.h of shell/frame/'
+plant shell/launch/common.cpp '#include "shell/dataset/dataset_detail.h"' 'private to shell/dataset/'
+plant shell/handover/files.cpp '#include <fstream>' 'only platform/ includes fstream'
+plant tools/common/toolrun.cpp '#include <cstdio>' 'only platform/ includes cstdio'
+plant editor/view.cpp '#include <thread>' 'only platform/ includes thread'
 # A folder that the README's Layout section does not name.
 mkdir "$copy/newunit"
 touch "$copy/newunit/CMakeLists.txt"

@@ -1,4 +1,4 @@
-#include "shell/dataset.h"
+#include "shell/dataset/dataset.h"
 
 #include "dataset_test_util.h"
 

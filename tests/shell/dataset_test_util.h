@@ -1,7 +1,7 @@
 // Shared by the dataset tests: a scratch directory and whole-file reads and writes.
 #pragma once
 
-#include "shell/dataset.h"
+#include "shell/dataset/dataset.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "platform/keyboard.h"
 #include "platform/textsession.h"
 #include "headless_typing.h"
-#include "shell/datawindows.h"
+#include "shell/datawindows/datawindows.h"
 
 namespace datawindowtest {
 

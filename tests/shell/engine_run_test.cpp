@@ -1,6 +1,6 @@
 // The engine reads what the writer wrote: datasets written through the shell's code run
 // through the built engine.
-#include "shell/dataset.h"
+#include "shell/dataset/dataset.h"
 
 #include "dataset_test_util.h"
 #include "engine_runner.h"

@@ -12,8 +12,8 @@
 #include "platform/keyboard.h"
 #include "platform/textsession.h"
 #include "headless_typing.h"
-#include "shell/frame.h"
-#include "shell/menutable.h"
+#include "shell/frame/frame.h"
+#include "shell/frame/menutable.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "forms/textconv.h"
-#include "shell/dataset.h"
+#include "shell/dataset/dataset.h"
 
 #include "dataset_test_util.h"
 #include "symmetry_examples.h"

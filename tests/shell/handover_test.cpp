@@ -1,5 +1,5 @@
 #include "tests/support/near.h"
-#include "shell/handover.h"
+#include "shell/handover/handover.h"
 
 #include "dataset_test_util.h"
 

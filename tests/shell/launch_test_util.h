@@ -13,7 +13,7 @@
 
 #include "datawindows_test_util.h"
 #include "headless_typing.h"
-#include "shell/launch.h"
+#include "shell/launch/launch.h"
 #include "toolbox/toolbox.h"
 
 namespace launchtest {

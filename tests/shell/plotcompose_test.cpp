@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <utility>
 
-#include "shell/plotcompose.h"
+#include "shell/plot/plot.h"
 #include "viewer_test_util.h"
 #include "support/support.h"
 

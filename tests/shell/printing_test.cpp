@@ -2,7 +2,7 @@
 #include "platform/printer.h"
 #include "platform/runerror.h"
 #include "plot/graph.h"
-#include "shell/printing.h"
+#include "shell/printing/printing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "shell/settings/settings.h"
 
 #include "dataset_test_util.h"
 

@@ -2,7 +2,7 @@
 // go with each, as a user enters them in data window 6.
 #pragma once
 
-#include "shell/dataset.h"
+#include "shell/dataset/dataset.h"
 
 #include "dataset_test_util.h"
 

@@ -1,5 +1,5 @@
 // The viewer's picture drawn through GRAPH on the headless VGA screen (640 x 480).
-#include "shell/viewer_draw.h"
+#include "shell/viewer/draw.h"
 
 #include <cmath>
 

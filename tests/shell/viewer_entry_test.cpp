@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/handover.h"
+#include "shell/handover/handover.h"
 #include "tests/shell/viewer_screen_util.h"
 #include "tests/shell/viewer_test_util.h"
 

@@ -1,5 +1,5 @@
 // The integral curve drawn through GRAPH on the headless screen.
-#include "shell/viewer.h"
+#include "shell/viewer/viewer.h"
 #include "forms/datagrid.h"
 #include "tests/plot/graph_fixture.h"
 

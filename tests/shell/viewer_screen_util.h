@@ -14,7 +14,7 @@
 #include "forms/datagrid.h"
 #include "platform/printer.h"
 #include "plot/graph.h"
-#include "shell/viewer_loop.h"
+#include "shell/viewerloop/viewerloop.h"
 #include "tests/forms/screentest.h"
 #include "tests/plot/graph_fixture.h"
 #include "tests/shell/engine_runner.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "forms/datagrid.h"
-#include "shell/viewer.h"
+#include "shell/viewer/viewer.h"
 
 namespace viewertest {
 

@@ -7,7 +7,7 @@
 
 #include "kitfiles.h"
 #include "kittest.h"
-#include "shell/menutable.h"
+#include "shell/frame/menutable.h"
 #include "toolbox/help.h"
 #include "toolbox/helpbuild/helpbuild.h"
 

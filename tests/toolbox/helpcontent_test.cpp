@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/menutable.h"
+#include "shell/frame/menutable.h"
 #include "toolbox/helpfile.h"
 #include "toolbox/menu.h"
 

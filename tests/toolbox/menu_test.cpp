@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "kittest.h"
-#include "shell/menutable.h"
+#include "shell/frame/menutable.h"
 #include "toolbox/menu.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The start and end every tool runs around its work, and the run-time error text.
-#include <cstdio>
 
 #include "platform/keyboard.h"
+#include "platform/process.h"
 #include "platform/runerror.h"
 #include "toolbox/toolbox.h"
 #include "tools/common/tools.h"
@@ -62,7 +62,7 @@ std::string RunErrorMessage(int code, std::string_view place) {
 void InstallRunErrorText() {
   pc::addExitProc([] {
     if (int code = pc::lastRunError(); code != 0)
-      std::fprintf(stderr, "%s\n", RunErrorMessage(code, pc::runErrorPlace()).c_str());
+      pc::writeStandardError(RunErrorMessage(code, pc::runErrorPlace()) + "\n");
   });
 }
 

@@ -1,0 +1,51 @@
+// The text-file services the dataset files need, each in one small function.
+#include "platform/real48.h"
+#include "platform/runerror.h"
+#include "platform/textio.h"
+#include "shell/dataset/dataset_detail.h"
+
+#include <cmath>
+
+namespace shell {
+
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+  pc::TextReader in(false);
+  if (in.open(path) != 0) return false;
+  lines.clear();
+  while (!in.eof()) lines.push_back(in.readLine());
+  in.close();
+  return true;
+}
+
+std::string WriteFailure(int error) {
+  switch (error) {
+    case pc::kFileNotFound:  // a file being created: its directory is missing
+    case pc::kPathNotFound: return "the directory does not exist";
+    case pc::kAccessDenied: return "access denied";
+    case pc::kDiskWriteError: return "the disk cannot be written (full?)";
+    case pc::kDiskWriteProtected: return "the disk is write-protected";
+    case pc::kDriveNotReady: return "the drive is not ready";
+    default: return "DOS error " + std::to_string(error);
+  }
+}
+
+std::string WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+  pc::TextWriter out(false);
+  int error = out.create(path);
+  if (error == 0) {
+    for (const std::string& line : lines) out.writeLine(line);
+    out.close();
+    error = out.ioResult();
+  }
+  return error == 0 ? std::string() : WriteFailure(error);
+}
+
+namespace detail {
+
+std::string FormatReal(const pc::Real48& value, int width, int decimals) {
+  return pc::formatFixed(value, width, decimals);
+}
+
+}  // namespace detail
+
+}  // namespace shell

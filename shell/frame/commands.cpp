@@ -1,0 +1,257 @@
+// DispatchCommand and HandleHotKey: what each menu command and hot key does.
+#include "platform/mouse.h"
+#include "platform/runerror.h"
+#include "shell/datawindows/formoptions.h"
+#include "shell/frame/frame.h"
+#include "shell/handover/handover.h"
+#include "shell/launch/launch.h"
+#include "shell/frame/menutable.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kKeyF1 = 315, kKeyF4 = 318, kKeyF5 = 319, kKeyF9 = 323;
+constexpr int kKeyPgUp = 329, kKeyPgDn = 337, kKeyAltF1 = 360, kKeyAltF4 = 363;
+
+bool enabled(Shell& shell, int id) { return shell.kit.menus.Option(id, toolbox::Switch::Query); }
+
+void showDataWindow(Shell& shell, int window) {
+  shell.windows.CurrentDataWindow = window;
+  ShowDataWindow(shell.windows, shell.document.data);
+}
+
+// The dialog of window 5 over the symmetry-group files beside the program; afterwards
+// the mask is the datasets' again.
+FileDialogChoice chooseGroupFile(Shell& shell) {
+  const std::string directory = SymmetryGroupDirectories(shell.settings.programDirectory).front();
+  const FileDialogChoice choice =
+      ChooseFile(shell, directory + std::string(kSymmetryGroupPattern), kSymmetryGroupDialogTitle);
+  shell.FileDialogMask = shell.settings.dataDirectory + "*.ORV";
+  return choice;
+}
+
+void editActiveWindow(Shell& shell) {
+  shell.kit.menus.SetOn(false);
+  EditActiveWindow(shell.windows, shell.document, [&shell] { return chooseGroupFile(shell); });
+  shell.kit.menus.SetOn(true);
+}
+
+void newDataset(Shell& shell) {
+  if (!ConfirmDiscardChanges(shell)) return;
+  EnableDatasetCommands(shell, true);
+  EnableWindowCommands(shell, true);
+  SetDataWindowFormOptions(1, shell.windows.colours);
+  toolbox::MouseCursorOff();
+  SetNewDatasetDefaults(shell.document.data);
+  ShowStatusHint(kEditingHint);
+  shell.document.fileName = shell.settings.dataDirectory + kUntitledDataset;
+  shell.FileIndicator = FileIndicatorOf(shell.document.fileName, false);
+  ShowFileIndicator(shell);
+  shell.document.modified = true;
+  showDataWindow(shell, 1);
+  EditActiveWindow(shell.windows, shell.document, [&shell] { return chooseGroupFile(shell); });
+  ShowStatusHint(kMenuHint);
+  toolbox::MouseCursorOn();
+}
+
+void openDataset(Shell& shell) {
+  if (!ConfirmDiscardChanges(shell)) return;
+  const FileDialogChoice choice = ChooseFile(shell, shell.settings.dataDirectory + "*.ORV", kOpenDatasetTitle);
+  if (choice.result == 2) ShowDialogError();
+  if (choice.result != 1) return;
+  BlankFileIndicator(shell);
+  DatasetDocument read{shell.document.data, choice.path, false};
+  if (!ReadDatasetShown(shell, read)) {
+    if (DatasetOpen(shell)) ShowFileIndicator(shell);
+    return;
+  }
+  shell.settings.dataDirectory = DirectoryOfPath(choice.path);
+  shell.document = read;
+  SetDataWindowFormOptions(1, shell.windows.colours);
+  EnableDatasetCommands(shell, true);
+  EnableWindowCommands(shell, true);
+  showDataWindow(shell, 1);
+  shell.FileIndicator = FileIndicatorOf(shell.document.fileName, true);
+  ShowFileIndicator(shell);
+  shell.FileDialogMask = shell.settings.dataDirectory + "*.ORV";
+}
+
+// Save As: the new name is kept only when the dataset was written there.
+void saveDatasetAs(Shell& shell) {
+  std::string name = shell.document.fileName;
+  const int result = toolbox::SaveAsDialog(shell.kit, name);
+  if (result == toolbox::kDialogFailed) ShowDialogError();
+  if (result != toolbox::kDialogChosen) return;
+  const std::string previous = shell.document.fileName;
+  shell.document.fileName = name;
+  if (!WriteDatasetShown(shell)) {
+    shell.document.fileName = previous;
+    return;
+  }
+  toolbox::WriteText(25, pc::kScreenRows, std::string(54, ' '), shell.kit.look().status);
+  shell.FileIndicator = FileIndicatorOf(shell.document.fileName, true);
+  ShowFileIndicator(shell);
+}
+
+// The commands' view of the frame.
+CommandContext commandContext(Shell& shell) {
+  return CommandContext{
+      .settings = shell.settings,
+      .document = shell.document,
+      .datasetOpen = DatasetOpen(shell),
+      .colours = shell.windows.colours,
+      .look = shell.kit.look(),
+      .chooseFile = [&shell](const std::string& mask, std::string_view title) { return ChooseFile(shell, mask, title); },
+      .shutdownScreen = [&shell] { ShutdownScreen(shell); },
+      .showDesktop = [&shell] { FillDesktop(shell); },
+      .showFileIndicator = [&shell] { ShowFileIndicator(shell); },
+      .showDataWindow = [&shell] { ShowDataWindow(shell.windows, shell.document.data); },
+  };
+}
+
+// A command of the launch unit on the shell.
+void run(Shell& shell, void (*command)(CommandContext&)) {
+  CommandContext context = commandContext(shell);
+  command(context);
+}
+
+// The NMR start commands: the changes dropped first, when the user agrees.
+void start(Shell& shell, void (*command)(CommandContext&)) {
+  if (ConfirmDiscardChanges(shell)) run(shell, command);
+}
+
+void startLorentzMixing(Shell& shell, std::uint8_t mode) {
+  if (!ConfirmDiscardChanges(shell)) return;
+  CommandContext context = commandContext(shell);
+  StartLorentzMixing(context, mode);
+}
+
+void choosePalette(Shell& shell) {
+  toolbox::SetPalette(shell.kit, toolbox::PaletteDialog(shell.kit));
+  toolbox::MouseCursorOff();
+  ApplyPaletteColours(shell);
+  SetDataWindowFormOptions(1, shell.windows.colours);
+  FillDesktop(shell);
+  ClearStatusLine(shell);
+  ShowStatusHint(kMenuHint);
+  if (DatasetOpen(shell)) {
+    ShowFileIndicator(shell);
+    ShowDataWindow(shell.windows, shell.document.data);
+  }
+  toolbox::MouseCursorOn();
+}
+
+void toggleShadow(Shell& shell) {
+  const bool on = shell.kit.menus.Marker(kCmdShadow, toolbox::Switch::Toggle);
+  shell.settings.windowShadow = on ? 1 : 0;
+  shell.kit.menus.look().shadow = on;
+}
+
+void toggleDoubleFrame(Shell& shell) {
+  shell.settings.doubleFrame = shell.settings.doubleFrame == 15 ? 0 : 15;
+  const bool on = shell.settings.doubleFrame == 15;
+  shell.kit.menus.look().menuFrame = on ? toolbox::FrameStyle::Double : toolbox::FrameStyle::Single;
+  shell.kit.menus.Marker(kCmdDoubleFrame, on ? toolbox::Switch::On : toolbox::Switch::Off);
+}
+
+}  // namespace
+
+FileDialogChoice ChooseFile(Shell& shell, const std::string& mask, std::string_view title) {
+  shell.FileDialogMask = mask;
+  const int result = toolbox::FileDialog(shell.kit, shell.FileDialogMask, title);
+  return {result, result == toolbox::kDialogChosen ? shell.FileDialogMask : std::string()};
+}
+
+void LeaveShell(Shell& shell, std::uint8_t code, bool resume) {
+  const FileResult saved =
+      HandOver(shell.settings, shell.document.fileName, code, resume, [&shell] { ShutdownScreen(shell); });
+  // The user asked to leave: a settings file that could not be written is said, and the
+  // shell ends all the same.
+  toolbox::MessageBox(saved.message + "\rThe settings have not been saved.", shell.kit.look());
+  ShutdownScreen(shell);
+  HandOverToLauncher(code);
+}
+
+void DispatchCommand(Shell& shell, int id) {
+  switch (id) {
+    case kCmdNew: return newDataset(shell);
+    case kCmdOpen: return openDataset(shell);
+    case kCmdClose:
+      if (ConfirmDiscardChanges(shell)) CloseDataset(shell);
+      return;
+    case kCmdSave: WriteDatasetShown(shell); return;
+    case kCmdSaveAs: return saveDatasetAs(shell);
+    case kCmdPrint: return run(shell, PrintDatasetCommand);
+    case kCmdPrinterSetup:
+      run(shell, EditPrinterSetup);
+      return ShareSettings(shell);
+    case kCmdInfo: return toolbox::ShowHelpTopic(shell.kit, kAboutHelpKey);
+    case kCmdDosShell: toolbox::CommandShellDialog(shell.kit); return;
+    case kCmdExit:
+      if (ConfirmDiscardChanges(shell)) LeaveShell(shell, kLaunchExit, false);
+      return;
+    case kCmdActiveWindow: return editActiveWindow(shell);
+    case kCmdMainParameters:
+    case kCmdFrequencies:
+    case kCmdDipoleCouplings:
+    case kCmdSpectrumConfiguration:
+    case kCmdMolecularSymmetry:
+    case kCmdPermutationOperators:
+    case kCmdOutputParameters: return showDataWindow(shell, id - kWindowMenu);
+    case kCmdDisplay: return DisplaySpectrum(shell);
+    case kCmdLoadSpectrum: return LoadSpectrum(shell);
+    case kCmdTable: return EditSpectrumTable(shell);
+    case kCmdPlotLayout: return run(shell, EditPlotLayout);
+    case kCmdPlotOutput: return run(shell, EditPlotOutput);
+    case kCmdSimulation: return start(shell, StartSimulation);
+    case kCmdLineSpectrumAddition: return start(shell, StartLineSpectrumAddition);
+    case kCmdBandspecificLorentz: return start(shell, StartBandspecificLorentz);
+    case kCmdNormalLorentz: return start(shell, StartNormalLorentz);
+    case kCmdLorentzMixing: return startLorentzMixing(shell, 0);
+    case kCmdIntensitySubtraction: return startLorentzMixing(shell, 1);
+    case kCmdConverter: return start(shell, StartConverter);
+    case kCmdViewReport: return start(shell, StartReportEditor);
+    case kCmdPrintReport: return run(shell, PrintReportCommand);
+    case kCmdMouse: toolbox::MouseSpeedDialog(shell.kit); return;
+    case kCmdSound: toolbox::SoundDialog(shell.kit); return;
+    case kCmdPalette: return choosePalette(shell);
+    case kCmdShadow: return toggleShadow(shell);
+    case kCmdDoubleFrame: return toggleDoubleFrame(shell);
+    case kCmdKeyboardHelp: return toolbox::ShowHelpTopic(shell.kit, kKeyboardHelpKey);
+    case kCmdHelpIndex: return toolbox::ShowHelpIndex(shell.kit);
+    // The menu titles do nothing.
+    default: return;
+  }
+}
+
+void HandleHotKey(Shell& shell, int key) {
+  switch (key) {
+    case kKeyF4:
+      if (enabled(shell, kCmdSave)) WriteDatasetShown(shell);
+      return;
+    case kKeyF5:
+      if (enabled(shell, kCmdActiveWindow)) editActiveWindow(shell);
+      return;
+    case kKeyPgUp:
+      if (enabled(shell, kCmdActiveWindow))
+        showDataWindow(shell, shell.windows.CurrentDataWindow == 1 ? kDataWindowCount
+                                                                   : shell.windows.CurrentDataWindow - 1);
+      return;
+    case kKeyPgDn:
+      if (enabled(shell, kCmdActiveWindow))
+        showDataWindow(shell, shell.windows.CurrentDataWindow == kDataWindowCount
+                                  ? 1
+                                  : shell.windows.CurrentDataWindow + 1);
+      return;
+    case kKeyAltF4: return DispatchCommand(shell, kCmdExit);
+    // The event reader takes F1 itself to open the help menu, which the shell always
+    // has; an F1 that comes here all the same shows the page on the shell's screen.
+    case kKeyF1: return toolbox::ShowHelpTopic(shell.kit, kShellHelpKey);
+    case kKeyF9: return toolbox::ShowHelpTopic(shell.kit, kKeyboardHelpKey);
+    case kKeyAltF1: return toolbox::ShowHelpIndex(shell.kit);
+    default: return;
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,61 @@
+// The frame's dataset routines: reading and writing with their row-25 texts, the
+// question before changes are dropped, closing, and the screen's end.
+#include "forms/datagrid.h"
+#include "shell/datawindows/formoptions.h"
+#include "shell/frame/frame.h"
+
+namespace shell {
+
+bool ReadDatasetShown(Shell& shell, DatasetDocument& document) {
+  ClearStatusLine(shell);
+  ShowStatusHint(kReadingData);
+  const FileResult result = ReadDataset(document);
+  ClearStatusLine(shell);
+  ShowStatusHint(kMenuHint);
+  if (!result.ok) toolbox::MessageBox(result.message, shell.kit.look());
+  return result.ok;
+}
+
+bool WriteDatasetShown(Shell& shell) {
+  ClearStatusLine(shell);
+  ShowStatusHint(kSavingData);
+  const FileResult result = WriteDataset(shell.document);
+  if (!result.ok) toolbox::MessageBox(result.message, shell.kit.look());
+  ClearStatusLine(shell);
+  ShowFileIndicator(shell);
+  return result.ok;
+}
+
+bool ConfirmDiscardChanges(Shell& shell) {
+  if (shell.document.modified) {
+    const std::string text = std::string(kIgnoreChanges) + shell.document.fileName + "\r" + std::string(19, ' ');
+    if (toolbox::YesNoBox(text, shell.kit.look()) != 1) return false;
+  }
+  shell.document.modified = false;
+  return true;
+}
+
+void CloseDataset(Shell& shell) {
+  EnableDatasetCommands(shell, false);
+  EnableWindowCommands(shell, false);
+  SetDataWindowFormOptions(0, shell.windows.colours);
+  toolbox::MouseCursorOff();
+  FillDesktop(shell);
+  ClearStatusLine(shell);
+  ShowStatusHint(kMenuHint);
+  shell.document.modified = false;
+  toolbox::MouseCursorOn();
+}
+
+void ShutdownScreen(Shell& shell) {
+  shell.kit.menus.Remove();
+  forms::GridFree();
+  toolbox::MouseCursorOff();
+  toolbox::FillArea(1, 1, pc::kScreenCols, pc::kScreenRows, ' ', 7);
+  pc::screen().setCursor(1, 1);
+  const toolbox::FileResult kept = toolbox::WriteToolboxConfig(shell.kit.settings, shell.monochrome);
+  if (!kept.ok) toolbox::MessageBox(kept.message, shell.kit.look());
+  toolbox::TextCursorOn();
+}
+
+}  // namespace shell

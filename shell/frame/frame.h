@@ -1,0 +1,157 @@
+// The shell's frame: the program orva-pc from its start to its hand-over. The start-up
+// with its logo, the menu bar of seven menus (shell/frame/menutable.h), the event loop, the
+// command dispatcher and the hot keys, the status line on row 25 with its hints and the
+// FileIndicator, the colour sets of the kit's palettes, and the screen shutdown before
+// every end.
+//
+// Screen: row 1 the menu bar; rows 2-24 the desktop (character 219 in the SAY colours);
+// rows 3-23 the data window while a dataset is open; row 25 the status line, its hint
+// from column 2 and the FileIndicator ending at column 79. A FileIndicator too long for
+// the space right of the hint shows the tail of the path behind "...".
+//
+// Settings: ShellSettings is the one record of the settings; the viewer and the plot read
+// it themselves, and its printer and plotter ports are handed to GRAPH, which prints
+// through them, after it was loaded and after the printer setup (ShareSettings). The
+// DataDirectory starts as the current directory (""), where the suite's programs work;
+// the ProgramDirectory is that of the program file, where the symmetry-group files lie.
+//
+// The commands beside the data windows (the NMR menu, the settings windows, printing)
+// are the launch unit's (shell/launch/launch.h); DispatchCommand hands them a CommandContext.
+//
+// The kit: the shell owns one toolbox::Kit, whose menu bar is the shell's and whose
+// settings record (palette, mouse speed, warning sound) is read at start and written back
+// at every shutdown. The commands run the kit's dialogs on it (file, save-as, palette,
+// mouse speed, sound, command shell) and its help: File, Info the topic "h.about",
+// Help, Keyboard and F9 "KEYBOARD", Help, Help Index and Alt+F1 the index, F1 that
+// reaches the shell "QuellCodeWindow", F1 in the open menus the item's page.
+//
+// Graphics, Display and Table are enabled only while a spectrum has been read (at start
+// only by the resume into the viewer), so that the viewer never opens on an empty table.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "shell/dataset/dataset.h"
+#include "shell/datawindows/datawindows.h"
+#include "shell/settings/settings.h"
+#include "shell/viewer/viewer.h"
+#include "shell/viewerloop/viewerloop.h"
+#include "toolbox/toolbox.h"
+
+namespace shell {
+
+inline constexpr std::string_view kVersionLine = "ORVA-PC, V1.0E  940708";
+inline constexpr std::string_view kOpenDatasetTitle = "Select ORVA-File to load";
+inline constexpr std::string_view kIgnoreChanges = "Ignore all changes ?";
+inline constexpr const char* kUntitledDataset = "untitled.orv";
+inline constexpr std::string_view kReadingData = "Reading data . . .           ";
+inline constexpr std::string_view kSavingData = "Saving data . . .             ";
+// The logo stays this many BIOS ticks (about 5.5 s) unless an event comes first.
+inline constexpr std::int64_t kLogoTicks = 100;
+
+inline constexpr const char* kAboutHelpKey = "h.about";
+inline constexpr const char* kKeyboardHelpKey = "KEYBOARD";
+inline constexpr const char* kShellHelpKey = "QuellCodeWindow";
+
+// The frame's state: one for the program's run.
+struct Shell {
+  Shell() = default;
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+
+  toolbox::Kit kit;  // the menu bar, the kit's record, the help files
+  ShellSettings settings;
+  DatasetDocument document;  // DatasetFileName, DatasetModified
+  DataWindowState windows;   // CurrentDataWindow, ShellColours
+  ViewerState viewer;        // the spectrum and the viewer's state
+  bool monochrome = false;   // video mode 7
+  std::string FileIndicator;
+  std::string FileDialogMask = "*.ORV";
+  toolbox::Window LogoWindow;
+  toolbox::Event event;
+};
+
+// The program: the start-up, then the event loop; it ends only through a hand-over.
+[[noreturn]] void ShellMain(Shell& shell, const std::string& programDirectory);
+
+// The start-up in its order: settings and dataset, logo, kit record, menus, colours,
+// desktop, check marks, the logo's time, command enabling, data window 1, row 25 and the
+// resume step.
+void StartShell(Shell& shell, const std::string& programDirectory);
+// Reads events for ever: menu commands to DispatchCommand, keys to HandleHotKey.
+[[noreturn]] void ShellEventLoop(Shell& shell);
+
+void DispatchCommand(Shell& shell, int id);
+void HandleHotKey(Shell& shell, int key);
+
+// True when the dataset is unmodified, or the user answers yes to "Ignore all changes ?";
+// either way DatasetModified is then clear.
+bool ConfirmDiscardChanges(Shell& shell);
+// The dataset's commands and window off, the empty desktop, the menu hint on row 25.
+void CloseDataset(Shell& shell);
+// Before every end: menus removed, the grid freed, the screen blank, the kit's record
+// written, the text cursor back.
+void ShutdownScreen(Shell& shell);
+
+// File, Exit and Alt+F4: the open dataset's name and the settings saved, ShutdownScreen,
+// CONTROL.INI with `code` (0, resume false), exit code 0. A settings file that cannot be
+// written is said in a message box first; the shell ends all the same. (The NMR start
+// commands hand over through shell/launch/launch.h, which starts nothing on such a failure.)
+[[noreturn]] void LeaveShell(Shell& shell, std::uint8_t code, bool resume);
+
+// The viewer's ways in: Graphics, Display, Load... and Table..., and start-up step 13
+// (the resume into the viewer after the engine ran), each enabling Display and Table by
+// whether a spectrum was read.
+void DisplaySpectrum(Shell& shell);
+void LoadSpectrum(Shell& shell);
+void EditSpectrumTable(Shell& shell);
+void ResumeViewer(Shell& shell);
+// What the frame lends the viewer: the desktop colours, the kit's look, and the steps
+// that leave the menus and come back to them (the bar, the colours, the check marks, the
+// FileIndicator and the data window while a dataset is open).
+ViewerFrame ViewerFrameOf(Shell& shell);
+
+// The kit's file dialog titled `title` on FileDialogMask := `mask`; a chosen path comes
+// back in FileDialogMask and in the choice.
+FileDialogChoice ChooseFile(Shell& shell, const std::string& mask, std::string_view title);
+
+// MnuOption on 103-106; on 201 and 301-307; on 401 and 404.
+void EnableDatasetCommands(Shell& shell, bool on);
+void EnableWindowCommands(Shell& shell, bool on);
+void EnableSpectrumCommands(Shell& shell, bool on);
+// The check marks of 604 and 605 from the shadow flag and the double-frame value.
+void ShowCheckMarks(Shell& shell);
+// Whether a dataset is open (item 201 enabled).
+bool DatasetOpen(Shell& shell);
+
+// ShellColours and the mouse text cursor from the kit's palette.
+void ApplyPaletteColours(Shell& shell);
+// GRAPH's printer and plotter ports from the settings.
+void ShareSettings(Shell& shell);
+
+// Rows 2-24 filled with the desktop.
+void FillDesktop(const Shell& shell);
+// Row 25 blank in the kit's status colour.
+void ClearStatusLine(const Shell& shell);
+// The FileIndicator at the right end of row 25, ending at column 79.
+void ShowFileIndicator(const Shell& shell);
+// Blanks where the FileIndicator stands.
+void BlankFileIndicator(const Shell& shell);
+// "File:  " + the name; `upper`: the name's last component upper-cased, as the file is
+// written.
+std::string FileIndicatorOf(const std::string& fileName, bool upper);
+// The FileIndicator as row 25 shows it: whole when it fits right of the hint, else
+// "File:  ..." and the tail of the path.
+std::string ClippedFileIndicator(const std::string& indicator);
+
+// ReadDataset and WriteDataset with their row-25 texts; a file that cannot be read, or
+// a save that fails, is shown in a message box. True on success.
+bool ReadDatasetShown(Shell& shell, DatasetDocument& document);
+bool WriteDatasetShown(Shell& shell);
+
+// The directory of the program file, ending in '/' (empty when unknown).
+std::string GetProgramDirectory(const char* argv0);
+
+}  // namespace shell
