@@ -4,6 +4,7 @@
 #include "editor/editor.h"
 #include "platform/dosfile.h"
 #include "platform/textio.h"
+#include "suite/parameterfiles.h"
 #include "suite/suite.h"
 
 namespace editor {
@@ -33,7 +34,7 @@ bool readIniFileName(std::string& name) {
   pc::TextReader ini(false);
   if (ini.open(suite::kVaskpadParameterFileName) != 0) return false;
   ini.setIoChecking(true);  // a read or close error after the open ends the program
-  name = ini.readLine(std::string::npos);  // the whole name, however long
+  name = suite::ReadReportEditorParameters(ini).reportPath;
   ini.close();
   return true;
 }

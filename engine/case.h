@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "suite/limits.h"
+
 namespace engine {
 
 // Table sizes: the shell writes up to 8 spins and 24 operators; hand-written datasets
-// may hold up to 10 spins. Anything beyond is refused with exit code 1.
-inline constexpr int kMaxSpins = 10;
+// may hold up to 10 spins (suite/limits.h). Anything beyond is refused with exit code 1.
+inline constexpr int kMaxSpins = suite::kEngineMaxSpins;
 inline constexpr int kMaxSpecies = 10;
 inline constexpr int kMaxClasses = 10;
 inline constexpr int kMaxOperators = 24;

@@ -1,53 +1,13 @@
-// ORVA.CON: the five file names of the run, read in one free-format read.
+// ORVA.CON: the five file names of the run (suite/parameterfiles.h); a file that names
+// no five stops the run with code 1.
 #include "engine/engine.h"
 
 namespace engine {
 
-namespace {
-
-[[noreturn]] void badControl(const std::string& what) {
-  throw EngineStop{1, "orva: ORVA.CON: " + what};
-}
-
-bool isSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-}  // namespace
-
 RunFileNames parseEngineControl(std::string_view text) {
-  std::vector<std::string> names;
-  std::size_t pos = 0;
-  while (names.size() < 5) {
-    while (pos < text.size() && isSeparator(text[pos])) ++pos;
-    // A lone slash ends the read; one that begins a name belongs to a path.
-    bool slash = pos < text.size() && text[pos] == '/' &&
-                 (pos + 1 == text.size() || isSeparator(text[pos + 1]) || text[pos + 1] == ',');
-    if (pos == text.size() || slash)
-      badControl("holds " + std::to_string(names.size()) + " file names instead of five");
-    std::string name;
-    if (text[pos] == '\'') {
-      // A quoted name; a doubled apostrophe inside stands for one.
-      for (++pos;; ++pos) {
-        if (pos == text.size() || text[pos] == '\n') badControl("a name lacks its closing apostrophe");
-        if (text[pos] == '\'') {
-          if (pos + 1 < text.size() && text[pos + 1] == '\'') {
-            name += '\'';
-            ++pos;
-            continue;
-          }
-          ++pos;
-          break;
-        }
-        name += text[pos];
-      }
-    } else {
-      while (pos < text.size() && !isSeparator(text[pos]) && text[pos] != ',') name += text[pos++];
-    }
-    if (name.empty()) badControl("file name " + std::to_string(names.size() + 1) + " is empty");
-    names.push_back(std::move(name));
-    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
-    if (pos < text.size() && text[pos] == ',') ++pos;
-  }
-  return RunFileNames{names[0], names[1], names[2], names[3], names[4]};
+  suite::EngineControlReading read = suite::ReadEngineControl(text);
+  if (!read.problem.empty()) throw EngineStop{1, "orva: ORVA.CON: " + read.problem};
+  return std::move(read.names);
 }
 
 RunFileNames readEngineControl(const std::string& path) {

@@ -11,6 +11,7 @@
 
 #include "engine/case.h"
 #include "engine/io.h"
+#include "suite/parameterfiles.h"
 
 #include <array>
 #include <cstdio>
@@ -51,18 +52,9 @@ double ClockSeconds();
 // now - start; a time that passed midnight adds 24 hours.
 double elapsedSeconds(double start, double now);
 
-// The five names of ORVA.CON, in its order.
-struct RunFileNames {
-  std::string dataset;
-  std::string report;
-  std::string scratch;
-  std::string spectrum;
-  std::string lineList;
-};
-
-// One free-format read of five apostrophe-quoted names (a doubled apostrophe stands
-// for one; an unquoted name ends at a blank, comma or line end). Fewer than five
+// The five names of ORVA.CON, in its order (suite/parameterfiles.h). Fewer than five
 // names or an empty one stops the run with code 1.
+using suite::RunFileNames;
 RunFileNames parseEngineControl(std::string_view text);
 RunFileNames readEngineControl(const std::string& path);
 

@@ -6,6 +6,7 @@
 
 #include "engine/case.h"
 #include "engine/io.h"
+#include "suite/limits.h"
 
 #include <span>
 #include <string>
@@ -17,7 +18,7 @@ inline constexpr int kChunkSlots = 600;                 // lines of one Transiti
 inline constexpr int kMaxCaseLines = 4186;              // kept lines a case may hold
 inline constexpr int kExitTooManyLines = 10;
 inline constexpr double kDegeneracyTolerance = 0.00055;  // Hz
-inline constexpr int kMaxPlotSteps = 2000;              // the spectrum has at most 2001 points
+inline constexpr int kMaxPlotSteps = suite::kMaxDataSteps;  // the spectrum has at most 2001 points
 inline constexpr double kDefaultLineWidth = 0.3;        // Hz, used for a width of 0
 inline constexpr double kLorentzPi = 3.1415927;
 

@@ -4,25 +4,14 @@
 #include "fuzz/tool_support.h"
 #include "tools/duno/duno.h"
 
-namespace {
-
-std::string shellText(const duno::NormalLorentzParameters& p) {
-  shell::NormalLorentzParameters s;
-  s.lorentz = fuzz::shellLorentz(p.job, p.steps, p.nLines, p.title);
-  s.partOfAbsorption = p.absorption;
-  return shell::NormalLorentzText(s);
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> in = fuzz::parts(data, size, 2);
   if (!fuzz::localOnly(in[0])) return 0;
   fuzz::expectSpectrumOutput(fuzz::runTool("DUNO.INI", in, duno::DunoMain), fuzz::kToolEndings, "DUNO");
   const auto read = [](pc::TextReader& ini, duno::NormalLorentzParameters& p) {
-    duno::ReadParameters(ini, p);
+    p = suite::ReadNormalLorentzParameters(ini);
     return true;
   };
-  fuzz::expectShellTextReadsBack<duno::NormalLorentzParameters>(in[0], read, shellText, "DUNO.INI");
+  fuzz::expectShellTextReadsBack<duno::NormalLorentzParameters>(in[0], read, suite::NormalLorentzText, "DUNO.INI");
   return 0;
 }

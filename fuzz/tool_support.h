@@ -13,6 +13,7 @@
 #include "platform/textio.h"
 #include "shell/handover/handover.h"
 #include "shell/viewer/viewer.h"
+#include "suite/parameterfiles.h"
 #include "tools/common/tools.h"
 
 namespace fuzz {
@@ -71,13 +72,6 @@ inline void expectSpectrumOutput(const ToolRun& r, std::initializer_list<int> en
   }
   expect(state.pointCount == std::min(points, shell::kXyMaxPoints),
          std::string(tool) + " wrote point lines the viewer does not take as points");
-}
-
-// What the shell's KELB.INI and DUNO.INI hold of a job KELB or DUNO read.
-inline shell::LorentzParameters shellLorentz(const tools::LorentzJob& j, std::int16_t steps, std::int32_t lines,
-                                             const std::string& title) {
-  return {j.lineListPath, j.outputPath, std::string(1, j.lineSpecific), j.plotLo, j.plotHi, j.lineLo, j.lineHi,
-          j.minInt, j.width, steps, static_cast<std::uint16_t>(lines), title};
 }
 
 // The parameter file that the shell writes for what a tool read from `text` reads back

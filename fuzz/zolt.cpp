@@ -1,6 +1,7 @@
 // ZOLT on its parameter file and the line lists F1, F2, F3: it ends with a line list
 // whose every record reads back through the tools' line-list reader, a refusal or a
-// run-time error that leaves OUT alone. A number of spins beyond 16384 ends it with a
+// run-time error that leaves OUT alone; and the ZOLT.INI that the shell writes for the
+// parameters read reads back into the same parameters. A number of spins beyond 16384 ends it with a
 // floating overflow, as documented.
 #include <limits>
 
@@ -13,10 +14,10 @@ namespace {
 bool hugeSpins(const std::string& text) {
   pc::TextReader ini(false);
   ini.openText(text);
-  tools::WeightedFiles files;
-  tools::ReadWeightedFiles(ini, files);
-  for (std::uint16_t s : files.spins)
-    if (s > std::numeric_limits<long double>::max_exponent) return true;
+  zolt::LineSpectrumAdditionParameters p;
+  suite::ReadLineSpectrumAdditionParameters(ini, p);
+  for (const suite::ConnectedFile& f : p.files)
+    if (f.spins > std::numeric_limits<long double>::max_exponent) return true;
   return false;
 }
 
@@ -25,6 +26,8 @@ bool hugeSpins(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> in = fuzz::parts(data, size, 4);
   if (!fuzz::localOnly(in[0])) return 0;
+  fuzz::expectShellTextReadsBack<zolt::LineSpectrumAdditionParameters>(
+      in[0], suite::ReadLineSpectrumAdditionParameters, suite::LineSpectrumAdditionText, "ZOLT.INI");
   const fuzz::ToolRun r = fuzz::runTool("ZOLT.INI", in, zolt::ZoltMain);
   fuzz::expect(r.end.ended, "ZOLT returned instead of ending");
   if (r.end.code == 205 && hugeSpins(in[0])) return 0;

@@ -27,12 +27,7 @@ std::uint8_t readLaunchCodeFile() {
   if (!pc::isPlainFile(path)) return RunShell;
   pc::DosFile file;
   if (file.open(path, pc::FileMode::Read) != 0) return RunShell;
-  pc::TextReader reader(false);
-  reader.openText(readAll(file));
-  std::int32_t code = reader.readInteger();
-  // A first item that is no integer would lock every later start; the shell starts.
-  if (reader.ioResult() != 0) return RunShell;
-  return static_cast<std::uint8_t>(code & 0xFF);
+  return suite::ReadLaunchCode(readAll(file));
 }
 
 int writeLaunchCodeFile() {

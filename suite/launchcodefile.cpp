@@ -6,4 +6,13 @@ namespace suite {
 
 std::string launchCodeText(std::uint8_t code) { return pc::formatInteger(code, 2) + "\r\n"; }
 
+std::uint8_t ReadLaunchCode(std::string_view text) {
+  pc::TextReader reader(false);
+  reader.openText(text);
+  const std::int32_t code = reader.readInteger();
+  // A first item that is no integer would lock every later start; the shell starts.
+  if (reader.ioResult() != 0) return RunShell;
+  return static_cast<std::uint8_t>(code & 0xFF);
+}
+
 }  // namespace suite

@@ -1,10 +1,12 @@
 // The suite's shared names: the files its programs hand each other in the current
-// directory, the LaunchCodes of CONTROL.INI, and the one writer of that file.
+// directory, the LaunchCodes of CONTROL.INI, and the one writer and reader of that file.
+// The other job files are in parameterfiles.h, the shared limits in limits.h.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace suite {
 
@@ -41,5 +43,9 @@ inline constexpr std::array<const char*, 8> kSuiteIniFiles = {
 // The whole text of CONTROL.INI for `code`: right-aligned in width 2, then CR LF. The
 // shell and the launcher write it, each with its own answer to a failed write.
 std::string launchCodeText(std::uint8_t code);
+
+// The LaunchCode a CONTROL.INI text holds: the low 8 bits of its first item, read
+// free-format (a text without a number reads 0); RunShell when that item is no integer.
+std::uint8_t ReadLaunchCode(std::string_view text);
 
 }  // namespace suite

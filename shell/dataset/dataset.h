@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/real48.h"
+#include "suite/limits.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,7 @@
 
 namespace shell {
 
-inline constexpr int kMaxSpins = 8;
+inline constexpr int kMaxSpins = suite::kShellMaxSpins;  // the engine takes more (suite/limits.h)
 inline constexpr int kMaxClasses = 10;  // also the most irreducible representations
 inline constexpr int kMaxOperators = 24;
 inline constexpr int kMaxOperatorElements = 30;
@@ -41,7 +42,7 @@ struct SpectrumConfiguration {
   pc::Real48 upperLimit;
   pc::Real48 minRelativeIntensity = 0.001L;  // 0.001..1
   pc::Real48 lineWidth = 0.3L;
-  std::int16_t steps = 2000;  // 10..2000
+  std::int16_t steps = suite::kMaxDataSteps;  // suite::kMinDataSteps..kMaxDataSteps
 };
 
 // One row of the character table as text: column 1 a flag ('+' or blank), columns 2-5

@@ -5,6 +5,7 @@
 #include "platform/mouse.h"
 #include "shell/datawindows/datawindows.h"
 #include "shell/datawindows/datawindows_detail.h"
+#include "suite/limits.h"
 
 namespace shell {
 namespace detail {
@@ -81,7 +82,7 @@ std::vector<std::string> CommitDataWindow(int window, const DataWindowForm& form
       c.real(d.spectrum.minRelativeIntensity, f.spectrum.minRelativeIntensity, pc::Real48(0.001L), 1.0L,
              "Min. rel. intensity");
       d.spectrum.lineWidth = f.spectrum.lineWidth;
-      c.whole(d.spectrum.steps, f.spectrum.steps, 10, 2000, "Number of data steps");
+      c.whole(d.spectrum.steps, f.spectrum.steps, suite::kMinDataSteps, suite::kMaxDataSteps, "Number of data steps");
       break;
     case kOutputWindow:
       for (int q = 1; q <= 8; ++q)

@@ -9,6 +9,7 @@
 #include "platform/mouse.h"
 #include "shell/datawindows/datawindows.h"
 #include "shell/datawindows/datawindows_detail.h"
+#include "suite/limits.h"
 #include "toolbox/frame.h"
 
 namespace shell {
@@ -110,7 +111,7 @@ void spectrumConfiguration(Dataset& v, std::uint8_t attr) {
   forms::SayGetRange("0.001", "1.000");
   forms::SayGetAdd(5, 13, "Line width at half height [Hz] ... :  ", &s.lineWidth, SayGetType::Real, 9, 3);
   forms::SayGetAdd(5, 15, "Number of data steps ............. :   ", &s.steps, SayGetType::Integer, 4, 0);
-  forms::SayGetRange("10", "2000");
+  forms::SayGetRange(std::to_string(suite::kMinDataSteps), std::to_string(suite::kMaxDataSteps));
   detail::WriteAt(5, 17, "Number of data points ............ :   " + forms::IntegerToText(s.steps + 1, 4), attr);
 }
 

@@ -10,6 +10,8 @@
 
 #include "platform/real48.h"
 #include "shell/settings/settings.h"
+#include "suite/limits.h"
+#include "suite/parameterfiles.h"
 #include "suite/suite.h"
 
 #include <cstdint>
@@ -19,7 +21,6 @@
 
 namespace shell {
 
-// The LaunchCodes the shell hands over.
 // The LaunchCodes the shell hands over, and the files (suite/suite.h).
 inline constexpr std::uint8_t kLaunchExit = suite::EndSuite;
 inline constexpr std::uint8_t kLaunchEngine = suite::RunEngine;
@@ -42,67 +43,17 @@ using suite::kZoltParameterFileName;
 inline constexpr std::size_t kLaunchTitleLength = 35;
 // The width of the launch windows' output-name GETs, and so the longest default name.
 inline constexpr std::size_t kOutputNameWidth = 15;
-inline constexpr std::size_t kMaxConnectedFiles = 10;
+using suite::kMaxConnectedFiles;
 
-// What KELB.INI and DUNO.INI share.
-struct LorentzParameters {
-  std::string lineListPath;
-  std::string outputPath;
-  std::string lineSpecificWidths = "N";
-  pc::Real48 plotMinimum, plotMaximum, lineMinimum, lineMaximum;
-  pc::Real48 minimumIntensity = 0.001L;
-  pc::Real48 lineWidth = 0.3L;
-  std::int16_t dataSteps = 2000;
-  std::uint16_t numberOfLines = 0;
-  std::string title;
-};
-
-// KELB.INI.
-struct BandspecificLorentzParameters {
-  LorentzParameters lorentz;
-  std::int16_t bandWidthFactor = 30;
-};
-
-// DUNO.INI.
-struct NormalLorentzParameters {
-  LorentzParameters lorentz;
-  pc::Real48 partOfAbsorption = 100.0L;
-};
-
-// One input file of ZOLT or RAVO with its weight and number of spins.
-struct ConnectedFile {
-  std::string path;
-  pc::Real48 weight = 1.0L;
-  std::uint8_t spins = 0;
-};
-
-// ZOLT.INI.
-struct LineSpectrumAdditionParameters {
-  std::vector<ConnectedFile> files;  // at most kMaxConnectedFiles
-  std::string outputPath;
-  std::string title = " ";
-};
-
-// RAVO.INI.
-struct LorentzMixParameters {
-  std::vector<ConnectedFile> files;  // at most kMaxConnectedFiles
-  std::string outputPath;
-  std::string title = " ";
-  std::uint8_t connectionMethod = 0;
-};
-
-// JOVK.INI.
-struct ConverterParameters {
-  std::string experimentPath;
-  std::string outputPath;
-  std::string title = "Experimental spectrum";
-  std::string normalise = "Y";
-};
-
-// VASKPAD.INI.
-struct ReportEditorParameters {
-  std::string reportPath;
-};
+// The records of the job files, each with its writer and its readers (suite/parameterfiles.h).
+using suite::BandspecificLorentzParameters;
+using suite::ConnectedFile;
+using suite::ConverterParameters;
+using suite::LineSpectrumAdditionParameters;
+using suite::LorentzMixParameters;
+using suite::LorentzParameters;
+using suite::NormalLorentzParameters;
+using suite::ReportEditorParameters;
 
 // The path a launch window's output name is written as: blanks dropped at both ends,
 // FileBaseName plus `extension`, the DataDirectory in front when no ':', '\' or '/'
@@ -136,17 +87,6 @@ struct LineListSummary {
   FileResult result;
 };
 LineListSummary ReadLineListSummary(const std::string& path);
-
-// The files' contents, CR LF line ends. An apostrophe inside a name is written doubled,
-// as the engine reads it; names are never cut.
-std::string EngineControlText(const std::string& base);
-std::string BandspecificLorentzText(const BandspecificLorentzParameters& p);
-std::string NormalLorentzText(const NormalLorentzParameters& p);
-// Empty when more than kMaxConnectedFiles files are named: no such file is written.
-std::string LineSpectrumAdditionText(const LineSpectrumAdditionParameters& p);
-std::string LorentzMixText(const LorentzMixParameters& p);
-std::string ConverterText(const ConverterParameters& p);
-std::string ReportEditorText(const ReportEditorParameters& p);
 
 // Each writes its file into the current directory; when it could not be written (or
 // the record names too many files) the result says why, naming the file, and the old

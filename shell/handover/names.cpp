@@ -5,6 +5,7 @@
 #include "forms/filenames.h"
 #include "forms/textconv.h"
 #include "platform/textio.h"
+#include "suite/linelist.h"
 
 #include <algorithm>
 
@@ -43,31 +44,30 @@ LineListSummary ReadLineListSummary(const std::string& path) {
     s.result = {false, path + " cannot be read: DOS error " + std::to_string(error)};
     return s;
   }
-  int line = 1;
-  const auto number = [&] {
-    const pc::Real48 value = list.readReal48();
-    if (list.ioResult() != 0 && s.result.ok)
-      s.result = {false, path + ", line " + std::to_string(line) + ": the frequency cannot be read"};
-    return value;
-  };
-  number();
+  std::uint32_t line = 1;
+  const auto unreadable = [&] { s.result = {false, path + ", line " + std::to_string(line) + ": the frequency cannot be read"}; };
+  list.readReal48();
+  if (list.ioResult() != 0) unreadable();
   // As a title of 35 characters takes it: cut first, then the blanks in front dropped.
   s.title = forms::TrimLeft(list.readLine(kLaunchTitleLength));
-  line = 2;
-  s.lowerLimit = number();
-  s.upperLimit = s.lowerLimit;  // a list of one line ends where it starts
-  number();
-  list.skipLine();
-  std::uint32_t count = 1;
-  // Blank lines at the end are no lines: they would read as frequency 0.
-  while (s.result.ok && !list.seekEof()) {
-    ++line;
-    s.upperLimit = number();
-    list.skipLine();
-    ++count;
-  }
+  // Line 2 on: the first frequency is the lower, the last the upper limit; of line 2 the
+  // second number is read too, and not kept. Blank lines at the end are no lines.
+  std::uint32_t records = 0;
+  if (s.result.ok)
+    suite::ReadLineRecords(list, suite::LineFields::kFrequency, [] {}, [&](const suite::LineRecord& r, bool read) {
+      line = ++records + 1;
+      if (read && records == 1) {
+        s.lowerLimit = r.frequency;
+        list.readReal48();
+        read = list.ioResult() == 0;
+      }
+      if (!read) unreadable();
+      s.upperLimit = r.frequency;
+      return read;
+    });
   list.close();
-  s.count = static_cast<std::uint16_t>(std::min<std::uint32_t>(count, UINT16_MAX));
+  // A list of one line counts 1 and ends where it starts.
+  s.count = static_cast<std::uint16_t>(std::min<std::uint32_t>(std::max<std::uint32_t>(records, 1), UINT16_MAX));
   if (!s.result.ok) s = LineListSummary{{}, {}, {}, 0, s.result};
   return s;
 }

@@ -4,6 +4,7 @@
 #include "forms/textconv.h"
 #include "shell/handover/handover.h"
 #include "shell/launch/launch_detail.h"
+#include "suite/limits.h"
 
 namespace shell {
 
@@ -93,7 +94,7 @@ void defineForm(const LorentzTexts& t, LorentzWindow& w) {
                    forms::SayGetString{&j.title, int(kLaunchTitleLength)}, SayGetType::String, int(kLaunchTitleLength), 0);
   forms::SayGetPicture("@K");
   forms::SayGetAdd(kPromptCol, 19, "Number of data steps ........... : ", &j.dataSteps, SayGetType::Integer, 4, 0);
-  forms::SayGetRange("10", "2000");
+  forms::SayGetRange(std::to_string(suite::kMinDataSteps), std::to_string(suite::kMaxDataSteps));
   forms::SayText(kPromptCol, 20, std::string(t.dataPoints) + forms::IntegerToText(j.dataSteps + 1, 4));
 }
 

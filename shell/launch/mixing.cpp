@@ -5,6 +5,8 @@
 #include "shell/handover/handover.h"
 #include "shell/launch/launch_detail.h"
 
+#include <array>
+
 namespace shell {
 
 namespace {
@@ -35,6 +37,7 @@ struct MixWindow {
   std::string outputName;
   std::string title = " ";
   bool weights = true;  // a weight and a number of spins per file
+  std::array<std::uint8_t, kMaxConnectedFiles> spins{};  // the form's byte fields, the files' spins
 };
 
 void defineForm(MixWindow& w, std::string_view outputPrompt) {
@@ -50,7 +53,7 @@ void defineForm(MixWindow& w, std::string_view outputPrompt) {
     const int row = int(i) + 7;
     forms::SayText(kPromptCol, row, "Weight/no. spins in spectrum #." + forms::IntegerToText(int(i), 2));
     forms::SayGetAdd(38, row, ": ", &f.weight, SayGetType::Real, 6, 2);
-    forms::SayGetAdd(47, row, "/ ", &f.spins, SayGetType::Byte, 2, 0);
+    forms::SayGetAdd(47, row, "/ ", &w.spins.at(i - 1), SayGetType::Byte, 2, 0);
     // ZOLT divides by 2^(spins - 1) and RAVO multiplies by the spins: 0 is no spectrum.
     forms::SayGetRange("1", "99");
   }
@@ -60,7 +63,10 @@ void defineForm(MixWindow& w, std::string_view outputPrompt) {
 bool readWindow(const CommandContext& context, MixWindow& w, std::string_view editing, std::string_view title,
                 std::string_view outputPrompt) {
   detail::OpenWindow(context, {kLeft, kTop, kWidth, int(w.files.size()) + 6}, editing, title, 5);
-  return detail::ReadLaunchForm([&] { defineForm(w, outputPrompt); }, {});
+  for (std::size_t i = 0; i < w.files.size(); ++i) w.spins.at(i) = static_cast<std::uint8_t>(w.files[i].spins);
+  const bool read = detail::ReadLaunchForm([&] { defineForm(w, outputPrompt); }, {});
+  for (std::size_t i = 0; i < w.files.size(); ++i) w.files[i].spins = w.spins.at(i);
+  return read;
 }
 
 }  // namespace

@@ -19,10 +19,11 @@
 #include <string_view>
 
 #include "platform/real48.h"
+#include "suite/limits.h"
 
 namespace shell {
 
-inline constexpr int kXyMaxPoints = 2001;
+inline constexpr int kXyMaxPoints = suite::kMaxSpectrumPoints;
 inline constexpr std::size_t kPlotTitleLength = 40;
 inline constexpr std::int16_t kLineModeLines = 255;
 inline constexpr std::int16_t kLineModePoints = 127;

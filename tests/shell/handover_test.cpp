@@ -1,4 +1,3 @@
-#include "tests/support/near.h"
 #include "shell/handover/handover.h"
 
 #include "dataset_test_util.h"
@@ -47,12 +46,8 @@ TEST_F(HandoverTest, EngineReadsBackApostrophesBlanksAndLongNames) {
   for (const std::string& base : {std::string("/data/O'NEIL"), std::string("/data/two words"),
                                  "/data/" + std::string(200, 'D') + "/CASE"}) {
     ASSERT_TRUE(shell::WriteEngineControlFile(base).ok);
-    const engine::RunFileNames names = engine::readEngineControl("ORVA.CON");
-    EXPECT_EQ(names.dataset, base + ".ORV");
-    EXPECT_EQ(names.report, base + ".LST");
-    EXPECT_EQ(names.scratch, base + ".SCR");
-    EXPECT_EQ(names.spectrum, base + ".XYP");
-    EXPECT_EQ(names.lineList, base + ".FRE");
+    EXPECT_EQ(engine::readEngineControl("ORVA.CON"),
+              (engine::RunFileNames{base + ".ORV", base + ".LST", base + ".SCR", base + ".XYP", base + ".FRE"}));
   }
 }
 
@@ -70,32 +65,7 @@ shell::BandspecificLorentzParameters kelbJob() {
   return k;
 }
 
-TEST_F(HandoverTest, KelbParametersLaidOutAndReadByKelb) {
-  const shell::BandspecificLorentzParameters job = kelbJob();
-  const shell::LorentzParameters& p = job.lorentz;
-  ASSERT_TRUE(shell::WriteBandspecificLorentzParameters(job).ok);
-  EXPECT_EQ(readFile("KELB.INI"), crlf({"/data/CASE1.FRE", "/data/OUT.XYP", "N",
-                                        "   -12.500    250.000    -10.000  12345.678",
-                                        "     0.001      0.300 2000         30    7", "Two spins"}));
-  pc::TextReader ini = reader("KELB.INI");
-  kelb::BandspecificLorentzParameters k;
-  kelb::ReadParameters(ini, k);
-  EXPECT_EQ(k.job.lineListPath, p.lineListPath);
-  EXPECT_EQ(k.job.outputPath, p.outputPath);
-  EXPECT_EQ(k.job.lineSpecific, 'N');
-  EXPECT_EQ(k.job.plotLo, -12.5L);
-  EXPECT_EQ(k.job.plotHi, 250.0L);
-  EXPECT_EQ(k.job.lineLo, -10.0L);
-  EXPECT_REAL_NEAR(k.job.lineHi, 12345.678L, 1e-6);
-  EXPECT_REAL_NEAR(k.job.minInt, 0.001L, 1e-9);
-  EXPECT_REAL_NEAR(k.job.width, 0.3L, 1e-9);
-  EXPECT_EQ(k.steps, 2000);
-  EXPECT_EQ(k.factor, 30);
-  EXPECT_EQ(k.nLines, 7);
-  EXPECT_EQ(k.title, "Two spins");
-}
-
-TEST_F(HandoverTest, DunoParametersLaidOutAndReadByDuno) {
+shell::NormalLorentzParameters dunoJob() {
   shell::NormalLorentzParameters job;
   shell::LorentzParameters& p = job.lorentz;
   p.lineListPath = "/data/CASE1.FRE";
@@ -109,24 +79,52 @@ TEST_F(HandoverTest, DunoParametersLaidOutAndReadByDuno) {
   p.numberOfLines = 1234;
   job.partOfAbsorption = 87.5L;
   p.title = "t";
-  ASSERT_TRUE(shell::WriteNormalLorentzParameters(job).ok);
-  EXPECT_EQ(readFile("DUNO.INI"), crlf({"/data/CASE1.FRE", "/data/CASE1.XYP", "Y",
-                                        "     1.000      2.000       3.000      4.000",
-                                        "     0.001      0.300   10 1234  87.50", "t"}));
-  pc::TextReader ini = reader("DUNO.INI");
-  duno::NormalLorentzParameters d;
-  duno::ReadParameters(ini, d);
-  EXPECT_EQ(d.job.lineSpecific, 'Y');
-  EXPECT_EQ(d.job.lineLo, 3.0L);
-  EXPECT_EQ(d.job.lineHi, 4.0L);
-  EXPECT_EQ(d.steps, 10);
-  EXPECT_EQ(d.nLines, 1234);
-  EXPECT_EQ(d.absorption, 87.5L);
-  EXPECT_EQ(d.title, "t");
+  return job;
 }
 
 std::vector<shell::ConnectedFile> threeFiles() {
   return {{"/data/A.FRE", 1.0L, 0}, {"/data/B.FRE", -0.5L, 2}, {"/data/C.FRE", 12.25L, 12}};
+}
+
+TEST_F(HandoverTest, KelbAndDunoParametersAreLaidOutAsTheToolsReadThem) {
+  ASSERT_TRUE(shell::WriteBandspecificLorentzParameters(kelbJob()).ok);
+  EXPECT_EQ(readFile("KELB.INI"), crlf({"/data/CASE1.FRE", "/data/OUT.XYP", "N",
+                                        "   -12.500    250.000    -10.000  12345.678",
+                                        "     0.001      0.300 2000         30    7", "Two spins"}));
+  ASSERT_TRUE(shell::WriteNormalLorentzParameters(dunoJob()).ok);
+  EXPECT_EQ(readFile("DUNO.INI"), crlf({"/data/CASE1.FRE", "/data/CASE1.XYP", "Y",
+                                        "     1.000      2.000       3.000      4.000",
+                                        "     0.001      0.300   10 1234  87.50", "t"}));
+}
+
+// Each table: what the shell's launch window hands over, written by the shell and read by
+// the tool, comes back as the same record.
+TEST_F(HandoverTest, KelbReadsTheRecordTheShellWrote) {
+  std::vector<shell::BandspecificLorentzParameters> jobs = {kelbJob(), kelbJob(), kelbJob(), {}};
+  jobs[1].lorentz.lineSpecificWidths = "Y";
+  jobs[1].bandWidthFactor = 999;
+  jobs[1].lorentz.dataSteps = 10;
+  jobs[2].lorentz.lineListPath = "/data/two words/O'NEIL.FRE";
+  jobs[2].lorentz.title = " " + std::string(34, 'T');
+  jobs[2].lorentz.numberOfLines = 65535;
+  jobs[2].lorentz.minimumIntensity = 0.0L;
+  for (const shell::BandspecificLorentzParameters& job : jobs) {
+    ASSERT_TRUE(shell::WriteBandspecificLorentzParameters(job).ok);
+    pc::TextReader ini = reader("KELB.INI");
+    EXPECT_EQ(suite::ReadBandspecificLorentzParameters(ini), job) << readFile("KELB.INI");
+  }
+}
+
+TEST_F(HandoverTest, DunoReadsTheRecordTheShellWrote) {
+  std::vector<shell::NormalLorentzParameters> jobs = {dunoJob(), dunoJob(), {}};
+  jobs[1].partOfAbsorption = -12.25L;
+  jobs[1].lorentz.plotMinimum = -99999.875L;
+  jobs[1].lorentz.title = std::string(35, 'x');
+  for (const shell::NormalLorentzParameters& job : jobs) {
+    ASSERT_TRUE(shell::WriteNormalLorentzParameters(job).ok);
+    pc::TextReader ini = reader("DUNO.INI");
+    EXPECT_EQ(suite::ReadNormalLorentzParameters(ini), job) << readFile("DUNO.INI");
+  }
 }
 
 TEST_F(HandoverTest, ZoltParametersLaidOutAndReadByZolt) {
@@ -138,45 +136,50 @@ TEST_F(HandoverTest, ZoltParametersLaidOutAndReadByZolt) {
                                         "   1.00  -0.50  12.25", "  0  2 12", "/data/ZOLTERN.FRE", " "}));
   pc::TextReader ini = reader("ZOLT.INI");
   zolt::LineSpectrumAdditionParameters z;
-  ASSERT_TRUE(tools::ReadWeightedFiles(ini, z));
-  EXPECT_EQ(z.count, 3);
-  EXPECT_EQ(z.paths, (std::vector<std::string>{"/data/A.FRE", "/data/B.FRE", "/data/C.FRE"}));
-  EXPECT_EQ(z.weights.at(1), -0.5L);
-  EXPECT_EQ(z.weights.at(2), 12.25L);
-  EXPECT_EQ(z.spins, (std::vector<std::uint16_t>{1, 2, 12}));
-  EXPECT_EQ(z.outputPath, "/data/ZOLTERN.FRE");
+  ASSERT_TRUE(suite::ReadLineSpectrumAdditionParameters(ini, z));
+  EXPECT_EQ(z, p);
+  EXPECT_EQ(tools::SpinsOf(z.files.at(0)), 1);  // the shell's default 0 counts as one spin
 }
 
-// Weights and spins that fill their fields stay apart, so ZOLT reads each one.
-TEST_F(HandoverTest, FullFieldsOfTheFileListStayApart) {
-  shell::LineSpectrumAdditionParameters p;
-  p.files = {{"A.FRE", 10000.0L, 100}, {"B.FRE", -1000.0L, 200}};
-  ASSERT_TRUE(shell::WriteLineSpectrumAdditionParameters(p).ok);
+TEST_F(HandoverTest, ZoltReadsTheRecordTheShellWrote) {
+  std::vector<shell::LineSpectrumAdditionParameters> jobs(4);
+  jobs[0].files = threeFiles();
+  jobs[0].outputPath = "/data/ZOLTERN.FRE";
+  // Weights and spins that fill their fields stay apart, so ZOLT reads each one.
+  jobs[1].files = {{"A.FRE", 10000.0L, 100}, {"B.FRE", -1000.0L, 200}};
+  jobs[2].files.assign(10, {"/data/run 1/X.FRE", 0.25L, 99});
+  jobs[2].title = "Ten lists";
+  for (const shell::LineSpectrumAdditionParameters& job : jobs) {
+    ASSERT_TRUE(shell::WriteLineSpectrumAdditionParameters(job).ok);
+    pc::TextReader ini = reader("ZOLT.INI");
+    zolt::LineSpectrumAdditionParameters z;
+    ASSERT_TRUE(suite::ReadLineSpectrumAdditionParameters(ini, z));
+    EXPECT_EQ(z, job) << readFile("ZOLT.INI");
+  }
+  EXPECT_EQ(readFile("ZOLT.INI"), crlf({" 0", "", "", "", " "}));
+  ASSERT_TRUE(shell::WriteLineSpectrumAdditionParameters(jobs[1]).ok);
   EXPECT_EQ(readFile("ZOLT.INI"), crlf({" 2", "A.FRE", "B.FRE", "10000.00 -1000.00", "100 200", "", " "}));
-  pc::TextReader ini = reader("ZOLT.INI");
-  zolt::LineSpectrumAdditionParameters z;
-  ASSERT_TRUE(tools::ReadWeightedFiles(ini, z));
-  EXPECT_EQ(z.weights.at(0), 10000.0L);
-  EXPECT_EQ(z.weights.at(1), -1000.0L);
-  EXPECT_EQ(z.spins, (std::vector<std::uint16_t>{100, 200}));
 }
 
-TEST_F(HandoverTest, RavoParametersCarryTheConnectionMethod) {
-  shell::LorentzMixParameters p;
-  p.files = {{"/data/A.XYP", 1.0L, 1}, {"/data/B.XYP", -1.0L, 1}};
-  p.outputPath = "/data/RAVONA.XYP";
-  p.title = "diff";
-  p.connectionMethod = shell::ConnectionMethodFor(0, "Y", p.files);
-  ASSERT_TRUE(shell::WriteLorentzMixParameters(p).ok);
+TEST_F(HandoverTest, RavoReadsTheRecordTheShellWrote) {
+  std::vector<shell::LorentzMixParameters> jobs(3);
+  jobs[0].files = {{"/data/A.XYP", 1.0L, 1}, {"/data/B.XYP", -1.0L, 1}};
+  jobs[0].outputPath = "/data/RAVONA.XYP";
+  jobs[0].title = "diff";
+  jobs[0].connectionMethod = shell::ConnectionMethodFor(0, "Y", jobs[0].files);
+  jobs[1].files = {{"/data/A.XYP", 1.0L, 0}, {"/data/B.XYP", 1.0L, 0}};
+  jobs[1].connectionMethod = shell::ConnectionMethodFor(1, "N", jobs[1].files);
+  jobs[2].files.assign(10, {"S.XYP", 2.5L, 8});
+  for (const shell::LorentzMixParameters& job : jobs) {
+    ASSERT_TRUE(shell::WriteLorentzMixParameters(job).ok);
+    pc::TextReader ini = reader("RAVO.INI");
+    ravo::LorentzMixParameters r;
+    ASSERT_TRUE(suite::ReadLorentzMixParameters(ini, r));
+    EXPECT_EQ(r, job) << readFile("RAVO.INI");
+  }
+  ASSERT_TRUE(shell::WriteLorentzMixParameters(jobs[0]).ok);
   EXPECT_EQ(readFile("RAVO.INI"),
             crlf({" 2", "/data/A.XYP", "/data/B.XYP", "   1.00  -1.00", "  1  1", "/data/RAVONA.XYP", "diff", "  1"}));
-  pc::TextReader ini = reader("RAVO.INI");
-  ravo::LorentzMixParameters r;
-  ASSERT_TRUE(ravo::ReadLorentzMixParameters(ini, r));
-  EXPECT_EQ(r.files.count, 2);
-  EXPECT_EQ(r.files.weights.at(1), -1.0L);
-  EXPECT_EQ(r.files.title, "diff");
-  EXPECT_EQ(r.connectionMethod, 1);
 }
 
 TEST_F(HandoverTest, MoreThanTenFilesWriteNothing) {
@@ -213,17 +216,32 @@ TEST_F(HandoverTest, ConverterAndEditorParametersReadByJovkAndVaskpad) {
   p.outputPath = "/data/EXPERIM.XYP";
   ASSERT_TRUE(shell::WriteConverterParameters(p).ok);
   EXPECT_EQ(readFile("JOVK.INI"), crlf({"/data/RUN 1.EXP", "/data/EXPERIM.XYP", "Experimental spectrum", "Y"}));
-  pc::TextReader ini = reader("JOVK.INI");
-  const jovk::ConverterParameters j = jovk::ReadConverterParameters(ini);
-  EXPECT_EQ(j.experimentPath, p.experimentPath);
-  EXPECT_EQ(j.title, p.title);
-  EXPECT_EQ(j.normalize, 'Y');
 
   ASSERT_TRUE(shell::WriteReportEditorParameters({"/data/CASE1.LST"}).ok);
   EXPECT_EQ(readFile("VASKPAD.INI"), "/data/CASE1.LST\r\n");
-  std::string name;
-  ASSERT_TRUE(editor::readIniFileName(name));
-  EXPECT_EQ(name, "/data/CASE1.LST");
+}
+
+TEST_F(HandoverTest, JovkReadsTheRecordTheShellWrote) {
+  const std::vector<shell::ConverterParameters> jobs = {
+      {"/data/RUN 1.EXP", "/data/EXPERIM.XYP", "Experimental spectrum", "Y"},
+      {"A.EXP", "B.XYP", " ", "N"},
+      {"/" + std::string(240, 'd') + "/E.EXP", "OUT.XYP", std::string(35, 't'), "Y"},
+  };
+  for (const shell::ConverterParameters& job : jobs) {
+    ASSERT_TRUE(shell::WriteConverterParameters(job).ok);
+    pc::TextReader ini = reader("JOVK.INI");
+    EXPECT_EQ(suite::ReadConverterParameters(ini), job) << readFile("JOVK.INI");
+  }
+}
+
+TEST_F(HandoverTest, VaskpadReadsTheRecordTheShellWrote) {
+  for (const std::string& path : {std::string("/data/CASE1.LST"), std::string("/data/two words/O'NEIL.LST"),
+                                 "/data/" + std::string(300, 'L') + ".LST"}) {
+    ASSERT_TRUE(shell::WriteReportEditorParameters({path}).ok);
+    std::string name;
+    ASSERT_TRUE(editor::readIniFileName(name));
+    EXPECT_EQ(shell::ReportEditorParameters{name}, shell::ReportEditorParameters{path});
+  }
 }
 
 TEST_F(HandoverTest, AFileThatCannotBeCreatedIsReported) {

@@ -15,22 +15,6 @@ long double at(const std::vector<tools::LineRow>& lines, long double x, long dou
   return duno::LorentzSum(lines, x, p, cutoff);
 }
 
-TEST(DunoParameters, ReadsTheShellLayoutAndCutsTheTitle) {
-  pc::TextReader ini;
-  ini.openText(
-      "TEST.FRE\r\nOUT.XYP\r\ny\r\n    90.000    110.000      90.000    110.000\r\n"
-      "     0.001      1.000   20    1  50.00\r\n" +
-      std::string(80, 't') + "\r\n");
-  duno::NormalLorentzParameters p;
-  duno::ReadParameters(ini, p);
-  EXPECT_EQ(p.job.lineSpecific, 'y');
-  EXPECT_EQ(static_cast<long double>(p.job.lineLo), 90);
-  EXPECT_EQ(p.steps, 20);
-  EXPECT_EQ(p.nLines, 1);
-  EXPECT_EQ(static_cast<long double>(p.absorption), 50);
-  EXPECT_EQ(p.title, std::string(68, 't'));
-}
-
 TEST(LorentzSum, AbsorptionDispersionAndTheirMix) {
   struct Case {
     long double p, x, ratio;  // y(x) / y(peak)

@@ -17,22 +17,6 @@ std::vector<tools::LineRow> linesAt(const std::vector<long double>& frequencies,
 
 long double ld(pc::Real48 v) { return v; }
 
-TEST(KelbParameters, ReadsTheShellLayout) {
-  pc::TextReader ini;
-  ini.openText(
-      "TEST.FRE\r\nOUT.XYP\r\nN\r\n     0.000    200.000      0.000    200.000\r\n"
-      "     0.001      1.000   61         30    1\r\n" +
-      std::string(100, 't') + "\r\n");
-  kelb::BandspecificLorentzParameters p;
-  kelb::ReadParameters(ini, p);
-  EXPECT_EQ(p.job.lineListPath, "TEST.FRE");
-  EXPECT_EQ(p.job.lineSpecific, 'N');
-  EXPECT_EQ(p.steps, 61);
-  EXPECT_EQ(p.factor, 30);
-  EXPECT_EQ(p.nLines, 1);
-  EXPECT_EQ(p.title, std::string(100, 't'));
-}
-
 TEST(BuildBandModel, OneLineInsideTheWindowIsOneBandWithGapsOnBothSides) {
   const auto lines = linesAt({100});
   const kelb::BandModel m = kelb::BuildBandModel(lines, 0, 200, 30);

@@ -91,55 +91,6 @@ TEST_F(LineListFileTest, ReadsAFileFoundWithoutRegardToCase) {
   EXPECT_EQ(table.accepted, 1);
 }
 
-TEST(ReadLorentzJob, ReadsTheSharedLinesAsTheShellWritesThem) {
-  pc::TextReader ini;
-  ini.openText(
-      "/data/TEST.FRE\r\n/data/OUT.XYP\r\nY\r\n     0.000    200.000     10.000    190.000\r\n"
-      "     0.001      1.000   61         30    1\r\nTitle\r\n");
-  tools::LorentzJob job;
-  tools::ReadLorentzJob(ini, job);
-  EXPECT_EQ(job.lineListPath, "/data/TEST.FRE");
-  EXPECT_EQ(job.outputPath, "/data/OUT.XYP");
-  EXPECT_EQ(job.lineSpecific, 'Y');
-  EXPECT_EQ(static_cast<long double>(job.plotHi), 200.0L);
-  EXPECT_EQ(static_cast<long double>(job.lineLo), 10.0L);
-  EXPECT_EQ(static_cast<long double>(job.lineHi), 190.0L);
-  EXPECT_EQ(job.minInt, pc::Real48(0.001L));
-  EXPECT_EQ(static_cast<long double>(job.width), 1.0L);
-  EXPECT_EQ(tools::ReadInt16(ini), 61);
-}
-
-TEST(ReadLorentzJob, EmptyFlagLineGivesABlank) {
-  pc::TextReader ini;
-  ini.openText("a\r\nb\r\n\r\n0 1 0 1\r\n0 1\r\n");
-  tools::LorentzJob job;
-  tools::ReadLorentzJob(ini, job);
-  EXPECT_EQ(job.lineSpecific, ' ');
-}
-
-TEST(ReadInt16, OutsideTheRangeIsARangeError) {
-  pc::TextReader ini;
-  ini.openText("32768");
-  EXPECT_EXIT(tools::ReadInt16(ini), testing::ExitedWithCode(201), "");
-}
-
-TEST(ReadLorentzJob, BadNumberIsARunTimeError) {
-  for (const char* text : {"a\r\nb\r\nN\r\n0 x 0 1\r\n", "a\r\nb\r\nN\r\n0 1.7e39 0 1\r\n",
-                           "a\r\nb\r\nN\r\n0 1 0 1\r\n0.001 -2e38\r\n"}) {
-    pc::TextReader ini;
-    ini.openText(text);
-    tools::LorentzJob job;
-    EXPECT_EXIT(tools::ReadLorentzJob(ini, job), testing::ExitedWithCode(106), "") << text;
-  }
-}
-
-TEST(ReadWeightedFiles, AWeightBeyondTheRealIsABadNumber) {
-  pc::TextReader ini;
-  ini.openText(" 1\r\nS.XYP\r\n 1e39\r\n 1\r\nOUT\r\nT\r\n");
-  tools::WeightedFiles files;
-  EXPECT_EXIT(tools::ReadWeightedFiles(ini, files), testing::ExitedWithCode(106), "");
-}
-
 class ScratchTest : public TempDirTest {};
 
 TEST_F(ScratchTest, PointsReadBackExactlyAndTheFileIsEmptiedAtTheEnd) {

@@ -39,15 +39,6 @@ class RavoTest : public TempDirTest {
   }
 };
 
-TEST(RavoParameters, MethodKeepsItsLowEightBits) {
-  pc::TextReader ini;
-  ini.openText(" 1\r\nS1.XYP\r\n   1.00\r\n  1\r\nOUT.XYP\r\nT\r\n258\r\n");
-  ravo::LorentzMixParameters p;
-  ASSERT_TRUE(ravo::ReadLorentzMixParameters(ini, p));
-  EXPECT_EQ(p.connectionMethod, 2);
-  EXPECT_EQ(p.files.title, "T");
-}
-
 TEST_F(RavoTest, MixesByMethod) {
   struct Case {
     std::vector<std::string> paths;

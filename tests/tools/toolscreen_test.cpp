@@ -227,25 +227,3 @@ TEST_F(ToolScreenTest, CheckMessageBlinksBeepsTwiceAndWaits) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST(WeightedFiles, ReadsTheShellsLayout) {
-  pc::TextReader ini;
-  ini.openText(" 3\r\nA.XYP\r\nB.XYP\r\nC.XYP\r\n   1.00  -0.50   2.25\r\n  0  3 -1\r\nOUT.XYP\r\nThe title\r\n");
-  tools::WeightedFiles f;
-  ASSERT_TRUE(tools::ReadWeightedFiles(ini, f));
-  EXPECT_EQ(f.count, 3);
-  EXPECT_EQ(f.paths, (std::vector<std::string>{"A.XYP", "B.XYP", "C.XYP"}));
-  ASSERT_EQ(f.weights.size(), 3u);
-  EXPECT_EQ(static_cast<long double>(f.weights[1]), -0.5L);
-  EXPECT_EQ(f.spins, (std::vector<std::uint16_t>{1, 3, 65535}));  // 0 counts as 1; -1 is used unsigned
-  EXPECT_EQ(f.outputPath, "OUT.XYP");
-  EXPECT_EQ(f.title, "The title");
-
-  ini.openText("11\r\nA\r\n");
-  EXPECT_FALSE(tools::ReadWeightedFiles(ini, f));
-  EXPECT_TRUE(f.paths.empty());
-}
-
-}  // namespace

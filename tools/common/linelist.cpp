@@ -1,28 +1,25 @@
 // The line-list reader: the records of a line list into the line table.
+#include "suite/linelist.h"
 #include "tools/common/tools.h"
 
 namespace tools {
 
 void ReadLineRecords(pc::TextReader& list, const LineWindow& window, LineTable& table,
                      const std::function<void()>& tick) {
-  while (!list.eof()) {
-    tick();
-    const bool dataLeft = !list.seekEof();
-    if (dataLeft) ++table.totalLines;
-    list.setIoChecking(false);
-    const pc::Real48 frequency = list.readReal48();
-    const pc::Real48 intensity = list.readReal48();
-    list.skipLine();
-    const int error = list.ioResult();
-    list.setIoChecking(true);
-    // A blank record or one whose numbers did not read adds no line.
-    if (dataLeft && error == 0 && window.lineLo <= frequency && frequency <= window.lineHi &&
-        intensity >= window.minInt) {
-      ++table.accepted;
-      if (table.rows.size() < table.capacity) table.rows.push_back({frequency, intensity, window.commonWidth});
-    }
-    if (error != 0) break;
-  }
+  list.setIoChecking(false);
+  suite::ReadLineRecords(list, suite::LineFields::kFrequencyAndIntensity, tick,
+                         [&](const suite::LineRecord& r, bool read) {
+                           ++table.totalLines;
+                           // A record whose numbers did not read adds no line.
+                           if (read && window.lineLo <= r.frequency && r.frequency <= window.lineHi &&
+                               r.intensity >= window.minInt) {
+                             ++table.accepted;
+                             if (table.rows.size() < table.capacity)
+                               table.rows.push_back({r.frequency, r.intensity, window.commonWidth});
+                           }
+                           return true;
+                         });
+  list.setIoChecking(true);
 }
 
 void ReadLineListFile(std::string_view path, const LineWindow& window, LineTable& table,

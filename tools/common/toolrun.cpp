@@ -70,8 +70,4 @@ void RaisePendingIoError(pc::IoState& file) {
   if (int code = file.ioResult(); code != 0) pc::runError(code, file.place());
 }
 
-void RequireLine(pc::TextReader& ini) {
-  if (ini.eof()) pc::runError(pc::kDiskReadError, ini.place() + " is missing");
-}
-
 }  // namespace tools

@@ -27,6 +27,7 @@
 #include "platform/real48.h"
 #include "platform/textio.h"
 #include "platform/textscreen.h"
+#include "suite/parameterfiles.h"
 
 namespace tools {
 
@@ -160,37 +161,16 @@ void InstallRunErrorText();
 // Ends the program with the I/O error that an unchecked read left on `file`, as the
 // run time's check of the next checked call does.
 void RaisePendingIoError(pc::IoState& file);
-// Where a parameter file must hold an item and has no line left: run-time error 100
-// (read beyond the end), its place "KELB.INI, line 1 is missing".
-void RequireLine(pc::TextReader& ini);
+// ---- Weighted file lists (RAVO.INI, ZOLT.INI; suite/parameterfiles.h) ----
 
-// ---- Weighted file lists (RAVO.INI, ZOLT.INI) ----
-
-inline constexpr int kMaxWeightedFiles = 10;
-
-// N, then N paths (one a line), N weights on one line, N numbers of spins on one line
-// (16-bit, used unsigned), the output path and the title, each group skipped to its
-// line's end. A spin count of 0, the shell's default, counts as 1.
-struct WeightedFiles {
-  int count = 0;
-  std::vector<std::string> paths;
-  std::vector<pc::Real48> weights;
-  std::vector<std::uint16_t> spins;
-  std::string outputPath;
-  std::string title;
-};
-
-// Reads the list with I/O checking as the reader has it; the lines up to the output path
-// must be there (RequireLine), and a weight beyond the 6-byte real fails as a number
-// that does not read. False when N is more than kMaxWeightedFiles; nothing after N is
-// read then.
-bool ReadWeightedFiles(pc::TextReader& ini, WeightedFiles& files);
+// The number of spins a file counts with: the shell's default 0 counts as 1.
+std::uint16_t SpinsOf(const suite::ConnectedFile& file);
 
 // The box rows of a list: `numbersLabel` and the numbers 1..N in scheme 1, a line break;
 // in scheme 0 `weightsLabel` and the weights (6.2), a line break; " No. of spins . :"
 // and the spins (6). Each number is followed by a blank.
-void WriteWeightedFileRows(ToolScreen& ts, const WeightedFiles& files, std::string_view numbersLabel,
-                           std::string_view weightsLabel);
+void WriteWeightedFileRows(ToolScreen& ts, const std::vector<suite::ConnectedFile>& files,
+                           std::string_view numbersLabel, std::string_view weightsLabel);
 
 // ---- The line table (KELB, DUNO) ----
 
@@ -260,34 +240,19 @@ pc::Real48 LargestWidth(const LineTable& table, long double start);
 // "  effective.. : " and the count of lines kept, 6 columns each.
 std::string LineCountRow(const LineTable& table);
 
-// ---- The parameter files KELB.INI and DUNO.INI ----
+// ---- The parameter files KELB.INI and DUNO.INI (suite/parameterfiles.h) ----
 
-// Their first lines: the line list, the output path, the line-specific-width flag, the
-// plot window and the line window, then the minimum intensity and the common width that
-// open line 5. Line 3's flag is its first character (a blank for an empty line).
-struct LorentzJob {
-  std::string lineListPath;
-  std::string outputPath;
-  char lineSpecific = ' ';
-  pc::Real48 plotLo, plotHi, lineLo, lineHi;
-  pc::Real48 minInt, width;
-  LineWindow lineWindow() const { return {lineLo, lineHi, minInt, width}; }
-};
-
-// Reads lines 1 to 4 and the first two numbers of line 5, with the reader's I/O checking;
-// each of these lines must be there (RequireLine); a number beyond the 6-byte real fails as one
-// that does not read.
-void ReadLorentzJob(pc::TextReader& ini, LorentzJob& job);
-
-// A free-format 16-bit integer; a number outside -32768..32767 ends the program with
-// run-time error 201 (range check) at the reader's file and line.
-std::int16_t ReadInt16(pc::TextReader& ini);
+// What a line must meet to be kept, by the job's line window, minimum intensity and
+// common width.
+LineWindow LineWindowOf(const suite::LorentzParameters& job);
+// Line 3's flag: its first character, a blank for an empty line.
+char LineSpecificFlag(const suite::LorentzParameters& job);
 
 // ---- Jobs KELB and DUNO refuse ----
 
 // What stops a job before anything is computed: no line in the table, fewer than one
 // data step, a plot window of width 0, a line of width 0. Empty when the job can run.
-std::string LineJobProblem(const LineTable& table, const LorentzJob& job, int steps);
+std::string LineJobProblem(const LineTable& table, const suite::LorentzParameters& job);
 // The spectrum's largest value is 0 or less, so that it cannot be scaled to 1.
 inline constexpr std::string_view kNoMaximumText =
     "The spectrum has no maximum above 0, nothing saved, press any key...";
@@ -296,7 +261,7 @@ inline constexpr std::string_view kNoMaximumText =
 // The job's line list read into a table of `capacity` rows (ReadLineList with the job's
 // line window). Refuses the job, before anything is written, when its output file is the
 // line list itself or more lines fall into the window than the table holds.
-LineTable ReadJobLines(ToolScreen& ts, const LorentzJob& job, std::size_t capacity);
+LineTable ReadJobLines(ToolScreen& ts, const suite::LorentzParameters& job, std::size_t capacity);
 
 // ---- Values a job computes ----
 

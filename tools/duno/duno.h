@@ -14,19 +14,8 @@
 
 namespace duno {
 
-inline constexpr std::size_t kTitleLength = 68;
-
-// DUNO.INI: the common lines, then on line 5 the data steps, the number of lines (not
-// used) and the part of absorption in percent, and the title on line 6, cut to 68.
-struct NormalLorentzParameters {
-  tools::LorentzJob job;
-  std::int16_t steps = 0;
-  std::int32_t nLines = 0;  // read as any whole number: it is not used
-  pc::Real48 absorption;
-  std::string title;
-};
-
-void ReadParameters(pc::TextReader& ini, NormalLorentzParameters& p);
+// DUNO.INI (suite/parameterfiles.h); its number of lines is not used.
+using suite::NormalLorentzParameters;
 
 // y at x: over the lines with |x - f| <= cutoff, p times the absorption
 // A = I / (pi w) / (1 + (2d/w)^2) plus (1 - p) times the dispersion 2 A d / w. A value

@@ -20,15 +20,15 @@ const tools::ToolIdentity kDuno{
 constexpr long double kCutoffWidths = 30.0L;
 
 void ShowParameterBox(tools::ToolScreen& ts, const NormalLorentzParameters& p, const tools::LineTable& table) {
-  const tools::LorentzJob& job = p.job;
+  const suite::LorentzParameters& job = p.lorentz;
   ts.OpenBox(2, 4, 4, " Lorentz parameter ", 0, 4, 6, 76, 13);
-  ts.writeLn("Title.................... : " + p.title);
-  ts.writeLn("Data points.............. : " + pc::formatInteger(p.steps + 1, 10));
-  ts.writeLn("Lower limit  ............ : " + pc::formatFixed(job.plotLo, 10, 3));
-  ts.writeLn("Upper limit  ............ : " + pc::formatFixed(job.plotHi, 10, 3));
-  ts.writeLn("Common width at half height:" + pc::formatFixed(job.width, 10, 3) + " Hz" + "  line spec.:  " +
-             std::string(1, ' ') + job.lineSpecific);
-  ts.writeLn("Absorption  in % ........ : " + pc::formatFixed(p.absorption, 10, 3));
+  ts.writeLn("Title.................... : " + p.lorentz.title);
+  ts.writeLn("Data points.............. : " + pc::formatInteger(p.lorentz.dataSteps + 1, 10));
+  ts.writeLn("Lower limit  ............ : " + pc::formatFixed(job.plotMinimum, 10, 3));
+  ts.writeLn("Upper limit  ............ : " + pc::formatFixed(job.plotMaximum, 10, 3));
+  ts.writeLn("Common width at half height:" + pc::formatFixed(job.lineWidth, 10, 3) + " Hz" + "  line spec.:  " +
+             std::string(1, ' ') + tools::LineSpecificFlag(job));
+  ts.writeLn("Absorption  in % ........ : " + pc::formatFixed(p.partOfAbsorption, 10, 3));
   ts.writeLn(tools::LineCountRow(table));
   ts.CloseBox();
 }
@@ -38,12 +38,12 @@ void ShowParameterBox(tools::ToolScreen& ts, const NormalLorentzParameters& p, c
 pc::Real48 CalculateLorentzSpectrum(pc::TextWriter& scratch, const NormalLorentzParameters& p,
                                     const tools::LineTable& table, const std::function<void()>& tick) {
   const pc::Real48 cutoff = tools::Stored(tools::LargestWidth(table, -10000.0L) * kCutoffWidths);
-  const pc::Real48 step = tools::Stored((p.job.plotHi - p.job.plotLo) / p.steps);
-  const pc::Real48 part = p.absorption / 100;
+  const pc::Real48 step = tools::Stored((p.lorentz.plotMaximum - p.lorentz.plotMinimum) / p.lorentz.dataSteps);
+  const pc::Real48 part = p.partOfAbsorption / 100;
   pc::Real48 maxY = -1.0E6L;
-  for (int j = 1; j <= p.steps + 1; ++j) {
+  for (int j = 1; j <= p.lorentz.dataSteps + 1; ++j) {
     tools::SpectrumPoint point;
-    point.x = tools::Stored(p.job.plotLo + (j - 1) * step);
+    point.x = tools::Stored(p.lorentz.plotMinimum + (j - 1) * step);
     point.y = LorentzSum(table.rows, point.x, part, cutoff);
     if (point.y > maxY) maxY = point.y;
     tools::WriteScratchPoint(scratch, point);
@@ -55,15 +55,14 @@ pc::Real48 CalculateLorentzSpectrum(pc::TextWriter& scratch, const NormalLorentz
 void DunoMain(tools::ToolScreen& ts) {
   pc::TextReader ini;
   tools::CommonStart(ts, kDuno, ini);
-  NormalLorentzParameters p;
-  ReadParameters(ini, p);
+  const NormalLorentzParameters p = suite::ReadNormalLorentzParameters(ini);
   ini.close();
 
-  tools::LineTable table = tools::ReadJobLines(ts, p.job, tools::kDunoLineRows);
-  if (p.job.lineSpecific == 'Y') tools::EditLineWidths(ts, table, tools::kDunoLineHeaders);
+  tools::LineTable table = tools::ReadJobLines(ts, p.lorentz, tools::kDunoLineRows);
+  if (tools::LineSpecificFlag(p.lorentz) == 'Y') tools::EditLineWidths(ts, table, tools::kDunoLineHeaders);
 
   ShowParameterBox(ts, p, table);
-  if (std::string problem = tools::LineJobProblem(table, p.job, p.steps); !problem.empty()) tools::RefuseJob(ts, problem);
+  if (std::string problem = tools::LineJobProblem(table, p.lorentz); !problem.empty()) tools::RefuseJob(ts, problem);
 
   tools::Spinner spinner = ts.StatusWithSpinner("Calculating Lorentz spectrum.. .");
   pc::Real48 maxY;
@@ -82,9 +81,9 @@ void DunoMain(tools::ToolScreen& ts) {
   }
 
   spinner = ts.StatusWithSpinner(
-      tools::PathMessage("Saving Lorentz spectrum in" + std::string(5, ' '), p.job.outputPath, " ... "));
-  tools::CopyScratchToSpectrum(tools::kDunoScratchFile, p.job.outputPath, pc::formatInteger(p.steps + 1, 4), p.title,
-                               p.steps + 1, maxY, [&] { ts.Spin(spinner); });
+      tools::PathMessage("Saving Lorentz spectrum in" + std::string(5, ' '), p.lorentz.outputPath, " ... "));
+  tools::CopyScratchToSpectrum(tools::kDunoScratchFile, p.lorentz.outputPath, pc::formatInteger(p.lorentz.dataSteps + 1, 4), p.lorentz.title,
+                               p.lorentz.dataSteps + 1, maxY, [&] { ts.Spin(spinner); });
   tools::EmptyScratchFile(tools::kDunoScratchFile);
   tools::FinishTool(ts, kDuno);
 }

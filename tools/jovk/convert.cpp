@@ -1,4 +1,4 @@
-// JOVK's conversion: parameters, the EXP header and values, normalising, the output.
+// JOVK's conversion: the EXP header and values, normalising, the output.
 #include <algorithm>
 
 #include "tools/jovk/jovk.h"
@@ -19,18 +19,6 @@ std::string_view afterBlanks(std::string_view text) {
 }
 
 }  // namespace
-
-ConverterParameters ReadConverterParameters(pc::TextReader& ini) {
-  ConverterParameters p;
-  tools::RequireLine(ini);
-  p.experimentPath = ini.readLine();
-  tools::RequireLine(ini);
-  p.outputPath = ini.readLine();
-  p.title = ini.readLine();
-  std::string flag = ini.readLine(1);
-  p.normalize = flag.empty() ? ' ' : flag[0];
-  return p;
-}
 
 ExperimentHeader ParseExperimentHeader(std::string_view line) {
   // Columns 1-30 hold three reals that the conversion does not use; they are skipped.

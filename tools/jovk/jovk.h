@@ -13,21 +13,15 @@
 
 #include "platform/real48.h"
 #include "platform/textio.h"
+#include "suite/limits.h"
 #include "tools/common/tools.h"
 
 namespace jovk {
 
-inline constexpr int kMaxPoints = 2001;
+inline constexpr int kMaxPoints = suite::kMaxSpectrumPoints;
 
-struct ConverterParameters {
-  std::string experimentPath;
-  std::string outputPath;
-  std::string title;
-  char normalize = ' ';  // 'Y' (exactly) divides y by its largest value
-};
-
-// JOVK.INI: the four items, one a line; the two paths must be there (RequireLine).
-ConverterParameters ReadConverterParameters(pc::TextReader& ini);
+// JOVK.INI (suite/parameterfiles.h): "Y" exactly divides y by its largest value.
+using suite::ConverterParameters;
 
 struct ExperimentHeader {
   int points = 0;      // n; 0 when its field is no integer

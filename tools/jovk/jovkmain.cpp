@@ -74,11 +74,11 @@ void SaveSuiteSpectrum(tools::ToolScreen& ts, const ExperimentalSpectrum& s, con
 void JovkMain(tools::ToolScreen& ts) {
   pc::TextReader ini;
   tools::CommonStart(ts, kJovk, ini);
-  const ConverterParameters p = ReadConverterParameters(ini);
+  const ConverterParameters p = suite::ReadConverterParameters(ini);
   ini.close();
 
   ExperimentalSpectrum s = ReadExperimentalSpectrum(ts, p.experimentPath);
-  if (p.normalize == 'Y') {
+  if (p.normalise == "Y") {
     ts.StatusMessage("Normalizing experimental spectrum ..." + std::string(10, ' '));
     const int col = ts.console().whereX(), row = ts.console().whereY();
     ToggleBlockState toggle;

@@ -16,17 +16,8 @@
 
 namespace kelb {
 
-// KELB.INI: the common lines, then on line 5 the data steps, the band width factor and
-// the number of lines (not used), and the title on line 6.
-struct BandspecificLorentzParameters {
-  tools::LorentzJob job;
-  std::int16_t steps = 0;
-  std::int16_t factor = 0;
-  std::int32_t nLines = 0;  // read as any whole number: it is not used
-  std::string title;
-};
-
-void ReadParameters(pc::TextReader& ini, BandspecificLorentzParameters& p);
+// KELB.INI (suite/parameterfiles.h); its number of lines is not used.
+using suite::BandspecificLorentzParameters;
 
 // A band: its first and last line (table indices from 0) and its edges [Hz].
 struct Band {

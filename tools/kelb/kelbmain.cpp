@@ -24,15 +24,15 @@ struct Averages {
 
 void ShowParameterBox(tools::ToolScreen& ts, const BandspecificLorentzParameters& p, int budget,
                       const tools::LineTable& table, const Averages& a) {
-  const tools::LorentzJob& job = p.job;
+  const suite::LorentzParameters& job = p.lorentz;
   ts.OpenBox(2, 4, 4, " Lorentz parameter ", 0, 4, 6, 76, 15);
-  ts.writeLn("Title.................... : " + p.title);
+  ts.writeLn("Title.................... : " + p.lorentz.title);
   ts.writeLn("Data points.............. : " + pc::formatInteger(budget, 6));
-  ts.writeLn("Common width at half height:" + pc::formatFixed(job.width, 10, 3) + " Hz" + "  linespec. :  " +
-             std::string(1, ' ') + job.lineSpecific);
-  ts.writeLn("Band width factor........ : " + pc::formatInteger(p.factor, 6));
-  ts.writeLn("Lower limit  ............ : " + pc::formatFixed(job.plotLo, 10, 3) + " Hz");
-  ts.writeLn("Upper limit  ............ : " + pc::formatFixed(job.plotHi, 10, 3) + " Hz");
+  ts.writeLn("Common width at half height:" + pc::formatFixed(job.lineWidth, 10, 3) + " Hz" + "  linespec. :  " +
+             std::string(1, ' ') + tools::LineSpecificFlag(job));
+  ts.writeLn("Band width factor........ : " + pc::formatInteger(p.bandWidthFactor, 6));
+  ts.writeLn("Lower limit  ............ : " + pc::formatFixed(job.plotMinimum, 10, 3) + " Hz");
+  ts.writeLn("Upper limit  ............ : " + pc::formatFixed(job.plotMaximum, 10, 3) + " Hz");
   ts.writeLn("Average point density.... : " + pc::formatFixed(a.density, 10, 3) + " P/Hz");
   ts.writeLn("Average point distance... : " + pc::formatFixed(a.distance, 10, 3) + " Hz/P");
   ts.writeLn(tools::LineCountRow(table));
@@ -68,7 +68,7 @@ ScratchResult WriteBandPoints(tools::ToolScreen& ts, const BandspecificLorentzPa
   pc::TextWriter scratch;
   scratch.create(tools::kKelbScratchFile);
   if (m.leadingPoint) {
-    tools::WriteScratchPoint(scratch, {p.job.plotLo, 0.0L});
+    tools::WriteScratchPoint(scratch, {p.lorentz.plotMinimum, 0.0L});
     r.pointCount = 1;
   }
   const std::vector<int> counts = BandPointCounts(m, budget);
@@ -85,7 +85,7 @@ ScratchResult WriteBandPoints(tools::ToolScreen& ts, const BandspecificLorentzPa
     r.phase = spinner.phase;
   }
   if (m.trailingPoint) {
-    tools::WriteScratchPoint(scratch, {p.job.plotHi, 0.0L});
+    tools::WriteScratchPoint(scratch, {p.lorentz.plotMaximum, 0.0L});
     ++r.pointCount;
   }
   scratch.close();
@@ -93,21 +93,21 @@ ScratchResult WriteBandPoints(tools::ToolScreen& ts, const BandspecificLorentzPa
 }
 
 pc::Real48 BandWidth(const BandspecificLorentzParameters& p, const tools::LineTable& table) {
-  return tools::Stored(tools::LargestWidth(table, -1000.0L) * p.factor);
+  return tools::Stored(tools::LargestWidth(table, -1000.0L) * p.bandWidthFactor);
 }
 
 // What stops the job with the table as it stands, or an empty text.
 std::string JobProblem(const BandspecificLorentzParameters& p, const tools::LineTable& table) {
-  if (std::string problem = tools::LineJobProblem(table, p.job, p.steps); !problem.empty()) return problem;
+  if (std::string problem = tools::LineJobProblem(table, p.lorentz); !problem.empty()) return problem;
   const pc::Real48 bandWidth = BandWidth(p, table);
-  return BandProblem(table.rows, BuildBandModel(table.rows, p.job.plotLo, p.job.plotHi, bandWidth), bandWidth);
+  return BandProblem(table.rows, BuildBandModel(table.rows, p.lorentz.plotMinimum, p.lorentz.plotMaximum, bandWidth), bandWidth);
 }
 
 // The parameter box, then the refusal when there is a problem.
 void ShowParameters(tools::ToolScreen& ts, const BandspecificLorentzParameters& p, const tools::LineTable& table,
                     const std::string& problem) {
-  const int budget = p.steps + 1;
-  const pc::Real48 plotRange = tools::Stored(p.job.plotHi - p.job.plotLo);
+  const int budget = p.lorentz.dataSteps + 1;
+  const pc::Real48 plotRange = tools::Stored(p.lorentz.plotMaximum - p.lorentz.plotMinimum);
   Averages averages;  // 0 when they cannot be formed
   if (problem.empty())
     averages = {tools::Stored((budget - 1) / plotRange), tools::Stored(plotRange / (budget - 1))};
@@ -119,11 +119,11 @@ void ShowParameters(tools::ToolScreen& ts, const BandspecificLorentzParameters& 
 // points and the spectrum file; a value the 6-byte real cannot hold throws
 // tools::RangeExceeded.
 void RunBandJob(tools::ToolScreen& ts, const BandspecificLorentzParameters& p, tools::LineTable& table) {
-  const int budget = p.steps + 1;
-  if (p.job.lineSpecific == 'Y') {
+  const int budget = p.lorentz.dataSteps + 1;
+  if (tools::LineSpecificFlag(p.lorentz) == 'Y') {
     // A job that the widths as read already doom is refused before the user edits them;
     // without a common width every width comes from the editor.
-    if (p.job.width > 0) {
+    if (p.lorentz.lineWidth > 0) {
       if (std::string problem = JobProblem(p, table); !problem.empty()) ShowParameters(ts, p, table, problem);
     }
     tools::EditLineWidths(ts, table, tools::kKelbLineHeaders);
@@ -131,7 +131,7 @@ void RunBandJob(tools::ToolScreen& ts, const BandspecificLorentzParameters& p, t
   ShowParameters(ts, p, table, JobProblem(p, table));
 
   ts.StatusMessage("Band specific point usage . . ." + std::string(7, ' '));
-  const BandModel model = BuildBandModel(table.rows, p.job.plotLo, p.job.plotHi, BandWidth(p, table));
+  const BandModel model = BuildBandModel(table.rows, p.lorentz.plotMinimum, p.lorentz.plotMaximum, BandWidth(p, table));
   ShowCompression(ts, model);
 
   const ScratchResult points = WriteBandPoints(ts, p, table.rows, model, budget);
@@ -142,10 +142,10 @@ void RunBandJob(tools::ToolScreen& ts, const BandspecificLorentzParameters& p, t
   ShowDensities(ts, model, points.pointCount);
 
   tools::Spinner spinner = ts.StatusWithSpinner(
-      tools::PathMessage("Saving Lorentz spectrum in" + std::string(5, ' '), p.job.outputPath, " ... "));
+      tools::PathMessage("Saving Lorentz spectrum in" + std::string(5, ' '), p.lorentz.outputPath, " ... "));
   spinner.phase = points.phase;
-  tools::CopyScratchToSpectrum(tools::kKelbScratchFile, p.job.outputPath, pc::formatInteger(points.pointCount, 0),
-                               p.title, points.pointCount, points.maxY, [&] { ts.Spin(spinner); });
+  tools::CopyScratchToSpectrum(tools::kKelbScratchFile, p.lorentz.outputPath, pc::formatInteger(points.pointCount, 0),
+                               p.lorentz.title, points.pointCount, points.maxY, [&] { ts.Spin(spinner); });
   tools::EmptyScratchFile(tools::kKelbScratchFile);
 }
 
@@ -159,11 +159,10 @@ std::string BandStatusText(std::size_t k, int n, long double width) {
 void KelbMain(tools::ToolScreen& ts) {
   pc::TextReader ini;
   tools::CommonStart(ts, kKelb, ini);
-  BandspecificLorentzParameters p;
-  ReadParameters(ini, p);
+  const BandspecificLorentzParameters p = suite::ReadBandspecificLorentzParameters(ini);
   ini.close();
 
-  tools::LineTable table = tools::ReadJobLines(ts, p.job, tools::kKelbLineRows);
+  tools::LineTable table = tools::ReadJobLines(ts, p.lorentz, tools::kKelbLineRows);
   try {
     RunBandJob(ts, p, table);
   } catch (const tools::RangeExceeded&) {

@@ -14,23 +14,18 @@
 
 #include "platform/real48.h"
 #include "platform/textio.h"
+#include "suite/limits.h"
 #include "tools/common/tools.h"
 
 namespace ravo {
 
-inline constexpr int kMaxPoints = 2001;
+inline constexpr int kMaxPoints = suite::kMaxSpectrumPoints;
 // Two first x values or steps agree within 0.01; the small addition lets a difference
 // of exactly 0.01 in decimal pass although its binary value lies a little above.
 inline constexpr long double kGridTolerance = 0.01L + 1e-9L;
 
-struct LorentzMixParameters {
-  tools::WeightedFiles files;
-  std::uint8_t connectionMethod = 0;
-};
-
-// RAVO.INI: the weighted file list, then ConnectionMethod (low 8 bits kept). False
-// when it names more than ten spectra.
-bool ReadLorentzMixParameters(pc::TextReader& ini, LorentzMixParameters& p);
+// RAVO.INI (suite/parameterfiles.h).
+using suite::LorentzMixParameters;
 
 struct MixInput {
   std::string path;

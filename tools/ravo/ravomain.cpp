@@ -19,7 +19,7 @@ const tools::ToolIdentity kRavo{
 
 void ShowParameterBox(tools::ToolScreen& ts, const LorentzMixParameters& p) {
   ts.OpenBox(1, 1, 1, "", 1, 3, 5, 77, 10);
-  ts.write(" No. of spectra :" + pc::formatInteger(p.files.count, 3));
+  ts.write(" No. of spectra :" + pc::formatInteger(static_cast<std::int64_t>(p.files.size()), 3));
   ts.writeLn();
   if (p.connectionMethod < 2) {
     tools::WriteWeightedFileRows(ts, p.files, " Spectrum No.   :", " Weight factor:  ");
@@ -68,15 +68,15 @@ bool MixNormalized(tools::ToolScreen& ts, std::vector<MixInput>& inputs, MixTabl
 
 void SaveMixedSpectrum(tools::ToolScreen& ts, const LorentzMixParameters& p, const MixTables& t, int n) {
   pc::TextWriter out(false);
-  if (out.create(p.files.outputPath) != 0) {
+  if (out.create(p.outputPath) != 0) {
     out.ioResult();
-    tools::CheckMessage(ts, tools::CreateFailedText(p.files.outputPath));
+    tools::CheckMessage(ts, tools::CreateFailedText(p.outputPath));
     return;
   }
   out.setIoChecking(true);
   tools::Spinner spinner =
-      ts.StatusWithSpinner(tools::PathMessage("Saving data in" + std::string(15, ' '), p.files.outputPath, "... "));
-  WriteMixedSpectrum(out, p.files.title, t, n, [&] { ts.Spin(spinner); });
+      ts.StatusWithSpinner(tools::PathMessage("Saving data in" + std::string(15, ' '), p.outputPath, "... "));
+  WriteMixedSpectrum(out, p.title, t, n, [&] { ts.Spin(spinner); });
   out.close();
 }
 
@@ -88,7 +88,7 @@ void FinishMix(tools::ToolScreen& ts, const LorentzMixParameters& p, std::vector
     ts.StatusMessage("Substacting intensities of the LORENTZ spectra . . ." + std::string(4, ' '));
     SubtractIntensities(inputs[1], t, n);
   }
-  const bool subtracted = p.connectionMethod != 0 || (inputs.size() >= 2 && p.files.weights[1] < 0);
+  const bool subtracted = p.connectionMethod != 0 || (inputs.size() >= 2 && p.files[1].weight < 0);
   if (subtracted) {
     ts.gotoXY(4, 10);
     ts.writeLn("Variance...... : \xE5 = " + pc::formatFixed(RootMeanSquare(t, n), 10, 6));
@@ -99,12 +99,12 @@ void FinishMix(tools::ToolScreen& ts, const LorentzMixParameters& p, std::vector
 // Reads and checks the spectra, then mixes them and saves the result; a value the 6-byte
 // real cannot hold throws tools::RangeExceeded before anything is saved.
 void MixSpectra(tools::ToolScreen& ts, const LorentzMixParameters& p) {
-  std::vector<MixInput> inputs(p.files.paths.size());
+  std::vector<MixInput> inputs(p.files.size());
   MixTables tables;
   for (std::size_t s = 0; s < inputs.size(); ++s) {
-    inputs[s].path = p.files.paths[s];
-    inputs[s].weight = p.files.weights[s];
-    inputs[s].spins = p.files.spins[s];
+    inputs[s].path = p.files[s].path;
+    inputs[s].weight = p.files[s].weight;
+    inputs[s].spins = tools::SpinsOf(p.files[s]);
     tools::Spinner spinner =
         ts.StatusWithSpinner(tools::PathMessage("LORENTZ spectrum: ", inputs[s].path, " being read..." + std::string(6, ' ')));
     ReadLorentzSpectrum(inputs[s], s == 0 ? &tables : nullptr, [&] { ts.Spin(spinner); });
@@ -123,9 +123,9 @@ void RavoMain(tools::ToolScreen& ts) {
   pc::TextReader ini;
   tools::CommonStart(ts, kRavo, ini);
   LorentzMixParameters p;
-  const bool fits = ReadLorentzMixParameters(ini, p);
+  const bool fits = suite::ReadLorentzMixParameters(ini, p);
   ini.close();
-  if (!fits || p.files.count < 1) {
+  if (!fits || p.files.empty()) {
     tools::CheckMessage(ts, "RAVO.INI must name 1 to 10 LORENTZ spectra, press any key...");
     tools::FinishTool(ts, kRavo);
   }

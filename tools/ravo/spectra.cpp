@@ -1,4 +1,4 @@
-// RAVO's spectra: the parameters, reading a spectrum and checking the set.
+// RAVO's spectra: reading a spectrum and checking the set.
 #include <cmath>
 
 #include "tools/ravo/ravo.h"
@@ -13,13 +13,6 @@ std::string spectrumText(std::size_t s, std::string_view what) {
 }
 
 }  // namespace
-
-bool ReadLorentzMixParameters(pc::TextReader& ini, LorentzMixParameters& p) {
-  if (!tools::ReadWeightedFiles(ini, p.files)) return false;
-  p.connectionMethod = static_cast<std::uint8_t>(ini.readInteger());
-  ini.skipLine();
-  return true;
-}
 
 void ReadLorentzSpectrum(MixInput& in, MixTables* tables, const std::function<void()>& tick) {
   pc::TextReader f;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/runerror.h"
+#include "suite/linelist.h"
 #include "tools/zolt/zolt.h"
 
 namespace zolt {
@@ -19,21 +20,18 @@ bool ReadLineList(std::string_view path, pc::Real48 factor, std::vector<Line>& l
   pc::TextReader in;
   in.open(path);
   in.skipLine();
-  while (!in.eof()) {
-    tick();
-    if (in.seekEof()) break;  // a blank end adds no line
-    const pc::Real48 f = in.readReal48();
-    const pc::Real48 a = in.readReal48();
-    if (lines.size() >= kMaxLines) return false;
+  bool fits = true;
+  suite::ReadLineRecords(in, suite::LineFields::kFrequencyAndIntensity, tick, [&](const suite::LineRecord& r, bool) {
+    fits = lines.size() < kMaxLines;
     // A scaled intensity the 6-byte real cannot hold counts as a number that does not
     // read, on the intensity's line.
-    const long double scaled = factor * a;
-    if (!pc::fitsReal48(scaled)) pc::runError(pc::kInvalidNumericFormat, in.place());
-    in.skipLine();
-    lines.push_back(Line{f, scaled});
-  }
+    const long double scaled = factor * r.intensity;
+    if (fits && !pc::fitsReal48(scaled)) pc::runError(pc::kInvalidNumericFormat, in.place());
+    if (fits) lines.push_back(Line{r.frequency, scaled});
+    return fits;
+  });
   in.close();
-  return true;
+  return fits;
 }
 
 void SortLines(std::vector<Line>& lines) {

@@ -19,7 +19,8 @@ namespace zolt {
 // The lines ZOLT holds from all its lists together.
 inline constexpr std::size_t kMaxLines = 3000;
 
-using LineSpectrumAdditionParameters = tools::WeightedFiles;
+// ZOLT.INI (suite/parameterfiles.h).
+using suite::LineSpectrumAdditionParameters;
 
 struct Line {
   pc::Real48 frequency;

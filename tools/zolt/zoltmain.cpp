@@ -19,10 +19,10 @@ const tools::ToolIdentity kZolt{
 
 void ShowParameterBox(tools::ToolScreen& ts, const LineSpectrumAdditionParameters& p) {
   ts.OpenBox(1, 1, 1, "", 1, 4, 6, 76, 11);
-  ts.write(" Number of lines in spec.:" + pc::formatInteger(p.count, 3));
+  ts.write(" Number of lines in spec.:" + pc::formatInteger(static_cast<std::int64_t>(p.files.size()), 3));
   ts.writeLn();
   ts.writeLn();
-  tools::WriteWeightedFileRows(ts, p, " Spectrum-No.   :", " Weight factor  :");
+  tools::WriteWeightedFileRows(ts, p.files, " Spectrum-No.   :", " Weight factor  :");
   ts.writeLn();
   ts.writeLn();  // on the box's last row: the box scrolls up by one
   ts.write(" Lines total    :");
@@ -35,31 +35,32 @@ void ZoltMain(tools::ToolScreen& ts) {
   pc::TextReader ini;
   tools::CommonStart(ts, kZolt, ini);
   LineSpectrumAdditionParameters p;
-  const bool fits = tools::ReadWeightedFiles(ini, p);
+  const bool fits = suite::ReadLineSpectrumAdditionParameters(ini, p);
   ini.close();
   if (!fits) {
     tools::CheckMessage(ts, "ZOLT.INI names more than 10 line lists, press any key. . .");
     tools::FinishTool(ts, kZolt);
   }
   ShowParameterBox(ts, p);
-  for (std::size_t i = 0; i < p.paths.size(); ++i) {
-    if (pc::sameFile(p.outputPath, p.paths[i]))
+  for (std::size_t i = 0; i < p.files.size(); ++i) {
+    if (pc::sameFile(p.outputPath, p.files[i].path))
       tools::RefuseJob(ts, "The output file is line list " + std::to_string(i + 1) +
                                " itself, nothing saved, press any key. . .");
   }
 
   std::vector<Line> lines;
-  for (std::size_t i = 0; i < p.paths.size(); ++i) {
-    tools::Spinner spinner = ts.StatusWithSpinner(tools::PathMessage("Reading frequency file :", p.paths[i], " ... "));
-    const pc::Real48 factor = ListFactor(p.weights.at(i), p.spins.at(i));
+  for (std::size_t i = 0; i < p.files.size(); ++i) {
+    const suite::ConnectedFile& file = p.files[i];
+    tools::Spinner spinner = ts.StatusWithSpinner(tools::PathMessage("Reading frequency file :", file.path, " ... "));
+    const pc::Real48 factor = ListFactor(file.weight, tools::SpinsOf(file));
     const std::size_t before = lines.size();
-    if (!ReadLineList(p.paths[i], factor, lines, [&] { ts.Spin(spinner); })) {
+    if (!ReadLineList(file.path, factor, lines, [&] { ts.Spin(spinner); })) {
       tools::CheckMessage(ts, "More than 3000 lines in all, nothing saved, press any key. . .");
       tools::FinishTool(ts, kZolt);
     }
     // A list that gives no line (empty, or no line list at all) would be left out unseen.
     if (lines.size() == before)
-      tools::RefuseJob(ts, tools::PathMessage("No lines in ", p.paths[i], ", nothing saved, press any key. . ."));
+      tools::RefuseJob(ts, tools::PathMessage("No lines in ", file.path, ", nothing saved, press any key. . ."));
   }
   ts.gotoXY(22, 11);
   ts.write(pc::formatInteger(static_cast<std::int64_t>(lines.size()), 5));
