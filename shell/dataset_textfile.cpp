@@ -4,7 +4,6 @@
 #include "platform/textio.h"
 #include "shell/dataset_detail.h"
 
-#include <cmath>
 
 namespace shell::detail {
 
@@ -38,10 +37,6 @@ std::string WriteTextLines(const std::string& path, const std::vector<std::strin
     error = out.ioResult();
   }
   return error == 0 ? std::string() : WriteFailure(error);
-}
-
-std::string FormatReal(const pc::Real48& value, int width, int decimals) {
-  return pc::formatFixed(value, width, decimals);
 }
 
 }  // namespace shell::detail
