@@ -18,17 +18,17 @@ std::array<int, 9> decodeMask(int mask) {
 CaseRecord readCaseLine(DatasetInput& in) {
   DatasetLine line = in.readLine();
   CaseRecord c;
-  c.number = readInteger(line, 1, 3);
-  c.mask = readInteger(line, 4, 3);
-  c.title = readText(line, 7, 68);
+  c.number = readInteger(line, suite::dataset::kCaseNumber);
+  c.mask = readInteger(line, suite::dataset::kOutputMask);
+  c.title = readText(line, suite::dataset::kTitle);
   c.flag = decodeMask(c.mask);
   return c;
 }
 
 FrequencyWindow readWindowLine(DatasetInput& in) {
   DatasetLine line = in.readLine();
-  return FrequencyWindow{readReal(line, 1, 10, 3), readReal(line, 11, 10, 3),
-                         readReal(line, 21, 10, 3)};
+  return FrequencyWindow{readReal(line, suite::dataset::kMinFrequency), readReal(line, suite::dataset::kMaxFrequency),
+                         readReal(line, suite::dataset::kMinIntensity)};
 }
 
 void writeCaseHeader(RecordSink& report, const std::string& versionText, const CaseRecord& c,

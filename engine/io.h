@@ -9,6 +9,7 @@
 
 #include "engine/format.h"
 #include "platform/rewrite.h"
+#include "suite/datasetfile.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -70,15 +71,14 @@ inline constexpr std::size_t kMaxInputBytes = std::size_t(64) << 20;
 // device, a FIFO or a file larger than kMaxInputBytes stops the run with code 1.
 std::string readInputFile(const std::string& what, const std::string& path);
 
-// Fixed-column fields of a line (columns counted from 1; a short line reads as padded
-// with blanks). Blanks inside a numeric field count as nothing and an all-blank field
-// is 0; a character that is not part of a number stops the run with code 1.
-int readInteger(const DatasetLine& line, int column, int width);
-// An Fw.d field: without a decimal point the digits take `impliedDecimals` decimals.
-// E and D exponents are accepted, and a lone sign reads as 0.
-double readReal(const DatasetLine& line, int column, int width, int impliedDecimals);
-// An Aw field, taken verbatim and blank-padded to `width`.
-std::string readText(const DatasetLine& line, int column, int width);
+// The fields of a line, read by the dataset file's table (suite/datasetfile.h): field
+// `index` of a repeated one. A field that is no number stops the run with code 1 and
+// names the line and the columns.
+int readInteger(const DatasetLine& line, const suite::DatasetField& field, int index = 0);
+// Without a decimal point the digits take the field's implied decimals.
+double readReal(const DatasetLine& line, const suite::DatasetField& field, int index = 0);
+// A text field, taken verbatim and blank-padded to its width.
+std::string readText(const DatasetLine& line, const suite::DatasetField& field);
 
 // ---- Writing ----------------------------------------------------------------------
 

@@ -5,40 +5,22 @@
 #include "platform/runerror.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 namespace engine {
 
 namespace {
 
-// The field's columns, short lines padded with blanks.
-std::string fieldText(const DatasetLine& line, int column, int width) {
-  std::string field(static_cast<std::size_t>(width), ' ');
-  std::size_t first = static_cast<std::size_t>(column - 1);
-  if (first < line.text.size()) {
-    std::string_view part = std::string_view(line.text).substr(first, field.size());
-    field.replace(0, part.size(), part);
-  }
-  return field;
+[[noreturn]] void badNumber(const suite::FieldRefusal& r) {
+  throw EngineStop{1, "orva: invalid numeric format in dataset line " + std::to_string(r.line) + ", columns " +
+                          std::to_string(r.firstColumn) + "-" + std::to_string(r.lastColumn) + ": \"" + r.text +
+                          "\""};
 }
 
-[[noreturn]] void badNumber(const DatasetLine& line, int column, int width) {
-  throw EngineStop{1, "orva: invalid numeric format in dataset line " +
-                          std::to_string(line.number) + ", columns " +
-                          std::to_string(column) + "-" + std::to_string(column + width - 1) +
-                          ": \"" + fieldText(line, column, width) + "\""};
+template <class T>
+T valueOrStop(const suite::FieldReading<T>& reading) {
+  if (!reading.ok()) badNumber(*reading.refusal);
+  return reading.value;
 }
-
-// The field without its blanks (blanks inside a number count as nothing).
-std::string squeezed(const DatasetLine& line, int column, int width) {
-  std::string out;
-  for (char c : fieldText(line, column, width))
-    if (c != ' ') out += c;
-  return out;
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // What a DOS error number of an open or a read means for an input file.
 std::string reason(int error) {
@@ -49,9 +31,6 @@ std::string reason(int error) {
     default: return "read error";
   }
 }
-
-// Far beyond the exponents of a double, and far from the overflow of a long long.
-constexpr long long kExponentLimit = 100000;
 
 }  // namespace
 
@@ -86,69 +65,16 @@ DatasetLine DatasetInput::readLine() {
 
 bool DatasetInput::atEnd() { return at_ >= text_.size(); }
 
-int readInteger(const DatasetLine& line, int column, int width) {
-  std::string s = squeezed(line, column, width);
-  std::size_t at = 0;
-  bool negative = false;
-  if (at < s.size() && (s[at] == '+' || s[at] == '-')) negative = s[at++] == '-';
-  if (at == s.size()) return 0;  // all blank, or a lone sign
-  long long magnitude = 0;
-  auto [end, ec] = std::from_chars(s.data() + at, s.data() + s.size(), magnitude);
-  if (ec != std::errc() || end != s.data() + s.size() || !isDigit(s[at]))
-    badNumber(line, column, width);
-  long long value = negative ? -magnitude : magnitude;
-  if (value < -2147483648LL || value > 2147483647LL) badNumber(line, column, width);
-  return static_cast<int>(value);
+int readInteger(const DatasetLine& line, const suite::DatasetField& field, int index) {
+  return valueOrStop(suite::ReadIntegerField(line.text, line.number, suite::FieldAt(field, index)));
 }
 
-double readReal(const DatasetLine& line, int column, int width, int impliedDecimals) {
-  std::string s = squeezed(line, column, width);
-  std::size_t at = 0;
-  bool negative = false;
-  if (at < s.size() && (s[at] == '+' || s[at] == '-')) negative = s[at++] == '-';
-  std::string digits;
-  bool point = false;
-  int afterPoint = 0;
-  for (; at < s.size(); ++at) {
-    char c = s[at];
-    if (isDigit(c)) {
-      digits += c;
-      if (point) ++afterPoint;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  long long exponent = 0;
-  if (at < s.size()) {
-    char c = s[at];
-    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') ++at;
-    else if (c != '+' && c != '-') badNumber(line, column, width);
-    std::size_t expStart = at;
-    if (at < s.size() && (s[at] == '+' || s[at] == '-')) ++at;
-    if (at == s.size() || !isDigit(s[at]) || digits.empty()) badNumber(line, column, width);
-    for (; at < s.size(); ++at) {
-      if (!isDigit(s[at])) badNumber(line, column, width);
-      // Held below any exponent a double can show, so that the scale cannot overflow.
-      exponent = std::min(exponent * 10 + (s[at] - '0'), kExponentLimit);
-    }
-    if (s[expStart] == '-') exponent = -exponent;
-  }
-  if (digits.empty()) return 0.0;  // all blank, a lone sign or a lone point
-  long long scale = exponent - (point ? afterPoint : impliedDecimals);
-  std::string text = digits + "e" + std::to_string(scale);
-  double value = 0.0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  // A value too small for a double reads as 0; one too large is refused.
-  if (ec == std::errc::result_out_of_range && scale < 0) return 0.0;
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-    badNumber(line, column, width);
-  return negative ? -value : value;
+double readReal(const DatasetLine& line, const suite::DatasetField& field, int index) {
+  return valueOrStop(suite::ReadRealField(line.text, line.number, suite::FieldAt(field, index)));
 }
 
-std::string readText(const DatasetLine& line, int column, int width) {
-  return fieldText(line, column, width);
+std::string readText(const DatasetLine& line, const suite::DatasetField& field) {
+  return suite::ReadTextField(line.text, field);
 }
 
 }  // namespace engine

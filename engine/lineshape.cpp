@@ -110,19 +110,19 @@ PlotSection readPlotSection(LineListTargets& t, const CaseRecord& c) {
   writeFormatted(t.report, "(' ',/,/,'CASE NO:',I3,/,'TITLE  :',A,/)"_fmt, {c.number, c.title});
   PlotSection s;
   DatasetLine first = t.dataset.readLine();
-  s.lower = readReal(first, 1, 10, 3);
-  s.upper = readReal(first, 11, 10, 3);
-  s.minimumIntensity = readReal(first, 21, 10, 3);
-  readReal(first, 31, 10, 3);
+  s.lower = readReal(first, suite::dataset::kPlotLower);
+  s.upper = readReal(first, suite::dataset::kPlotUpper);
+  s.minimumIntensity = readReal(first, suite::dataset::kPlotMinIntensity);
+  readReal(first, suite::dataset::kPlot1Unused);
   writeFormatted(t.report,
                  "(1X,'PLOT FREQUENCY RANGE  :',F10.3,1X,'TO',2X,F10.3,1X,'[Hz]',/,"
                  "1X,'     MINIMUM INTENSITY:',F10.3)"_fmt,
                  {s.lower, s.upper, s.minimumIntensity});
   DatasetLine second = t.dataset.readLine();
-  readReal(second, 1, 10, 3);
-  readReal(second, 11, 10, 3);
-  s.width = readReal(second, 21, 10, 3);
-  s.steps = readInteger(second, 31, 10);
+  readReal(second, suite::dataset::kPlot2Unused, 0);
+  readReal(second, suite::dataset::kPlot2Unused, 1);
+  s.width = readReal(second, suite::dataset::kLineWidth);
+  s.steps = readInteger(second, suite::dataset::kDataSteps);
   if (s.width == 0.0) s.width = kDefaultLineWidth;
   writeFormatted(t.report,
                  "(1X,'     LINE WIDTH       :',F10.3,1X,'[Hz]',/,/,1X,"
@@ -175,7 +175,7 @@ void GenerateLineShape(LineListTargets& t, const CaseRecord& c,
       t.console.writeRecord(skipped);
     }
     int next = 0;
-    while ((next = readInteger(t.dataset.readLine(), 80, 1)) >= 2)
+    while ((next = readInteger(t.dataset.readLine(), suite::dataset::kContinuationDigit)) >= 2)
       if (skipped.empty()) WriteSpectrumFile(t.spectrum, c.title, spectrum);
     if (next <= 0) return;
   }

@@ -31,19 +31,19 @@ SpinParameters ReadSpinParameters(DatasetInput& in, int spinCount,
   p.spinCount = spinCount;
   for (;;) {
     const DatasetLine line = in.readLine();
-    const int spin = readInteger(line, 1, 2);
-    const int iso = readInteger(line, 3, 2);
-    const double w = readReal(line, 6, 15, 0);
+    const int spin = readInteger(line, suite::dataset::kResonanceSpin);
+    const int iso = readInteger(line, suite::dataset::kIsoValue);
+    const double w = readReal(line, suite::dataset::kFrequency);
     if (spin == 0) break;
     RefuseSpin(line, spin, spinCount);
     StopOn(CompleteResonance(p, spin, iso, w, operators));
   }
   for (;;) {
     const DatasetLine line = in.readLine();
-    int i = readInteger(line, 1, 2);
-    int j = readInteger(line, 3, 2);
-    const double coupling = readReal(line, 6, 15, 0);
-    const double dipolar = readReal(line, 21, 15, 0);
+    int i = readInteger(line, suite::dataset::kCouplingSpinI);
+    int j = readInteger(line, suite::dataset::kCouplingSpinJ);
+    const double coupling = readReal(line, suite::dataset::kScalarCoupling);
+    const double dipolar = readReal(line, suite::dataset::kDipolarCoupling);
     if (i == 0) break;
     RefuseSpin(line, i, spinCount);
     RefuseSpin(line, j, spinCount);

@@ -41,17 +41,17 @@ std::vector<int> cycleSpins(const std::vector<int>& op, int c) {
 void ReadCharacterTable(DatasetInput& in, CaseSymmetry& s) {
   s = CaseSymmetry{};
   DatasetLine group = in.readLine();
-  s.spinCount = readInteger(group, 1, 2);
-  s.speciesCount = readInteger(group, 3, 2);
-  s.classCount = readInteger(group, 5, 2);
-  s.groupName = readText(group, 7, 4);
+  s.spinCount = readInteger(group, suite::dataset::kSpinCount);
+  s.speciesCount = readInteger(group, suite::dataset::kSpeciesCount);
+  s.classCount = readInteger(group, suite::dataset::kClassCount);
+  s.groupName = readText(group, suite::dataset::kGroupName);
   checkRange(group, "the spin count", s.spinCount, 1, kMaxSpins);
   checkRange(group, "the species count", s.speciesCount, 0, kMaxSpecies);
   checkRange(group, "the class count", s.classCount, 1, kMaxClasses);
 
   DatasetLine classes = in.readLine();
   for (int j = 0; j < s.classCount; ++j) {
-    int size = readInteger(classes, 1 + 2 * j, 2);
+    int size = readInteger(classes, suite::dataset::kClassSize, j);
     checkRange(classes, "a class size", size, 1, kMaxOperators);
     s.classSize.push_back(size);
     s.groupOrder += size;
@@ -60,11 +60,11 @@ void ReadCharacterTable(DatasetInput& in, CaseSymmetry& s) {
 
   for (int i = 0; i < s.speciesCount; ++i) {
     DatasetLine row = in.readLine();
-    s.speciesPlusFlag.push_back(readText(row, 1, 1) == "+" ? 1.0 : 0.0);
-    s.speciesName.push_back(readText(row, 2, 4));
+    s.speciesPlusFlag.push_back(readText(row, suite::dataset::kSpeciesFlag) == "+" ? 1.0 : 0.0);
+    s.speciesName.push_back(readText(row, suite::dataset::kSpeciesName));
     std::vector<double> expanded;
     for (int j = 0; j < s.classCount; ++j) {
-      double character = readReal(row, 6 + 6 * j, 6, 3);
+      double character = readReal(row, suite::dataset::kCharacter, j);
       expanded.insert(expanded.end(), static_cast<std::size_t>(s.classSize.at(j)), character);
     }
     s.expandedCharacterTable.push_back(std::move(expanded));
@@ -76,10 +76,10 @@ void OperatorTable(DatasetInput& in, CaseSymmetry& s) {
   for (int i = 0; i < s.groupOrder; ++i) {
     DatasetLine line = in.readLine();
     s.currentOperator.assign(2 + kOperatorFields, 0);
-    s.currentOperator.at(0) = readInteger(line, 1, 2);
-    s.currentOperator.at(1) = readInteger(line, 3, 2);
+    s.currentOperator.at(0) = readInteger(line, suite::dataset::kCycleCount);
+    s.currentOperator.at(1) = readInteger(line, suite::dataset::kCycleLength);
     for (int f = 0; f < kOperatorFields; ++f)
-      s.currentOperator.at(2 + static_cast<std::size_t>(f)) = readInteger(line, 5 + 2 * f, 2);
+      s.currentOperator.at(2 + static_cast<std::size_t>(f)) = readInteger(line, suite::dataset::kOperatorSpin, f);
     int n1 = s.currentOperator[0];
     int n2 = s.currentOperator[1];
     if (n1 < 0 || n2 < 0 || n1 * n2 > kOperatorFields)

@@ -1,9 +1,9 @@
 // The shell's one spin-system case (the Dataset), its dataset file (*.ORV) and the
 // symmetry-group files (*.SYM).
 //
-// The dataset file is also the engine's input: every line is written in the columns the
-// engine reads, and read back by the same columns, so that the shell holds what the
-// engine computes with. A value too wide for its columns is not saved. A file that
+// The dataset file is also the engine's input: every field is written and read back by
+// the table the engine reads it with (suite/datasetfile.h), so that the shell holds what
+// the engine computes with and refuses a field the engine refuses. A value too wide for its columns is not saved. A file that
 // cannot be read (a non-number where a number stands, an index outside the tables)
 // gives an error result naming the file and the line, and the Dataset in memory stays
 // as it was.

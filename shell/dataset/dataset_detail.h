@@ -2,14 +2,12 @@
 #pragma once
 
 #include "shell/dataset/dataset.h"
+#include "suite/datasetfile.h"
 
 #include <string>
 #include <vector>
 
 namespace shell::detail {
-
-// Fixed-point text of a real: right-aligned in `width` columns, never cut.
-std::string FormatReal(const pc::Real48& value, int width, int decimals);
 
 // Walks the lines of a file being read and keeps its first failure, with the file and
 // the line. After a failure every field reads as 0 or empty, so that no loop or index
@@ -22,12 +20,13 @@ class LineCursor {
   bool next();
   const std::string& line() const { return current_; }
 
-  // Columns first..last of the current line as a number, read as the engine reads its
-  // fields: blanks count as nothing, an all-blank field is 0, a field without a decimal
-  // point takes `impliedDecimals`. A field that is no number, or a whole number outside
-  // low..high, is a failure.
-  long integer(std::size_t first, std::size_t last, const std::string& what, long low, long high);
-  long double real(std::size_t first, std::size_t last, int impliedDecimals, const std::string& what);
+  // A field of the current line by the dataset file's table (field `index` of a
+  // repeated one), read as the engine reads it. A field that is no number, or a whole
+  // number outside the field's range, is a failure naming the columns.
+  long integer(const suite::DatasetField& field, int index = 0);
+  long double real(const suite::DatasetField& field, int index = 0);
+  // A field the engine reads and the Dataset does not keep: only a failure counts.
+  void skip(const suite::DatasetField& field, int index = 0);
   // The n-th (from 1) blank-separated word of the current line as a whole number.
   long integerWord(int n, const std::string& what, long low, long high);
   // At most `maxLength` characters of the current line from column `first`.
@@ -39,14 +38,14 @@ class LineCursor {
   const std::string& error() const { return error_; }
 
  private:
+  void refuse(const suite::FieldRefusal& refusal, const char* kind);
+  long inRange(long value, const std::string& what, long low, long high);
+
   std::string path_;
   std::vector<std::string> lines_;
   std::size_t number_ = 0;  // of the current line, from 1
   std::string current_;
   std::string error_;
 };
-
-// Columns first..last (from 1) of a line, shorter when the line is.
-std::string Columns(const std::string& line, std::size_t first, std::size_t last);
 
 }  // namespace shell::detail

@@ -3,42 +3,16 @@
 
 #include "platform/textio.h"
 
-#include <cmath>
-
 namespace shell::detail {
 namespace {
 
-std::string withoutBlanks(const std::string& field) {
-  std::string t;
-  for (char c : field)
-    if (c != ' ') t += c;
-  return t;
-}
-
-// A real field: a number with an optional point and exponent; without a point it takes
-// its implied decimals. False for anything else.
-bool parseRealField(const std::string& field, int impliedDecimals, long double& value) {
-  const std::string t = withoutBlanks(field);
-  value = 0;
-  if (t.empty()) return true;
-  if (pc::parseReal(t, value) != 0) return false;
-  if (t.find('.') == std::string::npos) value /= std::pow(10.0L, impliedDecimals);
-  return true;
-}
-
-// A whole-number field: an optional sign and digits.
-bool parseIntegerField(const std::string& field, std::int32_t& value) {
-  const std::string t = withoutBlanks(field);
-  value = 0;
-  return t.empty() || pc::parseInteger(t, value) == 0;
-}
-
-}  // namespace
-
-std::string Columns(const std::string& line, std::size_t first, std::size_t last) {
+// Columns first..last (from 1) of a line, shorter when the line is.
+std::string columns(const std::string& line, std::size_t first, std::size_t last) {
   if (first > line.size()) return {};
   return line.substr(first - 1, last - first + 1);
 }
+
+}  // namespace
 
 LineCursor::LineCursor(std::string path, std::vector<std::string> lines)
     : path_(std::move(path)), lines_(std::move(lines)) {}
@@ -50,33 +24,48 @@ bool LineCursor::next() {
   return present;
 }
 
-long LineCursor::integer(std::size_t first, std::size_t last, const std::string& what, long low, long high) {
-  std::int32_t value = 0;
-  if (failed()) return low;
-  if (!parseIntegerField(Columns(current_, first, last), value)) {
-    fail(what + ": \"" + Columns(current_, first, last) + "\" is not a whole number");
-    return low;
-  }
-  if (value < low || value > high) {
-    fail(what + " " + std::to_string(value) + " outside " + std::to_string(low) + ".." +
-         std::to_string(high));
-    return low;
-  }
-  return value;
+void LineCursor::refuse(const suite::FieldRefusal& r, const char* kind) {
+  fail(std::string(r.field) + ", columns " + std::to_string(r.firstColumn) + "-" + std::to_string(r.lastColumn) +
+       ": \"" + r.text + "\" is not " + kind);
 }
 
-long double LineCursor::real(std::size_t first, std::size_t last, int impliedDecimals, const std::string& what) {
-  long double value = 0;
+long LineCursor::inRange(long value, const std::string& what, long low, long high) {
+  if (value >= low && value <= high) return value;
+  fail(what + " " + std::to_string(value) + " outside " + std::to_string(low) + ".." + std::to_string(high));
+  return low;
+}
+
+long LineCursor::integer(const suite::DatasetField& field, int index) {
+  if (failed()) return field.low;
+  const auto reading = suite::ReadIntegerField(current_, static_cast<int>(number_), suite::FieldAt(field, index));
+  if (!reading.ok()) {
+    refuse(*reading.refusal, "a whole number");
+    return field.low;
+  }
+  return inRange(reading.value, std::string(field.name), field.low, field.high);
+}
+
+long double LineCursor::real(const suite::DatasetField& field, int index) {
   if (failed()) return 0;
-  if (!parseRealField(Columns(current_, first, last), impliedDecimals, value)) {
-    fail(what + ": \"" + Columns(current_, first, last) + "\" is not a number");
+  const auto reading = suite::ReadRealField(current_, static_cast<int>(number_), suite::FieldAt(field, index));
+  if (!reading.ok()) {
+    refuse(*reading.refusal, "a number");
     return 0;
   }
-  if (!pc::fitsReal48(value)) {
-    fail(what + " is too large");
+  if (!pc::fitsReal48(reading.value)) {
+    fail(std::string(field.name) + " is too large");
     return 0;
   }
-  return value;
+  return reading.value;
+}
+
+void LineCursor::skip(const suite::DatasetField& field, int index) {
+  if (failed()) return;
+  const suite::DatasetField at = suite::FieldAt(field, index);
+  const int number = static_cast<int>(number_);
+  const auto refusal = field.type == suite::FieldType::kInteger ? suite::ReadIntegerField(current_, number, at).refusal
+                                                                : suite::ReadRealField(current_, number, at).refusal;
+  if (refusal) refuse(*refusal, field.type == suite::FieldType::kInteger ? "a whole number" : "a number");
 }
 
 long LineCursor::integerWord(int n, const std::string& what, long low, long high) {
@@ -88,13 +77,21 @@ long LineCursor::integerWord(int n, const std::string& what, long low, long high
       return low;
     }
     end = std::min(current_.find_first_of(" \t", start), current_.size());
-    if (w == n) return integer(start + 1, end, what, low, high);
+    if (w != n) continue;
+    const std::string word = current_.substr(start, end - start);
+    std::int32_t value = 0;
+    if (failed()) return low;
+    if (pc::parseInteger(word, value) != 0) {
+      fail(what + ": \"" + word + "\" is not a whole number");
+      return low;
+    }
+    return inRange(value, what, low, high);
   }
 }
 
 std::string LineCursor::text(std::size_t first, std::size_t maxLength) const {
   if (failed()) return {};
-  return Columns(current_, first, first + maxLength - 1);
+  return columns(current_, first, first + maxLength - 1);
 }
 
 void LineCursor::fail(const std::string& what) {

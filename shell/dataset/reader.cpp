@@ -1,17 +1,19 @@
 // ReadDataset: the dataset file back into the Dataset.
 //
-// Every line is read as a text line and cut into the columns the engine reads, so the
-// shell shows what the engine will compute with. (Ten classes, class sizes of 10 or more
-// and cycles of 10 fill their 2-column fields with no blank in front, which only a
-// reading by columns takes apart.)
+// Every line is read as a text line and its fields by the table the engine reads them
+// with (suite/datasetfile.h), so the shell shows what the engine will compute with and
+// refuses a field the engine refuses. (Ten classes, class sizes of 10 or more and
+// cycles of 10 fill their 2-column fields with no blank in front, which only a reading
+// by columns takes apart.)
 #include "forms/textconv.h"
 #include "shell/dataset/dataset.h"
 #include "shell/dataset/dataset_detail.h"
+#include "suite/datasetfile.h"
 
 namespace shell {
 namespace {
 
-using detail::Columns;
+namespace field = suite::dataset;
 using detail::LineCursor;
 
 void setAllMarks(Dataset& d) {
@@ -21,26 +23,26 @@ void setAllMarks(Dataset& d) {
 
 void readCaseAndWindow(LineCursor& in, Dataset& d) {
   in.next();
-  d.jobNumber = static_cast<std::uint8_t>(in.integer(1, 3, "job number", 0, 99));
-  d.outputOptions.mask = static_cast<std::uint8_t>(in.integer(4, 6, "output mask", 0, 255));
-  d.title = in.text(7, kTitleLength);
+  d.jobNumber = static_cast<std::uint8_t>(in.integer(field::kCaseNumber));
+  d.outputOptions.mask = static_cast<std::uint8_t>(in.integer(field::kOutputMask));
+  d.title = in.text(field::kTitle.column, kTitleLength);
   in.next();
-  d.minFrequency = in.real(1, 10, 3, "minimum frequency");
-  d.maxFrequency = in.real(11, 20, 3, "maximum frequency");
-  d.minIntensity = in.real(21, 30, 3, "minimum intensity");
+  d.minFrequency = in.real(field::kMinFrequency);
+  d.maxFrequency = in.real(field::kMaxFrequency);
+  d.minIntensity = in.real(field::kMinIntensity);
 }
 
 void readGroup(LineCursor& in, Dataset& d) {
   SymmetryGroup& g = d.group;
   in.next();
-  d.spinCount = static_cast<std::uint8_t>(in.integer(1, 2, "number of spins", 2, kMaxSpins));
-  g.representations = static_cast<std::uint8_t>(in.integer(3, 4, "number of representations", 0, kMaxClasses));
-  g.classes = static_cast<std::uint8_t>(in.integer(5, 6, "number of classes", 0, kMaxClasses));
-  g.name = in.text(7, kGroupNameLength);
+  d.spinCount = static_cast<std::uint8_t>(in.integer(field::kSpinCount));
+  g.representations = static_cast<std::uint8_t>(in.integer(field::kSpeciesCount));
+  g.classes = static_cast<std::uint8_t>(in.integer(field::kClassCount));
+  g.name = in.text(field::kGroupName.column, kGroupNameLength);
   in.next();
   int h = 0;
-  for (std::size_t c = 0; c < g.classes; ++c) {
-    g.classSizes.at(c) = static_cast<std::uint8_t>(in.integer(2 * c + 1, 2 * c + 2, "class size", 0, kMaxOperators));
+  for (int c = 0; c < g.classes; ++c) {
+    g.classSizes.at(c) = static_cast<std::uint8_t>(in.integer(field::kClassSize, c));
     h += g.classSizes.at(c);
   }
   if (h > kMaxOperators) in.fail("the class sizes add up to more than 24 operators");
@@ -48,54 +50,59 @@ void readGroup(LineCursor& in, Dataset& d) {
   for (int r = 0; r < g.representations; ++r) {
     in.next();
     g.rows.at(r) = in.text(1, kCharacterRowLength);
+    for (int c = 0; c < g.classes; ++c) in.skip(field::kCharacter, c);
   }
 }
 
+// The engine reads all 30 spin fields of an operator line; the Dataset keeps N1 x N2.
 void readOperators(LineCursor& in, Dataset& d) {
   for (int k = 0; k < d.operatorCount && !in.failed(); ++k) {
     in.next();
     PermutationOperator& op = d.operators.at(k);
     op = PermutationOperator{};
-    op.cycles = static_cast<std::uint8_t>(in.integer(1, 2, "N1", 0, kMaxOperatorElements));
-    op.cycleLength = static_cast<std::uint8_t>(in.integer(3, 4, "N2", 0, kMaxOperatorElements));
+    op.cycles = static_cast<std::uint8_t>(in.integer(field::kCycleCount));
+    op.cycleLength = static_cast<std::uint8_t>(in.integer(field::kCycleLength));
     if (op.cycles * op.cycleLength > kMaxOperatorElements)
       return in.fail("operator " + std::to_string(k + 1) + " has more than 30 spin numbers");
-    for (std::size_t e = 0; e < std::size_t{op.cycles} * op.cycleLength; ++e)
-      op.elements.at(e) = static_cast<std::uint8_t>(in.integer(2 * e + 5, 2 * e + 6, "spin number", 0, 99));
+    for (int e = 0; e < field::kOperatorSpin.count; ++e) {
+      if (e < op.cycles * op.cycleLength)
+        op.elements.at(e) = static_cast<std::uint8_t>(in.integer(field::kOperatorSpin, e));
+      else
+        in.skip(field::kOperatorSpin, e);
+    }
   }
 }
 
-// The lists end at an empty line, at a first index of 0 (as the engine reads them) or
-// at the end of the file.
-bool nextListLine(LineCursor& in) {
-  return !in.failed() && in.next() && !in.line().empty() && forms::TextToInteger(Columns(in.line(), 1, 2)) != 0;
-}
+// Each list line is read whole, as the engine reads it; the list ends at a first spin of
+// 0 (an empty line is one) or at the end of the file.
+bool nextListLine(LineCursor& in) { return !in.failed() && in.next(); }
 
 void readResonances(LineCursor& in, Dataset& d) {
   while (nextListLine(in)) {
-    const int i = forms::TextToInteger(Columns(in.line(), 1, 2));
-    const int iso = forms::TextToInteger(Columns(in.line(), 3, 4));
+    const long i = in.integer(field::kResonanceSpin);
+    const long iso = in.integer(field::kIsoValue);
+    const long double w = in.real(field::kFrequency);
+    if (in.failed() || i == 0) return;
     if (i < 1 || i > d.spinCount)
       return in.fail("spin " + std::to_string(i) + " outside 1.." + std::to_string(d.spinCount));
-    if (iso < 0) return in.fail("iso-value " + std::to_string(iso) + " below 0");
     d.isoValues.at(i - 1) = static_cast<std::uint8_t>(iso);
-    d.frequencyAndJ.at(0).at(i) = forms::TextToReal(Columns(in.line(), 6, 20));
+    d.frequencyAndJ.at(0).at(i) = w;
     d.marks.at(0).at(i) = false;
   }
 }
 
 void readCouplings(LineCursor& in, Dataset& d) {
   while (nextListLine(in)) {
-    const int i = forms::TextToInteger(Columns(in.line(), 1, 2));
-    const int j = forms::TextToInteger(Columns(in.line(), 3, 4));
+    const long i = in.integer(field::kCouplingSpinI);
+    const long j = in.integer(field::kCouplingSpinJ);
+    const long double coupling = in.real(field::kScalarCoupling);
+    const long double dipolar = in.real(field::kDipolarCoupling);
+    if (in.failed() || i == 0) return;
     if (i < 1 || i >= j || j > d.spinCount)
       return in.fail("pair (" + std::to_string(i) + "," + std::to_string(j) + ") outside 1 <= i < j <= " +
                      std::to_string(d.spinCount));
-    // The engine's columns: the writer leaves columns 5 and 20 blank, so these hold the
-    // same numbers as the columns written, and a line laid out as the engine reads it
-    // gives the engine's values.
-    d.frequencyAndJ.at(i).at(j) = forms::TextToReal(Columns(in.line(), 6, 20));
-    d.dipolar.at(i).at(j) = forms::TextToReal(Columns(in.line(), 21, 35));
+    d.frequencyAndJ.at(i).at(j) = coupling;
+    d.dipolar.at(i).at(j) = dipolar;
     d.marks.at(i).at(j) = false;
   }
 }
@@ -105,15 +112,15 @@ void readCouplings(LineCursor& in, Dataset& d) {
 void readPlotLines(LineCursor& in, Dataset& d) {
   SpectrumConfiguration& s = d.spectrum;
   in.next();
-  s.lowerLimit = in.real(1, 10, 3, "lower plot limit");
-  s.upperLimit = in.real(11, 20, 3, "upper plot limit");
-  s.minRelativeIntensity = in.real(21, 30, 3, "minimum relative intensity");
-  in.real(31, 40, 3, "plot line 1");
+  s.lowerLimit = in.real(field::kPlotLower);
+  s.upperLimit = in.real(field::kPlotUpper);
+  s.minRelativeIntensity = in.real(field::kPlotMinIntensity);
+  in.skip(field::kPlot1Unused);
   in.next();
-  in.real(1, 10, 3, "plot line 2");
-  in.real(11, 20, 3, "plot line 2");
-  s.lineWidth = in.real(21, 30, 3, "line width");
-  s.steps = static_cast<std::int16_t>(in.integer(31, 40, "data steps", -32768, 32767));
+  in.skip(field::kPlot2Unused, 0);
+  in.skip(field::kPlot2Unused, 1);
+  s.lineWidth = in.real(field::kLineWidth);
+  s.steps = static_cast<std::int16_t>(in.integer(field::kDataSteps));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "platform/textio.h"
 #include "shell/dataset/dataset_detail.h"
 
-#include <cmath>
 
 namespace shell {
 
@@ -39,13 +38,5 @@ std::string WriteTextLines(const std::string& path, const std::vector<std::strin
   }
   return error == 0 ? std::string() : WriteFailure(error);
 }
-
-namespace detail {
-
-std::string FormatReal(const pc::Real48& value, int width, int decimals) {
-  return pc::formatFixed(value, width, decimals);
-}
-
-}  // namespace detail
 
 }  // namespace shell

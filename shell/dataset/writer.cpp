@@ -3,39 +3,38 @@
 #include "forms/textconv.h"
 #include "shell/dataset/dataset.h"
 #include "shell/dataset/dataset_detail.h"
+#include "suite/datasetfile.h"
 
 #include "platform/textio.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace shell {
 namespace {
 
-std::string rightAligned(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
+namespace field = suite::dataset;
 
-// Builds the lines and keeps the first value that does not fit the columns the engine
-// reads it from: such a value would be read back as a different number.
+// Builds the lines by the dataset file's table and keeps the first value that does not
+// fit the columns the engine reads it from: such a value would be read back as a
+// different number.
 struct DatasetLines {
   std::vector<std::string> lines;
   std::string problem;
 
-  std::string integer(long value, int width, const std::string& what) {
-    return fit(pc::formatInteger(value, width), width, what);
+  void integer(std::string& line, const suite::DatasetField& f, long value, const std::string& what, int index = 0) {
+    if (!suite::WriteIntegerField(line, suite::FieldAt(f, index), value)) note(what, pc::formatInteger(value, 0));
   }
-  // `room` is the number of columns the engine sees of the `width` written.
-  std::string real(const pc::Real48& value, int width, int decimals, int room, const std::string& what) {
-    return fit(detail::FormatReal(value, width, decimals), room, what);
+  void real(std::string& line, const suite::DatasetField& f, const pc::Real48& value, const std::string& what,
+            int index = 0) {
+    if (!suite::WriteRealField(line, suite::FieldAt(f, index), value))
+      note(what, pc::formatFixed(value, 0, f.writeDecimals));
   }
 
  private:
-  std::string fit(std::string text, int room, const std::string& what) {
-    const std::size_t used = forms::TrimLeft(text).size();
-    if (static_cast<int>(used) > room && problem.empty())
-      problem = what + " " + forms::TrimLeft(text) + " does not fit its columns in the dataset file";
-    return text;
+  void note(const std::string& what, const std::string& text) {
+    if (problem.empty()) problem = what + " " + text + " does not fit its columns in the dataset file";
   }
 };
 
@@ -53,17 +52,22 @@ DatasetLines BuildDatasetLines(const Dataset& d) {
     out.problem = "the spin system exceeds the tables of the dataset file";
     return out;
   }
-  lines.push_back(out.integer(d.jobNumber, 2, "job number") + " " +
-                  out.integer(d.outputOptions.mask, 3, "output mask") + " " + d.title);
-  lines.push_back(out.real(d.minFrequency, 10, 3, 10, "minimum frequency") +
-                  out.real(d.maxFrequency, 10, 3, 10, "maximum frequency") +
-                  out.real(d.minIntensity, 10, 3, 10, "minimum intensity"));
-  lines.push_back(out.integer(d.spinCount, 2, "number of spins") +
-                  out.integer(g.representations, 2, "number of representations") +
-                  out.integer(g.classes, 2, "number of classes") + rightAligned(g.name, 4));
-  std::string classes;
-  for (int c = 0; c < g.classes; ++c) classes += out.integer(g.classSizes.at(c), 2, "class size");
-  lines.push_back(classes);
+  std::string line;
+  out.integer(line, field::kCaseNumber, d.jobNumber, "job number");
+  out.integer(line, field::kOutputMask, d.outputOptions.mask, "output mask");
+  suite::WriteTextField(line, field::kTitle, d.title);
+  lines.push_back(std::exchange(line, {}));
+  out.real(line, field::kMinFrequency, d.minFrequency, "minimum frequency");
+  out.real(line, field::kMaxFrequency, d.maxFrequency, "maximum frequency");
+  out.real(line, field::kMinIntensity, d.minIntensity, "minimum intensity");
+  lines.push_back(std::exchange(line, {}));
+  out.integer(line, field::kSpinCount, d.spinCount, "number of spins");
+  out.integer(line, field::kSpeciesCount, g.representations, "number of representations");
+  out.integer(line, field::kClassCount, g.classes, "number of classes");
+  suite::WriteTextField(line, field::kGroupName, g.name);
+  lines.push_back(std::exchange(line, {}));
+  for (int c = 0; c < g.classes; ++c) out.integer(line, field::kClassSize, g.classSizes.at(c), "class size", c);
+  lines.push_back(std::exchange(line, {}));
   for (int r = 0; r < g.representations; ++r) lines.push_back(g.rows.at(r));
   for (int k = 0; k < d.operatorCount; ++k) {
     const PermutationOperator& op = d.operators.at(k);
@@ -71,35 +75,45 @@ DatasetLines BuildDatasetLines(const Dataset& d) {
       out.problem = "operator " + std::to_string(k + 1) + " has more than 30 spin numbers";
       return out;
     }
-    std::string line = out.integer(op.cycles, 2, "N1") + out.integer(op.cycleLength, 2, "N2");
+    out.integer(line, field::kCycleCount, op.cycles, "N1");
+    out.integer(line, field::kCycleLength, op.cycleLength, "N2");
     for (int e = 0; e < op.cycles * op.cycleLength; ++e)
-      line += out.integer(op.elements.at(e), 2, "spin number");
-    lines.push_back(line);
+      out.integer(line, field::kOperatorSpin, op.elements.at(e), "spin number", e);
+    lines.push_back(std::exchange(line, {}));
   }
   for (int i = 1; i <= d.spinCount; ++i) {
     if (d.marks.at(0).at(i)) continue;
-    lines.push_back(out.integer(i, 2, "spin") + out.integer(d.isoValues.at(i - 1), 2, "iso-value") + " " +
-                    out.real(d.frequencyAndJ.at(0).at(i), 15, 5, 15, "frequency of spin " + std::to_string(i)));
+    out.integer(line, field::kResonanceSpin, i, "spin");
+    out.integer(line, field::kIsoValue, d.isoValues.at(i - 1), "iso-value");
+    out.real(line, field::kFrequency, d.frequencyAndJ.at(0).at(i), "frequency of spin " + std::to_string(i));
+    lines.push_back(std::exchange(line, {}));
   }
   lines.emplace_back();
   for (int i = 1; i < d.spinCount; ++i)
     for (int j = i + 1; j <= d.spinCount; ++j) {
       if (d.marks.at(i).at(j)) continue;
-      // J stands in columns 5-19 and D in 20-34, one column left of where the engine
-      // reads them: each may take 14 columns.
-      lines.push_back(out.integer(i, 2, "spin") + out.integer(j, 2, "spin") +
-                      out.real(d.frequencyAndJ.at(i).at(j), 15, 5, 14, pairName("J", i, j)) +
-                      out.real(d.dipolar.at(i).at(j), 15, 5, 14, pairName("D", i, j)));
+      out.integer(line, field::kCouplingSpinI, i, "spin");
+      out.integer(line, field::kCouplingSpinJ, j, "spin");
+      out.real(line, field::kScalarCoupling, d.frequencyAndJ.at(i).at(j), pairName("J", i, j));
+      out.real(line, field::kDipolarCoupling, d.dipolar.at(i).at(j), pairName("D", i, j));
+      lines.push_back(std::exchange(line, {}));
     }
   lines.emplace_back();
   if (d.outputOptions.flags.at(kLorentzianPlotFlag - 1) == 'Y') {
     const SpectrumConfiguration& s = d.spectrum;
-    lines.push_back(out.real(s.lowerLimit, 10, 3, 10, "lower plot limit") +
-                    out.real(s.upperLimit, 10, 3, 10, "upper plot limit") +
-                    out.real(s.minRelativeIntensity, 10, 3, 10, "minimum relative intensity") + "     1.000");
-    lines.push_back("    20.000    10.000" + out.real(s.lineWidth, 10, 3, 10, "line width") +
-                    out.integer(s.steps, 10, "data steps"));
+    out.real(line, field::kPlotLower, s.lowerLimit, "lower plot limit");
+    out.real(line, field::kPlotUpper, s.upperLimit, "upper plot limit");
+    out.real(line, field::kPlotMinIntensity, s.minRelativeIntensity, "minimum relative intensity");
+    out.real(line, field::kPlot1Unused, field::kPlot1UnusedValue, "plot line 1");
+    lines.push_back(std::exchange(line, {}));
+    for (int u = 0; u < field::kPlot2Unused.count; ++u)
+      out.real(line, field::kPlot2Unused, field::kPlot2UnusedValues.at(static_cast<std::size_t>(u)), "plot line 2", u);
+    out.real(line, field::kLineWidth, s.lineWidth, "line width");
+    out.integer(line, field::kDataSteps, s.steps, "data steps");
+    lines.push_back(std::exchange(line, {}));
   }
+  // The end line's 0 stands in column 79; the engine reads its continuation digit from
+  // column 80, which is blank: no further plot section.
   lines.push_back(std::string(77, ' ') + " 0");
   lines.emplace_back();
   return out;

@@ -135,13 +135,20 @@ TEST(FormatRecords, RejectsMisuse) {
 
 DatasetLine line(const char* text) { return DatasetLine{text, 7}; }
 
+// Fields of the given columns.
+suite::DatasetField integerAt(int column, int width) { return suite::dataset::IntegerColumns({}, {}, column, width); }
+suite::DatasetField realAt(int column, int width, int decimals) {
+  return suite::dataset::RealColumns({}, {}, column, width, decimals, 0);
+}
+suite::DatasetField textAt(int column, int width) { return suite::dataset::TextColumns({}, {}, column, width); }
+
 TEST(FixedColumns, ReadsNumbersByColumn) {
-  EXPECT_EQ(engine::readInteger(line(" 1 128 AB"), 1, 3), 1);
-  EXPECT_EQ(engine::readInteger(line(" 1 128 AB"), 4, 3), 128);
-  EXPECT_EQ(engine::readInteger(line("1 0"), 1, 3), 10);   // blanks count as nothing
-  EXPECT_EQ(engine::readInteger(line(" 1"), 3, 2), 0);     // past the end: blank
-  EXPECT_EQ(engine::readInteger(line(" -3"), 1, 3), -3);
-  EXPECT_EQ(engine::readInteger(line("  +"), 1, 3), 0);
+  EXPECT_EQ(engine::readInteger(line(" 1 128 AB"), integerAt(1, 3)), 1);
+  EXPECT_EQ(engine::readInteger(line(" 1 128 AB"), integerAt(4, 3)), 128);
+  EXPECT_EQ(engine::readInteger(line("1 0"), integerAt(1, 3)), 10);   // blanks count as nothing
+  EXPECT_EQ(engine::readInteger(line(" 1"), integerAt(3, 2)), 0);     // past the end: blank
+  EXPECT_EQ(engine::readInteger(line(" -3"), integerAt(1, 3)), -3);
+  EXPECT_EQ(engine::readInteger(line("  +"), integerAt(1, 3)), 0);
 
   struct RealCase { const char* text; int column, width, decimals; double value; };
   const RealCase reals[] = {
@@ -164,10 +171,10 @@ TEST(FixedColumns, ReadsNumbersByColumn) {
       {"1E-400", 1, 15, 0, 0.0},
   };
   for (const RealCase& r : reals)
-    EXPECT_DOUBLE_EQ(engine::readReal(line(r.text), r.column, r.width, r.decimals), r.value)
+    EXPECT_DOUBLE_EQ(engine::readReal(line(r.text), realAt(r.column, r.width, r.decimals)), r.value)
         << '"' << r.text << '"';
-  EXPECT_EQ(engine::readText(line(" 2 1 1  C1"), 7, 4), "  C1");
-  EXPECT_EQ(engine::readText(line(" 2 1 1  C"), 7, 4), "  C ");
+  EXPECT_EQ(engine::readText(line(" 2 1 1  C1"), textAt(7, 4)), "  C1");
+  EXPECT_EQ(engine::readText(line(" 2 1 1  C"), textAt(7, 4)), "  C ");
 }
 
 TEST(FixedColumns, ANonNumericCharacterStopsTheRun) {
@@ -175,15 +182,15 @@ TEST(FixedColumns, ANonNumericCharacterStopsTheRun) {
                        "1E5x"};
   for (const char* text : bad) {
     try {
-      engine::readReal(line(text), 1, 15, 3);
+      engine::readReal(line(text), realAt(1, 15, 3));
       ADD_FAILURE() << "accepted \"" << text << '"';
     } catch (const EngineStop& stop) {
       EXPECT_EQ(stop.code, 1);
       EXPECT_NE(stop.message.find("line 7"), std::string::npos) << stop.message;
     }
   }
-  EXPECT_THROW(engine::readInteger(line(" 1.0"), 1, 4), EngineStop);
-  EXPECT_THROW(engine::readInteger(line("99999999999"), 1, 11), EngineStop);
+  EXPECT_THROW(engine::readInteger(line(" 1.0"), integerAt(1, 4)), EngineStop);
+  EXPECT_THROW(engine::readInteger(line("99999999999"), integerAt(1, 11)), EngineStop);
 }
 
 TEST(DatasetInput, ReadsLinesAndStopsAtTheEnd) {

@@ -126,6 +126,35 @@ TEST_F(FrameTest, OpenOfADamagedDatasetSaysWhereAndKeepsTheDataset) {
   EXPECT_NE(text(liveScreen(), 1, 25, 80, 25).find("File:  " + exampleFile("AB.ORV")), std::string::npos);
 }
 
+// The shell reads a dataset's fields as the engine does: 1.0E2 in the frequency of spin
+// 1 is 100 in window 2, and 12abc is refused with its line and columns, the dataset
+// open before staying.
+TEST_F(FrameTest, OpenReadsEachFieldAsTheEngineDoes) {
+  std::string ab = readFile(exampleFile("AB.ORV"));
+  const std::string field = "      100.00000";
+  const std::size_t at = ab.find(" 1 1 " + field) + 5;
+  const std::string exponent = ab.replace(at, field.size(), "          1.0E2");
+  writeFile(dir.file("EXP.ORV"), exponent);
+  writeFile(dir.file("BAD.ORV"), ab.replace(at, field.size(), "          12abc"));
+  shell::Shell s;
+  const std::string keys = openByName(exampleFile("AB.ORV")) + openByName(dir.file("BAD.ORV")) + "<Dump><Enter>" +
+                           openByName(dir.file("EXP.ORV"));
+  std::vector<Snapshot> d = started(s, keys, [&] {
+    shell::DispatchCommand(s, shell::kCmdOpen);
+    shell::DispatchCommand(s, shell::kCmdOpen);
+    EXPECT_EQ(s.document.fileName, exampleFile("AB.ORV"));
+    EXPECT_EQ(static_cast<long double>(s.document.data.frequencyAndJ[0][2]), 120.0L);
+    shell::DispatchCommand(s, shell::kCmdOpen);
+    shell::DispatchCommand(s, shell::kCmdFrequencies);
+  });
+  ASSERT_EQ(d.size(), 1u);
+  const std::string box = text(d[0], 1, 9, 80, 16);
+  EXPECT_NE(box.find("line 7"), std::string::npos) << box;
+  EXPECT_NE(box.find("columns 6-20"), std::string::npos) << box;
+  EXPECT_EQ(s.document.fileName, dir.file("EXP.ORV"));
+  EXPECT_EQ(text(liveScreen(), 50, 5, 66, 6), "w(1):    100.000\nw(2):    120.000");
+}
+
 // Leaving the spectrum table brings back the data window and the FileIndicator with
 // the menu hint.
 TEST_F(FrameTest, TableLeftWithEscShowsTheDataWindowAndFileIndicatorAgain) {
