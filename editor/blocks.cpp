@@ -91,13 +91,14 @@ void insertLinesAtCursor(Pass& p, LineList& lines) {
     return;
   }
   const std::string rest = fromColumn(p.buf, p.col);
-  p.buf = firstChars(p.buf, p.col - 1) + lines.front();
-  lines.back() += rest;
+  p.buf = firstChars(p.buf, p.col - 1) + std::string(lines.front());
+  std::string lastText = std::string(lines.back()) + rest;
   lines.pop_front();
   const LineNode last = std::prev(lines.end());
   const LineNode after = std::next(p.cur);
   p.doc.splice(after, lines);
-  spillOverflow(p, last, *last);
+  spillOverflow(p, last, lastText);
+  *last = lastText;
   spillOverflow(p, p.cur, p.buf);
   if (p.unit.insertRedraw) {
     storeCurrentLine(p);
@@ -140,7 +141,10 @@ std::string readFileNamePrompt(Pass& p, std::string_view prompt) {
 std::string blockFileText(const Block& b) {
   if (b.oneLine()) return columns(*b.start.node, b.start.column, b.end.column - 1);
   std::string text = fromColumn(*b.start.node, b.start.column) + "\r\n";
-  for (LineNode n = std::next(b.start.node); n != b.end.node; ++n) text += *n + "\r\n";
+  for (LineNode n = std::next(b.start.node); n != b.end.node; ++n) {
+    text += n->view();
+    text += "\r\n";
+  }
   return text + firstChars(*b.end.node, b.end.column - 1);
 }
 

@@ -56,6 +56,28 @@ TEST_F(TextFileTest, LoadAndSaveRoundTrips) {
   }
 }
 
+// A file is read in pieces of 64 KiB: a line end or a CR LF pair across the border of
+// two reads, and a line longer than a read, load as anywhere else.
+TEST_F(TextFileTest, LinesAcrossReadBordersLoadAsAnywhere) {
+  for (std::size_t first = 0; first < 11; ++first) {  // the CR falls on every place of a line
+    std::vector<std::string> expected = {std::string(first, 'f')};
+    std::string file = expected.back();
+    while (file.size() < 70000) {
+      expected.push_back("123456789");
+      file += "\r\n123456789";
+    }
+    const LineList doc = load(file);
+    EXPECT_EQ(texts(doc), expected) << first;
+    ASSERT_EQ(editor::saveTextFile(path("OUT.LST"), doc), 0);
+    EXPECT_TRUE(get("OUT.LST") == file) << first;
+  }
+  std::vector<std::string> expected(274, std::string(255, 'q'));
+  expected.push_back(std::string(130, 'q'));
+  expected.push_back("end");
+  EXPECT_EQ(texts(load(std::string(70000, 'q') + "\r\nend")), expected);
+  EXPECT_TRUE(result.split && result.complete);
+}
+
 TEST_F(TextFileTest, LoadStopsBelowTheMemoryLimitAndSaysSo) {
   std::string file;
   for (int i = 0; i < 100; ++i) file += std::string(100, 'z') + "\r\n";
