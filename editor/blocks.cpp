@@ -138,13 +138,14 @@ std::string readFileNamePrompt(Pass& p, std::string_view prompt) {
   }
 }
 
-std::string blockFileText(const Block& b) {
+std::string blockFileText(const Block& b, std::string_view lineEnd) {
   if (b.oneLine()) return columns(*b.start.node, b.start.column, b.end.column - 1);
-  std::string text = fromColumn(*b.start.node, b.start.column) + "\r\n";
+  std::string text = fromColumn(*b.start.node, b.start.column);
   for (LineNode n = std::next(b.start.node); n != b.end.node; ++n) {
+    text += lineEnd;
     text += n->view();
-    text += "\r\n";
   }
+  text += lineEnd;
   return text + firstChars(*b.end.node, b.end.column - 1);
 }
 
@@ -217,7 +218,7 @@ void writeBlockCommand(Pass& p) {
     const std::string name = readFileNamePrompt(p, "Datei zum Schreiben: ");
     // The target is replaced only when the whole block was written; a failure says so
     // and leaves the editor running with its text.
-    if (!name.empty() && pc::writeFileSafely(name, blockFileText(b)) != 0) {
+    if (!name.empty() && pc::writeFileSafely(name, blockFileText(b, p.unit.lineEnd)) != 0) {
       beep();
       p.unit.message = writeFailedMessage(name);
     }

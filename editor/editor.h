@@ -144,6 +144,9 @@ class LineText {
 using LineList = std::list<LineText, LineNodeAllocator<LineText>>;
 using LineNode = LineList::iterator;  // "none" is the list's end()
 
+// The line ends a text file may have; a loaded file keeps its own.
+constexpr std::string_view kCrLf = "\r\n", kLf = "\n", kCr = "\r";
+
 // The heap the document lives in as the editor counts it: each line costs a node of three
 // pointers and its length + 1 bytes; `capacity` is the heap's size.
 struct Heap {
@@ -162,15 +165,19 @@ struct LoadResult {
   bool complete = true;   // false: part of the file is missing from the lines
   bool skipped = false;   // a read failed and was skipped on the answer Ignore
   bool split = false;     // a line longer than 255 characters became several
+  std::string_view lineEnd = kCrLf;  // the file's first line end; CR LF when it has none
 };
-// Reads a regular text file into lines, in one pass: CR ends a line (a LF after it belongs
-// to it), ^Z ends the file, lines longer than 255 become pieces of 255; `inUse` is what
-// the heap holds already. The lines stop below the memory limit, which leaves the result
+// Reads a regular text file into lines, in one pass: a line ends at CR LF, at CR or at
+// LF; ^Z ends the file; lines longer than 255 become pieces of 255. `inUse` is what the
+// heap holds already; the lines stop below the memory limit, which leaves the result
 // incomplete.
 LoadResult loadTextFile(const std::string& path, LineList& list, const Heap& heap, std::size_t inUse);
-// Writes the lines joined by CR LF, the last without a line end, through a temporary file
-// renamed over the target. Returns the DOS error number (0 = saved).
-int saveTextFile(const std::string& path, const LineList& list);
+// Writes the lines joined by `lineEnd`, the last without a line end, through a temporary
+// file renamed over the target. Returns the DOS error number (0 = saved). A file loaded
+// and saved with the line end its load found comes back byte for byte when its line ends
+// are all alike (and no line was split, nothing stood after a ^Z); in a file of mixed line
+// ends the first one decides.
+int saveTextFile(const std::string& path, const LineList& list, std::string_view lineEnd = kCrLf);
 
 // ---- The line editor ----
 
@@ -191,6 +198,7 @@ struct EditorUnit {
   bool insertRedraw = true;
   SearchState search;
   Heap heap;
+  std::string_view lineEnd = kCrLf;  // the document's, which its saves and ^K W write
   std::string message;  // shown on the status line until the next key, then dropped
 };
 

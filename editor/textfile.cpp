@@ -24,6 +24,7 @@ struct Splitter {
   std::string pending;     // the characters of a line that goes on past the piece read
   bool afterCr = false;    // the last piece ended with a CR: a LF first in the next belongs to it
   bool anyByte = false;    // an empty file has no lines at all
+  bool ended = false;      // a line end was seen, so the file's line end is known
   bool stopped = false;    // memory ran short
 };
 
@@ -61,12 +62,20 @@ void takeRun(Splitter& s, std::string_view run, bool ends) {
   else s.pending.append(run);
 }
 
+// The first line end of the file decides the document's; a CR last in a piece is decided
+// by the next piece.
+void noteLineEnd(Splitter& s, std::string_view lineEnd) {
+  if (!s.ended) s.result.lineEnd = lineEnd;
+  s.ended = true;
+}
+
 void splitPiece(Splitter& s, std::string_view bytes) {
   s.anyByte = s.anyByte || !bytes.empty();
   std::size_t at = 0;
   if (s.afterCr && !bytes.empty()) {
     s.afterCr = false;
     if (bytes[0] == '\n') at = 1;
+    noteLineEnd(s, at == 1 ? kCrLf : kCr);
   }
   while (at < bytes.size() && !s.stopped) {
     std::size_t stop = at;
@@ -74,14 +83,20 @@ void splitPiece(Splitter& s, std::string_view bytes) {
     takeRun(s, bytes.substr(at, stop - at), stop < bytes.size());
     if (stop == bytes.size()) break;
     at = stop + 1;
-    if (bytes[stop] == '\r') {
-      if (at == bytes.size()) s.afterCr = true;
-      else if (bytes[at] == '\n') ++at;
+    if (bytes[stop] == '\n') {
+      noteLineEnd(s, kLf);
+    } else if (at == bytes.size()) {
+      s.afterCr = true;
+    } else {
+      const bool pair = bytes[at] == '\n';
+      noteLineEnd(s, pair ? kCrLf : kCr);
+      if (pair) ++at;
     }
   }
 }
 
 void finishSplit(Splitter& s) {
+  if (s.afterCr) noteLineEnd(s, kCr);
   if (s.anyByte && !s.stopped) takeRun(s, {}, true);
 }
 
@@ -139,10 +154,10 @@ LoadResult loadTextFile(const std::string& path, LineList& list, const Heap& hea
   return result;
 }
 
-int saveTextFile(const std::string& path, const LineList& list) {
+int saveTextFile(const std::string& path, const LineList& list, std::string_view lineEnd) {
   std::string bytes;
   for (auto it = list.begin(); it != list.end(); ++it) {
-    if (it != list.begin()) bytes += "\r\n";
+    if (it != list.begin()) bytes += lineEnd;
     bytes += it->view();
   }
   return pc::writeFileSafely(path, bytes);
