@@ -91,13 +91,14 @@ void insertLinesAtCursor(Pass& p, LineList& lines) {
     return;
   }
   const std::string rest = fromColumn(p.buf, p.col);
-  p.buf = firstChars(p.buf, p.col - 1) + lines.front();
-  lines.back() += rest;
+  p.buf = firstChars(p.buf, p.col - 1) + std::string(lines.front());
+  std::string lastText = std::string(lines.back()) + rest;
   lines.pop_front();
   const LineNode last = std::prev(lines.end());
   const LineNode after = std::next(p.cur);
   p.doc.splice(after, lines);
-  spillOverflow(p, last, *last);
+  spillOverflow(p, last, lastText);
+  *last = lastText;
   spillOverflow(p, p.cur, p.buf);
   if (p.unit.insertRedraw) {
     storeCurrentLine(p);
@@ -137,10 +138,14 @@ std::string readFileNamePrompt(Pass& p, std::string_view prompt) {
   }
 }
 
-std::string blockFileText(const Block& b) {
+std::string blockFileText(const Block& b, std::string_view lineEnd) {
   if (b.oneLine()) return columns(*b.start.node, b.start.column, b.end.column - 1);
-  std::string text = fromColumn(*b.start.node, b.start.column) + "\r\n";
-  for (LineNode n = std::next(b.start.node); n != b.end.node; ++n) text += *n + "\r\n";
+  std::string text = fromColumn(*b.start.node, b.start.column);
+  for (LineNode n = std::next(b.start.node); n != b.end.node; ++n) {
+    text += lineEnd;
+    text += n->view();
+  }
+  text += lineEnd;
   return text + firstChars(*b.end.node, b.end.column - 1);
 }
 
@@ -213,7 +218,7 @@ void writeBlockCommand(Pass& p) {
     const std::string name = readFileNamePrompt(p, "Datei zum Schreiben: ");
     // The target is replaced only when the whole block was written; a failure says so
     // and leaves the editor running with its text.
-    if (!name.empty() && pc::writeFileSafely(name, blockFileText(b)) != 0) {
+    if (!name.empty() && pc::writeFileSafely(name, blockFileText(b, p.unit.lineEnd)) != 0) {
       beep();
       p.unit.message = writeFailedMessage(name);
     }

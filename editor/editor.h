@@ -9,6 +9,7 @@
 #include <list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/textscreen.h"
@@ -92,15 +93,69 @@ void restoreCriticalErrorHandler();
 
 constexpr std::size_t kMaxLineLength = 255;
 constexpr int kLowMemoryLimit = 10000;
-using LineList = std::list<std::string>;
+
+// The line memory, where the document's line texts and list nodes live: pieces cut from
+// chunks of 1 MiB, texts and nodes in chunks of their own; a chunk is freed when the last
+// piece cut from it goes (a freed piece is not used again before that). A file of many
+// lines thus loads with a few large allocations rather than two small ones a line. Like
+// the free store it is one for the program: lines of any list can move into any other.
+void* allocateLineNode(std::size_t bytes, std::size_t alignment);
+void releaseLinePiece(const void* piece);
+
+// The line lists' allocator: their nodes from the line memory. Any two are alike (a node
+// goes back to the chunk it came from), so lines splice between any two lists.
+template <class T>
+struct LineNodeAllocator {
+  using value_type = T;
+  LineNodeAllocator() = default;
+  template <class U>
+  LineNodeAllocator(const LineNodeAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(allocateLineNode(n * sizeof(T), alignof(T))); }
+  void deallocate(T* node, std::size_t) { releaseLinePiece(node); }
+  friend bool operator==(const LineNodeAllocator&, const LineNodeAllocator&) = default;
+};
+
+// A line's text, at most 255 characters: a heap string (a length byte and the characters)
+// in the line memory, or none when the line is empty. A text never changes in place:
+// copies share it, and a change gives the line a new one.
+class LineText {
+ public:
+  LineText() = default;
+  // Throws std::length_error for a text longer than 255 characters.
+  LineText(std::string_view text);
+  LineText(const std::string& text) : LineText(std::string_view(text)) {}
+  LineText(const char* text) : LineText(std::string_view(text)) {}
+  LineText(const LineText& other);
+  LineText(LineText&& other) noexcept : heapStr_(std::exchange(other.heapStr_, nullptr)) {}
+  LineText& operator=(LineText other) noexcept {
+    std::swap(heapStr_, other.heapStr_);
+    return *this;
+  }
+  ~LineText();
+
+  std::size_t size() const { return heapStr_ ? std::size_t(static_cast<unsigned char>(heapStr_[0])) : 0; }
+  bool empty() const { return heapStr_ == nullptr; }
+  std::string_view view() const { return heapStr_ ? std::string_view(heapStr_ + 1, size()) : std::string_view(); }
+  operator std::string_view() const { return view(); }
+  operator std::string() const { return std::string(view()); }
+  friend bool operator==(const LineText& a, std::string_view b) { return a.view() == b; }
+
+ private:
+  const char* heapStr_ = nullptr;
+};
+
+using LineList = std::list<LineText, LineNodeAllocator<LineText>>;
 using LineNode = LineList::iterator;  // "none" is the list's end()
 
-// The heap the document lives in: each line costs a node of three pointers and its
-// length + 1 bytes; `capacity` is the heap's size.
+// The line ends a text file may have; a loaded file keeps its own.
+constexpr std::string_view kCrLf = "\r\n", kLf = "\n", kCr = "\r";
+
+// The heap the document lives in as the editor counts it: each line costs a node of three
+// pointers and its length + 1 bytes; `capacity` is the heap's size.
 struct Heap {
   std::size_t capacity = std::size_t(256) << 20;
 };
-std::size_t lineBytes(const std::string& text);
+std::size_t lineBytes(std::string_view text);
 std::size_t listBytes(const LineList& list);
 // The largest free block, clipped to 32767.
 int freeMemoryClipped(const Heap& heap, std::size_t inUse);
@@ -113,15 +168,19 @@ struct LoadResult {
   bool complete = true;   // false: part of the file is missing from the lines
   bool skipped = false;   // a read failed and was skipped on the answer Ignore
   bool split = false;     // a line longer than 255 characters became several
+  std::string_view lineEnd = kCrLf;  // the file's first line end; CR LF when it has none
 };
-// Reads a regular text file into lines: CR ends a line (a LF after it belongs to it), ^Z
-// ends the file, lines longer than 255 become pieces of 255; `inUse` is what the heap
-// holds already. The read takes no more than the heap has free, and the lines stop
-// below the memory limit; either leaves the result incomplete.
+// Reads a regular text file into lines, in one pass: a line ends at CR LF, at CR or at
+// LF; ^Z ends the file; lines longer than 255 become pieces of 255. `inUse` is what the
+// heap holds already; the lines stop below the memory limit, which leaves the result
+// incomplete.
 LoadResult loadTextFile(const std::string& path, LineList& list, const Heap& heap, std::size_t inUse);
-// Writes the lines joined by CR LF, the last without a line end, through a temporary file
-// renamed over the target. Returns the DOS error number (0 = saved).
-int saveTextFile(const std::string& path, const LineList& list);
+// Writes the lines joined by `lineEnd`, the last without a line end, through a temporary
+// file renamed over the target. Returns the DOS error number (0 = saved). A file loaded
+// and saved with the line end its load found comes back byte for byte when its line ends
+// are all alike (and no line was split, nothing stood after a ^Z); in a file of mixed line
+// ends the first one decides.
+int saveTextFile(const std::string& path, const LineList& list, std::string_view lineEnd = kCrLf);
 
 // ---- The line editor ----
 
@@ -142,6 +201,7 @@ struct EditorUnit {
   bool insertRedraw = true;
   SearchState search;
   Heap heap;
+  std::string_view lineEnd = kCrLf;  // the document's, which its saves and ^K W write
   std::string message;  // shown on the status line until the next key, then dropped
 };
 

@@ -30,13 +30,13 @@ constexpr std::uint8_t kEsc = 27, kEnter = 13;
 bool isWordChar(std::uint8_t ch);
 // Bounds-safe pieces of a line, columns from 1: from `from` to `to`, from `from` on,
 // and the first `n` characters.
-std::string columns(const std::string& text, int from, int to);
-std::string fromColumn(const std::string& text, int from);
-std::string firstChars(const std::string& text, int n);
+std::string columns(std::string_view text, int from, int to);
+std::string fromColumn(std::string_view text, int from);
+std::string firstChars(std::string_view text, int n);
 
 // View (view.cpp)
 void initEditView(Pass& p);
-void drawTextRow(Pass& p, const std::string& text, int first, int textRow);
+void drawTextRow(Pass& p, std::string_view text, int first, int textRow);
 void putEditCell(int windowCol, int windowRow, std::uint8_t ch);
 void redrawRowsFrom(Pass& p, LineNode node, int textRow);
 void redrawAll(Pass& p);
@@ -98,8 +98,8 @@ void quickMenu(Pass& p);
 void findCommand(Pass& p, bool prompt);
 void replaceCommand(Pass& p, bool prompt);
 void repeatLastSearch(Pass& p);
-int posFrom(const std::string& pattern, const std::string& text, int start, bool ignoreCase);
-int findLastBefore(const std::string& pattern, const std::string& text, int limit, bool ignoreCase);
+int posFrom(std::string_view pattern, std::string_view text, int start, bool ignoreCase);
+int findLastBefore(std::string_view pattern, std::string_view text, int limit, bool ignoreCase);
 
 // Blocks (blocks.cpp)
 void deleteBlockCommand(Pass& p);

@@ -49,6 +49,7 @@ void loadDocument(Program& pr) {
   const LoadResult loaded = loadTextFile(pr.fileName, pr.doc, pr.unit.heap, 0);
   if (loaded.error != 0) pc::runError(loaded.error);
   pr.complete = loaded.complete;
+  pr.unit.lineEnd = loaded.lineEnd;
   if (loaded.skipped) pr.unit.message = fileMessage(pr.fileName, "was not read whole.");
   else if (loaded.split) pr.unit.message = "Lines longer than 255 characters were split.";
 }
@@ -61,7 +62,7 @@ std::string writeFailedMessage(const std::string& name) { return fileMessage(nam
 bool saveDocument(EditorUnit& unit, const std::string& path, const LineList& doc, bool complete) {
   if (!complete) {
     unit.message = "Not saved: " + fileMessage(path, "was not read whole.");
-  } else if (saveTextFile(path, doc) != 0) {
+  } else if (saveTextFile(path, doc, unit.lineEnd) != 0) {
     unit.message = writeFailedMessage(path);
   } else {
     return true;

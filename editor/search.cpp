@@ -69,7 +69,7 @@ void readSearchOptions(Pass& p) {
   }
 }
 
-bool checkWholeWord(const Pass& p, const std::string& text, int pos, std::size_t patternLength) {
+bool checkWholeWord(const Pass& p, std::string_view text, int pos, std::size_t patternLength) {
   if (pos == 0) return false;
   if (!has(p, kWholeWords)) return true;
   const std::size_t before = std::size_t(pos) - 1, after = before + patternLength;
@@ -186,7 +186,7 @@ void replaceAtCursor(Pass& p) {
 
 }  // namespace
 
-int posFrom(const std::string& pattern, const std::string& text, int start, bool ignoreCase) {
+int posFrom(std::string_view pattern, std::string_view text, int start, bool ignoreCase) {
   start = std::max(start, 1);
   const int n = int(text.size()), m = int(pattern.size());
   for (int pos = start; pos <= n - m + 1; ++pos) {
@@ -201,7 +201,7 @@ int posFrom(const std::string& pattern, const std::string& text, int start, bool
   return 0;
 }
 
-int findLastBefore(const std::string& pattern, const std::string& text, int limit, bool ignoreCase) {
+int findLastBefore(std::string_view pattern, std::string_view text, int limit, bool ignoreCase) {
   if (limit <= 0) return 0;
   const int m = int(pattern.size());
   int last = 0;

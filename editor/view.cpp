@@ -29,15 +29,15 @@ bool isWordChar(std::uint8_t ch) {
          ch == 0x84 || ch == 0x8E || ch == 0x94 || ch == 0x99 || ch == 0x9A || ch == 0xE1;
 }
 
-std::string columns(const std::string& text, int from, int to) {
+std::string columns(std::string_view text, int from, int to) {
   from = std::max(from, 1);
   if (to < from || std::size_t(from) > text.size()) return {};
-  return text.substr(std::size_t(from - 1), std::size_t(to - from + 1));
+  return std::string(text.substr(std::size_t(from - 1), std::size_t(to - from + 1)));
 }
 
-std::string fromColumn(const std::string& text, int from) { return columns(text, from, int(kMaxLineLength) * 2); }
+std::string fromColumn(std::string_view text, int from) { return columns(text, from, int(kMaxLineLength) * 2); }
 
-std::string firstChars(const std::string& text, int n) { return columns(text, 1, n); }
+std::string firstChars(std::string_view text, int n) { return columns(text, 1, n); }
 
 void writeAt(int x, int y, std::string_view text) {
   pc::console().gotoXY(x, y);
@@ -57,7 +57,7 @@ void putEditCell(int windowCol, int windowRow, std::uint8_t ch) {
   pc::screen().setCell(con.windowLeft() + windowCol - 1, con.windowTop() + windowRow - 1, cell);
 }
 
-void drawTextRow(Pass& p, const std::string& text, int first, int textRow) {
+void drawTextRow(Pass& p, std::string_view text, int first, int textRow) {
   const int last = p.scroll + p.width;
   if (first > last) first = last;
   else if (first <= p.scroll) first = p.scroll + 1;
@@ -78,7 +78,7 @@ void redrawRowsFrom(Pass& p, LineNode node, int textRow) {
       holdBackKey(u, p.key, before);  // another key is kept for the key loop, not lost
       held = true;
     }
-    drawTextRow(p, node != p.doc.end() ? *node : std::string(), p.scroll + 1, r);
+    drawTextRow(p, node != p.doc.end() ? node->view() : std::string_view(), p.scroll + 1, r);
     if (node != p.doc.end()) ++node;
   }
   p.key = 0;
@@ -98,7 +98,7 @@ void trimTrailingBlanks(std::string& text) {
 
 void storeCurrentLine(Pass& p) {
   trimTrailingBlanks(p.buf);
-  if (*p.cur != p.buf) *p.cur = p.buf;
+  if (p.cur->view() != p.buf) *p.cur = p.buf;
 }
 
 void loadCurrentLine(Pass& p) { p.buf = *p.cur; }

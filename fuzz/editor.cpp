@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   editor::LineList doc;
   const editor::LoadResult loaded = editor::loadTextFile("T.TXT", doc, editor::Heap{}, 0);
   fuzz::expect(loaded.error == 0 && loaded.complete, "a file does not load");
-  for (const std::string& line : doc) fuzz::expect(line.size() <= editor::kMaxLineLength, "a line too long");
+  for (std::string_view line : doc) fuzz::expect(line.size() <= editor::kMaxLineLength, "a line too long");
   expectRoundTrip(doc, "the file");
 
   std::string script;
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::expectEnding(end, {pc::kHeadlessKeysRanOut}, "the editing pass");
   if (end.ended) return 0;  // the keys ran out inside a prompt
   fuzz::expect(!doc.empty(), "the editing pass left no line");
-  for (const std::string& l : doc) fuzz::expect(l.size() <= editor::kMaxLineLength, "an edited line too long");
+  for (std::string_view l : doc) fuzz::expect(l.size() <= editor::kMaxLineLength, "an edited line too long");
   fuzz::expect(col >= 1 && col <= 256 && row >= 1 && row <= 22 && row <= line &&
                    static_cast<std::size_t>(line) <= doc.size(),
                "the cursor left the document");

@@ -95,6 +95,12 @@ TEST_F(EditorTest, WriteBlock) {
     EXPECT_EQ(testsupport::readFile(out), c.bytes);
     EXPECT_EQ(texts(doc), c.doc);
   }
+  // A block of a document with LF line ends is written with LF.
+  doc = lines({"1", "2", "3", "4"});
+  col = row = line = 1;
+  unit.lineEnd = editor::kLf;
+  edit("<Ctrl-K>w<Down><Enter><Down><Down><Right><Enter>" + out + "<Enter><Esc>");
+  EXPECT_EQ(testsupport::readFile(out), "2\n3\n4");
 }
 
 TEST_F(EditorTest, WriteBlockThatCannotBeCreatedSaysSo) {

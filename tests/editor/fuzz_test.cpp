@@ -27,7 +27,7 @@ TEST_F(EditorTest, RandomKeysKeepTheDocumentSound) {
     for (unsigned i = 0; i < 30; ++i) start.push_back(std::string(rng() % 120, char('a' + i % 26)) + " w,x");
     editFrom(start, 1, 1, 1, script);
     ASSERT_FALSE(doc.empty()) << seed;
-    for (const std::string& l : doc) ASSERT_LE(l.size(), editor::kMaxLineLength) << seed;
+    for (std::string_view l : doc) ASSERT_LE(l.size(), editor::kMaxLineLength) << seed;
     EXPECT_GE(col, 1) << seed;
     EXPECT_LE(col, 256) << seed;
     EXPECT_GE(row, 1) << seed;

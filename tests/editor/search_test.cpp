@@ -98,7 +98,7 @@ TEST_F(EditorTest, ReplacementThatSpillsIsNotReplacedAgain) {
 
   editFrom({std::string(255, 'a')}, 1, 1, 1, "<Ctrl-Q>aa<Enter>aa<Enter>gn<Enter>" + later);
   std::size_t as = 0;
-  for (const std::string& l : doc) {
+  for (std::string_view l : doc) {
     EXPECT_LE(l.size(), editor::kMaxLineLength);
     as += std::size_t(std::count(l.begin(), l.end(), 'a'));
   }

@@ -28,6 +28,8 @@ class TextFileTest : public TempDirTest {
   editor::LoadResult result;
 };
 
+// A save with the line end the load found: a file whose line ends are all alike comes
+// back byte for byte; in a file of mixed line ends the first one decides.
 TEST_F(TextFileTest, LoadAndSaveRoundTrips) {
   const std::string a255(255, 'a');
   struct Case {
@@ -38,9 +40,13 @@ TEST_F(TextFileTest, LoadAndSaveRoundTrips) {
       {"", {}, ""},
       {"A\r\nB\r\n", {"A", "B", ""}, "A\r\nB\r\n"},
       {"A\r\nB", {"A", "B"}, "A\r\nB"},
-      {"A\rB", {"A", "B"}, "A\r\nB"},
-      {"A\nB\n", {"A", "B", ""}, "A\r\nB\r\n"},
-      {"A\nB\r\n\nC", {"A", "B", "", "C"}, "A\r\nB\r\n\r\nC"},
+      {"A\rB", {"A", "B"}, "A\rB"},
+      {"A\nB\n", {"A", "B", ""}, "A\nB\n"},
+      {"A\nB\r\n\nC", {"A", "B", "", "C"}, "A\nB\n\nC"},
+      {"A\r\nB\n\rC", {"A", "B", "", "C"}, "A\r\nB\r\n\r\nC"},
+      {"A\rB\r\nC", {"A", "B", "C"}, "A\rB\rC"},
+      {"\n", {"", ""}, "\n"},
+      {"A\r\x1A\n", {"A", ""}, "A\r"},
       {"A\r\nB\x1A" "C\r\nD", {"A", "B"}, "A\r\nB"},
       {"\x1A" "tail", {}, ""},
       {"\r\nX", {"", "X"}, "\r\nX"},
@@ -51,9 +57,40 @@ TEST_F(TextFileTest, LoadAndSaveRoundTrips) {
   for (const Case& c : cases) {
     const LineList doc = load(c.file);
     EXPECT_EQ(texts(doc), c.lines) << testing::PrintToString(c.file);
-    ASSERT_EQ(editor::saveTextFile(path("OUT.LST"), doc), 0);
+    ASSERT_EQ(editor::saveTextFile(path("OUT.LST"), doc, result.lineEnd), 0);
     EXPECT_EQ(get("OUT.LST"), c.saved) << testing::PrintToString(c.file);
   }
+}
+
+// A file is read in pieces of 64 KiB: a line end or a CR LF pair across the border of
+// two reads, and a line longer than a read, load as anywhere else.
+TEST_F(TextFileTest, LinesAcrossReadBordersLoadAsAnywhere) {
+  for (const std::string lineEnd : {"\r\n", "\n"}) {
+    for (std::size_t first = 0; first < 11; ++first) {  // the line end falls on every place of a line
+      std::vector<std::string> expected = {std::string(first, 'f')};
+      std::string file = expected.back();
+      while (file.size() < 70000) {
+        expected.push_back("123456789");
+        file += lineEnd + "123456789";
+      }
+      const LineList doc = load(file);
+      EXPECT_EQ(texts(doc), expected) << first;
+      ASSERT_EQ(editor::saveTextFile(path("OUT.LST"), doc, result.lineEnd), 0);
+      EXPECT_TRUE(get("OUT.LST") == file) << first;
+    }
+  }
+  std::vector<std::string> expected(274, std::string(255, 'q'));
+  expected.push_back(std::string(130, 'q'));
+  expected.push_back("end");
+  EXPECT_EQ(texts(load(std::string(70000, 'q') + "\r\nend")), expected);
+  EXPECT_TRUE(result.split && result.complete);
+  // The file's first line end, a CR last in the first read: the next read decides.
+  for (std::string_view lineEnd : {editor::kCrLf, editor::kCr, editor::kLf}) {
+    load(std::string(65535, 'q') + std::string(lineEnd) + "end" + "\n");
+    EXPECT_EQ(result.lineEnd, lineEnd) << testing::PrintToString(std::string(lineEnd));
+  }
+  load(std::string(65535, 'q') + "\r");
+  EXPECT_EQ(result.lineEnd, editor::kCr);
 }
 
 TEST_F(TextFileTest, LoadStopsBelowTheMemoryLimitAndSaysSo) {

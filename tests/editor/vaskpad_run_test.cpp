@@ -74,6 +74,30 @@ TEST_F(VaskpadRun, EndingKeysDecideAboutSaving) {
   }
 }
 
+// A file keeps its line ends through the editor: the first line end of the file is the
+// one its save writes.
+TEST_F(VaskpadRun, SaveKeepsTheFilesLineEnds) {
+  struct Case {
+    std::string file, keys, saved;
+  } const cases[] = {
+      {"A\nB\n\nC\n", "<Ctrl-K>x", "A\nB\n\nC\n"},
+      {"A\r\nB\r\n\r\nC\r\n", "<Ctrl-K>x", "A\r\nB\r\n\r\nC\r\n"},
+      {"A\rB\r", "<Ctrl-K>x", "A\rB\r"},
+      {"A\nB\n", "X<Enter>Y<Ctrl-K>x", "X\nYA\nB\n"},
+      {"A\r\nB\r\n", "X<Enter>Y<Ctrl-K>x", "X\r\nYA\r\nB\r\n"},
+      {"A\nB\r\nC\rD", "<Ctrl-K>x", "A\nB\nC\nD"},          // mixed: LF first
+      {"A\r\nB\nC\rD", "<Ctrl-K>x", "A\r\nB\r\nC\r\nD"},  // mixed: CR LF first
+      {"no line end", "<Ctrl-K>x", "no line end"},
+      {"A", "<End><Enter>B<Ctrl-K>x", "A\r\nB"},  // without a line end: CR LF
+  };
+  for (const Case& c : cases) {
+    put("REPORT.LST", c.file);
+    const auto r = run(c.keys);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(get("REPORT.LST"), c.saved) << testing::PrintToString(c.file);
+  }
+}
+
 TEST_F(VaskpadRun, NewFileIsCreatedBySaving) {
   const auto r = run("<Dump>new<Enter>text<Ctrl-K>x");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
