@@ -8,8 +8,11 @@
 
 namespace shell::detail {
 
-// The lines of a text file (CR LF or LF, ^Z ends it); false when it cannot be opened.
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
+// The lines of a text file (CR LF or LF, ^Z ends it); the DOS error number (0 = read).
+int ReadTextLines(const std::string& path, std::vector<std::string>& lines);
+
+// The result of a file that cannot be opened for reading: the path and why.
+FileResult OpenFailed(const std::string& path, int error);
 
 // Writes the lines with CR LF through a temporary file; an empty text on success,
 // otherwise the reason.

@@ -4,6 +4,7 @@
 // each line is ignored), line 3 the group name, line 4 the k class sizes, then r lines of
 // the character table.
 #include "shell/dataset.h"
+#include "platform/runerror.h"
 #include "shell/dataset_detail.h"
 
 namespace shell {
@@ -27,7 +28,8 @@ FileResult ReadGroupFile(Dataset& dataset) { return ReadGroupFile(dataset, datas
 
 FileResult ReadGroupFile(Dataset& dataset, const std::string& path) {
   std::vector<std::string> lines;
-  if (!detail::ReadTextLines(path, lines)) {
+  if (const int error = detail::ReadTextLines(path, lines); error != 0) {
+    if (error != pc::kFileNotFound) return detail::OpenFailed(path, error);
     setGroupC1(dataset);
     return {};
   }
