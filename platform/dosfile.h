@@ -70,8 +70,13 @@ std::string resolvePath(std::string_view path);
 // too), so that writing the one would overwrite the other.
 bool sameFile(std::string_view a, std::string_view b);
 
-// The DOS name rule: the file's own name (after the last `/` or `\`) cut before its
-// first '.' and its letters a..z upper-cased; the directory part stays as given.
+// True when `path`, looked up as above, names anything at all: a file, a directory, a
+// device or a pipe (a symbolic link only when it leads somewhere).
+bool fileExists(std::string_view path);
+
+// The name rule of the suite's outputs: the file's own name (after the last `/` or `\`)
+// cut before its last '.' and its letters a..z upper-cased; the directory part stays as
+// given ("dir.d/ab.v2.orv" gives "dir.d/AB.V2").
 std::string dosBaseName(std::string_view path);
 
 enum class FileOp { Open, Read, Write, Seek, Close, Rename };

@@ -65,11 +65,16 @@ bool sameFile(std::string_view a, std::string_view b) {
          sa.st_ino == sb.st_ino;
 }
 
+bool fileExists(std::string_view path) {
+  struct stat st;
+  return stat(resolvePath(path).c_str(), &st) == 0;
+}
+
 std::string dosBaseName(std::string_view path) {
   std::size_t start = path.find_last_of("/\\");
   start = start == std::string_view::npos ? 0 : start + 1;
-  std::size_t dot = path.find('.', start);
-  std::string result(path.substr(0, dot));
+  const std::size_t dot = path.rfind('.');
+  std::string result(path.substr(0, dot != std::string_view::npos && dot >= start ? dot : path.size()));
   for (std::size_t i = start; i < result.size(); ++i) result[i] = upperAscii(result[i]);
   return result;
 }

@@ -5,6 +5,9 @@
 #include <functional>
 #include <optional>
 
+#include "platform/cp437.h"
+#include "platform/directory.h"
+#include "platform/dosfile.h"
 #include "toolbox/dialog_detail.h"
 #include "toolbox/input.h"
 #include "toolbox/window.h"
@@ -90,6 +93,14 @@ int YesNoBox(std::string_view text, const Look& look) {
     return std::nullopt;
   });
   return answer == kYes ? 1 : 0;
+}
+
+bool MayReplace(std::string_view path, std::string_view own, const Look& look) {
+  if (!pc::fileExists(path) || pc::isDirectory(pc::resolvePath(path))) return true;
+  if (!own.empty() && pc::sameFile(path, own)) return true;
+  const std::string whole = pc::dosPath(path);
+  const std::string name = whole.substr(whole.rfind('/') + 1);
+  return YesNoBox(pc::utf8ToCp437(name) + " exists. Replace it? (Y/N)", look) == 1;
 }
 
 }  // namespace toolbox

@@ -29,4 +29,10 @@ void MessageBox(std::string_view text, const Look& look = {});
 // button answers it. 1 for yes, 0 for no.
 int YesNoBox(std::string_view text, const Look& look = {});
 
+// Whether the file `path` may be written: true when it names nothing to replace (no
+// entry, or a directory, where a write fails), the same file as `own` (empty: none),
+// or when the user answers yes in the yes/no box "<NAME> exists. Replace it? (Y/N)",
+// NAME the file's own name (names looked up as DOS would, platform/dosfile.h).
+bool MayReplace(std::string_view path, std::string_view own, const Look& look = {});
+
 }  // namespace toolbox

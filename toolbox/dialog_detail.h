@@ -19,20 +19,28 @@ namespace toolbox {
 // One line of text input in code page 437: the text, the cursor in it, and the first
 // character shown. Printable characters insert (digits only, when so set, up to
 // maxLength characters), Backspace and Del delete, Left, Right, Home and End move.
+//
+// A proposed text is shown selected (SelectAll), as input lines commonly do: the first
+// typed character replaces it, Del removes it, and Backspace and the cursor keys keep it
+// for editing.
 struct LineEdit {
   std::string text;
   std::size_t cursor = 0;
   std::size_t first = 0;
+  bool selected = false;
   bool digitsOnly = false;
   std::size_t maxLength = std::string::npos;
 
-  // A new text, the cursor after its end.
+  // A new text, the cursor after its end, not selected.
   void Set(std::string_view t);
+  // The whole text selected (when there is one).
+  void SelectAll() { selected = !text.empty(); }
   // True when the key was an editing key (taken, whether or not it changed anything).
   bool Key(pc::PcKey key);
   // Shows `width` cells from screen (col, row) in `attr`, scrolled so that the cursor
-  // shows; when `focused` the text cursor stands there.
-  void Draw(int col, int row, int width, std::uint8_t attr, bool focused);
+  // shows; when `focused` the text cursor stands there, and a selected text is shown in
+  // `selectedAttr`.
+  void Draw(int col, int row, int width, std::uint8_t attr, bool focused, std::uint8_t selectedAttr = 0);
 };
 
 // Buttons on one screen row, `gap` blanks apart, centred over `width` cells from `left`.

@@ -9,40 +9,48 @@ void LineEdit::Set(std::string_view t) {
   text = std::string(t.substr(0, std::min(t.size(), maxLength)));
   cursor = text.size();
   first = 0;
+  selected = false;
 }
 
 bool LineEdit::Key(pc::PcKey key) {
   if (!key.extended()) {
     if (key.ch == 8) {
+      selected = false;
       if (cursor > 0) text.erase(--cursor, 1);
       return true;
     }
     const bool printable = key.ch >= 32 && key.ch != 127;
     if (!printable || (digitsOnly && (key.ch < '0' || key.ch > '9'))) return false;
+    if (selected) Set("");
     if (text.size() < maxLength) text.insert(cursor++, 1, char(key.ch));
     return true;
   }
   switch (key.scan) {
-    case pc::kScanLeft: cursor -= cursor > 0 ? 1 : 0; return true;
-    case pc::kScanRight: cursor += cursor < text.size() ? 1 : 0; return true;
-    case pc::kScanHome: cursor = 0; return true;
-    case pc::kScanEnd: cursor = text.size(); return true;
+    case pc::kScanLeft: cursor -= cursor > 0 ? 1 : 0; break;
+    case pc::kScanRight: cursor += cursor < text.size() ? 1 : 0; break;
+    case pc::kScanHome: cursor = 0; break;
+    case pc::kScanEnd: cursor = text.size(); break;
     case pc::kScanDel:
-      if (cursor < text.size()) text.erase(cursor, 1);
-      return true;
+      if (selected) Set("");
+      else if (cursor < text.size()) text.erase(cursor, 1);
+      break;
     default: return false;
   }
+  selected = false;
+  return true;
 }
 
-void LineEdit::Draw(int col, int row, int width, std::uint8_t attr, bool focused) {
+void LineEdit::Draw(int col, int row, int width, std::uint8_t attr, bool focused, std::uint8_t selectedAttr) {
   const std::size_t w = std::size_t(std::max(width, 1));
   cursor = std::min(cursor, text.size());
   if (cursor < first) first = cursor;
   if (cursor >= first + w) first = cursor - w + 1;
   std::string shown = text.substr(std::min(first, text.size()), w);
+  const std::size_t used = shown.size();
   shown.resize(w, ' ');
   WriteText(col, row, shown, attr);
   if (!focused) return;
+  if (selected) WriteText(col, row, shown.substr(0, used), selectedAttr);
   pc::screen().setCursor(col + int(cursor - first), row);
   TextCursorOn();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/directory.h"
 #include "platform/dosfile.h"
 #include "toolbox/dialog_detail.h"
 #include "toolbox/filelist_detail.h"
@@ -19,6 +20,8 @@ constexpr int kListRows = 10;
 // Screen places, for the window centred at columns 9-72, rows 3-23.
 constexpr int kLeft = 10;                          // first interior column
 constexpr int kNameRow = 5, kFieldCol = 19, kFieldWidth = 51;
+constexpr int kRefusalRow = kNameRow + 1;
+constexpr std::string_view kNotFound = "Datei nicht gefunden: ";
 constexpr int kDirectoryRow = 7, kDirectoryCol = 25, kDirectoryWidth = 45;
 constexpr int kListTop = 8, kListLeft = 11, kListWidth = 60;  // the list's frame
 constexpr int kBarCol = kListLeft + 1, kBarWidth = kListWidth - 2;
@@ -36,8 +39,9 @@ struct Outcome {
 
 class FileDialogRun {
  public:
-  FileDialogRun(Kit& kit, FileList list, const std::string& preselect)
+  FileDialogRun(Kit& kit, FileList list, const std::string& preselect, FileChoice choice)
       : kit_(kit),
+        choice_(choice),
         buttons_(DialogButtons(kLeft, kWidth - 2, kButtonRow)) {
     show(std::move(list), preselect);
   }
@@ -46,6 +50,9 @@ class FileDialogRun {
     const Look& look = kit_.look();
     TextCursorOff();
     WriteText(kLeft + 2, kNameRow, "Name:", look.box);
+    std::string refusal = refusal_;
+    refusal.resize(std::size_t(kFieldWidth), ' ');
+    WriteText(kFieldCol, kRefusalRow, refusal, look.box);
     WriteText(kLeft + 2, kDirectoryRow, "Verzeichnis:", look.box);
     std::string directory = TailText(pc::utf8ToCp437(list_.directory), kDirectoryWidth);
     directory.resize(kDirectoryWidth, ' ');
@@ -66,10 +73,11 @@ class FileDialogRun {
       WriteText(kBarCol, kListTop + 1 + r, text, attr);
     }
     buttons_.Draw(look, 0);
-    name_.Draw(kFieldCol, kNameRow, kFieldWidth, look.field, !listFocus_);
+    name_.Draw(kFieldCol, kNameRow, kFieldWidth, look.field, !listFocus_, look.selected);
   }
 
   Outcome on(const Input& in) {
+    refusal_.clear();
     switch (AnswerOf(in, buttons_)) {
       case Answer::Ok: return enter();
       case Answer::Cancel: return {Outcome::Kind::Cancelled, {}};
@@ -82,7 +90,7 @@ class FileDialogRun {
  private:
   Outcome onKey(pc::PcKey key) {
     if (key == pc::charKey(9) || key == pc::extKey(pc::kScanShiftTab)) {
-      listFocus_ = !listFocus_;
+      focusLine(listFocus_);
       return {};
     }
     if (move(key)) return {};
@@ -97,7 +105,7 @@ class FileDialogRun {
 
   Outcome onClick(int col, int row) {
     if (row == kNameRow && col >= kFieldCol && col < kFieldCol + kFieldWidth) {
-      listFocus_ = false;
+      if (listFocus_) focusLine(true);
     } else if (col >= kListLeft && col < kListLeft + kListWidth) {
       if (row == kListTop) select(selected_ - kListRows, true);
       else if (row == kListTop + kListRows + 1) select(selected_ + kListRows, true);
@@ -109,6 +117,29 @@ class FileDialogRun {
       }
     }
     return {};
+  }
+
+  // The input line (`line`, its name selected) or the list gets the focus.
+  void focusLine(bool line) {
+    listFocus_ = !line;
+    if (line) name_.SelectAll();
+  }
+
+  // A name that does not exist, where only existing files are taken: said below the
+  // input line, which holds the name selected for the next try.
+  void refuse(const std::string& name) {
+    refusal_ = std::string(kNotFound) + TailText(pc::utf8ToCp437(name), std::size_t(kFieldWidth) - kNotFound.size());
+    name_.SelectAll();
+    WarningBeep(kit_);
+  }
+
+  // The file chosen, when it may be.
+  Outcome choose(const std::string& path, const std::string& shown) {
+    if (choice_ == FileChoice::kExisting && !pc::fileExists(path)) {
+      refuse(shown);
+      return {};
+    }
+    return {Outcome::Kind::Chosen, path};
   }
 
   // The list shown, the pre-selected name highlighted (the first entry when none).
@@ -128,6 +159,7 @@ class FileDialogRun {
     if (count == 0) {
       selected_ = -1;
       name_.Set(pc::utf8ToCp437(list_.pattern));
+      name_.SelectAll();
       nameFrom_ = -1;
       return;
     }
@@ -138,6 +170,7 @@ class FileDialogRun {
     if (selected_ >= top_ + kListRows) top_ = selected_ - kListRows + 1;
     const pc::DirectoryEntry& e = list_.entries[std::size_t(selected_)];
     name_.Set(pc::utf8ToCp437(e.directory ? list_.pattern : e.name));
+    name_.SelectAll();
     nameFrom_ = e.directory ? -1 : selected_;
   }
 
@@ -180,7 +213,7 @@ class FileDialogRun {
       return {};
     }
     const pc::DirectoryEntry& e = list_.entries[std::size_t(i)];
-    if (!e.directory) return {Outcome::Kind::Chosen, JoinPath(list_.directory, e.name)};
+    if (!e.directory) return choose(JoinPath(list_.directory, e.name), e.name);
     open(e.name == ".." ? ParentOf(list_.directory) : JoinPath(list_.directory, e.name), list_.pattern);
     return {};
   }
@@ -200,7 +233,7 @@ class FileDialogRun {
     } else if (pc::isDirectory(path)) {
       open(pc::absolutePath(path), list_.pattern);
     } else {
-      return {Outcome::Kind::Chosen, pc::absolutePath(path)};
+      return choose(pc::absolutePath(path), typed);
     }
     return {};
   }
@@ -215,6 +248,8 @@ class FileDialogRun {
   }
 
   Kit& kit_;
+  FileChoice choice_;
+  std::string refusal_;  // why the last name was refused, in code page 437
   FileList list_;
   int selected_ = -1, top_ = 0;
   bool listFocus_ = true;
@@ -225,7 +260,7 @@ class FileDialogRun {
 
 }  // namespace
 
-int FileDialog(Kit& kit, std::string& mask, std::string_view title) {
+int FileDialog(Kit& kit, std::string& mask, std::string_view title, FileChoice choice) {
   const MaskParts parts = SplitMask(mask);
   FileList list;
   if (LoadFileList(parts.directory, parts.pattern, list) != 0) return kDialogFailed;
@@ -233,7 +268,7 @@ int FileDialog(Kit& kit, std::string& mask, std::string_view title) {
   const CursorKeeper cursor;
   Window window = DialogWindow(kit.look(), kWidth, kHeight, title);
   window.Activate();
-  FileDialogRun run(kit, std::move(list), parts.preselect);
+  FileDialogRun run(kit, std::move(list), parts.preselect, choice);
   ClickTracker clicks;
   Outcome outcome;
   while (outcome.kind == Outcome::Kind::None) {
@@ -245,6 +280,12 @@ int FileDialog(Kit& kit, std::string& mask, std::string_view title) {
   if (outcome.kind == Outcome::Kind::Cancelled) return kDialogCancelled;
   mask = outcome.path;
   return kDialogChosen;
+}
+
+DialogFailure FileDialogFailure(std::string_view mask) {
+  const MaskParts parts = SplitMask(mask);
+  FileList list;
+  return {parts.directory, LoadFileList(parts.directory, parts.pattern, list)};
 }
 
 }  // namespace toolbox

@@ -2,6 +2,7 @@
 #include "platform/cp437.h"
 #include "platform/directory.h"
 #include "platform/dosfile.h"
+#include "toolbox/box.h"
 #include "toolbox/dialog_detail.h"
 #include "toolbox/filedialog.h"
 #include "toolbox/filelist_detail.h"
@@ -19,34 +20,40 @@ constexpr int kButtonRow = 14;
 
 }  // namespace
 
-int SaveAsDialog(Kit& kit, std::string& name) {
+int SaveAsDialog(Kit& kit, std::string& name, const WrittenName& written) {
   const Look& look = kit.look();
   const CursorKeeper cursor;
   Window window = DialogWindow(look, kWidth, kHeight, "Speichern unter");
   window.Activate();
   const ButtonRow buttons = DialogButtons(kLeft, kWidth - 2, kButtonRow);
+  const std::string directory = name.empty() ? pc::absolutePath(".") : ParentOf(pc::absolutePath(name));
   LineEdit line;
   const std::string shown = pc::utf8ToCp437(name);
   line.Set(shown);
+  line.SelectAll();
   ClickTracker clicks;
   for (;;) {
     WriteText(kLeft + 2, kNameRow, "Name:", look.box);
     buttons.Draw(look, 0);
-    line.Draw(kFieldCol, kNameRow, kFieldWidth, look.field, true);
+    line.Draw(kFieldCol, kNameRow, kFieldWidth, look.field, true, look.selected);
     const Input in = NextInput(clicks);
     const Answer answer = AnswerOf(in, buttons);
     if (answer == Answer::None && in.kind == Input::Kind::Key && !line.Key(in.key)) WarningBeep(kit);
     if (answer == Answer::Cancel) return kDialogCancelled;
     if (answer == Answer::Help) ShowHelpTopic(kit, "SPEICHERN");
     if (answer != Answer::Ok) continue;
-    // An unchanged name keeps its bytes, also those the screen cannot show.
-    const std::string typed = line.text == shown ? name : pc::dosPath(pc::cp437ToUtf8(line.text));
-    const std::string path = typed.empty() ? typed : pc::absolutePath(typed);
+    // An unchanged name keeps its bytes, also those the screen cannot show; a typed one
+    // is taken in the dialog's directory unless it is absolute.
+    const bool unchanged = line.text == shown;
+    const std::string typed = pc::dosPath(unchanged ? name : pc::cp437ToUtf8(line.text));
+    const bool relative = !unchanged && !typed.empty() && typed.front() != '/';
+    const std::string path = typed.empty() ? typed : pc::absolutePath(relative ? JoinPath(directory, typed) : typed);
     if (typed.empty() || HasWildcard(typed) || pc::isDirectory(path)) {
       WarningBeep(kit);
       continue;
     }
     if (!pc::isDirectory(ParentOf(path))) return kDialogFailed;
+    if (!MayReplace(written ? written(path) : path, name, look)) continue;
     name = path;
     return kDialogChosen;
   }

@@ -116,27 +116,32 @@ void SetNewDatasetDefaults(Dataset& dataset);
 void DecodeOutputOptions(OutputOptions& options);
 void EncodeOutputOptions(OutputOptions& options);
 
-// Renames the document to FileBaseName(fileName) + ".ORV" and writes the Dataset there
+// The dataset file written for the name `path`: FileBaseName(path) + ".ORV".
+std::string DatasetFileOf(const std::string& path);
+
+// Renames the document to DatasetFileOf(fileName) and writes the Dataset there
 // (through a temporary file, so a failed save leaves the old file). Success clears
 // `modified`; a failure leaves the document marked as modified and says why.
 FileResult WriteDataset(DatasetDocument& document);
 
-// Reads the document's file. A file that cannot be opened gives the new-dataset
-// defaults (with an empty title) and no error; a file that cannot be read leaves the
-// Dataset as it was and gives the error. `modified` is the caller's.
+// Reads the document's file. A file that does not exist gives the new-dataset defaults
+// (with an empty title) and no error: a new dataset under that name. A file that exists
+// but cannot be opened (no permission, a directory, a device, an I/O error) or cannot be
+// read leaves the Dataset as it was and gives the error. `modified` is the caller's.
 FileResult ReadDataset(DatasetDocument& document);
 
 // Reads the symmetry-group file named by the group name field + ".SYM": the group's
 // name, representations, classes, class sizes and character table (the operators stay
-// as they are). A file that cannot be opened gives the group C1 and operator 1 the
-// identity; a file that cannot be read leaves the Dataset as it was.
+// as they are). A file that does not exist gives the group C1 and operator 1 the
+// identity; a file that cannot be opened otherwise, or cannot be read, leaves the
+// Dataset as it was and gives the error.
 FileResult ReadGroupFile(Dataset& dataset);
 // The same for the symmetry-group file at `path`, used as given (a file dialog's choice).
 FileResult ReadGroupFile(Dataset& dataset, const std::string& path);
 
 // The shell's text files, which the settings and the hand-over write too.
-// The lines of a text file (CR LF or LF, ^Z ends it); false when it cannot be opened.
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
+// The lines of a text file (CR LF or LF, ^Z ends it); the DOS error number (0 = read).
+int ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 
 // Writes the lines with CR LF through a temporary file; an empty text on success,
 // otherwise the reason.

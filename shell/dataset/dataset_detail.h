@@ -9,6 +9,9 @@
 
 namespace shell::detail {
 
+// The result of a file that cannot be opened for reading: the path and why.
+FileResult OpenFailed(const std::string& path, int error);
+
 // Walks the lines of a file being read and keeps its first failure, with the file and
 // the line. After a failure every field reads as 0 or empty, so that no loop or index
 // goes past its table.

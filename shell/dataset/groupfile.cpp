@@ -3,6 +3,7 @@
 // Line 1 the number of representations r and line 2 the number of classes k (the rest of
 // each line is ignored), line 3 the group name, line 4 the k class sizes, then r lines of
 // the character table.
+#include "platform/runerror.h"
 #include "shell/dataset/dataset.h"
 #include "shell/dataset/dataset_detail.h"
 
@@ -27,7 +28,8 @@ FileResult ReadGroupFile(Dataset& dataset) { return ReadGroupFile(dataset, datas
 
 FileResult ReadGroupFile(Dataset& dataset, const std::string& path) {
   std::vector<std::string> lines;
-  if (!ReadTextLines(path, lines)) {
+  if (const int error = ReadTextLines(path, lines); error != 0) {
+    if (error != pc::kFileNotFound) return detail::OpenFailed(path, error);
     setGroupC1(dataset);
     return {};
   }

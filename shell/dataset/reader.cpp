@@ -6,6 +6,7 @@
 // cycles of 10 fill their 2-column fields with no blank in front, which only a reading
 // by columns takes apart.)
 #include "forms/textconv.h"
+#include "platform/runerror.h"
 #include "shell/dataset/dataset.h"
 #include "shell/dataset/dataset_detail.h"
 #include "suite/datasetfile.h"
@@ -129,7 +130,9 @@ FileResult ReadDataset(DatasetDocument& document) {
   Dataset d = document.data;
   SetNewDatasetDefaults(d);
   std::vector<std::string> lines;
-  if (!ReadTextLines(document.fileName, lines)) {
+  if (const int error = ReadTextLines(document.fileName, lines); error != 0) {
+    // Only a file that is not there starts a new dataset under its name.
+    if (error != pc::kFileNotFound) return detail::OpenFailed(document.fileName, error);
     d.title = forms::TrimLeft(d.title);
     document.data = d;
     return {};

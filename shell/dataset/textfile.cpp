@@ -1,4 +1,5 @@
 // The text-file services the dataset files need, each in one small function.
+#include "forms/filenames.h"
 #include "platform/real48.h"
 #include "platform/runerror.h"
 #include "platform/textio.h"
@@ -7,13 +8,17 @@
 
 namespace shell {
 
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+int ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
   pc::TextReader in(false);
-  if (in.open(path) != 0) return false;
+  if (const int error = in.open(path); error != 0) return error;
   lines.clear();
   while (!in.eof()) lines.push_back(in.readLine());
   in.close();
-  return true;
+  return 0;
+}
+
+FileResult detail::OpenFailed(const std::string& path, int error) {
+  return {false, path + " cannot be opened: " + forms::OpenFailure(path, error)};
 }
 
 std::string WriteFailure(int error) {

@@ -121,9 +121,11 @@ DatasetLines BuildDatasetLines(const Dataset& d) {
 
 }  // namespace
 
+std::string DatasetFileOf(const std::string& path) { return forms::FileBaseName(path) + ".ORV"; }
+
 FileResult WriteDataset(DatasetDocument& document) {
   Dataset& d = document.data;
-  document.fileName = forms::FileBaseName(document.fileName) + ".ORV";
+  document.fileName = DatasetFileOf(document.fileName);
   int h = 0;
   for (int c = 0; c < d.group.classes && c < kMaxClasses; ++c) h += d.group.classSizes.at(c);
   if (h > kMaxOperators)

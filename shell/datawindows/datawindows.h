@@ -83,6 +83,9 @@ void ShowDataWindow(DataWindowState& state, const Dataset& dataset);
 struct FileDialogChoice {
   int result = 0;    // 0 cancelled, 1 a file chosen, 2 the dialog failed
   std::string path;  // the chosen file, whole
+  // Result 2: the directory that could not be read and why (empty when not known).
+  std::string failedDirectory;
+  std::string failure;
 };
 using SymmetryGroupDialog = std::function<FileDialogChoice()>;
 
@@ -100,9 +103,9 @@ inline constexpr std::string_view kSymmetryGroupPattern = "*.SYM";
 std::vector<std::string> SymmetryGroupDirectories(const std::string& programDirectory);
 
 // Window 5's editor, with the dialog's result: a chosen file is read by ReadGroupFile
-// (a file that cannot be opened gives C1; one that cannot be read changes nothing and is
-// reported in the kit's error box), a failed dialog shows the dialog error box. Then the
-// window is shown again.
+// (a file that does not exist gives C1; one that cannot be opened or read changes
+// nothing and is reported in the kit's error box), a failed dialog shows the dialog
+// error box. Then the window is shown again.
 void SelectSymmetryGroup(DataWindowState& state, Dataset& dataset, const FileDialogChoice& choice);
 
 // Window 6's editor: class by class, N1 and N2 once per class (N1 x N2 at most 30, else

@@ -32,10 +32,20 @@ void ShowStatusHint(std::string_view hint) {
   s.writeText(2, pc::kScreenRows, hint, s.cell(1, pc::kScreenRows).attr);
 }
 
-std::vector<std::string> DialogErrorLines() {
-  return {" >>>  An ERROR has occurred <<<", "", " It is not possible to complete", " the requested function."};
+std::vector<std::string> DialogErrorLines(std::string_view directory, std::string_view why) {
+  std::vector<std::string> lines{" >>>  An ERROR has occurred <<<", "", " It is not possible to complete",
+                                 " the requested function."};
+  if (directory.empty()) return lines;
+  // The path on a line of its own, its tail when it is longer than the box.
+  constexpr std::size_t kPathRoom = pc::kScreenCols - 6;
+  std::string path(directory);
+  if (path.size() > kPathRoom) path = "..." + path.substr(path.size() - (kPathRoom - 3));
+  lines.insert(lines.end(), {"", " The directory", " " + path, " cannot be read: " + std::string(why) + "."});
+  return lines;
 }
 
-void ShowDialogError() { toolbox::ErrorBox(DialogErrorLines()); }
+void ShowDialogError(std::string_view directory, std::string_view why) {
+  toolbox::ErrorBox(DialogErrorLines(directory, why));
+}
 
 }  // namespace shell

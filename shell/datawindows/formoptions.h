@@ -76,9 +76,10 @@ inline constexpr std::string_view kMenuHint = " Press Alt or F10 for Menu.";
 // Writes a hint at (2, 25) in the status line's colour (that of the cell at (1, 25)).
 void ShowStatusHint(std::string_view hint);
 
-// The text of the error box that a file dialog's result 2 shows.
-std::vector<std::string> DialogErrorLines();
+// The text of the error box that a file dialog's result 2 shows; with a directory, the
+// lines that say it could not be read and why follow.
+std::vector<std::string> DialogErrorLines(std::string_view directory = {}, std::string_view why = {});
 // Shows that box and waits for a key.
-void ShowDialogError();
+void ShowDialogError(std::string_view directory = {}, std::string_view why = {});
 
 }  // namespace shell

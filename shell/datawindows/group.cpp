@@ -42,7 +42,7 @@ void SelectSymmetryGroup(DataWindowState& state, Dataset& dataset, const FileDia
     const FileResult read = ReadGroupFile(dataset, choice.path);
     if (!read.ok) toolbox::ErrorBox(errorLines(read.message));
   } else if (choice.result == 2) {
-    ShowDialogError();
+    ShowDialogError(choice.failedDirectory, choice.failure);
   }
   ShowDataWindow(state, dataset);
 }

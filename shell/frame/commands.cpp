@@ -1,4 +1,5 @@
 // DispatchCommand and HandleHotKey: what each menu command and hot key does.
+#include "forms/filenames.h"
 #include "platform/mouse.h"
 #include "platform/runerror.h"
 #include "shell/datawindows/formoptions.h"
@@ -58,7 +59,7 @@ void newDataset(Shell& shell) {
 void openDataset(Shell& shell) {
   if (!ConfirmDiscardChanges(shell)) return;
   const FileDialogChoice choice = ChooseFile(shell, shell.settings.dataDirectory + "*.ORV", kOpenDatasetTitle);
-  if (choice.result == 2) ShowDialogError();
+  if (choice.result == 2) ShowDialogError(choice.failedDirectory, choice.failure);
   if (choice.result != 1) return;
   BlankFileIndicator(shell);
   DatasetDocument read{shell.document.data, choice.path, false};
@@ -77,15 +78,16 @@ void openDataset(Shell& shell) {
   shell.FileDialogMask = shell.settings.dataDirectory + "*.ORV";
 }
 
-// Save As: the new name is kept only when the dataset was written there.
+// Save As: the new name is kept only when the dataset was written there. The dialog asks
+// before the file written would replace another one than the dataset's own.
 void saveDatasetAs(Shell& shell) {
   std::string name = shell.document.fileName;
-  const int result = toolbox::SaveAsDialog(shell.kit, name);
+  const int result = toolbox::SaveAsDialog(shell.kit, name, DatasetFileOf);
   if (result == toolbox::kDialogFailed) ShowDialogError();
   if (result != toolbox::kDialogChosen) return;
   const std::string previous = shell.document.fileName;
   shell.document.fileName = name;
-  if (!WriteDatasetShown(shell)) {
+  if (!WriteDatasetShown(shell, false)) {
     shell.document.fileName = previous;
     return;
   }
@@ -102,7 +104,9 @@ CommandContext commandContext(Shell& shell) {
       .datasetOpen = DatasetOpen(shell),
       .colours = shell.windows.colours,
       .look = shell.kit.look(),
-      .chooseFile = [&shell](const std::string& mask, std::string_view title) { return ChooseFile(shell, mask, title); },
+      // Every file the commands choose is the input of a tool or of the printer.
+      .chooseFile = [&shell](const std::string& mask,
+                             std::string_view title) { return ChooseFile(shell, mask, title, toolbox::FileChoice::kExisting); },
       .shutdownScreen = [&shell] { ShutdownScreen(shell); },
       .showDesktop = [&shell] { FillDesktop(shell); },
       .showFileIndicator = [&shell] { ShowFileIndicator(shell); },
@@ -157,10 +161,19 @@ void toggleDoubleFrame(Shell& shell) {
 
 }  // namespace
 
-FileDialogChoice ChooseFile(Shell& shell, const std::string& mask, std::string_view title) {
+FileDialogChoice ChooseFile(Shell& shell, const std::string& mask, std::string_view title, toolbox::FileChoice names) {
   shell.FileDialogMask = mask;
-  const int result = toolbox::FileDialog(shell.kit, shell.FileDialogMask, title);
-  return {result, result == toolbox::kDialogChosen ? shell.FileDialogMask : std::string()};
+  FileDialogChoice choice;
+  choice.result = toolbox::FileDialog(shell.kit, shell.FileDialogMask, title, names);
+  if (choice.result == toolbox::kDialogChosen) choice.path = shell.FileDialogMask;
+  if (choice.result == toolbox::kDialogFailed) {
+    const toolbox::DialogFailure failure = toolbox::FileDialogFailure(mask);
+    if (failure.error != 0) {
+      choice.failedDirectory = failure.directory;
+      choice.failure = forms::ListFailure(failure.error);
+    }
+  }
+  return choice;
 }
 
 void LeaveShell(Shell& shell, std::uint8_t code, bool resume) {
@@ -180,7 +193,7 @@ void DispatchCommand(Shell& shell, int id) {
     case kCmdClose:
       if (ConfirmDiscardChanges(shell)) CloseDataset(shell);
       return;
-    case kCmdSave: WriteDatasetShown(shell); return;
+    case kCmdSave: WriteDatasetShown(shell, true); return;
     case kCmdSaveAs: return saveDatasetAs(shell);
     case kCmdPrint: return run(shell, PrintDatasetCommand);
     case kCmdPrinterSetup:
@@ -228,7 +241,7 @@ void DispatchCommand(Shell& shell, int id) {
 void HandleHotKey(Shell& shell, int key) {
   switch (key) {
     case kKeyF4:
-      if (enabled(shell, kCmdSave)) WriteDatasetShown(shell);
+      if (enabled(shell, kCmdSave)) WriteDatasetShown(shell, true);
       return;
     case kKeyF5:
       if (enabled(shell, kCmdActiveWindow)) editActiveWindow(shell);

@@ -16,7 +16,9 @@ bool ReadDatasetShown(Shell& shell, DatasetDocument& document) {
   return result.ok;
 }
 
-bool WriteDatasetShown(Shell& shell) {
+bool WriteDatasetShown(Shell& shell, bool ask) {
+  const std::string& name = shell.document.fileName;
+  if (ask && !toolbox::MayReplace(DatasetFileOf(name), name, shell.kit.look())) return false;
   ClearStatusLine(shell);
   ShowStatusHint(kSavingData);
   const FileResult result = WriteDataset(shell.document);

@@ -113,9 +113,11 @@ void ResumeViewer(Shell& shell);
 // FileIndicator and the data window while a dataset is open).
 ViewerFrame ViewerFrameOf(Shell& shell);
 
-// The kit's file dialog titled `title` on FileDialogMask := `mask`; a chosen path comes
-// back in FileDialogMask and in the choice.
-FileDialogChoice ChooseFile(Shell& shell, const std::string& mask, std::string_view title);
+// The kit's file dialog titled `title` on FileDialogMask := `mask`, taking `names`; a
+// chosen path comes back in FileDialogMask and in the choice, a failure with the
+// directory that could not be read and why.
+FileDialogChoice ChooseFile(Shell& shell, const std::string& mask, std::string_view title,
+                            toolbox::FileChoice names = toolbox::FileChoice::kAnyName);
 
 // MnuOption on 103-106; on 201 and 301-307; on 401 and 404.
 void EnableDatasetCommands(Shell& shell, bool on);
@@ -147,9 +149,12 @@ std::string FileIndicatorOf(const std::string& fileName, bool upper);
 std::string ClippedFileIndicator(const std::string& indicator);
 
 // ReadDataset and WriteDataset with their row-25 texts; a file that cannot be read, or
-// a save that fails, is shown in a message box. True on success.
+// a save that fails, is shown in a message box. True on success. `ask`: when the file
+// written would replace another one than the dataset's own (File, New's untitled.orv
+// or a name without the ".ORV" the writer gives it), the user is asked first, and "no"
+// writes nothing (false).
 bool ReadDatasetShown(Shell& shell, DatasetDocument& document);
-bool WriteDatasetShown(Shell& shell);
+bool WriteDatasetShown(Shell& shell, bool ask);
 
 // The directory of the program file, ending in '/' (empty when unknown).
 std::string GetProgramDirectory(const char* argv0);

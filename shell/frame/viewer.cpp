@@ -28,9 +28,10 @@ ViewerFrame ViewerFrameOf(Shell& shell) {
 void DisplaySpectrum(Shell& shell) { ShowSpectrumViewer(shell.viewer, shell.settings, ViewerFrameOf(shell)); }
 
 void LoadSpectrum(Shell& shell) {
-  const FileDialogChoice choice = ChooseFile(shell, shell.settings.dataDirectory + kSpectrumMask, kLoadSpectrumTitle);
+  const FileDialogChoice choice = ChooseFile(shell, shell.settings.dataDirectory + kSpectrumMask, kLoadSpectrumTitle,
+                                             toolbox::FileChoice::kExisting);
   const ViewerFrame frame = ViewerFrameOf(shell);
-  const bool read = LoadSpectrumDialog(choice.result, choice.path, shell.viewer, shell.settings, frame);
+  const bool read = LoadSpectrumDialog(choice, shell.viewer, shell.settings, frame);
   EnableSpectrumCommands(shell, read);
   if (read) ShowSpectrumViewer(shell.viewer, shell.settings, frame);
 }

@@ -42,16 +42,24 @@ std::string FittedPath(const std::string& path, std::size_t room) {
   return "..." + path.substr(path.size() - (room - 3));
 }
 
-bool ReadLaunchForm(const std::function<void()>& define, const std::vector<const std::string*>& yesNo) {
+bool ReadLaunchForm(const std::function<void()>& define, const std::vector<const std::string*>& yesNo,
+                    const std::function<bool()>& accept) {
   for (;;) {
     define();
     forms::SayGetRead();
     if (forms::sayGetState().SayGetLastKey == kEscape) return false;
     bool answered = true;
     for (const std::string* flag : yesNo) answered = answered && (*flag == "Y" || *flag == "N");
-    if (answered) return true;
-    forms::SayGetMessage(std::string(kYesNoMessage));
+    if (!answered) {
+      forms::SayGetMessage(std::string(kYesNoMessage));
+    } else if (!accept || accept()) {
+      return true;
+    }
   }
+}
+
+bool MayWriteOutput(const CommandContext& context, const std::string& name, const std::string& extension) {
+  return toolbox::MayReplace(OutputPathFromName(name, extension, context.settings.dataDirectory), "", context.look);
 }
 
 void CloseLaunchWindow(const CommandContext& context) {
@@ -63,7 +71,7 @@ void CloseLaunchWindow(const CommandContext& context) {
 
 FileDialogChoice ChooseFile(const CommandContext& context, const std::string& mask, std::string_view title) {
   const FileDialogChoice choice = context.chooseFile ? context.chooseFile(mask, title) : FileDialogChoice{};
-  if (choice.result == 2) ShowDialogError();
+  if (choice.result == 2) ShowDialogError(choice.failedDirectory, choice.failure);
   return choice;
 }
 

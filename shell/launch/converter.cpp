@@ -45,7 +45,8 @@ void StartConverter(CommandContext& context) {
   ConverterWindow w;
   w.job.experimentPath = detail::Trimmed(choice.path);
   detail::OpenWindow(context, kArea, "Editing...       ", " Input data for Nubaron conversion routine ", 5);
-  if (detail::ReadLaunchForm([&] { defineForm(w); }, {&w.job.normalise})) {
+  if (detail::ReadLaunchForm([&] { defineForm(w); }, {&w.job.normalise},
+                             [&] { return detail::MayWriteOutput(context, w.outputName, ".XYP"); })) {
     w.job.outputPath = OutputPathFromName(w.outputName, ".XYP", context.settings.dataDirectory);
     detail::HandOverOrSay(context, WriteConverterParameters(w.job), kLaunchJovk);
   }

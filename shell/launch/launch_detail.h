@@ -30,9 +30,16 @@ void Say(const CommandContext& context, int col, int row, std::string_view text)
 std::string FittedPath(const std::string& path, std::size_t room);
 
 // Defines the form with `define` and READs it until it ends with Esc (false) or with
-// every text of `yesNo` "Y" or "N" (true); a form left with another letter there is
-// shown again after a message.
-bool ReadLaunchForm(const std::function<void()>& define, const std::vector<const std::string*>& yesNo);
+// every text of `yesNo` "Y" or "N" and `accept` (when given) true (true); a form left
+// with another letter there is shown again after a message, one that `accept` refuses
+// again at once.
+bool ReadLaunchForm(const std::function<void()>& define, const std::vector<const std::string*>& yesNo,
+                    const std::function<bool()>& accept = {});
+
+// Whether the tool may write its output named `name` in the window (the path
+// OutputPathFromName gives with `extension`): the file is not there yet, or the user lets
+// it be replaced ("AB.XYP exists. Replace it? (Y/N)").
+bool MayWriteOutput(const CommandContext& context, const std::string& name, const std::string& extension);
 
 // After Esc in a launch window, or a hand-over that could not go on: forms' options 0,
 // the empty desktop, the menu hint on row 25, the mouse cursor on.

@@ -111,7 +111,8 @@ void startLorentz(CommandContext& context, const LorentzTexts& t) {
   if (!summary.result.ok) return detail::Tell(context, summary.result.message);
   LorentzWindow w = defaultsFor(choice.path, summary);
   detail::OpenWindow(context, kArea, "Editing...         ", t.windowTitle, 6);
-  if (detail::ReadLaunchForm([&] { defineForm(t, w); }, {&w.job.lineSpecificWidths}))
+  if (detail::ReadLaunchForm([&] { defineForm(t, w); }, {&w.job.lineSpecificWidths},
+                             [&] { return detail::MayWriteOutput(context, w.outputName, ".XYP"); }))
     detail::HandOverOrSay(context, writeJob(t, w, context.settings.dataDirectory), t.code);
   detail::CloseLaunchWindow(context);
 }

@@ -59,12 +59,13 @@ void defineForm(MixWindow& w, std::string_view outputPrompt) {
   }
 }
 
-// The window over the chosen files; false after Esc.
+// The window over the chosen files, the output's `extension`; false after Esc.
 bool readWindow(const CommandContext& context, MixWindow& w, std::string_view editing, std::string_view title,
-                std::string_view outputPrompt) {
+                std::string_view outputPrompt, const std::string& extension) {
   detail::OpenWindow(context, {kLeft, kTop, kWidth, int(w.files.size()) + 6}, editing, title, 5);
   for (std::size_t i = 0; i < w.files.size(); ++i) w.spins.at(i) = static_cast<std::uint8_t>(w.files[i].spins);
-  const bool read = detail::ReadLaunchForm([&] { defineForm(w, outputPrompt); }, {});
+  const bool read = detail::ReadLaunchForm([&] { defineForm(w, outputPrompt); }, {},
+                                           [&] { return detail::MayWriteOutput(context, w.outputName, extension); });
   for (std::size_t i = 0; i < w.files.size(); ++i) w.files[i].spins = w.spins.at(i);
   return read;
 }
@@ -79,7 +80,7 @@ void StartLineSpectrumAddition(CommandContext& context) {
   if (w.files.empty()) return;
   w.outputName = "ZOLTERN.FRE";
   if (readWindow(context, w, "Editing...    ", " Input data for Line Spectrum addition ",
-                 "Name of line spectrum to connect : ")) {
+                 "Name of line spectrum to connect : ", ".FRE")) {
     const LineSpectrumAdditionParameters p{w.files, OutputPathFromName(w.outputName, ".FRE", context.settings.dataDirectory),
                                            w.title};
     detail::HandOverOrSay(context, WriteLineSpectrumAdditionParameters(p), kLaunchZolt);
@@ -98,7 +99,7 @@ void StartLorentzMixing(CommandContext& context, std::uint8_t mode) {
   const std::string yesNo = w.weights ? "Y" : "N";
   if (readWindow(context, w, "Editing...       ",
                  w.weights ? " Input data for Lorentz-Mix generator " : " Input data for Lorentz-Diff generator ",
-                 "Name of Lorentz spectrum to connect : ")) {
+                 "Name of Lorentz spectrum to connect : ", ".XYP")) {
     const LorentzMixParameters p{w.files, OutputPathFromName(w.outputName, ".XYP", context.settings.dataDirectory),
                                  w.title, ConnectionMethodFor(mode, yesNo, w.files)};
     detail::HandOverOrSay(context, WriteLorentzMixParameters(p), kLaunchRavo);

@@ -70,7 +70,8 @@ bool HoldsDirectory(const std::string& name) {
 
 XyFileResult ReadXyFile(const std::string& path, ViewerState& state) {
   pc::TextReader in(false);
-  if (in.open(path) != 0) return {false, "Cannot open " + path, false};
+  if (const int error = in.open(path); error != 0)
+    return {false, path + " cannot be opened: " + forms::OpenFailure(path, error), false};
   state.integralShown = false;
   if (in.seekEof()) return Failure(path + " is empty");
   in.readInteger();

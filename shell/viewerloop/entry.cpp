@@ -78,16 +78,17 @@ XyFileResult ReadXyFile(const std::string& path, ViewerState& state, ShellSettin
   return read;
 }
 
-bool LoadSpectrumDialog(int dialogResult, const std::string& chosenPath, ViewerState& state,
-                        ShellSettings& settings, const ViewerFrame& frame) {
+bool LoadSpectrumDialog(const FileDialogChoice& choice, ViewerState& state, ShellSettings& settings,
+                        const ViewerFrame& frame) {
   bool loaded = false;
-  if (dialogResult == kDialogError) {
-    ShowDialogError();
-  } else if (dialogResult == kDialogChosen) {
-    settings.dataDirectory = DirectoryOfPath(chosenPath);
-    const XyFileResult read = ReadXyFile(chosenPath, state, settings, frame);
-    loaded = read.ok;
-    if (!loaded) toolbox::MessageBox("The spectrum was not loaded:\r" + read.message, frame.look);
+  if (choice.result == kDialogError) {
+    ShowDialogError(choice.failedDirectory, choice.failure);
+  } else if (choice.result == kDialogChosen) {
+    settings.dataDirectory = DirectoryOfPath(choice.path);
+    const XyFileResult read = ReadXyFile(choice.path, state, settings, frame);
+    // A file not opened changed nothing: the spectrum read before stays to be shown.
+    loaded = read.ok || (!read.opened && state.spectrumLoaded);
+    if (!read.ok) toolbox::MessageBox("The spectrum was not loaded:\r" + read.message, frame.look);
   }
   state.spectrumLoaded = loaded;
   state.xInvert = true;

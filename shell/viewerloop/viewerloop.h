@@ -8,7 +8,7 @@
 //   Graphics, Display (401)   ShowSpectrumViewer.
 //   Graphics, Load... (402)   the kit's file dialog with the mask DataDirectory + "*.XYP"
 //                             and the title kLoadSpectrumTitle, then LoadSpectrumDialog
-//                             with the dialog's result and chosen path; when it returns
+//                             with the dialog's choice; when it returns
 //                             true EnableSpectrumCommands(1) and ShowSpectrumViewer,
 //                             otherwise EnableSpectrumCommands(0).
 //   Graphics, Table... (404)  menu bar off; EditXyTable; when item 201 is enabled
@@ -39,6 +39,7 @@
 #include "shell/datawindows/formoptions.h"
 #include "shell/settings/settings.h"
 #include "shell/viewer/viewer.h"
+#include "shell/datawindows/datawindows.h"
 #include "toolbox/screen.h"
 
 namespace shell {
@@ -80,12 +81,13 @@ bool ShowSpectrumViewer(ViewerState& state, ShellSettings& settings, const Viewe
 XyFileResult ReadXyFile(const std::string& path, ViewerState& state, ShellSettings& settings,
                         const ViewerFrame& frame);
 
-// Graphics, Load... after the kit's file dialog, whose result (0 cancelled, 1 chosen,
-// 2 error) and chosen path it takes: on an error ShowDialogError; with a path the
-// DataDirectory becomes the path's directory and the file is read (a file that cannot be
-// read says why in a message box; the spectrum in memory stays). X invert is switched on
-// in every case. Returns, and keeps as spectrumLoaded, whether a spectrum was read.
-bool LoadSpectrumDialog(int dialogResult, const std::string& chosenPath, ViewerState& state,
+// Graphics, Load... after the kit's file dialog, whose choice it takes: on an error
+// ShowDialogError; with a path the DataDirectory becomes the path's directory and the
+// file is read (a file that cannot be read says why in a message box; the spectrum in
+// memory stays). X invert is switched on in every case. Returns, and keeps as
+// spectrumLoaded, whether a spectrum was read; a file that could not be opened at all
+// leaves spectrumLoaded as it was (the spectrum shown before can still be shown).
+bool LoadSpectrumDialog(const FileDialogChoice& choice, ViewerState& state,
                         ShellSettings& settings, const ViewerFrame& frame);
 
 // Graphics, Table...: the grid editor on rows 1..pointCount in its box at column 45, row

@@ -56,7 +56,7 @@ TEST(DosName, BaseNameCutsOnlyTheFileName) {
   const Case cases[] = {
       {"untitled.orv", "UNTITLED"},
       {"C:\\A.B\\x.orv", "C:\\A.B\\X"},
-      {"data.d/plot.tr.bak", "data.d/PLOT"},
+      {"data.d/plot.tr.bak", "data.d/PLOT.TR"},
       {"noext", "NOEXT"},
       {"dir/ab1_ä.x", "dir/AB1_ä"},
       {"", ""},

@@ -171,6 +171,22 @@ TEST(ReadDataset, MissingFileGivesTheDefaultsWithAnEmptyTitle) {
   EXPECT_EQ(doc.data.group.name, "C1");
 }
 
+// Only a file that is not there is a new dataset: one that exists but cannot be opened
+// (a directory named like a dataset, which no user can read as a file) says why and
+// leaves the Dataset as it was.
+TEST(ReadDataset, AFileThatCannotBeOpenedSaysWhyAndChangesNothing) {
+  ScratchDir dir;
+  std::filesystem::create_directory(dir.file("DIR.ORV"));
+  const Dataset before = fullDataset();
+  DatasetDocument doc{before, dir.file("dir.orv"), false};
+  const shell::FileResult r = shell::ReadDataset(doc);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, dir.file("dir.orv") + " cannot be opened: it is a directory");
+  EXPECT_EQ(doc.data.title, before.title);
+  EXPECT_EQ(doc.data.spinCount, before.spinCount);
+  EXPECT_EQ(doc.data.group.name, before.group.name);
+}
+
 TEST(ReadDataset, ListsEndAtAnEmptyLineASpinZeroOrTheEndOfTheFile) {
   ScratchDir dir;
   std::vector<std::string> lines = newDatasetLines();
@@ -272,13 +288,22 @@ TEST(WriteDataset, FailedSaveSaysWhyAndStaysModified) {
   EXPECT_FALSE(std::filesystem::exists(doc.fileName));
 }
 
+// The name is cut at the last '.' of the file's own name, never in a directory's.
 TEST(WriteDataset, KeepsTheDirectoryAndCutsOnlyTheFileName) {
   ScratchDir dir;
   std::filesystem::create_directory(dir.path() / "proj.v2");
-  DatasetDocument doc{newDataset(), dir.file("proj.v2/case.xyz"), true};
-  writeAndRead(doc);
-  EXPECT_EQ(doc.fileName, dir.file("proj.v2/CASE.ORV"));
-  EXPECT_TRUE(std::filesystem::exists(doc.fileName));
+  const struct {
+    const char* given;
+    const char* written;
+  } cases[] = {{"proj.v2/case.xyz", "proj.v2/CASE.ORV"},
+               {"proj.v2/ab.v2.orv", "proj.v2/AB.V2.ORV"},
+               {"proj.v2/new1", "proj.v2/NEW1.ORV"}};
+  for (const auto& c : cases) {
+    DatasetDocument doc{newDataset(), dir.file(c.given), true};
+    writeAndRead(doc);
+    EXPECT_EQ(doc.fileName, dir.file(c.written));
+    EXPECT_TRUE(std::filesystem::exists(doc.fileName));
+  }
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(DataWindowTest, GroupDialogChoosesC2vForTheAABBExample) {
   const Dataset before = doc.data;
   const std::string path = shell::SymmetryGroupDirectories(ORVA_BIN_DIR)[0] + "C2V.SYM";
   ASSERT_TRUE(std::filesystem::exists(path));
-  edit(shell::kSymmetryWindow, "", [&] { return FileDialogChoice{1, path}; });
+  edit(shell::kSymmetryWindow, "", [&] { return FileDialogChoice{1, path, {}, {}}; });
   EXPECT_EQ(doc.data.group.name, "C2v");
   EXPECT_EQ(doc.data.operatorCount, 4);
   EXPECT_TRUE(sameOperators(doc.data, before));  // the operators are the user's to enter
@@ -67,17 +67,22 @@ TEST_F(DataWindowTest, GroupDialogChoosesC2vForTheAABBExample) {
 ║)"));
 }
 
+// A file that cannot be opened (here a directory named like a group file, which no user
+// can read as a file) says why; only a file that is not there gives C1.
 TEST_F(DataWindowTest, GroupFileThatCannotBeReadOrADialogErrorChangesNothing) {
   datasettest::writeFile(dir.file("BIG.SYM"), datasettest::crlf({"1", "2", "Big", "12 18", "    A   1.0   1.0"}));
+  std::filesystem::create_directory(dir.file("DIR.SYM"));
   struct Case {
     FileDialogChoice choice;
     const char* boxLine;  // a line of the box shown; empty: no box
     const char* group;    // the group name afterwards
   } cases[] = {
-      {{0, ""}, "", " C2V"},
-      {{2, ""}, "It is not possible to complete", " C2V"},
-      {{1, dir.file("BIG.SYM")}, "Cannot read the symmetry-group file", " C2V"},
-      {{1, dir.file("MISSING.SYM")}, "", "C1"},  // a file that is not there gives C1
+      {{0, "", {}, {}}, "", " C2V"},
+      {{2, "", {}, {}}, "It is not possible to complete", " C2V"},
+      {{2, "", "/some/dir", "access denied"}, "cannot be read: access denied.", " C2V"},
+      {{1, dir.file("BIG.SYM"), {}, {}}, "Cannot read the symmetry-group file", " C2V"},
+      {{1, dir.file("DIR.SYM"), {}, {}}, "DIR.SYM cannot be opened: it is a", " C2V"},
+      {{1, dir.file("MISSING.SYM"), {}, {}}, "", "C1"},  // a file that is not there gives C1
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice.path);

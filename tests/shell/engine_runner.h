@@ -24,12 +24,9 @@ inline std::string orvaProgram() { return std::string(ORVA_BIN_DIR) + "/orva"; }
   ASSERT_TRUE(std::filesystem::exists(datasettest::orvaProgram())) \
       << "the engine " << datasettest::orvaProgram() << " is missing"
 
-// Writes ORVA.CON naming `datasetName` (a file in `dir`) and CASE.LST, CASE.SCR, CASE.XYP
-// and CASE.FRE, and runs the engine in `dir` with Enter for every wait between cases;
-// its console goes to CONSOLE.TXT. Returns the exit code.
-inline int runEngineOn(const ScratchDir& dir, const std::string& datasetName) {
-  writeFile(dir.file("ORVA.CON"),
-            crlf({"'" + datasetName + "'", "'CASE.LST'", "'CASE.SCR'", "'CASE.XYP'", "'CASE.FRE'"}));
+// Runs the engine in `dir` on the ORVA.CON there, with Enter for every wait between
+// cases; its console goes to CONSOLE.TXT. Returns the exit code.
+inline int runEngine(const ScratchDir& dir) {
   writeFile(dir.file("ENTER.TXT"), std::string(20, '\n'));
   const pid_t pid = fork();
   if (pid == 0) {
@@ -45,6 +42,14 @@ inline int runEngineOn(const ScratchDir& dir, const std::string& datasetName) {
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Writes ORVA.CON naming `datasetName` (a file in `dir`) and CASE.LST, CASE.SCR, CASE.XYP
+// and CASE.FRE, and runs the engine there (runEngine).
+inline int runEngineOn(const ScratchDir& dir, const std::string& datasetName) {
+  writeFile(dir.file("ORVA.CON"),
+            crlf({"'" + datasetName + "'", "'CASE.LST'", "'CASE.SCR'", "'CASE.XYP'", "'CASE.FRE'"}));
+  return runEngine(dir);
 }
 
 // The line list as (frequency, intensity), lines closer than 0.01 Hz taken together.

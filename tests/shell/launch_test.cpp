@@ -112,6 +112,45 @@ TEST_F(StartCommand, KelbOnTheEnginesLineListWithItsDefaults) {
   EXPECT_EQ(text(shots[0], 1, 25, 30, 25), " Editing...");
 }
 
+// A tool's output that exists already is asked about when the window is left: "N" goes
+// back to the output field (another name typed there is taken), "Y" keeps the name.
+TEST_F(StartCommand, AnExistingOutputIsReplacedOnlyWhenTheUserSaysSo) {
+  settings.dataDirectory = "";
+  writeFile("CASE1.FRE", kLineList);
+  writeFile("A.XYP", crlf({"     2", "A", "  1.0  0.0", "  2.0  1.0"}));
+  writeFile("RUN.EXP", "x");
+  const struct {
+    const char* tool;
+    std::vector<std::string> inputs;
+    std::function<void()> command;
+    std::string output, other;  // the proposed name, and OTHER typed over it
+    const char* ini;
+    std::size_t line;  // of the output path in the parameter file, from 0
+  } cases[] = {
+      {"KELB", {"CASE1.FRE"}, run(shell::StartBandspecificLorentz), "CASE1.XYP", "OTHER.XYP", "KELB.INI", 1},
+      {"DUNO", {"CASE1.FRE"}, run(shell::StartNormalLorentz), "CASE1.XYP", "OTHER.XYP", "DUNO.INI", 1},
+      {"ZOLT", {"CASE1.FRE", "CASE1.FRE"}, run(shell::StartLineSpectrumAddition), "ZOLTERN.FRE", "OTHER.FRE",
+       "ZOLT.INI", 5},
+      {"RAVO", {"A.XYP", "A.XYP"}, mixing(0), "RAVONA.XYP", "OTHER.XYP", "RAVO.INI", 5},
+      {"JOVK", {"RUN.EXP"}, run(shell::StartConverter), "EXPERIM.XYP", "OTHER.XYP", "JOVK.INI", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tool);
+    writeFile(c.output, "old");
+    for (const std::string answer : {"N", "Y"}) {
+      choices.clear();  // a hand-over takes its choices in a child process
+      for (const std::string& input : c.inputs) choose(input);
+      const std::string keys = "<Ctrl-End><Dump>" + answer + (answer == "N" ? "OTHER<Ctrl-End>" : "");
+      const std::vector<Snapshot> shots = handingOver(keys, c.command);
+      ASSERT_EQ(shots.size(), 1u);
+      EXPECT_NE(text(shots[0], 1, 1, 80, 25).find(c.output + " exists. Replace it? (Y/N)"), std::string::npos)
+          << text(shots[0], 1, 1, 80, 25);
+      EXPECT_EQ(linesOf(c.ini).at(c.line), answer == "N" ? c.other : c.output);
+      EXPECT_EQ(readFile(c.output), "old");  // the tool writes it, not the shell
+    }
+  }
+}
+
 TEST_F(StartCommand, DunoOnALongPathWithTypedValues) {
   const std::string deep = "measurements/2024/second series/AB system/";
   std::filesystem::create_directories(deep);
@@ -334,7 +373,7 @@ TEST_F(StartCommand, ALineListWithABadNumberIsSaidAndNothingStarts) {
 }
 
 TEST_F(StartCommand, AFailedDialogShowsTheErrorBoxAndStartsNothing) {
-  choices.push_back({2, ""});
+  choices.push_back({2, "", {}, {}});
   const std::vector<Snapshot> shots = typing("<Dump><Enter>", run(shell::StartBandspecificLorentz));
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_NE(text(shots[0], 1, 1, 80, 25).find(">>>  An ERROR has occurred <<<"), std::string::npos);

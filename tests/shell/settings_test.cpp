@@ -139,18 +139,28 @@ TEST_F(SettingsFileTest, ValuesWiderThanTheirFieldsComeBack) {
   EXPECT_EQ(settings_.hpglCharSet, 1);
 }
 
-// A dataset named in the file that is a device or a FIFO is no file to read: the shell
-// starts with a new dataset at once, instead of reading for ever or waiting.
-TEST_F(SettingsFileTest, ADeviceOrPipeAsTheDatasetGivesTheNewDataset) {
+// A dataset named in the file that is a device, a FIFO or a directory is no file to
+// read: the shell starts with the new dataset's values at once, instead of reading for
+// ever or waiting, and says why the file cannot be opened (the frame then names the
+// dataset untitled, so that a save does not go there).
+TEST_F(SettingsFileTest, ADevicePipeOrDirectoryAsTheDatasetGivesTheNewDatasetAndSaysWhy) {
   ASSERT_EQ(mkfifo("PIPE.ORV", 0600), 0);
-  for (const char* dataset : {"/dev/zero", "PIPE.ORV"}) {
+  std::filesystem::create_directory("DIR.ORV");
+  const struct {
+    const char* dataset;
+    const char* why;
+  } cases[] = {{"/dev/zero", "it is not a regular file (a device or a pipe)"},
+               {"PIPE.ORV", "it is not a regular file (a device or a pipe)"},
+               {"DIR.ORV", "it is a directory"}};
+  for (const auto& [dataset, why] : cases) {
     SCOPED_TRACE(dataset);
     ShellSettings s = settings_;
     s.datasetFileName = dataset;
     ASSERT_TRUE(shell::SaveShellSettings(s, 0).ok);
     doc_.data.spinCount = 5;
     const shell::FileResult r = shell::LoadShellSettings(settings_, doc_);
-    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, std::string(dataset) + " cannot be opened: " + why);
     EXPECT_EQ(doc_.fileName, dataset);
     EXPECT_EQ(doc_.data.spinCount, 2);
   }

@@ -4,13 +4,19 @@
 // put beside it (DADADOZ), its kit's record from a config directory of the test's own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "../platform/headless_run.h"
 #include "dataset_test_util.h"
+#include "engine_runner.h"
 #include "platform/headless/headless.h"
 #include "screen_picture.h"
 
@@ -244,6 +250,152 @@ TEST_F(ShellProgramTest, OpenChoosesTheDatasetInTheFileDialog) {
   EXPECT_EQ(text(r.dumps[1], 3, 8, 40, 8), "Title: AB QUARTET");
   const std::string indicator = "File:  " + dir.file("AB.ORV");
   EXPECT_EQ(text(r.dumps[1], 80 - int(indicator.size()), 25, 79, 25), indicator);
+}
+
+// The settings of a shell that comes back from a hand-over with `launchCode`, the
+// dataset AB.ORV open.
+std::string settingsAfterHandOver(const std::string& launchCode) {
+  return datasettest::crlf({"  14   2   1", " 0  20    200.00    100.00", " 1", "YNN", " 4 1 1",
+                            " 20.00 30.00 25.00 20.00", " 25.00  3  1", "", std::string(29, ' '), "AB.ORV",
+                            launchCode});
+}
+
+// The file dialogs take the name the user types: File, Open, Tab and a name replaces the
+// proposed one; Save As writes exactly the typed name with the ".ORV" rule, cut at the
+// name's last '.', and asks before it replaces another file. Every file is checked.
+class NamesTyped : public ShellProgramTest {
+ protected:
+  void SetUp() override {
+    ShellProgramTest::SetUp();
+    for (const char* name : {"AABB.ORV", "AB.ORV"}) {
+      example[name] = readFile(std::string(ORVA_SOURCE_DIR) + "/examples/" + name);
+      datasettest::writeFile(dir.file(name), example[name]);
+    }
+  }
+  // The names in the working directory that end in ".ORV", sorted.
+  std::vector<std::string> datasets() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      if (e.path().extension() == ".ORV") names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  std::map<std::string, std::string> example;
+  // File, Open, AB.ORV typed over the proposed AABB.ORV.
+  const std::string openAb = kPastLogo + "<F10><Enter>O<Tab>AB.ORV<Enter>";
+};
+
+TEST_F(NamesTyped, OpenTakesTheTypedNameAndF4WritesOnlyThatFile) {
+  const ProgramRun r = run(openAb + "<Dump><F4><Alt-F4>");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  ASSERT_EQ(r.dumps.size(), 1u);
+  EXPECT_EQ(text(r.dumps[0], 3, 8, 40, 8), "Title: AB QUARTET");
+  const std::string indicator = "File:  " + dir.file("AB.ORV");
+  EXPECT_EQ(text(r.dumps[0], 80 - int(indicator.size()), 25, 79, 25), indicator);
+  EXPECT_EQ(file("AABB.ORV"), example["AABB.ORV"]);
+  EXPECT_EQ(datasets(), (std::vector<std::string>{"AABB.ORV", "AB.ORV"}));
+}
+
+TEST_F(NamesTyped, SaveAsANewNameWritesItAndLeavesTheOpenFile) {
+  const ProgramRun r = run(openAb + "<F10><Enter>A<Dump>NEW1<Enter><Dump><Alt-F4>");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  ASSERT_EQ(r.dumps.size(), 2u);
+  // The proposed name selected in the dialog, its directory the dataset's.
+  EXPECT_NE(text(r.dumps[0], 11, 12, 70, 12).find("AB.ORV"), std::string::npos) << text(r.dumps[0], 11, 12, 70, 12);
+  EXPECT_EQ(r.dumps[0].at(19, 12).attr, kHighlight);
+  EXPECT_EQ(file("AB.ORV"), example["AB.ORV"]);
+  EXPECT_EQ(file("AABB.ORV"), example["AABB.ORV"]);
+  EXPECT_EQ(file("NEW1.ORV").substr(0, 18), " 1 192 AB QUARTET ");
+  EXPECT_EQ(datasets(), (std::vector<std::string>{"AABB.ORV", "AB.ORV", "NEW1.ORV"}));
+  const std::string indicator = "File:  " + dir.file("NEW1.ORV");
+  EXPECT_EQ(text(r.dumps[1], 80 - int(indicator.size()), 25, 79, 25), indicator);
+}
+
+// A name with two dots is cut at its last: ab.v2.orv is saved as AB.V2.ORV, and the
+// simulation of it names AB.V2.LST, .SCR, .XYP and .FRE, which the engine writes.
+TEST_F(NamesTyped, SaveAsADottedNameKeepsItAndTheSimulationWritesItsFiles) {
+  REQUIRE_ENGINE();
+  const ProgramRun r = run(openAb + "<F10><Enter>Aab.v2.orv<Enter><Alt-N>S<Enter>");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(file("AB.ORV"), example["AB.ORV"]);
+  EXPECT_EQ(file("AB.V2.ORV").substr(0, 18), " 1 192 AB QUARTET ");
+  const std::string base = "'" + dir.file("AB.V2");
+  EXPECT_EQ(file("ORVA.CON"),
+            datasettest::crlf({base + ".ORV'", base + ".LST'", base + ".SCR'", base + ".XYP'", base + ".FRE'"}));
+  EXPECT_EQ(file("CONTROL.INI"), " 2\r\n");
+  ASSERT_EQ(datasettest::runEngine(dir), 0) << file("CONSOLE.TXT");
+  EXPECT_NE(file("AB.V2.LST").find("AB QUARTET"), std::string::npos);
+  for (const char* written : {"AB.V2.SCR", "AB.V2.XYP", "AB.V2.FRE"}) EXPECT_TRUE(exists(written)) << written;
+  EXPECT_FALSE(exists("AB.LST"));
+}
+
+// Save As onto another dataset asks first: no goes back to the dialog (Esc then leaves
+// everything), yes writes it.
+TEST_F(NamesTyped, SaveAsOntoAnotherFileAsksFirst) {
+  ProgramRun r = run(openAb + "<F10><Enter>AAABB<Enter><Dump>N<Esc><Alt-F4>");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  ASSERT_EQ(r.dumps.size(), 1u);
+  EXPECT_NE(text(r.dumps[0], 1, 1, 80, 25).find("AABB.ORV exists. Replace it? (Y/N)"), std::string::npos)
+      << text(r.dumps[0], 1, 1, 80, 25);
+  EXPECT_EQ(file("AABB.ORV"), example["AABB.ORV"]);
+  EXPECT_EQ(file("AB.ORV"), example["AB.ORV"]);
+
+  r = run(openAb + "<F10><Enter>AAABB<Enter>Y<Alt-F4>");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(file("AABB.ORV").substr(0, 18), " 1 192 AB QUARTET ");
+  EXPECT_EQ(file("AB.ORV"), example["AB.ORV"]);
+}
+
+// A dataset that exists but cannot be opened (a pipe, which no user can read as a file)
+// says why and keeps the dataset that was open; a name that is not there starts a new
+// dataset under exactly that name.
+TEST_F(NamesTyped, OpenOfAnUnreadableFileSaysWhyAndANewNameStartsADataset) {
+  ASSERT_EQ(mkfifo(dir.file("BAD.ORV").c_str(), 0600), 0);
+  const ProgramRun r = run(openAb + "<F10><Enter>O<Tab>BAD.ORV<Enter><Dump><Enter><Dump><F4>" +
+                           "<F10><Enter>O<Tab>newset<Enter><Dump><Alt-F4>Y");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  ASSERT_EQ(r.dumps.size(), 3u);
+  EXPECT_NE(text(r.dumps[0], 1, 1, 80, 25).find("BAD.ORV cannot be opened: it is not a regular file"), std::string::npos)
+      << text(r.dumps[0], 1, 1, 80, 25);
+  EXPECT_EQ(text(r.dumps[1], 3, 8, 40, 8), "Title: AB QUARTET");
+  const std::string ab = "File:  " + dir.file("AB.ORV");
+  EXPECT_EQ(text(r.dumps[1], 80 - int(ab.size()), 25, 79, 25), ab);
+  struct stat st {};
+  ASSERT_EQ(stat(dir.file("BAD.ORV").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  const std::string fresh = "File:  " + dir.file("NEWSET");
+  EXPECT_EQ(text(r.dumps[2], 80 - int(fresh.size()), 25, 79, 25), fresh);
+  EXPECT_EQ(text(r.dumps[2], 3, 8, 40, 8), "Title:");
+}
+
+// File, Open in a data directory that cannot be read: the error box says which and why.
+TEST_F(ShellProgramTest, OpenInADirectoryThatCannotBeReadSaysWhichAndWhy) {
+  struct Case {
+    std::string directory;
+    const char* why;
+  };
+  std::vector<Case> cases{{dir.file("gone") + "/", "no such directory"}};
+  if (geteuid() != 0) {  // root reads every directory
+    std::filesystem::create_directory(dir.file("locked"));
+    chmod(dir.file("locked").c_str(), 0300);
+    cases.push_back({dir.file("locked") + "/", "access denied"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.directory);
+    std::string settings = settingsAfterHandOver(" 0");
+    const std::string blankDirectory = "\r\n\r\n";
+    settings.replace(settings.find(blankDirectory), blankDirectory.size(), "\r\n" + c.directory + "\r\n");
+    datasettest::writeFile(dir.file("ORVA-PC.INI"), settings);
+    const ProgramRun r = run("<Wait 100><F10><Enter>O<Dump><Enter><Dump>");
+    ASSERT_EQ(r.dumps.size(), 2u);
+    const std::string box = text(r.dumps[0], 1, 1, 80, 25);
+    EXPECT_NE(box.find(">>>  An ERROR has occurred <<<"), std::string::npos) << box;
+    EXPECT_NE(box.find(" The directory "), std::string::npos) << box;
+    EXPECT_NE(box.find(" " + c.directory.substr(0, c.directory.size() - 1) + " "), std::string::npos) << box;
+    EXPECT_NE(box.find(std::string(" cannot be read: ") + c.why + "."), std::string::npos) << box;
+    EXPECT_EQ(text(r.dumps[1], 1, 25, 28, 25), "  Press Alt or F10 for Menu.");
+  }
+  chmod(dir.file("locked").c_str(), 0700);
 }
 
 // File, Save As takes a name longer than 128 characters whole: the file is written
@@ -494,13 +646,6 @@ TEST_F(StartThroughTheMenus, AParameterFileThatCannotBeWrittenStartsNothing) {
   EXPECT_FALSE(exists("ORVA-PC.INI"));
 }
 
-// The settings of a shell that comes back from a hand-over with `launchCode`, the
-// dataset AB.ORV open.
-std::string settingsAfterHandOver(const std::string& launchCode) {
-  return datasettest::crlf({"  14   2   1", " 0  20    200.00    100.00", " 1", "YNN", " 4 1 1",
-                            " 20.00 30.00 25.00 20.00", " 25.00  3  1", "", std::string(29, ' '), "AB.ORV",
-                            launchCode});
-}
 
 // After the engine ran on a dataset that asks for the Lorentzian plot, the viewer opens
 // on its spectrum at once, without the logo; F9 leaves it for the menus. After another

@@ -210,31 +210,42 @@ TEST_F(ViewerEntry, ReadStatusTextsOnRow25) {
 }
 
 // Graphics, Load... after the dialog: cancelled, an error, a file that is no spectrum
-// (the spectrum in memory stays), and a spectrum; X invert on in every case.
+// (the spectrum in memory stays), and a spectrum; X invert on in every case. A file
+// that cannot be opened says why and leaves the spectrum read before on show.
 TEST_F(ViewerEntry, LoadAfterTheDialog) {
+  const auto choice = [](int result, const std::string& path) { return shell::FileDialogChoice{result, path, {}, {}}; };
   viewertest::loadPoints(state, {{1, 2}, {3, 4}});
   writeFile(file("BAD.XYP"), "2\r\nt\r\n1 x\r\n");
   writeFile(file("GOOD.XYP"), "2\r\nGood\r\n5 6\r\n7 8\r\n");
-  open("<Dump>x<Dump><Enter>");
+  std::filesystem::create_directory(file("DIR.XYP"));
+  open("<Dump>x<Dump><Enter><Dump><Enter><Dump><Enter>");
   state.xInvert = false;
-  EXPECT_FALSE(shell::LoadSpectrumDialog(0, "", state, settings, frame));
+  EXPECT_FALSE(shell::LoadSpectrumDialog(choice(0, ""), state, settings, frame));
   EXPECT_TRUE(state.xInvert);
-  EXPECT_FALSE(shell::LoadSpectrumDialog(2, "", state, settings, frame));
-  EXPECT_FALSE(shell::LoadSpectrumDialog(1, file("BAD.XYP"), state, settings, frame));
+  EXPECT_FALSE(shell::LoadSpectrumDialog(choice(2, ""), state, settings, frame));
+  EXPECT_FALSE(shell::LoadSpectrumDialog(choice(1, file("BAD.XYP")), state, settings, frame));
   EXPECT_EQ(state.pointCount, 2);
   EXPECT_EQ(shell::XyX(2), 3);
   EXPECT_FALSE(state.spectrumLoaded);
   settings.dataDirectory = "/elsewhere/";
-  EXPECT_TRUE(shell::LoadSpectrumDialog(1, file("GOOD.XYP"), state, settings, frame));
+  EXPECT_TRUE(shell::LoadSpectrumDialog(choice(1, file("GOOD.XYP")), state, settings, frame));
   EXPECT_TRUE(state.spectrumLoaded);
   EXPECT_EQ(settings.dataDirectory, dir_.string() + "/");
   EXPECT_EQ(shell::XyX(2), 7);
+  EXPECT_TRUE(shell::LoadSpectrumDialog(choice(1, file("DIR.XYP")), state, settings, frame));
+  EXPECT_TRUE(shell::LoadSpectrumDialog(choice(1, file("GONE.XYP")), state, settings, frame));
+  EXPECT_TRUE(state.spectrumLoaded);
+  EXPECT_EQ(shell::XyX(2), 7);
   session_.reset();
   const std::vector<formstest::Dump> d = dumps();
-  ASSERT_GE(d.size(), 2u);
+  ASSERT_GE(d.size(), 4u);
   EXPECT_EQ(cellsText(d[0], 25, 11, 31), " >>>  An ERROR has occurred <<<");
   EXPECT_EQ(cellsText(d[0], 25, 13, 31), " It is not possible to complete");
   EXPECT_NE(d[1].lines.at(11).find("BAD.XYP: point 1 is not a number"), std::string::npos) << d[1].lines.at(11);
+  EXPECT_NE(d[2].lines.at(11).find("DIR.XYP cannot be opened: it is a directory"), std::string::npos)
+      << d[2].lines.at(11);
+  EXPECT_NE(d[3].lines.at(11).find("GONE.XYP cannot be opened: no such file"), std::string::npos)
+      << d[3].lines.at(11);
 }
 
 // Graphics, Table...: the grid in its box on the desktop, one value edited, then the

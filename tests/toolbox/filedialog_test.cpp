@@ -36,11 +36,12 @@ class FileDialogTest : public KitTest {
   }
 
   // Runs the file dialog on `mask` with `script`; the result, `mask` as it came back.
-  int run(const std::string& script, std::string& mask, const std::string& title = "Select ORVA-File to load") {
+  int run(const std::string& script, std::string& mask, const std::string& title = "Select ORVA-File to load",
+          toolbox::FileChoice choice = toolbox::FileChoice::kAnyName) {
     drawDesktop();
     before = liveCells();
     open(script);
-    const int result = toolbox::FileDialog(kit, mask, title);
+    const int result = toolbox::FileDialog(kit, mask, title, choice);
     EXPECT_TRUE(sameCells(liveCells(), before)) << script;
     return result;
   }
@@ -187,6 +188,67 @@ TEST_F(FileDialogTest, TypingANameOrANewMask) {
             "│                             ");
 }
 
+// The Name line holds the highlighted file's name selected: the first character typed
+// replaces it, the cursor keys and Backspace keep it for editing, Del removes it. What is
+// typed is taken in the dialog's directory unless it is absolute.
+TEST_F(FileDialogTest, ATypedNameReplacesTheProposedOneOrEditsIt) {
+  struct Case {
+    std::string script;
+    std::string chosen;  // below the data directory
+  };
+  const Case cases[] = {
+      {"<Tab>AB2.ORV<Enter>", "AB2.ORV"},                // replaced, not appended
+      {"<Tab>zeta.orv<Enter>", "zeta.ORV"},              // an existing file whatever the case
+      {"<Tab>new.orv<Enter>", "new.orv"},                // a new name, exactly as typed
+      {"<Tab><Home>Sub/<Enter>", "Sub/ab.orv"},          // Home keeps the name: edited in front
+      {"<Tab><End>.bak<Enter>", "ab.orv.bak"},           // End keeps it: edited behind
+      {"<Tab><Left>x<Enter>", "ab.orxv"},
+      {"<Tab><BS><BS>v<Enter>", "ab.ov"},                // Backspace edits it
+      {"<Tab><Del>b.orv<Enter>", "b.orv"},               // Del removes it
+      {"<Tab>Sub/inner.orv<Enter>", "Sub/inner.orv"},    // relative to the dialog's directory
+      {"<Tab>Sub<Enter>../zeta.orv<Enter>", "zeta.ORV"},  // relative to the directory opened
+      {"<Tab>" + data_ + "/Sub/inner.orv<Enter>", "Sub/inner.orv"},  // absolute
+      {"<Tab>*.txt<Enter><Enter>", "notes.txt"},         // a typed mask lists its files
+      {"<Down><Tab>x<Tab><Tab>case.orv<Enter>", "Case.Orv"},  // Tab back selects it again
+  };
+  for (const Case& c : cases) {
+    std::string m = mask();
+    ASSERT_EQ(run(c.script, m), toolbox::kDialogChosen) << c.script;
+    EXPECT_EQ(m, data_ + "/" + c.chosen) << c.script;
+  }
+}
+
+// The selected name in the list's focused colour, the cursor behind it; a cursor key
+// ends the selection.
+TEST_F(FileDialogTest, TheProposedNameShowsSelected) {
+  std::string m = mask();
+  run("<Tab><Dump><Right><Dump><Esc>", m);
+  ASSERT_EQ(shots().size(), 2u);
+  EXPECT_EQ(attrPicture(shots()[0], {19, 5, 28, 5}, kLegend), "SSSSSSffff");
+  EXPECT_EQ(dumps()[0].cursorCol, 25);
+  EXPECT_EQ(attrPicture(shots()[1], {19, 5, 28, 5}, kLegend), "ffffffffff");
+}
+
+// Where only an existing file may be chosen (a tool's input), a name that is not there
+// is refused below the Name line and the dialog stays; the next key clears the line.
+TEST_F(FileDialogTest, AnInputDialogRefusesAMissingName) {
+  std::string m = mask();
+  EXPECT_EQ(run("<Tab>nosuch.orv<Enter><Dump>x<Dump><BS>AB2.ORV<Enter>", m, "Select dataset for the simulation:",
+                toolbox::FileChoice::kExisting),
+            toolbox::kDialogChosen);
+  EXPECT_EQ(m, data_ + "/AB2.ORV");
+  ASSERT_EQ(shots().size(), 2u);
+  EXPECT_EQ(textPicture(shots()[0], {11, 5, 60, 6}),
+            " Name:  nosuch.orv                                \n"
+            "        Datei nicht gefunden: nosuch.orv          ");
+  EXPECT_EQ(textPicture(shots()[1], {11, 6, 60, 6}), std::string(50, ' '));
+  EXPECT_EQ(backend_->tones().size(), 1u);
+  // Where any name is taken, the same name is the chosen file.
+  m = mask();
+  EXPECT_EQ(run("<Tab>nosuch.orv<Enter>", m), toolbox::kDialogChosen);
+  EXPECT_EQ(m, data_ + "/nosuch.orv");
+}
+
 TEST_F(FileDialogTest, CancelledOrRefused) {
   for (const char* script : {"<Esc>", "<Click 38,21>", "<Down><Tab>x<Esc>"}) {
     std::string m = mask();
@@ -204,13 +266,20 @@ TEST_F(FileDialogTest, CancelledOrRefused) {
   EXPECT_TRUE(backend_->tones().empty());
 }
 
-TEST_F(FileDialogTest, AMissingDirectoryGivesTwo) {
-  const std::string masks[] = {data_ + "/missing/*.ORV", data_ + "/ab.orv/*.ORV"};
-  for (const std::string& given : masks) {
-    std::string m = given;
-    EXPECT_EQ(run("", m), toolbox::kDialogFailed) << given;
-    EXPECT_EQ(m, given);
+TEST_F(FileDialogTest, AMissingDirectoryGivesTwoAndTheFailureNamesIt) {
+  const struct {
+    std::string mask, directory;
+    int error;
+  } cases[] = {{data_ + "/missing/*.ORV", data_ + "/missing", 2}, {data_ + "/ab.orv/*.ORV", data_ + "/ab.orv", 3}};
+  for (const auto& c : cases) {
+    std::string m = c.mask;
+    EXPECT_EQ(run("", m), toolbox::kDialogFailed) << c.mask;
+    EXPECT_EQ(m, c.mask);
+    const toolbox::DialogFailure failure = toolbox::FileDialogFailure(c.mask);
+    EXPECT_EQ(failure.directory, c.directory);
+    EXPECT_EQ(failure.error, c.error);
   }
+  EXPECT_EQ(toolbox::FileDialogFailure(mask()).error, 0);
 }
 
 TEST_F(FileDialogTest, AnUnreadableDirectoryGivesTwoAndIsNotOpenedFromInside) {
@@ -218,6 +287,8 @@ TEST_F(FileDialogTest, AnUnreadableDirectoryGivesTwoAndIsNotOpenedFromInside) {
   fs::permissions(data_ + "/Sub", fs::perms::none);
   std::string m = data_ + "/Sub/*.ORV";
   EXPECT_EQ(run("", m), toolbox::kDialogFailed);
+  EXPECT_EQ(toolbox::FileDialogFailure(m).directory, data_ + "/Sub");
+  EXPECT_EQ(toolbox::FileDialogFailure(m).error, 5);  // access denied
   // Opened from inside the dialog, it beeps and the list stays.
   m = mask();
   EXPECT_EQ(run("<End><Enter><Home><Enter>", m), toolbox::kDialogChosen);
@@ -276,14 +347,15 @@ TEST_F(FileDialogTest, EveryTitleOfTheShellFitsTheFrame) {
   EXPECT_EQ(textPicture(shots().back(), {8, 3, 73, 3}), "█╔ " + std::string(60, 'T') + " ╗█");
 }
 
-// The save-as dialog: '.' the dialog, 'f' the input line, 'S' the OK button.
+// The save-as dialog: '.' the dialog, 'f' the input line, 'S' the OK button and the
+// selected name.
 class SaveAsTest : public FileDialogTest {
  protected:
-  int runSaveAs(const std::string& script, std::string& name) {
+  int runSaveAs(const std::string& script, std::string& name, const toolbox::WrittenName& written = {}) {
     drawDesktop();
     before = liveCells();
     open(script);
-    const int result = toolbox::SaveAsDialog(kit, name);
+    const int result = toolbox::SaveAsDialog(kit, name, written);
     EXPECT_TRUE(sameCells(liveCells(), before)) << script;
     return result;
   }
@@ -308,7 +380,7 @@ TEST_F(SaveAsTest, ShowsTheNameAndTakesItOrATypedOne) {
             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\n"
             "b................................................................bbb\n"
             "b................................................................ssb\n"
-            "b..........fffffffffffffffffffffffffffffffffffffffffffffffffff...ssb\n"
+            "b..........SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSf...ssb\n"
             "b................................................................ssb\n"
             "b...................SSSS.........................................ssb\n"
             "b................................................................ssb\n"
@@ -354,6 +426,65 @@ TEST_F(SaveAsTest, CancelledRefusedOrFailed) {
   name = data_ + "/missing/x.orv";
   EXPECT_EQ(runSaveAs("<Enter>", name), toolbox::kDialogFailed);
   EXPECT_EQ(name, data_ + "/missing/x.orv");
+}
+
+// A typed name replaces the proposed one and is taken in the dialog's directory (that of
+// the proposed name) unless it is absolute; the cursor keys keep the name for editing.
+TEST_F(SaveAsTest, ATypedNameReplacesTheProposedOneInItsDirectory) {
+  const struct {
+    std::string script;
+    std::string chosen;
+  } cases[] = {
+      {"NEW1<Enter>", data_ + "/NEW1"},
+      {"ab.v2.orv<Enter>", data_ + "/ab.v2.orv"},
+      {"Sub/x.orv<Enter>", data_ + "/Sub/x.orv"},
+      {"../up.orv<Enter>", fs::path(data_).parent_path().string() + "/up.orv"},
+      {data_ + "/Sub/abs.orv<Enter>", data_ + "/Sub/abs.orv"},
+      {"<End><BS><BS><BS>dat<Enter>", data_ + "/ab.dat"},
+  };
+  for (const auto& c : cases) {
+    std::string name = data_ + "/ab.orv";
+    ASSERT_EQ(runSaveAs(c.script, name), toolbox::kDialogChosen) << c.script;
+    EXPECT_EQ(name, c.chosen) << c.script;
+  }
+}
+
+// The file to be written (by the caller's rule, here the extension made ".ORV") is asked
+// about when it is another existing file than the one the name came from: yes takes the
+// name, no goes back to the Name line. Its own file, a new one or a directory are not
+// asked about.
+TEST_F(SaveAsTest, AnotherExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
+  const toolbox::WrittenName orv = [](const std::string& path) {
+    const std::size_t slash = path.rfind('/'), dot = path.rfind('.');
+    return (dot != std::string::npos && dot > slash ? path.substr(0, dot) : path) + ".ORV";
+  };
+  const std::string own = data_ + "/ab.orv";
+  const struct {
+    std::string script;
+    int result;
+    std::string chosen;  // empty: unchanged
+  } cases[] = {
+      {"AB2<Enter>Y", toolbox::kDialogChosen, data_ + "/AB2"},
+      {"AB2<Enter>N<Esc>", toolbox::kDialogCancelled, ""},
+      {"AB2<Enter>N<BS><BS><BS>NEW1<Enter>", toolbox::kDialogChosen, data_ + "/NEW1"},
+      {"<Enter>", toolbox::kDialogChosen, own},                     // ab.ORV: its own file
+      {"NEW1<Enter>", toolbox::kDialogChosen, data_ + "/NEW1"},     // NEW1.ORV: a new file
+      {"aDir<Enter>", toolbox::kDialogChosen, data_ + "/aDir"},     // aDir.orv/: no file
+  };
+  for (const auto& c : cases) {
+    std::string name = own;
+    ASSERT_EQ(runSaveAs(c.script, name, orv), c.result) << c.script;
+    EXPECT_EQ(name, c.chosen.empty() ? own : c.chosen) << c.script;
+  }
+  EXPECT_EQ(backend_->tones().size(), 0u);
+  // The question as it shows over the dialog; No leaves the typed name in the Name line.
+  std::string name = own;
+  runSaveAs("AB2<Enter><Dump>N<Dump><Esc>", name, orv);
+  ASSERT_EQ(shots().size(), 2u);
+  EXPECT_NE(textPicture(shots()[0], {1, 1, 80, 25}).find("AB2.ORV exists. Replace it? (Y/N)"), std::string::npos)
+      << textPicture(shots()[0], {1, 1, 80, 25});
+  EXPECT_EQ(textPicture(shots()[1], {12, 12, 30, 12}), "Name:  AB2         ");
+  EXPECT_EQ(kitfiles::readFile(data_ + "/AB2.ORV"), "x");
 }
 
 }  // namespace
