@@ -1,6 +1,7 @@
 // The ways into the viewer: Graphics, Display and Load..., the resume after the engine,
 // and the settings the viewer takes and gives back.
 #include "platform/mouse.h"
+#include "plot/graph.h"
 #include "shell/handover.h"
 #include "shell/viewer_loop.h"
 #include "shell/viewer_loop_detail.h"
@@ -53,7 +54,9 @@ bool ShowSpectrumViewer(ViewerState& state, ShellSettings& settings, const Viewe
   if (frame.leaveMenus) frame.leaveMenus();
   ApplyViewerSettings(settings, state);
   std::string reason;
-  const bool shown = RunSpectrumViewer(state, settings, reason);
+  const bool shown = RunSpectrumViewer(state, settings, reason, [&frame] {
+    if (plot::graphics().inOwnWindow()) detail::ShowStatusRow(frame, kViewerWindowHint);
+  });
   KeepViewerSettings(state, settings);
   if (!shown) toolbox::MessageBox("The spectrum cannot be shown:\rno graphics screen.\r" + reason, frame.look);
   toolbox::TextCursorOff();
