@@ -169,7 +169,9 @@ void typeData(SayGetVisit& v, char c) {
   while (v.cursor <= get.inputEnd && SayGetIsLiteral(get, v.cursor)) ++v.cursor;
 }
 
-enum class Outcome { kGoOn, kStoreNow };
+// kStoreNow: the READ ends with the text stored after its checks (Ctrl-Q); kCancel:
+// it ends and the variable keeps the value it had when the cursor entered the GET (Esc).
+enum class Outcome { kGoOn, kStoreNow, kCancel };
 
 // What a key read in the key loop does to the GET being edited.
 Outcome act(SayGetVisit& v, EditKey key, int count) {
@@ -229,7 +231,7 @@ Outcome act(SayGetVisit& v, EditKey key, int count) {
       if (!s.escapeEnds) return Outcome::kGoOn;
       v.next = count + 1;
       s.SayGetExitState = 2;
-      return Outcome::kStoreNow;
+      return Outcome::kCancel;
     case kDel: SayGetDeleteChar(v); return Outcome::kGoOn;
     case kCtrlY: SayGetClearToEnd(v); return Outcome::kGoOn;
     case kCtrlT: SayGetDeleteWord(v); return Outcome::kGoOn;
@@ -310,7 +312,7 @@ int SayGetEditField(int i) {
   SayGetLoadBuffer(v);
   v.cursor = get.inputStart;
   if (get.functionLetter == 'E') v.cursor = endOfText(v);
-  bool storeNow = false;
+  Outcome ended = Outcome::kGoOn;
   for (;;) {
     while (v.cursor < get.inputEnd && SayGetIsLiteral(get, v.cursor)) ++v.cursor;
     placeCursor(get, v.cursor);
@@ -318,10 +320,8 @@ int SayGetEditField(int i) {
     if (get.type == SayGetType::Real && !key.extended) key.code = realKeyRule(v, key.code);
     s.SayGetLastKey = key.code;
     const int cursorAtKey = v.cursor;
-    if (act(v, key, count) == Outcome::kStoreNow) {
-      storeNow = true;
-      break;
-    }
+    ended = act(v, key, count);
+    if (ended != Outcome::kGoOn) break;
     v.firstKey = false;
     v.valid = true;
     if (get.type == SayGetType::Real && !key.extended && key.code == '.') pointRule(v);
@@ -331,7 +331,8 @@ int SayGetEditField(int i) {
     checkLeave(v);
     if (v.leave) break;
   }
-  if (!keepsVariable(v) && (!storeNow || SayGetPassesChecks(get, v.buffer))) SayGetStore(get, v.buffer);
+  const bool store = ended == Outcome::kGoOn || (ended == Outcome::kStoreNow && SayGetPassesChecks(get, v.buffer));
+  if (!keepsVariable(v) && store) SayGetStore(get, v.buffer);
   SayGetShowField(v.entry, true, false);
   if (v.next < 1 || v.next > count) return -1;
   const int next = v.cursor > get.inputEnd ? v.next + 1 : v.next - 1;

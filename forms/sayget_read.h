@@ -10,9 +10,11 @@
 // Leaving a GET checks its range (the range message on the message row, which waits for
 // a key), its date or time and its valid hook, then stores the value into the variable.
 // The READ ends past the last GET (SayGetExitState 0), before the first (254), with
-// Ctrl-End, Ctrl-W or PgDn (255), Ctrl-Q (1), or Esc while Esc ends READ (2); Esc and
-// Ctrl-Q store the current GET only when its text passes its type, range and date or
-// time checks. A value too wide for its GET (asterisks) is kept unless it was edited.
+// Ctrl-End, Ctrl-W or PgDn (255), Ctrl-Q (1), or Esc while Esc ends READ (2). Ctrl-Q
+// stores the current GET only when its text passes its type, range and date or time
+// checks; Esc leaves the current GET's variable as it was when the cursor entered the
+// GET (GETs already left keep what they got). A value too wide for its GET (asterisks)
+// is kept unless it was edited.
 //
 // Hooks run one level higher, with SayGetCurrentGet and SayGetEditBuffer set; afterwards
 // the GETs they left at that level are freed, and the edit buffer is fitted to the

@@ -57,7 +57,7 @@ void SayGetClearToEnd(SayGetVisit& v);
 // Overwrite <-> insert, with its cursor shape.
 void SayGetToggleInsert();
 
-// Whether a text may be stored on Esc or Ctrl-Q: a whole number within its type, in
+// Whether a text may be stored on Ctrl-Q: a whole number within its type, in
 // the GET's range, a valid date or time.
 bool SayGetPassesChecks(const SayGetField& get, const std::string& buffer);
 

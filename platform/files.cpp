@@ -74,7 +74,7 @@ bool makeDirectories(const std::string& path) {
 std::string directoryPart(const std::string& path) { return fs::path(path).parent_path().string(); }
 
 std::string searchPathVariable(const std::string& name, std::string_view variable,
-                               std::size_t maxLength) {
+                               std::size_t maxLength, const std::string& lastDirectory) {
   const std::string searchPath = environmentValue(variable);
   std::string found = lookFor("", name, maxLength);
   std::size_t start = 0;
@@ -85,6 +85,7 @@ std::string searchPathVariable(const std::string& name, std::string_view variabl
     if (!directory.empty()) found = lookFor(directory, name, maxLength);
     start = end + 1;
   }
+  if (found.empty() && !lastDirectory.empty()) found = lookFor(lastDirectory, name, maxLength);
   return found;
 }
 

@@ -42,10 +42,11 @@ std::string directoryPart(const std::string& path);
 
 // Looks for the regular file `name` as DOS would find it (platform/dosfile.h): in the
 // current directory first, then in each directory of the `;`-separated list held by the
-// environment variable `variable`. The absolute, normalised path of the first found
-// whose path is at most `maxLength` long; empty when there is none.
+// environment variable `variable`, then in `lastDirectory` when it is not empty. The
+// absolute, normalised path of the first found whose path is at most `maxLength` long;
+// empty when there is none.
 std::string searchPathVariable(const std::string& name, std::string_view variable,
-                               std::size_t maxLength);
+                               std::size_t maxLength, const std::string& lastDirectory);
 
 // Removes the entries of `directory` that are not directories and whose names `pick`
 // chooses; an entry that cannot be removed stays.

@@ -105,6 +105,8 @@ class Graphics {
   int graphResult();
   void closeGraph();
   bool isOpen() const { return fb_.has_value(); }
+  // Open in a window of its own, beside the text screen.
+  bool inOwnWindow() const { return isOpen() && options_.backend == GraphicsBackendKind::kWindow; }
 
   void clearDevice();
   void setViewPort(int left, int top, int right, int bottom, bool clip);

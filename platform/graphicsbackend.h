@@ -57,6 +57,7 @@ class WindowInputConnection {
 std::unique_ptr<GraphicsBackend> makeHeadlessBackend(std::string pngPath);
 
 // An SDL2 window for a screen of width x height pixels; empty when no window can be opened.
+// Its close button (and the window manager's close) is typed as F9.
 std::unique_ptr<GraphicsBackend> makeWindowBackend(int width, int height, WindowInput input);
 
 // Writes the framebuffer as an indexed PNG (through a temporary file and a rename).

@@ -125,6 +125,7 @@ std::string keyName(PcKey key) {
     if (altKeyFor(std::uint8_t(c)) == key) return std::string("Alt-") + c;
   for (char c : std::string_view("0123456789-="))
     if (altKeyFor(std::uint8_t(c)) == key) return std::string("Alt-") + c;
+  if (key.scan == kScanAlt) return "Alt";
   std::snprintf(buf, sizeof buf, "0,%d", key.scan);
   return buf;
 }

@@ -52,6 +52,9 @@ enum ScanCode : std::uint8_t {
   kScanCtrlHome = 119,
   kScanCtrlPgUp = 132,
   kScanF11 = 133, kScanF12 = 134,
+  // The Alt key pressed and released with nothing between (its key code on the PC
+  // keyboard): no BIOS key, but what a terminal that reports modifier keys alone gives.
+  kScanAlt = 56,
 };
 
 // The keys a terminal, a script or a window can name, before modifiers apply.

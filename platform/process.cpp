@@ -29,12 +29,13 @@ class SavedTerminal {
     if (saved_ && tcgetpgrp(STDIN_FILENO) == getpgrp())
       tcsetattr(STDIN_FILENO, TCSANOW, &settings_);
     if (isatty(STDOUT_FILENO)) {
-      // Mouse reporting off, normal attributes, cursor shown, normal screen. Leaving the
-      // alternate screen puts back the cursor saved on entering it; entering it first
-      // saves the present one when the program died on the normal screen, and does
-      // nothing when it died on the alternate one.
+      // Mouse reporting off, normal attributes, cursor shown, the keyboard enhancement
+      // of the alternate screen popped, normal screen. Leaving the alternate screen puts
+      // back the cursor saved on entering it; entering it first saves the present one
+      // when the program died on the normal screen, and does nothing when it died on the
+      // alternate one.
       static constexpr char kSane[] = "\033[?1006l\033[?1003l\033[?1002l\033[?1000l"
-                                      "\033[0m\033[?25h\033[?1049h\033[?1049l";
+                                      "\033[0m\033[?25h\033[?1049h\033[<u\033[?1049l";
       std::fflush(stdout);
       (void)!write(STDOUT_FILENO, kSane, sizeof kSane - 1);
     }

@@ -1,5 +1,6 @@
 // The kit's help files: the help database ORVA-PC.HLP and its index ORVA-PC.IDX,
-// looked for in the current directory and then along the search path in DADADOZ.
+// looked for in the current directory, then along the search path in DADADOZ, then in
+// the running program's directory (where the build puts them).
 //
 // The database: a 105-byte header (word 80 the version 256, word 82 the signature
 // "KR", dword 84 the tab width, word 88 the number of topics, word 92 the number of
@@ -25,6 +26,7 @@
 // not fit the file gives the read-error message.
 #pragma once
 
+#include "platform/process.h"
 #include "toolbox/kitfile.h"
 
 #include <cstdint>
@@ -53,9 +55,10 @@ struct HelpFiles {
 };
 
 // Searches `<base>.HLP` and `<base>.IDX` in the current directory, then in each
-// directory of the environment variable `variable` (separated by ';'); paths longer
-// than 79 characters are passed over.
-HelpFiles FindHelpFiles(const std::string& base = kHelpBaseName, const std::string& variable = kHelpPathVariable);
+// directory of the environment variable `variable` (separated by ';'), then in
+// `programDirectory`; paths longer than kHelpPathLength are passed over.
+HelpFiles FindHelpFiles(const std::string& base = kHelpBaseName, const std::string& variable = kHelpPathVariable,
+                        const std::string& programDirectory = pc::ownProgramDirectory(""));
 
 // "Die Hilfedatei <name> wurde nicht gefunden."
 std::string HelpFileNotFoundMessage(const std::string& name);

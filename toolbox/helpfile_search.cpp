@@ -5,9 +5,9 @@
 
 namespace toolbox {
 
-HelpFiles FindHelpFiles(const std::string& base, const std::string& variable) {
-  return {pc::searchPathVariable(base + ".HLP", variable, kHelpPathLength),
-          pc::searchPathVariable(base + ".IDX", variable, kHelpPathLength)};
+HelpFiles FindHelpFiles(const std::string& base, const std::string& variable, const std::string& programDirectory) {
+  return {pc::searchPathVariable(base + ".HLP", variable, kHelpPathLength, programDirectory),
+          pc::searchPathVariable(base + ".IDX", variable, kHelpPathLength, programDirectory)};
 }
 
 std::string HelpFileNotFoundMessage(const std::string& name) {

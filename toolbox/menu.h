@@ -19,11 +19,11 @@
 // every cell a pull-down covered are as they were before.
 //
 // Opening (ReadEvent, while the bar is shown and switched on):
-//   F10                      the bar, its first title highlighted, no pull-down open
+//   F10, or Alt pressed and released alone (the key kScanAlt, from a terminal that
+//   reports it)              the bar, its first title highlighted, no pull-down open
 //   Alt + a title's hot letter   that menu's pull-down
 //   a click on a title       that menu's pull-down
 //   F1, while a menu with id kHelpMenuId exists: the help menu's pull-down
-// (Alt pressed and released alone opens nothing: no text backend reports it.)
 // In the open menus:
 //   Left, Right              the next title to the left or right (wrapping); an open
 //                            pull-down follows to the new title

@@ -103,6 +103,10 @@ bool namedKey(std::string_view name, PcKey& out) {
     out = charKey(' ');
     return true;
   }
+  if (sameName(name, "Alt") && mods == 0) {
+    out = extKey(kScanAlt);
+    return true;
+  }
   if (name.size() != 1) return false;
   auto c = std::uint8_t(name[0]);
   if (mods == kCtrlHeld && std::isalpha(c)) {

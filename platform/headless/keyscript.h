@@ -4,7 +4,8 @@
 //                   Line breaks in the script are layout only and type nothing.
 //   <<              types '<'.
 //   <Name>          a named key: Enter, Esc, Tab, BS (or Backspace), Space, F1..F12,
-//                   Home, End, PgUp, PgDn, Up, Down, Left, Right, Ins, Del.
+//                   Home, End, PgUp, PgDn, Up, Down, Left, Right, Ins, Del; Alt alone
+//                   (pressed and released by itself).
 //   <Mod-Name>      with Shift-, Ctrl- or Alt- (also written with '+'): <Shift-F2>,
 //                   <Alt+F2>, <Ctrl-End>, <Shift-Tab>; Ctrl with a letter gives 1..26
 //                   (<Ctrl-Y>), Alt with a letter, digit, '-' or '=' its Alt scan code

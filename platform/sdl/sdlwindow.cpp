@@ -1,5 +1,5 @@
 // The SDL2 window backend: shows the framebuffer scaled by a whole factor and hands the
-// window's keys and pointer to the PC keyboard and mouse.
+// window's keys and pointer to the PC keyboard and mouse; its close is the key F9.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -88,6 +88,7 @@ class WindowBackend final : public GraphicsBackend {
   }
 
   void pumpEvents(int waitMs) override {
+    closeSent_ = false;
     SDL_Event e;
     bool have = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) : SDL_PollEvent(&e);
     while (have) {
@@ -146,12 +147,21 @@ class WindowBackend final : public GraphicsBackend {
         break;
       }
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) sendClose();
         exposed_ = true;
         break;
+      case SDL_QUIT:
+        sendClose();
+        break;
       default:
-        // The window's close button is not a PC key: the programs are left by their own keys.
         break;
     }
+  }
+
+  // The window's close button, or the window manager's close, is F9, which leaves the
+  // viewer; one close brings both a window event and a quit event, and gives one key.
+  void sendClose() {
+    if (!std::exchange(closeSent_, true)) sendKey(extKey(kScanF1 + 8));
   }
 
   void sendKey(PcKey k) {
@@ -176,6 +186,7 @@ class WindowBackend final : public GraphicsBackend {
   Palette shown_{};
   bool exposed_ = true;
   bool skipText_ = false;
+  bool closeSent_ = false;  // in this pump of the events
   std::uint8_t buttons_ = 0;
 };
 

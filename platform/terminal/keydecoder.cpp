@@ -67,21 +67,32 @@ bool letterKey(char c, BaseKey& out) {
   }
 }
 
-std::vector<int> parseParams(std::string_view p) {
-  std::vector<int> out{0};
+// The parameters of a sequence: fields parted by ';', each of sub-fields parted by ':'.
+using Params = std::vector<std::vector<int>>;
+
+Params parseParams(std::string_view p) {
+  Params out{{0}};
   for (char c : p) {
     if (c == ';') {
-      out.push_back(0);
+      out.push_back({0});
+    } else if (c == ':') {
+      out.back().push_back(0);
     } else if (c >= '0' && c <= '9') {
-      if (out.back() < 100000) out.back() = out.back() * 10 + (c - '0');
+      int& v = out.back().back();
+      if (v < 10000000) v = v * 10 + (c - '0');
     }
   }
   return out;
 }
 
-int param(const std::vector<int>& p, std::size_t i) { return i < p.size() ? p[i] : 0; }
+int param(const Params& p, std::size_t i, std::size_t sub = 0) {
+  return i < p.size() && sub < p[i].size() ? p[i][sub] : 0;
+}
 
-Decoded sgrMouse(const std::vector<int>& p, bool release, std::size_t used) {
+// The keyboard enhancement's event type in the modifier field: 3 a release.
+bool isRelease(const Params& p) { return param(p, 1, 1) == 3; }
+
+Decoded sgrMouse(const Params& p, bool release, std::size_t used) {
   int b = param(p, 0);
   MouseReport m;
   m.button = b & 3;
@@ -105,6 +116,65 @@ Decoded x10Mouse(std::string_view b) {
   return Decoded{Kind::kMouse, 6, {}, m};
 }
 
+// The keyboard enhancement's codes of the modifier keys (left Shift .. ISO level 5), of
+// the left Alt key among them, and of the keypad's keys that have PC keys of their own.
+constexpr int kFirstModifierCode = 57441, kLastModifierCode = 57454, kLeftAltCode = 57443;
+constexpr int kKeypadEnterCode = 57414;
+constexpr std::array<std::pair<int, BaseKey>, 10> kKeypadCodes = {{
+    {57417, BaseKey::kLeft}, {57418, BaseKey::kRight}, {57419, BaseKey::kUp},
+    {57420, BaseKey::kDown}, {57421, BaseKey::kPgUp}, {57422, BaseKey::kPgDn},
+    {57423, BaseKey::kHome}, {57424, BaseKey::kEnd}, {57425, BaseKey::kIns},
+    {57426, BaseKey::kDel},
+}};
+constexpr int kFirstPrivateCode = 57344;
+
+// Ctrl with a character, as the legacy control codes have it: letters 1..26, '@' and
+// space 0 (the PC's Ctrl-@), '[' '\\' ']' '^' '_' 27..31; nothing for the others.
+Decoded ctrlCharacter(int code, std::size_t used) {
+  if (code >= 'a' && code <= 'z') return key(charKey(std::uint8_t(code - 'a' + 1)), used);
+  if (code == ' ' || code == '@' || code == '2') return key(extKey(3), used);
+  if (code >= '[' && code <= '_') return key(charKey(std::uint8_t(code - '[' + 27)), used);
+  return nothing(used);
+}
+
+// CSI code[:alternates] ; modifiers[:event] ; text u: a key of the keyboard enhancement.
+Decoded enhancedKey(const Params& p, std::uint8_t mods, std::size_t used) {
+  const int code = param(p, 0);
+  if (code >= kFirstModifierCode && code <= kLastModifierCode) {
+    Decoded d{Kind::kModifier, used, {}, {}};
+    d.leftAlt = code == kLeftAltCode;
+    d.released = isRelease(p);
+    if (d.released && !d.leftAlt) return nothing(used);
+    return d;
+  }
+  if (isRelease(p)) return nothing(used);
+  switch (code) {
+    case 27: return baseKey(BaseKey::kEsc, mods, used);
+    case 13:
+    case kKeypadEnterCode: return baseKey(BaseKey::kEnter, mods, used);
+    case 9: return baseKey(BaseKey::kTab, mods, used);
+    case 8:
+    case 127: return baseKey(BaseKey::kBackspace, mods, used);
+    default: break;
+  }
+  const int text = param(p, 2);
+  if (text != 0 && !(mods & (kAltHeld | kCtrlHeld))) {
+    auto cp437 = text >= 32 ? unicodeToCp437(char32_t(text)) : std::nullopt;
+    return cp437 ? key(charKey(*cp437), used) : nothing(used);
+  }
+  for (const auto& [pad, base] : kKeypadCodes)
+    if (code == pad) return baseKey(base, mods, used);
+  if (code < 32 || code >= kFirstPrivateCode) return nothing(used);
+  if (mods & kAltHeld) {
+    const PcKey alt = code < 128 ? altKeyFor(std::uint8_t(code)) : PcKey{};
+    return alt.extended() ? key(alt, used) : nothing(used);
+  }
+  if (mods & kCtrlHeld) return ctrlCharacter(code, used);
+  // No text reported: the key's own (unshifted) character.
+  auto cp437 = unicodeToCp437(char32_t(code));
+  return cp437 ? key(charKey(*cp437), used) : nothing(used);
+}
+
 // ESC [ ...: `b` starts with ESC [; `extra` are shift flags to add (a leading ESC).
 Decoded decodeCsi(std::string_view b, bool timedOut, std::uint8_t extra) {
   if (b.size() >= 3 && b[2] == '[') {  // Linux console F1-F5: ESC [ [ A..E
@@ -124,13 +194,15 @@ Decoded decodeCsi(std::string_view b, bool timedOut, std::uint8_t extra) {
     if (b.size() < 6) return timedOut ? nothing(b.size()) : needMore();
     return x10Mouse(b);
   }
-  std::vector<int> p = parseParams(raw);
+  Params p = parseParams(raw);
   if (!raw.empty() && raw[0] == '<') {
     if (fin == 'M' || fin == 'm') return sgrMouse(p, fin == 'm', used);
     return nothing(used);
   }
   if (!raw.empty() && (raw[0] < '0' || raw[0] > ';')) return nothing(used);  // private replies
   std::uint8_t mods = std::uint8_t(modifierFlags(param(p, 1)) | extra);
+  if (fin == 'u') return enhancedKey(p, mods, used);
+  if (isRelease(p)) return nothing(used);
   if (fin == '~') {
     for (const auto& t : kTildeKeys)
       if (t.n == param(p, 0)) return baseKey(t.key, std::uint8_t(t.shifts | mods), used);
@@ -210,6 +282,14 @@ Decoded decodeInput(std::string_view b, int elapsedMs) {
   if (inner.kind == Kind::kNothing) return baseKey(BaseKey::kEsc, 0, 1);
   inner.used += 1;
   return withAlt(inner);
+}
+
+bool LoneAlt::completedBy(const Decoded& d) {
+  if (d.kind == Kind::kNeedMore || d.kind == Kind::kNothing) return false;
+  if (d.kind == Kind::kMouse && d.mouse.motion) return false;
+  const bool lone = pressed && d.kind == Kind::kModifier && d.leftAlt && d.released;
+  pressed = d.kind == Kind::kModifier && d.leftAlt && !d.released;
+  return lone;
 }
 
 int heldButtonsAfter(int held, const MouseReport& r) {

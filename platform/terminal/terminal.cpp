@@ -169,6 +169,7 @@ class TerminalBackend : public TextBackend {
   void checkSize();
   void decodePending(bool& got);
   bool readInput(int waitMs);
+  void pushKeyReports();
 
   int in_ = STDIN_FILENO, out_ = STDOUT_FILENO;
   termios saved_{};
@@ -176,6 +177,8 @@ class TerminalBackend : public TextBackend {
   ColourKind colours_ = ColourKind::kNone;
   bool mouse_ = false;
   bool cursorStyles_ = false;  // the terminal takes DECSCUSR (block or underline cursor)
+  bool keyReports_ = false;    // the keyboard enhancement asked for (not on the Linux console)
+  LoneAlt loneAlt_;
   int cursorStyle_ = 0;
   bool tooSmall_ = false;
   bool fullRedraw_ = true;
@@ -205,10 +208,13 @@ TerminalBackend::TerminalBackend() {
   setupColours();
   mouse_ = std::string_view(term) != "linux";
   cursorStyles_ = mouse_;
+  keyReports_ = mouse_;
   if (mouse_) writeAll(out_, kMouseOn);
   setMouseHardware(mouse_, 2);
+  pushKeyReports();
 
-  std::string restore(kMouseOff);
+  std::string restore = keyReports_ ? kKeyReportsOff : "";
+  restore += kMouseOff;
   if (cursorStyles_) restore += kCursorStyleDefault;
   appendCap(restore, "sgr0");
   appendCap(restore, "cnorm");
@@ -219,12 +225,21 @@ TerminalBackend::TerminalBackend() {
 
 TerminalBackend::~TerminalBackend() {
   disarmSignalRestore();
+  if (keyReports_) writeAll(out_, kKeyReportsOff);
   if (mouse_) writeAll(out_, kMouseOff);
   if (cursorStyles_) writeAll(out_, kCursorStyleDefault);
   endwin();
   delscreen(scr_);
   // Back to the mode found at start; stray replies still waiting are dropped.
   tcsetattr(in_, TCSAFLUSH, &saved_);
+}
+
+// The keyboard enhancement belongs to the screen it was pushed on: ncurses is first made
+// to switch to its screen (the alternate one), so that the push lands there.
+void TerminalBackend::pushKeyReports() {
+  if (!keyReports_) return;
+  refresh();
+  writeAll(out_, kKeyReportsOn);
 }
 
 void TerminalBackend::setRawMode() {
@@ -324,7 +339,10 @@ void TerminalBackend::decodePending(bool& got) {
     if (d.kind == Decoded::Kind::kNeedMore) return;
     pending_.erase(0, d.used);
     firstByte_ = Clock::now();
-    if (d.kind == Decoded::Kind::kKey) {
+    if (loneAlt_.completedBy(d)) {
+      pushKey(extKey(kScanAlt));
+      got = true;
+    } else if (d.kind == Decoded::Kind::kKey) {
       pushKey(d.key);
       got = true;
     } else if (d.kind == Decoded::Kind::kMouse) {
@@ -419,6 +437,7 @@ void TerminalBackend::waitInput(int timeoutMs) {
 }
 
 void TerminalBackend::suspend() {
+  if (keyReports_) writeAll(out_, kKeyReportsOff);
   if (mouse_) writeAll(out_, kMouseOff);
   if (cursorStyles_) writeAll(out_, kCursorStyleDefault);
   cursorStyle_ = 0;
@@ -431,6 +450,7 @@ void TerminalBackend::resume() {
   reset_prog_mode();
   setRawMode();
   if (mouse_) writeAll(out_, kMouseOn);
+  pushKeyReports();
   clearok(curscr, TRUE);
   fullRedraw_ = true;
   checkSize();

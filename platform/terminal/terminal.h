@@ -5,7 +5,9 @@
 // Code page 437 glyphs are drawn as Unicode, PC colours as the terminal's 16 colours
 // (8 with bold for the bright ones; a terminal without colours presents a monochrome
 // adapter, video mode 7), attribute bit 7 as blink. The terminal runs raw (no signals
-// from keys, no flow control, no CR translation) with mouse reporting on; all of it is
+// from keys, no flow control, no CR translation) with mouse reporting on and the
+// keyboard enhancement asked for (keydecoder.h: where the terminal offers it, Alt
+// pressed and released alone is the key kScanAlt); all of it is
 // undone, in reverse order, when the backend closes, when the program ends through the
 // exit chain, and by a prepared async-signal-safe restore when a fatal signal arrives
 // (the signal is then raised again). A terminal smaller than 80 x 25 shows a message in

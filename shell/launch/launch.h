@@ -76,6 +76,8 @@ std::string ConnectDialogTitle(int i);
 // The engine (code 2): the dialog on the open dataset (item 201 enabled) or on
 // DataDirectory + "*.ORV"; ORVA.CON names the chosen dataset's files, the DataDirectory
 // becomes its directory. The dataset in memory is not written: the engine reads the file.
+// When that file's frequency window is empty or holds none of its resonance frequencies,
+// a yes/no box says so and names the fields that set it; no returns to the menus.
 void StartSimulation(CommandContext& context);
 // KELB (3) and DUNO (4): the dialog on DataDirectory + "*.FRE", the chosen line list's
 // summary into the window's defaults, the window, KELB.INI or DUNO.INI.

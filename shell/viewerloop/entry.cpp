@@ -4,6 +4,7 @@
 #include "shell/handover/handover.h"
 #include "shell/viewerloop/viewerloop.h"
 #include "shell/viewerloop/viewerloop_detail.h"
+#include "plot/graph.h"
 #include "toolbox/box.h"
 
 namespace shell {
@@ -53,7 +54,9 @@ bool ShowSpectrumViewer(ViewerState& state, ShellSettings& settings, const Viewe
   if (frame.leaveMenus) frame.leaveMenus();
   ApplyViewerSettings(settings, state);
   std::string reason;
-  const bool shown = RunSpectrumViewer(state, settings, reason);
+  const bool shown = RunSpectrumViewer(state, settings, reason, [&frame] {
+    if (plot::graphics().inOwnWindow()) detail::ShowStatusRow(frame, kViewerWindowHint);
+  });
   KeepViewerSettings(state, settings);
   if (!shown) toolbox::MessageBox("The spectrum cannot be shown:\rno graphics screen.\r" + reason, frame.look);
   toolbox::TextCursorOff();

@@ -84,8 +84,10 @@ Next RunViewerCommand(int command, ViewerState& state, ShellSettings& settings) 
 
 }  // namespace
 
-bool RunSpectrumViewer(ViewerState& state, ShellSettings& settings, std::string& reason) {
+bool RunSpectrumViewer(ViewerState& state, ShellSettings& settings, std::string& reason,
+                       const std::function<void()>& opened) {
   if (!plot::TryCPINIT(kCrossColour, reason)) return false;
+  if (opened) opened();
   const ViewerMask& m = state.mask;
   plot::SETUPMASK(kViewerMaskNumber, m.x1, m.y1, m.x2, m.y2);
   RedrawViewer(state);

@@ -64,12 +64,15 @@ inline constexpr const char* kColourEditorText =
     "F1=Set  F2=Spectrum F3=Axes F4=BkGround                        F9=Quit          ";
 inline constexpr const char* kLineTypeText =
     "        F2=Lines F3=Dots                                       F9=Quit          ";
+inline constexpr const char* kViewerWindowHint =
+    " The spectrum is shown in its own window. F9 there returns to the menus.";
 inline constexpr const char* kMouseNotResponding = "Mouse is not responding!  Press any key to continue...";
 
 // --- Entry and exit (text screen) ---
 
 // The viewer from the menus and back: mouse cursor off, the menus left, the settings
-// taken, RunSpectrumViewer, the changes given back; without a graphics screen a message
+// taken, RunSpectrumViewer (while its screen is a window of its own, row 25 says so with
+// kViewerWindowHint), the changes given back; without a graphics screen a message
 // box says why. Then the text cursor off, row 25 cleared with the menu hint, rows 2..24
 // filled with the desktop, the text-mode mouse back at (1, 1) and its cursor on, and the
 // menus resumed. False when there was no graphics screen.
@@ -112,10 +115,12 @@ void KeepViewerSettings(const ViewerState& state, ShellSettings& settings);
 
 // --- The graphics screen ---
 
-// CPINIT(7), mask 2 := the ViewerMask, the picture; then the key loop: the page's text on
-// the status line, a function key read, command (page - 1) x 10 + key run, until F9;
-// CPEXIT. False, with GRAPH closed and the reason, when no graphics screen can be had.
-bool RunSpectrumViewer(ViewerState& state, ShellSettings& settings, std::string& reason);
+// CPINIT(7), `opened`, mask 2 := the ViewerMask, the picture; then the key loop: the
+// page's text on the status line, a function key read, command (page - 1) x 10 + key run,
+// until F9; CPEXIT. False, with GRAPH closed and the reason, when no graphics screen can
+// be had.
+bool RunSpectrumViewer(ViewerState& state, ShellSettings& settings, std::string& reason,
+                       const std::function<void()>& opened = {});
 
 // The commands, with GRAPH open (inside RunSpectrumViewer). The one-letter prompts read
 // whole keys, upper-cased; a function or cursor key is "any other key". A message that

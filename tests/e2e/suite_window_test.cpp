@@ -3,8 +3,9 @@
 // Open in the kit's file dialog, NMR, Simulation on the open dataset; the launcher runs
 // the engine in the terminal and starts the shell again, which opens the viewer on the
 // new spectrum at once. A screenshot of the window is the headless screen's picture of
-// the same spectrum; the viewer's F9, typed in the window, brings back the menus and the
-// data window.
+// the same spectrum; the terminal's row 25 says where the spectrum is while the window is
+// open; the viewer's F9, typed in the window, and the window's close bring back the menus
+// and the data window.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -85,9 +86,20 @@ bool mapped(Display* d, Window w) {
   return w && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
 }
 
+// The pane's rows.
+std::vector<std::string> rowsOf(const std::string& screen) {
+  std::vector<std::string> rows;
+  for (std::size_t at = 0; at < screen.size();) {
+    const std::size_t end = screen.find('\n', at);
+    rows.push_back(screen.substr(at, end - at));
+    at = end == std::string::npos ? screen.size() : end + 1;
+  }
+  return rows;
+}
+
 void nap() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
 
-TEST_F(SuiteInTmux, AfterTheEngineTheViewerWindowShowsTheHeadlessPictureAndF9BringsTheMenus) {
+TEST_F(SuiteInTmux, AfterTheEngineTheViewerWindowShowsTheHeadlessPictureAndF9OrItsCloseBringsTheMenus) {
   if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
   if (!std::filesystem::exists(kXvfb)) GTEST_SKIP() << "Xvfb is not installed";
   const RgbPicture golden = readPng(testsupport::sourcePath("tests/shell/golden/viewer_full.png").string());
@@ -140,18 +152,18 @@ TEST_F(SuiteInTmux, AfterTheEngineTheViewerWindowShowsTheHeadlessPictureAndF9Bri
   const std::string indicator = "File:  " + dir_ + "/AB.ORV";
   EXPECT_TRUE(get("ORVA-PC.INI").ends_with("\r\n" + dir_ + "/AB.ORV\r\n 0\r\n")) << get("ORVA-PC.INI");
 
+  // Meanwhile the terminal says where the spectrum is and how to come back.
+  const std::string windowHint = " The spectrum is shown in its own window. F9 there returns to the menus.";
+  ASSERT_TRUE(waitFor(windowHint)) << pane();
+  EXPECT_EQ(rowsOf(pane()).at(24), " " + windowHint) << pane();
+
   XSetInputFocus(d, w, RevertToParent, CurrentTime);
   typeKey(d, w, XK_F9);
   for (int i = 0; i < 300 && mapped(d, w); ++i, nap()) w = findWindow(d, "ORVA-PC");
   EXPECT_FALSE(mapped(d, w));
   ASSERT_TRUE(waitFor(indicator)) << pane();
   const std::string screen = pane();
-  std::vector<std::string> rows;
-  for (std::size_t at = 0; at < screen.size();) {
-    const std::size_t end = screen.find('\n', at);
-    rows.push_back(screen.substr(at, end - at));
-    at = end == std::string::npos ? screen.size() : end + 1;
-  }
+  const std::vector<std::string> rows = rowsOf(screen);
   ASSERT_EQ(rows.size(), 25u) << screen;
   const std::string desktop = [] {
     std::string s;
@@ -166,6 +178,23 @@ TEST_F(SuiteInTmux, AfterTheEngineTheViewerWindowShowsTheHeadlessPictureAndF9Bri
   // The FileIndicator ends one column short of the row's end.
   const std::string hint = "  Press Alt or F10 for Menu.";
   EXPECT_EQ(rows[24], hint + std::string(79 - hint.size() - indicator.size(), ' ') + indicator) << screen;
+
+  // Graphics, Display opens the window again; the window manager's close (its close
+  // button) leaves it as F9 does.
+  send("F10");
+  for (int i = 0; i < 3; ++i) send("Right");
+  ASSERT_TRUE(waitFor(" Graphics Utilities.")) << pane();
+  send("Enter");
+  ASSERT_TRUE(waitFor("Display simulated spectrum.")) << pane();
+  send("d");
+  for (int i = 0; i < 600 && !mapped(d, w); ++i, nap()) w = findWindow(d, "ORVA-PC");
+  ASSERT_TRUE(mapped(d, w)) << pane();
+  ASSERT_TRUE(waitFor(windowHint)) << pane();
+  closeWindow(d, w);
+  for (int i = 0; i < 300 && mapped(d, w); ++i, nap()) w = findWindow(d, "ORVA-PC");
+  EXPECT_FALSE(mapped(d, w));
+  ASSERT_TRUE(waitFor("Press Alt or F10 for Menu.")) << pane();
+  EXPECT_EQ(rowsOf(pane()).at(24), rows[24]) << pane();
 
   // Alt+F4 ends the suite.
   send("M-F4");

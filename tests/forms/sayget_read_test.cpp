@@ -409,14 +409,14 @@ TEST_F(ReadTest, RefusedLeaveResetsTheExitState) {
   EXPECT_EQ(exitState(), 0);
 }
 
-TEST_F(ReadTest, EscAndCtrlQStoreOnlyACheckedText) {
+TEST_F(ReadTest, EscKeepsTheEditedGetsValueAndCtrlQStoresOnlyACheckedText) {
   struct Case {
     const char* keys;
     int stored, exit;
   } cases[] = {
-      {"93<Esc>", 4, 2},          // out of range: the variable keeps its value
-      {"<Ctrl-Y>6<Esc>", 6, 2},
-      {"93<Ctrl-Q>", 4, 1},
+      {"93<Esc>", 4, 2},          // Esc: the value the GET had when the cursor entered it
+      {"<Ctrl-Y>6<Esc>", 4, 2},
+      {"93<Ctrl-Q>", 4, 1},       // out of range: the variable keeps its value
       {"<Ctrl-Y>7<Ctrl-Q>", 7, 1},
   };
   forms::SayGetEscapeOn();
@@ -439,6 +439,28 @@ TEST_F(ReadTest, EscAndCtrlQStoreOnlyACheckedText) {
   forms::SayGetPicture("999");
   read("300<Esc>");
   EXPECT_EQ(port, 1);
+}
+
+// Esc after typing over a number leaves the old number in the GET being edited and on
+// screen; a GET already left keeps what it got.
+TEST_F(ReadTest, EscRestoresOnlyTheGetBeingEdited) {
+  forms::SayGetEscapeOn();
+  forms::SayGetAutoSkipOff();
+  pc::Real48 low = 1000.0L, high = 2000.0L;
+  forms::SayGetAdd(1, 1, "Min: ", &low, SayGetType::Real, 10, 3);
+  forms::SayGetAdd(1, 2, "Max: ", &high, SayGetType::Real, 10, 3);
+  read("200<Esc>");
+  EXPECT_EQ(low, pc::Real48(1000.0L));
+  EXPECT_EQ(screenText(1, 1, 15), "Min:   1000.000");
+  EXPECT_EQ(exitState(), 2);
+  EXPECT_EQ(lastKey(), 27);
+
+  forms::SayGetAdd(1, 1, "Min: ", &low, SayGetType::Real, 10, 3);
+  forms::SayGetAdd(1, 2, "Max: ", &high, SayGetType::Real, 10, 3);
+  read("<Ctrl-Y>500<Enter>30<Esc>");
+  EXPECT_EQ(low, pc::Real48(500.0L));
+  EXPECT_EQ(high, pc::Real48(2000.0L));
+  EXPECT_EQ(screenText(1, 2, 15), "Max:   2000.000");
 }
 
 // ---- Dates and times ----
@@ -534,12 +556,10 @@ TEST_F(ReadTest, AHookRunsItsOwnFormOneLevelUpAndCallsNoFurtherHooks) {
   forms::SayGetKeyHook(32, [&] {
     ++calls;
     forms::SayGetAdd(1, 10, "inner: ", &inner, SayGetType::Byte, 2, 0);
-    forms::SayGetEscapeOn();
-    forms::SayGetRead();  // Alt-F2 inside does nothing, Esc ends it
-    forms::SayGetEscapeOff();
+    forms::SayGetRead();  // Alt-F2 inside does nothing, Ctrl-Q ends it
     forms::SayGetAdd(1, 11, "left behind: ", &inner, SayGetType::Byte, 1, 0);
   });
-  read("<Alt-F2><Alt-F2>5<Esc>3");
+  read("<Alt-F2><Alt-F2>5<Ctrl-Q>3");
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(inner, 50);
   EXPECT_EQ(outer, 3);

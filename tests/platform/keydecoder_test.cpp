@@ -29,6 +29,8 @@ std::string decodeAll(std::string bytes, int elapsedMs) {
     if (!out.empty()) out += ' ';
     if (d.kind == Decoded::Kind::kNothing) {
       out += "-";
+    } else if (d.kind == Decoded::Kind::kModifier) {
+      out += std::string(d.leftAlt ? "Alt" : "modifier") + (d.released ? " up" : " down");
     } else if (d.kind == Decoded::Kind::kMouse) {
       const auto& m = d.mouse;
       out += "mouse " + std::to_string(m.col) + "," + std::to_string(m.row) + " b" +
@@ -126,6 +128,24 @@ const Case kCases[] = {
     {"\x1b[1;99999999999999999X", 0, "-"},
     {"\x1bO5", kLate, "-"},
     {"\x1bOz", 0, "-"},
+    // the keyboard enhancement: every key as CSI code ; modifiers:event ; text u
+    {"\x1b[97;;97u\x1b[97;2;65u\x1b[32;;32u", 0, "'a' 97 'A' 65 ' ' 32"},
+    {"\x1b[228;;228u\x1b[0;;252u\x1b[8364;;8364u", 0, "#132 132 #129 129 -"},  // ä, ü by text alone, € none
+    {"\x1b[97u\x1b[49u", 0, "'a' 97 '1' 49"},                                  // no text: the key's own
+    {"\x1b[97;1:3u\x1b[13;1:3u\x1b[1;1:3A\x1b[15;1:3~", 0, "- - - -"},        // releases
+    {"\x1b[97;1:2;97u", 0, "'a' 97"},                                            // a repeat types again
+    {"\x1b[27u\x1b[13u\x1b[9u\x1b[127u\x1b[9;2u", 0, "Esc 27 Enter 13 Tab 9 BS 8 Shift-Tab 0,15"},
+    {"\x1b[13;3u\x1b[127;3u", 0, "Alt-Enter 0,28 Alt-BS 0,14"},
+    {"\x1b[120;3u\x1b[49;3u\x1b[46;3u", 0, "Alt-X 0,45 Alt-1 0,120 -"},
+    {"\x1b[121;5u\x1b[32;5u\x1b[91;5u\x1b[49;5u", 0, "Ctrl-Y 25 0,3 0,3 Esc 27 -"},
+    {"\x1b[120;131u", 0, "Alt-X 0,45"},                                            // with Num Lock on
+    {"\x1b[57414u\x1b[57417u\x1b[57426;5u\x1b[57400;129;49u", 0, "Enter 13 Left 0,75 Ctrl-Del 0,147 '1' 49"},
+    {"\x1b[1;1:1P\x1b[13;5:2~\x1b[1;3:1D", 0, "F1 0,59 Ctrl-F3 0,96 Alt-Left 0,155"},
+    {"\x1b[57443;3u\x1b[57443;1:3u", 0, "Alt down Alt up"},
+    {"\x1b[57443;3:2u\x1b[57449;3u\x1b[57449;1:3u\x1b[57441;2u\x1b[57441;1:3u", 0,
+     "Alt down modifier down - modifier down -"},
+    {"\x1b[57376u\x1b[57428u\x1b[?27u", 0, "- - -"},  // F13, a media key, the flags' reply
+    {"\x1b[97;;1114111u\x1b[97;;31u", 0, "- -"},
     // mouse reports
     {"\x1b[<0;10;5M\x1b[<0;12;5M\x1b[<0;12;5m", 0, "mouse 10,5 b0 mouse 12,5 b0 mouse 12,5 b0 up"},
     {"\x1b[<34;3;4M", 0, "mouse 3,4 b2 move"},
@@ -178,6 +198,40 @@ TEST(KeyDecoder, EveryFunctionKeyWithEveryModifier) {
     expectKey("\x1b" + linuxShifted.at(f), pc::kScanShiftF1 + 2 + int(f));
 }
 
+// The left Alt key pressed and released alone is one lone Alt; anything but pointer
+// motion between the two, and the right Alt key, are none.
+TEST(KeyDecoder, LoneAltIsAPressAndReleaseWithNothingBetween) {
+  const std::string down = "\x1b[57443;3u", up = "\x1b[57443;1:3u", repeat = "\x1b[57443;3:2u";
+  const struct {
+    std::string bytes;
+    int lone;
+  } cases[] = {
+      {down + up, 1},
+      {down + repeat + repeat + up, 1},
+      {down + "\x1b[<35;10;5M" + up, 1},                   // the pointer moved meanwhile
+      {down + up + down + up, 2},
+      {up, 0},
+      {down + "\x1b[102;3u\x1b[102;3:3u" + up, 0},         // Alt+F
+      {down + "\x1b[<0;10;5M" + up, 0},                    // a click
+      {down + "\x1b[57442;7u\x1b[57442;3:3u" + up, 0},     // Ctrl too
+      {"\x1b[57449;3u\x1b[57449;1:3u", 0},                // the right Alt key (AltGr)
+      {"\x1b[1;3A" + up, 0},
+  };
+  for (const auto& c : cases) {
+    pc::LoneAlt alt;
+    int lone = 0;
+    std::string rest = c.bytes;
+    while (!rest.empty()) {
+      const Decoded d = pc::decodeInput(rest, 0);
+      ASSERT_NE(d.kind, Decoded::Kind::kNeedMore) << testing::PrintToString(c.bytes);
+      rest.erase(0, d.used);
+      lone += alt.completedBy(d) ? 1 : 0;
+    }
+    EXPECT_EQ(lone, c.lone) << testing::PrintToString(c.bytes);
+  }
+  EXPECT_EQ(pc::keyName(pc::extKey(pc::kScanAlt)), "Alt");
+}
+
 TEST(KeyDecoder, MouseReportsKeepTheHeldButtons) {
   auto report = [](int button, bool release, bool motion) {
     pc::MouseReport r;
@@ -201,7 +255,7 @@ TEST(KeyDecoder, MouseReportsKeepTheHeldButtons) {
 // byte and never more than given, and after the timeout nothing is left waiting.
 TEST(KeyDecoder, RandomBytesAreAlwaysConsumed) {
   std::mt19937 rng(12345);
-  const std::string alphabet = "\x1b\x1b\x1b[[O;<~M0123456789ABCDPQZmz\x7f\xc3\xa4\xe2\x82\xff\x80 a";
+  const std::string alphabet = "\x1b\x1b\x1b[[O;:<~M0123456789ABCDPQZmuz\x7f\xc3\xa4\xe2\x82\xff\x80 a";
   for (int run = 0; run < 20000; ++run) {
     std::string bytes;
     int len = int(rng() % 24);

@@ -47,6 +47,7 @@ TEST(KeyScript, NamesAndTextBecomeItems) {
       {"<Ctrl-End><Ctrl-Left><Ctrl+Home>", "Ctrl-End=0,117 Ctrl-Left=0,115 Ctrl-Home=0,119"},
       {"<Esc><Tab><Shift-Tab><BS><Backspace>", "Esc Tab Shift-Tab=0,15 BS BS"},
       {"<Ctrl-Y><ctrl-c><Space>", "Ctrl-Y Ctrl-C ' '"},
+      {"<Alt><alt-x>", "Alt=0,56 Alt-X=0,45"},
       {"<<F2>", "'<' 'F' '2' '>'"},
       {"äß\t", "#132 #225 Tab"},
       {"<#200><#27><0,133>", "#200 Esc F11=0,133"},

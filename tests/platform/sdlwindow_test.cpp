@@ -135,6 +135,15 @@ TEST_F(OnXvfb, WindowShowsThePictureAndPassesKeysAndPointer) {
   EXPECT_EQ(pc::keyName(keys[3]), "Alt-X");
   EXPECT_EQ(pc::keyName(keys[4]), "Enter");
 
+  // The window manager's close (the close button) is one F9; the window stays open.
+  keys.clear();
+  closeWindow(d, w);
+  ASSERT_TRUE(pumpUntil(g, [&] { return !keys.empty(); })) << "no key for the close";
+  g.pumpEvents(20);
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(pc::keyName(keys[0]), "F9");
+  EXPECT_EQ(findWindow(d, "ORVA-PC"), w);
+
   // A left button press where the pointer stands.
   XButtonEvent b{};
   b.type = ButtonPress;

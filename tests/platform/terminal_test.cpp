@@ -20,6 +20,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/runerror.h"
+#include "platform/terminal/keydecoder.h"
 #include "platform/terminal/terminal.h"
 #include "platform/textscreen.h"
 #include "platform/textsession.h"
@@ -41,9 +42,10 @@ struct PtyRun {
 };
 
 // Runs `body` in a forked child whose standard input and output are a new
-// pseudo-terminal of cols x rows in cooked mode; collects what it wrote.
+// pseudo-terminal of cols x rows in cooked mode; collects what it wrote. `typed` is
+// typed once the child has asked for the keyboard enhancement.
 template <typename Body>
-PtyRun runOnPty(int cols, int rows, Body body) {
+PtyRun runOnPty(int cols, int rows, Body body, const std::string& typed = "") {
   int master = -1, slave = -1;
   winsize ws{};
   ws.ws_col = std::uint16_t(cols);
@@ -72,8 +74,13 @@ PtyRun runOnPty(int cols, int rows, Body body) {
     if (n > 0) run.output.append(buf.data(), std::size_t(n));
     return n > 0;
   };
+  bool typing = !typed.empty();
   for (;;) {
     readSome(100);
+    if (typing && run.output.find(pc::kKeyReportsOn) != std::string::npos) {
+      typing = false;
+      (void)!write(master, typed.data(), typed.size());
+    }
     if (waitpid(pid, &run.status, WNOHANG) == pid) break;
   }
   while (readSome(0)) {
@@ -83,6 +90,20 @@ PtyRun runOnPty(int cols, int rows, Body body) {
   close(master);
   return run;
 }
+
+// Whether `parts` stand in `text` in this order.
+bool inOrder(const std::string& text, std::initializer_list<std::string_view> parts) {
+  std::size_t at = 0;
+  for (std::string_view part : parts) {
+    at = text.find(part, at);
+    if (at == std::string::npos) return false;
+    at += part.size();
+  }
+  return true;
+}
+
+// xterm's alternate screen, as ncurses enters and leaves it.
+constexpr std::string_view kAlternateOn = "\x1b[?1049h", kAlternateOff = "\x1b[?1049l";
 
 void drawAndFlush() {
   pc::screen().writeText(1, 1, "\xC9\xCD\xBB ready", 0x1F);
@@ -120,6 +141,9 @@ TEST(TerminalBackend, RawModeIsUndoneOnEveryWayOut) {
     EXPECT_TRUE(cooked(run.after)) << c.name;
     EXPECT_NE(run.output.find("\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97 ready"), std::string::npos) << c.name;  // ╔═╗
     EXPECT_NE(run.output.find("\x1b[?1000l"), std::string::npos) << c.name << ": mouse reporting left on";
+    // The keyboard enhancement pushed on the alternate screen and popped before it is left.
+    EXPECT_TRUE(inOrder(run.output, {kAlternateOn, pc::kKeyReportsOn, pc::kKeyReportsOff, kAlternateOff}))
+        << c.name << ": " << testing::PrintToString(run.output);
   }
 }
 
@@ -161,6 +185,28 @@ TEST(TerminalBackend, SuspendGivesTheTerminalBack) {
     _exit(cookedWhileSuspended && rawAgain ? 0 : 1);
   });
   EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+  // The command shell gets the keyboard as it was; the program asks for its own again.
+  EXPECT_TRUE(inOrder(run.output, {pc::kKeyReportsOn, pc::kKeyReportsOff, kAlternateOff, kAlternateOn,
+                                   pc::kKeyReportsOn}))
+      << testing::PrintToString(run.output);
+}
+
+// A terminal with the keyboard enhancement: Alt pressed and released alone is the key
+// Alt; Alt with a letter, and the plain keys, are what they were.
+TEST(TerminalBackend, LoneAltFromTheKeyboardEnhancement) {
+  const std::string keys = "\x1b[57443;3u\x1b[57443;1:3u"       // Alt alone
+                           "\x1b[57443;3u\x1b[102;3u\x1b[102;3:3u\x1b[57443;1:3u"  // Alt+F
+                           "\x1b[120;;120u\x1b[27u";             // x, Esc
+  PtyRun run = runOnPty(80, 25, [] {
+    static pc::TextSession session;
+    drawAndFlush();
+    std::string names;
+    for (int i = 0; i < 4; ++i) names += pc::keyName(pc::readPcKey()) + " ";
+    (void)!write(STDOUT_FILENO, ("<" + names + ">").data(), names.size() + 2);
+    _exit(0);
+  }, keys);
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+  EXPECT_NE(run.output.find("<Alt Alt-F 'x' Esc >"), std::string::npos) << testing::PrintToString(run.output);
 }
 
 TEST(TerminalBackend, SmallTerminalGetsAClearMessage) {

@@ -115,3 +115,18 @@ inline void typeKey(Display* d, Window w, KeySym sym, bool alt = false) {
   if (alt) sendKeyEvent(d, w, XK_Alt_L, Mod1Mask, false);
   XFlush(d);
 }
+
+// The window manager's close of a window: the WM_DELETE_WINDOW message of the window
+// protocols, as a close button sends it.
+inline void closeWindow(Display* d, Window w) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.display = d;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, w, False, NoEventMask, &e);
+  XFlush(d);
+}

@@ -100,5 +100,12 @@ else
   fail "configure without tests: $(cat "$work/configure")"
 fi
 
+# The README's removal of the test command's builds names every build directory that
+# scripts/test makes, except `build`, which scripts/run keeps using.
+made=$( (grep -o 'orva_build build[-a-z]*' "$source_dir/scripts/test" | sed 's/orva_build //'
+         grep -o 'build-fuzz' "$source_dir/scripts/setup.sh") | sort -u | grep -vx build | tr '\n' ' ')
+removal=$(grep -m1 '^    rm -rf build-' "$source_dir/README.md" | sed 's/^    rm -rf //' | tr ' ' '\n' | sort | tr '\n' ' ')
+[ -n "$made" ] && [ "$made" = "$removal" ] || fail "README removes '$removal', scripts/test makes '$made'"
+
 [ "$failures" -eq 0 ] && echo "scripts/run: all checks passed"
 exit $((failures > 0))

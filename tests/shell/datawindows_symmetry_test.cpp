@@ -143,7 +143,7 @@ TEST_F(DataWindowTest, OperatorsTypedClassByClass) {
 // N1 x N2 above 30 is refused and asked again, also after Esc.
 TEST_F(DataWindowTest, OperatorWithMoreThan30SpinsIsAskedAgain) {
   const std::vector<Snapshot> d = edit(
-      shell::kOperatorWindow, "<Ctrl-Y>6<Enter><Ctrl-Y>6<Esc><Dump> <Wait 50>" + num(2) + num(1) + num(2) + num(1));
+      shell::kOperatorWindow, "<Ctrl-Y>6<Enter><Ctrl-Y>6<Enter><Dump> <Wait 50>" + num(2) + num(1) + num(2) + num(1));
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(text(d[0], 19, 25, 80, 25), "N1 x N2 = 36: at most 30 spins  Press any key...");
   const shell::PermutationOperator& op = doc.data.operators[0];

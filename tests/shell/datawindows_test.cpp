@@ -209,8 +209,9 @@ TEST_F(DataWindowTest, YesNoHookAcceptsOnlyYAndN) {
   s.SayGetEditBuffer = nullptr;
 }
 
-// A value that SayGet refuses, or that its hook refuses and Esc then stores in the form,
-// stays out of the Dataset; the user is told on the message row.
+// A value that SayGet refuses, or that its hook refuses and Ctrl-Q then stores in the
+// form, stays out of the Dataset; the user is told on the message row. Esc leaves the
+// field being edited as it was.
 TEST_F(DataWindowTest, BadInputInEachWindowStaysOutOfTheDataset) {
   struct Case {
     int window;
@@ -226,7 +227,7 @@ TEST_F(DataWindowTest, BadInputInEachWindowStaysOutOfTheDataset) {
       {4, "<Down><Down><Down><Down>5<Enter><Dump> <Wait 50><Esc>", "Range = 10 to 2000  Press any key..."},
       {4, "<Down><Down><Down><Down><Ctrl-Y>3000<Ctrl-W><Dump> <Wait 50><Esc>", "Range = 10 to 2000  Press any key..."},
       {4, "<Down><Down>2<Enter><Dump> <Wait 50><Esc>", "Range = 0.001 to 1.000  Press any key..."},
-      {7, "X<Enter><Esc><Dump> ", "Output flag 1: Y or N, kept N  Press any key..."},
+      {7, "X<Enter><Esc><Dump>", ""},
       {7, "<Down><Down>Q<Ctrl-Q><Dump> ", "Output flag 3: Y or N, kept N  Press any key..."},
   };
   for (const Case& c : cases) {
@@ -244,6 +245,32 @@ TEST_F(DataWindowTest, BadInputInEachWindowStaysOutOfTheDataset) {
     show(c.window);
     EXPECT_EQ(text(shown, 1, 3, 80, 22), text(liveScreen(), 1, 3, 80, 22));
   }
+}
+
+// Esc after typing over a number leaves the number the field had; a field already left
+// keeps what it got, and the window shows what the Dataset holds.
+TEST_F(DataWindowTest, EscLeavesTheFieldBeingEditedAsItWas) {
+  struct Case {
+    const char* keys;
+    long double min, max;
+  } cases[] = {
+      {"<Down><Down><Down>200<Esc>", 1000.0L, 2000.0L},
+      {"<Down><Down><Down><Ctrl-Y>500<Enter><Ctrl-Y>3<Esc>", 500.0L, 2000.0L},
+      {"<Down><Down><Down><Ctrl-Y>500<Enter><Ctrl-Y>3<Enter><Esc>", 500.0L, 3.0L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    doc.data = datasettest::newDataset();
+    doc.data.minFrequency = 1000.0L;
+    doc.data.maxFrequency = 2000.0L;
+    edit(1, c.keys);
+    EXPECT_EQ(doc.data.minFrequency, pc::Real48(c.min));
+    EXPECT_EQ(doc.data.maxFrequency, pc::Real48(c.max));
+    const Snapshot shown = liveScreen();
+    show(1);
+    EXPECT_EQ(text(shown, 1, 3, 80, 22), text(liveScreen(), 1, 3, 80, 22));
+  }
+  EXPECT_EQ(text(liveScreen(), 3, 13, 43, 13), "Min. resonance frequency [Hz]:    500.000");
 }
 
 // The hook refuses 'X' in a Y/N field: the cursor stays on the field.

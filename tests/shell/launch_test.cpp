@@ -74,6 +74,61 @@ TEST_F(StartCommand, SimulationWithoutAnOpenDatasetLooksInTheDataDirectory) {
   EXPECT_TRUE(files().empty());
 }
 
+// A dataset whose frequency window is empty, or holds none of its resonance frequencies,
+// is said before the hand-over, with the fields that set the window; N returns, Y goes on.
+TEST_F(StartCommand, SimulationAsksBeforeAnUnusableFrequencyWindow) {
+  struct Case {
+    long double min, max;
+    const char* fault;  // the box's first line; empty: no question
+  } cases[] = {
+      {0.0L, 0.0L, "The frequency window 0.000 to 0.000 Hz is empty."},
+      {300.0L, 200.0L, "The frequency window 300.000 to 200.000 Hz is empty."},
+      {500.0L, 600.0L, "The frequency window 500.000 to 600.000 Hz holds none of the"},
+      {120.0L, 600.0L, ""},
+      {130.0L, 130.1L, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    shell::DatasetDocument chosen{.data = datasettest::typedAbDataset(), .fileName = "CASE1.ORV", .modified = false};
+    chosen.data.minFrequency = c.min;
+    chosen.data.maxFrequency = c.max;
+    ASSERT_TRUE(shell::WriteDataset(chosen).ok);
+    const std::string before = readFile("CASE1.ORV");
+    if (*c.fault) {
+      choose("CASE1.ORV");
+      EXPECT_EXIT(
+          {
+            typing("<Dump>N", run(shell::StartSimulation));
+            std::exit(7);  // it returned: nothing was handed over
+          },
+          testing::ExitedWithCode(7), "");
+      const std::vector<Snapshot> shots = screentest::markerDumps(dumpFile());
+      ASSERT_EQ(shots.size(), 1u);
+      const std::string screen = text(shots[0], 1, 1, 80, 25);
+      EXPECT_NE(screen.find(c.fault), std::string::npos) << screen;
+      EXPECT_NE(screen.find("It is set by Min./Max. resonance frequency in Main Parameters."), std::string::npos);
+      EXPECT_NE(screen.find("Simulate all the same?"), std::string::npos);
+      if (c.min == 0.0L) {
+        EXPECT_EQ(text(shots[0], 8, 9, 73, 15), picture(R"(
+╔════════════════════════════════════════════════════════════════╗
+║ The frequency window 0.000 to 0.000 Hz is empty.               ║
+║ It is set by Min./Max. resonance frequency in Main Parameters. ║
+║                                                                ║
+║ Simulate all the same?                                         ║
+║                                                                ║
+║                           Yes     No                           ║)"));
+      }
+      EXPECT_EQ(files(), std::vector<std::string>{"CASE1.ORV"});  // N: nothing started
+    }
+    choose("CASE1.ORV");
+    handingOver(*c.fault ? "Y" : "", run(shell::StartSimulation));
+    EXPECT_EQ(readFile("ORVA.CON").substr(0, 12), "'CASE1.ORV'\r");
+    EXPECT_EQ(readFile("CASE1.ORV"), before);
+    for (const std::string& name : files())
+      if (name != "CASE1.ORV") std::filesystem::remove(name);
+  }
+}
+
 TEST_F(StartCommand, KelbOnTheEnginesLineListWithItsDefaults) {
   writeFile("CASE1.FRE", kLineList);
   choose("CASE1.FRE");

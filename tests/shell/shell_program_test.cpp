@@ -1,7 +1,8 @@
 // The built orva-pc under the headless backend: key scripts typed into the whole
 // program in a working directory of its own, the screen at the script's <Dump> marks,
 // the files it leaves and its exit code. Its help comes from the help files the build
-// put beside it (DADADOZ), its kit's record from a config directory of the test's own.
+// put beside it (found there without DADADOZ), its kit's record from a config directory
+// of the test's own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,14 +55,13 @@ class ShellProgramTest : public ::testing::Test {
     const char* old = std::getenv("XDG_CONFIG_HOME");
     if (old != nullptr) oldConfig_ = old;
     setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
-    setenv("DADADOZ", ORVA_BIN_DIR, 1);
+    unsetenv("DADADOZ");
   }
   void TearDown() override {
     if (oldConfig_.empty())
       unsetenv("XDG_CONFIG_HOME");
     else
       setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
-    unsetenv("DADADOZ");
     unsetenv("ORVA_GRAPHICS_ADAPTER");
     unsetenv("ORVA_GRAPHICS_PNG");
   }
@@ -438,8 +438,9 @@ TEST_F(ShellProgramTest, OptionsChosenInTheDialogsAreKeptInTheRecordForTheNextSt
   EXPECT_EQ(next.dumps[0].at(1, 2).attr, kDesktop);
 }
 
-// The help of the menus and hot keys, from the built help files: each shows its page
-// (its title on row 4) and leaves the screen as it was.
+// The help of the menus and hot keys, from the built help files beside the program (the
+// working directory has none, DADADOZ is not set): each shows its page (its title on row
+// 4) and leaves the screen as it was.
 TEST_F(ShellProgramTest, HelpCommandsAndHotKeysShowTheirPages) {
   const struct Case {
     const char* keys;   // to the page

@@ -246,23 +246,31 @@ TEST(ReadHelpIndex, KeysAndTextsAndFilesThatDoNotFit) {
             "Datei mit Texten f\x81r Hilfe-Index konnte\rnicht ge\x94" "ffnet werden.");
 }
 
-TEST(FindHelpFiles, CurrentDirectoryFirstThenTheSearchPath) {
+TEST(FindHelpFiles, CurrentDirectoryFirstThenTheSearchPathThenTheProgramsDirectory) {
   ScratchDir dir;
   const std::filesystem::path old = std::filesystem::current_path();
-  std::filesystem::create_directories(dir.path() / "cwd");
-  std::filesystem::create_directories(dir.path() / "one");
-  std::filesystem::create_directories(dir.path() / "two");
+  for (const char* sub : {"cwd", "one", "two", "bin"}) std::filesystem::create_directories(dir.path() / sub);
   writeFile(dir.file("cwd/ORVA-PC.HLP"), "");
   writeFile(dir.file("one/ORVA-PC.HLP"), "");
   writeFile(dir.file("two/orva-pc.idx"), "");
+  writeFile(dir.file("bin/ORVA-PC.HLP"), "");
+  writeFile(dir.file("bin/ORVA-PC.IDX"), "");
+  const std::string bin = dir.file("bin/");
   setenv("DADADOZ", (";" + dir.file("missing") + ";" + dir.file("one") + ";" + dir.file("two/")).c_str(), 1);
   std::filesystem::current_path(dir.path() / "cwd");
-  const toolbox::HelpFiles found = toolbox::FindHelpFiles();
-  std::filesystem::current_path(old);
+  const toolbox::HelpFiles found = toolbox::FindHelpFiles("ORVA-PC", "DADADOZ", bin);
   unsetenv("DADADOZ");
+  std::filesystem::current_path(dir.path() / "one");
+  const toolbox::HelpFiles beside = toolbox::FindHelpFiles("ORVA-PC", "DADADOZ", bin);
+  std::filesystem::current_path(dir.path() / "two");
+  const toolbox::HelpFiles none = toolbox::FindHelpFiles("ORVA-PC", "DADADOZ", dir.file("missing"));
+  std::filesystem::current_path(old);
   EXPECT_EQ(found.database, dir.file("cwd/ORVA-PC.HLP"));
   EXPECT_EQ(found.index, dir.file("two/orva-pc.idx"));
-  EXPECT_EQ(toolbox::FindHelpFiles().database, "");
+  EXPECT_EQ(beside.database, dir.file("one/ORVA-PC.HLP"));  // the current directory still first
+  EXPECT_EQ(beside.index, dir.file("bin/ORVA-PC.IDX"));     // then the program's, without DADADOZ
+  EXPECT_EQ(none.database, "");
+  EXPECT_EQ(none.index, dir.file("two/orva-pc.idx"));
   EXPECT_EQ(toolbox::HelpFileNotFoundMessage("ORVA-PC.HLP"), "Die Hilfedatei ORVA-PC.HLP wurde nicht gefunden.");
 }
 

@@ -245,6 +245,8 @@ TEST_F(MenuTest, ChoicesByKeysGiveTheItemsId) {
       {"<F1><Down><Enter>", shell::kCmdHelpIndex},                // F1 opens the help menu
       {"<Alt-H><Enter>", shell::kCmdKeyboardHelp},
       {"<F10><Down><F10><Enter>", shell::kCmdNew},                // other keys do nothing
+      {"<Alt><Down><Enter>", shell::kCmdNew},                     // Alt alone: the bar, as F10
+      {"<Alt><Right><Enter><Enter>", shell::kCmdActiveWindow},
   };
   for (const Case& c : cases) {
     start(c.script);
