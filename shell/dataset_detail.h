@@ -15,8 +15,9 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 // otherwise the reason.
 std::string WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 
-// Why a file could not be written, in words where the DOS error number is a common one.
-std::string WriteFailure(int error);
+// Why the file `path` could not be written, in words where the DOS error number is a
+// common one.
+std::string WriteFailure(int error, const std::string& path);
 
 // Fixed-point text of a real: right-aligned in `width` columns, never cut.
 std::string FormatReal(const pc::Real48& value, int width, int decimals);

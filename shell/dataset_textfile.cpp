@@ -1,4 +1,5 @@
 // The text-file services the dataset files need, each in one small function.
+#include "platform/dosfile.h"
 #include "platform/real48.h"
 #include "platform/runerror.h"
 #include "platform/textio.h"
@@ -17,7 +18,7 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
   return true;
 }
 
-std::string WriteFailure(int error) {
+std::string WriteFailure(int error, const std::string& path) {
   switch (error) {
     case pc::kFileNotFound:  // a file being created: its directory is missing
     case pc::kPathNotFound: return "the directory does not exist";
@@ -25,6 +26,7 @@ std::string WriteFailure(int error) {
     case pc::kDiskWriteError: return "the disk cannot be written (full?)";
     case pc::kDiskWriteProtected: return "the disk is write-protected";
     case pc::kDriveNotReady: return "the drive is not ready";
+    case pc::kCannotMakeDirectoryEntry: return pc::inPlaceRefusal(path);
     default: return "DOS error " + std::to_string(error);
   }
 }
@@ -37,7 +39,7 @@ std::string WriteTextLines(const std::string& path, const std::vector<std::strin
     out.close();
     error = out.ioResult();
   }
-  return error == 0 ? std::string() : WriteFailure(error);
+  return error == 0 ? std::string() : WriteFailure(error, path);
 }
 
 std::string FormatReal(const pc::Real48& value, int width, int decimals) {

@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal.h"
 
 #include "platform/cp437.h"
+#include "platform/dosfile.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/runerror.h"
@@ -45,7 +46,8 @@ constexpr std::string_view kCursorStyleDefault = "\x1b[0 q";
 // A request to end (SIGTERM, SIGHUP, SIGINT) that comes while the program waits for keys
 // is taken there: the program ends through the exit chain, which closes its files and
 // gives the terminal back. Any other time, and for every other fatal signal, the
-// prepared restore puts the terminal back and the signal ends the process.
+// prepared restore puts the terminal back, the temporary files of the saves in progress
+// go, and the signal ends the process.
 
 constexpr std::array<int, 9> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
                                               SIGTERM, SIGHUP, SIGINT, SIGQUIT};
@@ -79,6 +81,7 @@ extern "C" void onFatalSignal(int sig) {
     (void)ignored;
     tcsetattr(g_restore.inFd, TCSANOW, &g_restore.saved);
   }
+  removeTemporaryFilesOfSaves();
   struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
   sigemptyset(&dfl.sa_mask);

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/dosfile.h"
 #include "platform/keyboard.h"
 #include "platform/runerror.h"
 #include "platform/terminal/terminal.h"
@@ -144,6 +145,29 @@ TEST(TerminalBackend, EndRequestDuringAKeyWaitRunsTheExitChain) {
     EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 128 + sig) << sig << " status " << run.status;
     EXPECT_NE(run.output.find("<chain ran>"), std::string::npos) << sig;
     EXPECT_TRUE(cooked(run.after)) << sig;
+  }
+}
+
+// A fatal signal during a save: the terminal's restore also removes the temporary file,
+// and the old file stays.
+TEST(TerminalBackend, SignalDuringASaveLeavesNoTemporaryFile) {
+  for (int sig : {SIGTERM, SIGHUP, SIGSEGV}) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir.file("keep.txt"), "old");
+    PtyRun run = runOnPty(80, 25, [&] {
+      static pc::TextSession session;
+      drawAndFlush();
+      pc::setFileFaultHook([sig](pc::FileOp op, const std::string&) {
+        if (op == pc::FileOp::Write) raise(sig);
+        return 0;
+      });
+      pc::writeFileSafely(dir.file("keep.txt"), "new");
+      _exit(98);
+    });
+    EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == sig) << sig << " status " << run.status;
+    EXPECT_TRUE(cooked(run.after)) << sig;
+    EXPECT_EQ(testsupport::readFile(dir.file("keep.txt")), "old") << sig;
+    EXPECT_EQ(dir.listing(), "keep.txt ") << sig;
   }
 }
 
