@@ -327,11 +327,16 @@ void TerminalBackend::decodePending(bool& got) {
     if (d.kind == Decoded::Kind::kNeedMore) return;
     pending_.erase(0, d.used);
     firstByte_ = Clock::now();
-    if (d.kind == Decoded::Kind::kKey) {
+    // While the message to enlarge the terminal shows, nothing may act on the screen the
+    // user cannot see: a key beeps and goes, but for Ctrl-C, which may end the program.
+    if (d.kind == Decoded::Kind::kKey && tooSmall_ && d.key != charKey(3)) {
+      writeAll(out_, "\a");
+    } else if (d.kind == Decoded::Kind::kKey) {
       pushKey(d.key);
       got = true;
     } else if (d.kind == Decoded::Kind::kMouse) {
       heldButtons_ = heldButtonsAfter(heldButtons_, d.mouse);
+      if (tooSmall_) continue;
       setMouseState((d.mouse.col - 1) * 8, (d.mouse.row - 1) * 8, heldButtons_);
       got = true;
     }
