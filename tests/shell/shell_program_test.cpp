@@ -154,6 +154,32 @@ TEST_F(ShellProgramTest, AltF4AtOnceEndsWithCodeZeroAndWritesTheSettingsAndLaunc
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "config/orva-pc/toolbox.cfg"));
 }
 
+// File, Exit says in one box which of its files could not be written (a directory
+// stands in the file's place), and ends all the same.
+TEST_F(ShellProgramTest, ExitSaysWhenItsFilesCannotBeWritten) {
+  struct Case {
+    std::vector<const char*> blocked;
+    std::vector<std::string> said;
+  };
+  const Case cases[] = {
+      {{"CONTROL.INI"}, {"CONTROL.INI cannot be written: access denied"}},
+      {{"CONTROL.INI", "ORVA-PC.INI"},
+       {"ORVA-PC.INI: access denied", "The settings have not been saved.",
+        "CONTROL.INI cannot be written: access denied"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocked.size());
+    for (const char* name : {"CONTROL.INI", "ORVA-PC.INI"}) std::filesystem::remove_all(dir.path() / name);
+    for (const char* name : c.blocked) std::filesystem::create_directory(dir.path() / name);
+    const ProgramRun r = run(kPastLogo + "<Alt-F4><Dump><Enter>");
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.dumps.size(), 1u);
+    const std::string box = text(r.dumps[0], 1, 1, 80, 25);
+    for (const std::string& line : c.said) EXPECT_NE(box.find("║ " + line + " "), std::string::npos) << line << "\n" << box;
+    EXPECT_NE(box.find(" OK "), std::string::npos) << box;
+  }
+}
+
 // A key before the logo's time ends the logo and does nothing else.
 TEST_F(ShellProgramTest, KeyEndsTheLogoAndIsDropped) {
   const ProgramRun r = run("<Wait 500><PgUp><Dump>");
