@@ -446,8 +446,10 @@ int DosFile::replaceTarget() {
 }
 
 // A write-through that fails half-way would leave the name with neither text: the new
-// one, complete in the temporary file, is renamed over it and the failure reported.
+// one, complete in the temporary file, is renamed over it and the failure reported. The
+// end signals wait meanwhile, as they would find the name cut and remove the new text.
 int DosFile::writeThrough() {
+  const detail::EndSignalsDeferred deferred;
   int err = copyInPlace(tempPath_, path_);
   if (err == 0) {
     unlink(tempPath_.c_str());

@@ -389,6 +389,34 @@ TEST_F(DosFileTest, EndSignalDuringASaveLeavesNoTemporaryFile) {
   }
 }
 
+// An end signal during the write-through waits for its end: the name holds the new text
+// whole, by the write-through or by the rename after its failure, and nothing else stays.
+TEST_F(DosFileTest, EndSignalDuringAWriteThroughActsWhenTheNameHoldsTheNewText) {
+  for (bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "the write-through failing" : "the write-through done");
+    put("a.txt", "old");
+    std::filesystem::remove(path("b.txt"));
+    ASSERT_EQ(link(path("a.txt").c_str(), path("b.txt").c_str()), 0);
+    EXPECT_EXIT(
+        {
+          int writes = 0;  // the data, its flush to disk, then the write-through
+          pc::setFileFaultHook([&](pc::FileOp op, const std::string&) {
+            if (op != pc::FileOp::Write || ++writes != 3) return 0;
+            kill(getpid(), SIGTERM);
+            return fails ? ENOSPC : 0;
+          });
+          pc::writeFileSafely(path("a.txt"), "new text");
+          _exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "");
+    EXPECT_EQ(get("a.txt"), "new text");
+    if (!fails) {
+      EXPECT_EQ(get("b.txt"), "new text");  // else parted from the name
+    }
+    EXPECT_EQ(listing(), "a.txt b.txt ");
+  }
+}
+
 // A symbolic link is followed to its target, which is created when missing; the link
 // stays a link. A chain of links that does not end is refused and creates nothing.
 TEST_F(DosFileTest, ReplaceFollowsSymbolicLinks) {

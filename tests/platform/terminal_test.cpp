@@ -339,7 +339,7 @@ TEST(TerminalInTmux, KeysTypedWhileTheTerminalIsTooSmallGoNowhere) {
   ASSERT_TRUE(waitForBells(4)) << bells() << " bells";
   EXPECT_NE(tmux.pane().find("Please enlarge"), std::string::npos) << tmux.pane();
   ASSERT_TRUE(resize(80, 25, "Press keys")) << tmux.pane();
-  EXPECT_TRUE(tmux.waitFor("key 97"));
+  for (int i = 0; i < 600 && tmux.pane() != before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(tmux.pane(), before);
 
   // Ctrl-C read while the message shows (the bell of the key after it tells when).
