@@ -62,7 +62,9 @@ std::string writeFailedMessage(const std::string& name) { return fileMessage(nam
 bool saveDocument(EditorUnit& unit, const std::string& path, const LineList& doc, bool complete) {
   if (!complete) {
     unit.message = "Not saved: " + fileMessage(path, "was not read whole.");
-  } else if (saveTextFile(path, doc, unit.lineEnd) != 0) {
+  } else if (const int err = saveTextFile(path, doc, unit.lineEnd); err == pc::kCannotMakeDirectoryEntry) {
+    unit.message = "Not saved: " + pc::inPlaceRefusal(path) + ".";
+  } else if (err != 0) {
     unit.message = writeFailedMessage(path);
   } else {
     return true;

@@ -14,6 +14,7 @@
 
 #include "platform/machine.h"
 #include "platform/runerror.h"
+#include "platform/saves_detail.h"
 
 namespace pc {
 
@@ -22,11 +23,11 @@ namespace {
 FileHooks& hooks() { return machine().fileHooks; }
 
 // Runs `call` (which returns 0 or an errno) after the fault hook, answering device
-// failures through the critical-error hook. Returns 0 when done or skipped. A transfer
-// may be skipped on Ignore only where `skipped` is given: it then keeps the DOS error
-// of the first skipped one.
+// failures through the critical-error hook; the errno of the failure, 0 when done.
+// `ignored` tells a failure answered Ignore, where `mayIgnore` allows that answer.
 template <typename Call>
-int attempt(FileOp op, const std::string& path, bool writing, int* skipped, Call call) {
+int attemptErrno(FileOp op, const std::string& path, bool writing, bool mayIgnore, bool& ignored, Call call) {
+  ignored = false;
   for (;;) {
     int err = hooks().fault ? hooks().fault(op, path) : 0;
     if (err == 0) {
@@ -38,16 +39,31 @@ int attempt(FileOp op, const std::string& path, bool writing, int* skipped, Call
     if (code >= 0 && hooks().critical) {
       CriticalAnswer answer = hooks().critical(code);
       if (answer == CriticalAnswer::Retry) continue;
-      if (answer == CriticalAnswer::Ignore && skipped != nullptr) {
-        if (*skipped == 0) *skipped = dosErrorFromErrno(err, writing);
-        return 0;
-      }
+      ignored = answer == CriticalAnswer::Ignore && mayIgnore;
     }
-    return dosErrorFromErrno(err, writing);
+    return err;
   }
 }
 
+// As attemptErrno, with the failure as a DOS error number. Returns 0 when done or
+// skipped. A transfer may be skipped on Ignore only where `skipped` is given: it then
+// keeps the DOS error of the first skipped one.
+template <typename Call>
+int attempt(FileOp op, const std::string& path, bool writing, int* skipped, Call call) {
+  bool ignored = false;
+  const int err = attemptErrno(op, path, writing, skipped != nullptr, ignored, call);
+  if (err == 0) return 0;
+  if (ignored) {
+    if (*skipped == 0) *skipped = dosErrorFromErrno(err, writing);
+    return 0;
+  }
+  return dosErrorFromErrno(err, writing);
+}
+
 int errnoOf(bool ok) { return ok ? 0 : errno; }
+
+// The most bytes one copying read or write moves.
+constexpr std::size_t kChunkBytes = 65536;
 
 std::string directoryOf(const std::string& path) {
   std::size_t slash = path.rfind('/');
@@ -61,24 +77,19 @@ std::string nameOf(const std::string& path) {
 }
 
 // ENOENT where the directory itself is missing is DOS's "path not found".
-int openErrno(const std::string& path) {
-  int err = errno;
+int missingDirectoryErrno(const std::string& path, int err) {
   struct stat st;
   if (err == ENOENT && stat(directoryOf(path).c_str(), &st) != 0) return ENOTDIR;
   return err;
 }
 
-// A fresh temporary name beside `target`, created exclusively for reading and writing;
-// the descriptor or -1.
-int createTemporary(const std::string& target, std::string& tempPath) {
+int openErrno(const std::string& path) { return missingDirectoryErrno(path, errno); }
+
+// A fresh temporary name beside `target`.
+std::string temporaryName(const std::string& target) {
   static unsigned counter = 0;
-  std::string base = directoryOf(target) + "/." + nameOf(target) + "." + std::to_string(getpid());
-  for (int tries = 0; tries < 100; ++tries) {
-    tempPath = base + "-" + std::to_string(++counter) + ".tmp";
-    int fd = ::open(tempPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
+  return directoryOf(target) + "/." + nameOf(target) + "." + std::to_string(getpid()) + "-" +
+         std::to_string(++counter) + ".tmp";
 }
 
 // The file `path` names once the symbolic links of its last component are followed,
@@ -133,7 +144,7 @@ int copyInPlace(const std::string& from, const std::string& to) {
     out.fd = ::open(to.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     return out.fd >= 0 ? 0 : errno;
   });
-  char chunk[65536];
+  char chunk[kChunkBytes];
   for (ssize_t got = 1; err == 0 && got > 0;) {
     err = attempt(FileOp::Read, to, false, nullptr, [&] {
       got = ::read(in.fd, chunk, sizeof chunk);
@@ -186,8 +197,11 @@ DosFile& DosFile::operator=(DosFile&& other) noexcept {
     path_ = std::move(other.path_);
     tempPath_ = std::move(other.tempPath_);
     linked_ = other.linked_;
+    inPlace_ = std::exchange(other.inPlace_, false);
+    newContents_ = std::move(other.newContents_);
+    inPlaceError_ = std::exchange(other.inPlaceError_, 0);
     skippedError_ = std::exchange(other.skippedError_, 0);
-    exitToken_ = std::exchange(other.exitToken_, 0);
+    saveSlot_ = std::exchange(other.saveSlot_, -1);
   }
   return *this;
 }
@@ -197,11 +211,19 @@ DosFile::~DosFile() { discard(); }
 void DosFile::discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  dropTemporary();
+  linked_ = false;
+  inPlace_ = false;
+  newContents_.clear();
+  inPlaceError_ = 0;
+}
+
+// Removed first, then out of the registry: a signal between finds nothing to remove.
+void DosFile::dropTemporary() {
   if (!tempPath_.empty()) unlink(tempPath_.c_str());
   tempPath_.clear();
-  linked_ = false;
-  if (exitToken_ != 0) removeExitProc(exitToken_);
-  exitToken_ = 0;
+  detail::UnregisterSave(saveSlot_);
+  saveSlot_ = -1;
 }
 
 int DosFile::open(std::string_view path, FileMode mode) {
@@ -278,30 +300,74 @@ int DosFile::openForReplace() {
   if (linkErr != 0) return dosErrorFromErrno(linkErr, true);
   struct stat st;
   const bool present = stat(path_.c_str(), &st) == 0;
-  int fd = -1;
-  int err = attempt(FileOp::Open, path_, true, nullptr, [&] {
-    if (present && access(path_.c_str(), W_OK) != 0) return errno;
-    if (!present || S_ISREG(st.st_mode)) {
-      fd = createTemporary(path_, tempPath_);
-      if (fd >= 0) {
-        if (present) takeIdentity(fd, st);
-        return 0;
-      }
+  if (present) {
+    int err = attempt(FileOp::Open, path_, true, nullptr, [&] { return errnoOf(access(path_.c_str(), W_OK) == 0); });
+    if (err != 0) return err;
+    if (!S_ISREG(st.st_mode)) return openDirectly();
+  }
+  const int err = createTemporary();
+  if (err == 0) {
+    if (present) takeIdentity(fd_, st);
+    linked_ = present && st.st_nlink > 1;
+    return 0;
+  }
+  // A writable file in a directory we may not write: rewritten in place.
+  if (present && err == EACCES) return openInPlace(st.st_size);
+  return dosErrorFromErrno(missingDirectoryErrno(path_, err), true);
+}
+
+// A fresh temporary file beside the target, entered among the saves in progress before
+// it is created; 0 or the errno of the failure.
+int DosFile::createTemporary() {
+  for (int tries = 0; tries < 100; ++tries) {
+    tempPath_ = temporaryName(path_);
+    saveSlot_ = detail::RegisterSave(tempPath_);
+    if (saveSlot_ < 0) {
       tempPath_.clear();
-      // A writable file in a directory we may not write: replace it in place.
-      if (!(present && errno == EACCES)) return openErrno(path_);
+      return EMFILE;
     }
-    // Devices and FIFOs are written as they are.
-    fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int fd = -1;
+    bool ignored = false;
+    const int err = attemptErrno(FileOp::Open, tempPath_, true, false, ignored, [&] {
+      fd = ::open(tempPath_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      return fd >= 0 ? 0 : errno;
+    });
+    if (err == 0) {
+      fd_ = fd;
+      return 0;
+    }
+    tempPath_.clear();  // not ours to remove
+    dropTemporary();
+    if (err != EEXIST) return err;
+  }
+  return EEXIST;
+}
+
+// The old contents are held in memory when the new ones take their place, so a file
+// larger than that bound, or one that cannot be read, is refused.
+int DosFile::openInPlace(std::int64_t size) {
+  if (size < 0 || static_cast<std::uint64_t>(size) > kMaxInPlaceBytes) return kCannotMakeDirectoryEntry;
+  int fd = -1;
+  const int err = attempt(FileOp::Open, path_, true, nullptr, [&] {
+    fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
     return fd >= 0 ? 0 : openErrno(path_);
   });
+  if (err == kAccessDenied) return kCannotMakeDirectoryEntry;
   if (err != 0) return err;
   fd_ = fd;
-  if (!tempPath_.empty()) {
-    linked_ = present && st.st_nlink > 1;
-    exitToken_ = addExitProc([temp = tempPath_] { unlink(temp.c_str()); });
-  }
+  inPlace_ = true;
   return 0;
+}
+
+// Devices and FIFOs are written as they are.
+int DosFile::openDirectly() {
+  int fd = -1;
+  const int err = attempt(FileOp::Open, path_, true, nullptr, [&] {
+    fd = ::open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    return fd >= 0 ? 0 : openErrno(path_);
+  });
+  if (err == 0) fd_ = fd;
+  return err;
 }
 
 int DosFile::read(void* buffer, std::size_t n, std::size_t& got) {
@@ -318,6 +384,7 @@ int DosFile::read(void* buffer, std::size_t n, std::size_t& got) {
 int DosFile::write(const void* data, std::size_t n) {
   if (fd_ < 0) return kFileNotOpen;
   const char* p = static_cast<const char*>(data);
+  if (inPlace_) return holdNewContents(std::string_view(p, n));
   std::size_t done = 0;
   return attempt(FileOp::Write, path_, true, &skippedError_, [&] {
     while (done < n) {
@@ -332,6 +399,7 @@ int DosFile::write(const void* data, std::size_t n) {
 
 int DosFile::seek(std::int64_t position) {
   if (fd_ < 0) return kFileNotOpen;
+  if (inPlace_) return kAccessDenied;  // the new contents are written in order
   if (position < 0) return kDiskReadError;
   return attempt(FileOp::Seek, path_, false, &skippedError_,
                  [&] { return errnoOf(lseek(fd_, position, SEEK_SET) >= 0); });
@@ -352,6 +420,8 @@ int DosFile::close() {
   int err = 0;
   if (!tempPath_.empty())
     err = attempt(FileOp::Write, path_, true, nullptr, [&] { return errnoOf(fdatasync(fd_) == 0); });
+  else if (inPlace_)
+    err = inPlaceError_ != 0 ? inPlaceError_ : rewriteInPlace();
   int fd = std::exchange(fd_, -1);
   int closeErr = attempt(FileOp::Close, path_, writing, &skippedError_, [&] {
     int r = fd < 0 ? 0 : errnoOf(::close(fd) == 0);
@@ -376,8 +446,10 @@ int DosFile::replaceTarget() {
 }
 
 // A write-through that fails half-way would leave the name with neither text: the new
-// one, complete in the temporary file, is renamed over it and the failure reported.
+// one, complete in the temporary file, is renamed over it and the failure reported. The
+// end signals wait meanwhile, as they would find the name cut and remove the new text.
 int DosFile::writeThrough() {
+  const detail::EndSignalsDeferred deferred;
   int err = copyInPlace(tempPath_, path_);
   if (err == 0) {
     unlink(tempPath_.c_str());
@@ -385,6 +457,60 @@ int DosFile::writeThrough() {
     // Both failed: the temporary file stays, the one whole copy of the new text on disk.
   }
   tempPath_.clear();
+  return err;
+}
+
+int DosFile::holdNewContents(std::string_view bytes) {
+  if (inPlaceError_ == 0 && bytes.size() > kMaxInPlaceBytes - newContents_.size())
+    inPlaceError_ = kCannotMakeDirectoryEntry;
+  if (inPlaceError_ != 0) return inPlaceError_;
+  newContents_.append(bytes);
+  return 0;
+}
+
+// The new contents take the old ones' place in the file itself. The old ones are held
+// first, so that a failure part-way can write them back; the room for the new ones is
+// reserved before a byte is overwritten (a full disk refuses there), and the end
+// signals wait until the file holds the one or the other whole.
+int DosFile::rewriteInPlace() {
+  const WholeFile old = readRest(kMaxInPlaceBytes);
+  if (old.error != 0) return old.error;
+  if (old.cut || old.skipped) return kCannotMakeDirectoryEntry;
+  const detail::EndSignalsDeferred deferred;
+  int err = attempt(FileOp::Write, path_, true, nullptr, [&] {
+    return newContents_.empty() ? 0 : posix_fallocate(fd_, 0, static_cast<off_t>(newContents_.size()));
+  });
+  if (err != 0) {
+    // Nothing was overwritten; a reservation that failed part-way may have made the file longer.
+    if (ftruncate(fd_, static_cast<off_t>(old.bytes.size())) != 0) {
+      // the old bytes are there all the same, with zeros behind them
+    }
+    return err;
+  }
+  err = putContents(newContents_);
+  if (err != 0 && putContents(old.bytes) != 0) {
+    // The old contents could not be written back either: the failure of the save stands.
+  }
+  return err;
+}
+
+// `bytes` as the whole of the file from its start, on disk.
+int DosFile::putContents(std::string_view bytes) {
+  int err = 0;
+  for (std::size_t done = 0; err == 0 && done < bytes.size();) {
+    const std::size_t n = std::min(kChunkBytes, bytes.size() - done);
+    err = attempt(FileOp::Write, path_, true, nullptr, [&] {
+      const ssize_t w = pwrite(fd_, bytes.data() + done, n, static_cast<off_t>(done));
+      if (w < 0) return errno;
+      if (w == 0) return ENOSPC;
+      done += static_cast<std::size_t>(w);
+      return 0;
+    });
+  }
+  if (err == 0)
+    err = attempt(FileOp::Write, path_, true, nullptr,
+                  [&] { return errnoOf(ftruncate(fd_, static_cast<off_t>(bytes.size())) == 0); });
+  if (err == 0) err = attempt(FileOp::Write, path_, true, nullptr, [&] { return errnoOf(fdatasync(fd_) == 0); });
   return err;
 }
 
@@ -407,6 +533,16 @@ WholeFile DosFile::readRest(std::size_t limit) {
   }
   result.skipped = skipped();
   return result;
+}
+
+std::string inPlaceRefusal(std::string_view path) {
+  int err = 0;
+  std::string directory = directoryOf(followLinks(resolvePath(path), err));
+  if (char* full = realpath(directory.c_str(), nullptr)) {
+    directory = full;
+    std::free(full);
+  }
+  return "the directory " + directory + " cannot be written and the file cannot safely be rewritten in place";
 }
 
 int writeFileSafely(std::string_view path, std::string_view bytes) {

@@ -25,10 +25,19 @@
 //     are complete and on disk in the temporary file; should that fail half-way, the
 //     temporary file is renamed over the name (the name holds the new contents whole, the
 //     other links are parted from it) and close() reports the failure;
-//   - a device or a FIFO is written directly; a writable file in a directory the user
-//     may not write is rewritten in place.
+//   - a device or a FIFO is written directly;
+//   - a writable file in a directory the user may not write is rewritten in place, so
+//     that it never holds other than its old contents or its new ones, whole: the new
+//     contents collect in memory until close(), which holds the old ones, reserves the
+//     room for the new ones (a full disk refuses before a byte is overwritten), holds
+//     back SIGTERM, SIGHUP and SIGINT while it writes them (they act afterwards), and
+//     on a failure part-way writes the old ones back and reports the failure. A file
+//     whose old or new contents exceed kMaxInPlaceBytes, or that cannot be read, is
+//     refused with kCannotMakeDirectoryEntry (see inPlaceRefusal).
 // A Replace file destroyed without close(), or left open when the program ends, is
-// discarded. A write skipped on the answer Ignore (below) makes close() fail with that
+// discarded; its temporary file is also removed when an end signal (SIGTERM, SIGHUP,
+// SIGINT) ends the program, by the handler the program has for it (the terminal's) or,
+// where the signal has its default action, by the file layer's own. A write skipped on the answer Ignore (below) makes close() fail with that
 // write's error and keep the old file: a skipped write would leave a hole in the new one.
 //
 // Critical errors. A device-type failure (EIO, EROFS, ENXIO, ENOMEDIUM) calls the
@@ -55,6 +64,9 @@ inline constexpr char kTextEnd = 26;  // ^Z
 
 // The longest path a file call takes.
 inline constexpr std::size_t kMaxPathLength = 4095;
+
+// The largest file that Replace mode rewrites in place (see above).
+inline constexpr std::size_t kMaxInPlaceBytes = std::size_t{64} << 20;
 
 // `path` with every `\` turned into `/`.
 std::string dosPath(std::string_view path);
@@ -138,19 +150,36 @@ class DosFile {
 
  private:
   void discard();
+  void dropTemporary();
   int openForReading();
   int openForReplace();
+  int createTemporary();
+  int openInPlace(std::int64_t size);
+  int openDirectly();
   int replaceTarget();
   int writeThrough();
+  int holdNewContents(std::string_view bytes);
+  int rewriteInPlace();
+  int putContents(std::string_view bytes);
 
   int fd_ = -1;
   FileMode mode_ = FileMode::Read;
   std::string path_;
   std::string tempPath_;   // Replace mode: where the data goes until close()
   bool linked_ = false;    // Replace mode: the target has other hard links
+  bool inPlace_ = false;   // Replace mode: the target is rewritten in place at close()
+  std::string newContents_;  // in place: what close() writes
+  int inPlaceError_ = 0;   // in place: the refusal of contents too large to hold
   int skippedError_ = 0;   // the DOS error of the first transfer skipped on Ignore
-  int exitToken_ = 0;      // removes the temporary file when the program ends first
+  int saveSlot_ = -1;      // the temporary file's entry among the saves in progress
 };
+
+// Why Replace mode refused `path` with kCannotMakeDirectoryEntry, naming its directory.
+std::string inPlaceRefusal(std::string_view path);
+
+// Removes the temporary files of the Replace files open now. Async-signal-safe: for
+// the handlers of fatal signals.
+void removeTemporaryFilesOfSaves();
 
 // Writes `bytes` as the whole new contents of `path` through a Replace-mode file.
 int writeFileSafely(std::string_view path, std::string_view bytes);

@@ -22,6 +22,7 @@ void Machine::reset() {
   exitChain.nextToken = nextToken;
   for (auto& p : printers) p.reset();
   fileHooks = FileHooks{};
+  saves = SavesInProgress{};
   soundOn = true;
   session = nullptr;
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -82,6 +83,16 @@ struct FileHooks {
   CriticalErrorHook critical;
 };
 
+// The temporary files of the saves in progress (platform/dosfile.h), in fixed slots of
+// prepared paths that a signal handler may read: a slot's path is complete before it is
+// marked used.
+struct SavesInProgress {
+  static constexpr std::size_t kSlots = 16;
+  std::array<std::array<char, kMaxPathLength + 1>, kSlots> paths{};
+  std::array<volatile sig_atomic_t, kSlots> used{};
+  int exitToken = 0;  // the exit procedure that removes them, while any is in progress
+};
+
 class Machine {
  public:
   Machine() = default;
@@ -110,6 +121,7 @@ class Machine {
   ExitChain exitChain;
   std::array<std::unique_ptr<PrinterSink>, 2> printers;
   FileHooks fileHooks;
+  SavesInProgress saves;
   bool soundOn = true;
   TextSession* session = nullptr;  // the open text session, when there is one
 

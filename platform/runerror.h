@@ -21,6 +21,7 @@ enum RunErrorCode : int {
   kInvalidFileHandle = 6,
   kNotEnoughMemory = 8,
   kInvalidDrive = 15,
+  kCannotMakeDirectoryEntry = 82,
   kDiskReadError = 100,
   kDiskWriteError = 101,
   kFileNotAssigned = 102,

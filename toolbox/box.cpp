@@ -30,10 +30,7 @@ int RunBox(std::string_view text, const Look& look, const std::vector<std::strin
   std::vector<std::string> lines = BoxLines(text);
   if (lines.size() > kMaxLines) lines.resize(kMaxLines);
   std::size_t widest = 0;
-  for (std::string& line : lines) {
-    if (line.size() > kMaxLine) line.resize(kMaxLine);
-    widest = std::max(widest, line.size());
-  }
+  for (const std::string& line : lines) widest = std::max(widest, line.size());
   const int inner = std::max(int(widest), ButtonRow::WidthOf(labels, kButtonGap)) + 2;
   const int width = inner + 2, height = int(lines.size()) + 4;
   const CellPos corner = CentredCorner(width, height);
@@ -62,6 +59,44 @@ int RunBox(std::string_view text, const Look& look, const std::vector<std::strin
   return *chosen;
 }
 
+// A word too long for the box keeps its end, where a path has its file's name.
+std::string cutAtFront(std::string_view word) {
+  constexpr std::string_view kCut = "...";
+  if (word.size() <= kMaxLine) return std::string(word);
+  return std::string(kCut) + std::string(word.substr(word.size() - (kMaxLine - kCut.size())));
+}
+
+bool isPath(std::string_view word) { return word.find_first_of("/\\") != std::string_view::npos; }
+
+// Appends `line` to `lines`, wrapped at its blanks where it is too long for the box.
+void wrapLine(std::string_view line, std::vector<std::string>& lines) {
+  if (line.size() <= kMaxLine) {
+    lines.emplace_back(line);
+    return;
+  }
+  std::string current;
+  const auto finish = [&] {
+    if (!current.empty()) lines.push_back(std::move(current));
+    current.clear();
+  };
+  for (std::size_t from = 0; from < line.size();) {
+    const std::size_t blank = std::min(line.find(' ', from), line.size());
+    const std::string_view word = line.substr(from, blank - from);
+    from = blank + 1;
+    if (word.empty()) continue;
+    if (isPath(word)) {
+      finish();
+      lines.push_back(cutAtFront(word));
+      continue;
+    }
+    const std::string cut = cutAtFront(word);
+    if (!current.empty() && current.size() + 1 + cut.size() > kMaxLine) finish();
+    if (!current.empty()) current += ' ';
+    current += cut;
+  }
+  finish();
+}
+
 }  // namespace
 
 std::vector<std::string> BoxLines(std::string_view text) {
@@ -69,7 +104,7 @@ std::vector<std::string> BoxLines(std::string_view text) {
   std::size_t from = 0;
   for (;;) {
     const std::size_t cr = text.find('\r', from);
-    lines.emplace_back(text.substr(from, cr == std::string_view::npos ? std::string_view::npos : cr - from));
+    wrapLine(text.substr(from, cr == std::string_view::npos ? std::string_view::npos : cr - from), lines);
     if (cr == std::string_view::npos) return lines;
     from = cr + 1;
   }

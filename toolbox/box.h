@@ -2,11 +2,11 @@
 //
 // Both show a text, a carriage return (13) in it breaking the line, in a box with a
 // frame (Look::boxFrame) and, when Look::shadow is set, the kit's shadow, centred on
-// the screen: one blank column on either side of the longest line (lines are cut to
-// the screen's width), the text rows, a blank row, the button row. They wait for the
-// answer with the text cursor off and then put back every cell, attribute and the
-// cursor as they were. The focused button (the one Enter takes) is in
-// Look::focusButton, the others in Look::button.
+// the screen: one blank column on either side of the longest line (lines too long for
+// the screen are wrapped, see BoxLines), the text rows, a blank row, the button row.
+// They wait for the answer with the text cursor off and then put back every cell,
+// attribute and the cursor as they were. The focused button (the one Enter takes) is
+// in Look::focusButton, the others in Look::button.
 #pragma once
 
 #include <string_view>
@@ -17,7 +17,10 @@
 
 namespace toolbox {
 
-// The text's lines, broken at each carriage return.
+// The text's lines, broken at each carriage return. A line wider than the screen allows
+// (76 characters) is wrapped at its blanks; a path in it (a word with '/' or '\')
+// stands on a line of its own, and a word too long for a line keeps its end, cut at
+// its front with "...".
 std::vector<std::string> BoxLines(std::string_view text);
 
 // The message box with one button, " OK " (the shell's button style 1). Enter, Esc, or a

@@ -26,6 +26,7 @@ constexpr RunErrorName kRunErrorNames[] = {
     {6, "Invalid file handle"},
     {8, "Not enough memory"},
     {15, "Invalid drive number"},
+    {82, "Directory cannot be written"},
     {100, "Disk read error"},
     {101, "Disk write error"},
     {102, "File not assigned"},

@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal.h"
 
 #include "platform/cp437.h"
+#include "platform/dosfile.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/runerror.h"
@@ -45,7 +46,8 @@ constexpr std::string_view kCursorStyleDefault = "\x1b[0 q";
 // A request to end (SIGTERM, SIGHUP, SIGINT) that comes while the program waits for keys
 // is taken there: the program ends through the exit chain, which closes its files and
 // gives the terminal back. Any other time, and for every other fatal signal, the
-// prepared restore puts the terminal back and the signal ends the process.
+// prepared restore puts the terminal back, the temporary files of the saves in progress
+// go, and the signal ends the process.
 
 constexpr std::array<int, 9> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
                                               SIGTERM, SIGHUP, SIGINT, SIGQUIT};
@@ -79,6 +81,7 @@ extern "C" void onFatalSignal(int sig) {
     (void)ignored;
     tcsetattr(g_restore.inFd, TCSANOW, &g_restore.saved);
   }
+  removeTemporaryFilesOfSaves();
   struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
   sigemptyset(&dfl.sa_mask);
@@ -339,7 +342,12 @@ void TerminalBackend::decodePending(bool& got) {
     if (d.kind == Decoded::Kind::kNeedMore) return;
     pending_.erase(0, d.used);
     firstByte_ = Clock::now();
-    if (loneAlt_.completedBy(d)) {
+    // While the message to enlarge the terminal shows, nothing may act on the screen the
+    // user cannot see: a key beeps and goes, but for Ctrl-C, which may end the program.
+    const bool loneAlt = loneAlt_.completedBy(d);
+    if (tooSmall_ && (loneAlt || (d.kind == Decoded::Kind::kKey && d.key != charKey(3)))) {
+      writeAll(out_, "\a");
+    } else if (loneAlt) {
       pushKey(extKey(kScanAlt));
       got = true;
     } else if (d.kind == Decoded::Kind::kKey) {
@@ -347,6 +355,7 @@ void TerminalBackend::decodePending(bool& got) {
       got = true;
     } else if (d.kind == Decoded::Kind::kMouse) {
       heldButtons_ = heldButtonsAfter(heldButtons_, d.mouse);
+      if (tooSmall_) continue;
       setMouseState((d.mouse.col - 1) * 8, (d.mouse.row - 1) * 8, heldButtons_);
       got = true;
     }

@@ -11,7 +11,8 @@
 // undone, in reverse order, when the backend closes, when the program ends through the
 // exit chain, and by a prepared async-signal-safe restore when a fatal signal arrives
 // (the signal is then raised again). A terminal smaller than 80 x 25 shows a message in
-// place of the screen until it is enlarged.
+// place of the screen until it is enlarged; meanwhile typed keys beep and are dropped
+// (all but Ctrl-C) and the mouse is not followed, and then the screen comes back whole.
 #pragma once
 
 #include <memory>

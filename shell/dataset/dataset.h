@@ -140,6 +140,7 @@ FileResult ReadGroupFile(Dataset& dataset);
 FileResult ReadGroupFile(Dataset& dataset, const std::string& path);
 
 // The shell's text files, which the settings and the hand-over write too.
+
 // The lines of a text file (CR LF or LF, ^Z ends it); the DOS error number (0 = read).
 int ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 
@@ -147,7 +148,8 @@ int ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 // otherwise the reason.
 std::string WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 
-// Why a file could not be written, in words where the DOS error number is a common one.
-std::string WriteFailure(int error);
+// Why the file `path` could not be written, in words where the DOS error number is a
+// common one.
+std::string WriteFailure(int error, const std::string& path);
 
 }  // namespace shell

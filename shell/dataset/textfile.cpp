@@ -1,5 +1,6 @@
 // The text-file services the dataset files need, each in one small function.
 #include "forms/filenames.h"
+#include "platform/dosfile.h"
 #include "platform/real48.h"
 #include "platform/runerror.h"
 #include "platform/textio.h"
@@ -21,7 +22,7 @@ FileResult detail::OpenFailed(const std::string& path, int error) {
   return {false, path + " cannot be opened: " + forms::OpenFailure(path, error)};
 }
 
-std::string WriteFailure(int error) {
+std::string WriteFailure(int error, const std::string& path) {
   switch (error) {
     case pc::kFileNotFound:  // a file being created: its directory is missing
     case pc::kPathNotFound: return "the directory does not exist";
@@ -29,6 +30,7 @@ std::string WriteFailure(int error) {
     case pc::kDiskWriteError: return "the disk cannot be written (full?)";
     case pc::kDiskWriteProtected: return "the disk is write-protected";
     case pc::kDriveNotReady: return "the drive is not ready";
+    case pc::kCannotMakeDirectoryEntry: return pc::inPlaceRefusal(path);
     default: return "DOS error " + std::to_string(error);
   }
 }
@@ -41,7 +43,7 @@ std::string WriteTextLines(const std::string& path, const std::vector<std::strin
     out.close();
     error = out.ioResult();
   }
-  return error == 0 ? std::string() : WriteFailure(error);
+  return error == 0 ? std::string() : WriteFailure(error, path);
 }
 
 }  // namespace shell

@@ -176,14 +176,16 @@ FileDialogChoice ChooseFile(Shell& shell, const std::string& mask, std::string_v
   return choice;
 }
 
+// The user asked to leave: ORVA-PC.INI or CONTROL.INI that could not be written is said
+// in one box while the screen still stands, and the shell ends all the same.
 void LeaveShell(Shell& shell, std::uint8_t code, bool resume) {
-  const FileResult saved =
-      HandOver(shell.settings, shell.document.fileName, code, resume, [&shell] { ShutdownScreen(shell); });
-  // The user asked to leave: a settings file that could not be written is said, and the
-  // shell ends all the same.
-  toolbox::MessageBox(saved.message + "\rThe settings have not been saved.", shell.kit.look());
+  const FileResult saved = SaveHandOverSettings(shell.settings, shell.document.fileName, code, resume);
+  const FileResult launch = WriteLaunchCodeFile(code);
+  std::string said = saved.ok ? "" : saved.message + "\rThe settings have not been saved.";
+  if (!launch.ok) said += (said.empty() ? "" : "\r") + launch.message;
+  if (!said.empty()) toolbox::MessageBox(said, shell.kit.look());
   ShutdownScreen(shell);
-  HandOverToLauncher(code);
+  pc::halt(0);
 }
 
 void DispatchCommand(Shell& shell, int id) {

@@ -96,9 +96,10 @@ void CloseDataset(Shell& shell);
 void ShutdownScreen(Shell& shell);
 
 // File, Exit and Alt+F4: the open dataset's name and the settings saved, ShutdownScreen,
-// CONTROL.INI with `code` (0, resume false), exit code 0. A settings file that cannot be
-// written is said in a message box first; the shell ends all the same. (The NMR start
-// commands hand over through shell/launch/launch.h, which starts nothing on such a failure.)
+// CONTROL.INI with `code` (0, resume false), exit code 0. A settings file or CONTROL.INI
+// that cannot be written is said in one message box first, before the screen is shut
+// down; the shell ends all the same. (The NMR start commands hand over through
+// shell/launch/launch.h, which starts nothing when the settings cannot be saved.)
 [[noreturn]] void LeaveShell(Shell& shell, std::uint8_t code, bool resume);
 
 // The viewer's ways in: Graphics, Display, Load... and Table..., and start-up step 13

@@ -15,7 +15,7 @@ FileResult writeFile(const char* name, const std::string& text) {
   if (text.empty()) return {false, std::string(name) + ": more than " + std::to_string(kMaxConnectedFiles) + " files"};
   const int error = pc::writeFileSafely(name, text);
   if (error == 0) return {};
-  return {false, std::string(name) + " cannot be written: " + WriteFailure(error)};
+  return {false, std::string(name) + " cannot be written: " + WriteFailure(error, name)};
 }
 
 }  // namespace

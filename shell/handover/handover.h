@@ -107,17 +107,23 @@ FileResult PrepareSimulation(ShellSettings& settings, const std::string& dataset
 // spectrum the viewer shows after the run): FileBaseName without blanks at either end.
 std::string EngineFileBase(const std::string& datasetPath);
 
-// CONTROL.INI: `code` right-aligned in width 2 and a line end. False when it could not
-// be written.
-bool WriteLaunchCodeFile(std::uint8_t code);
+// CONTROL.INI: `code` right-aligned in width 2 and a line end. When it could not be
+// written the result says why, naming the file.
+FileResult WriteLaunchCodeFile(std::uint8_t code);
 
 // CONTROL.INI, then the end of the program with exit code 0, also when the file could
 // not be written.
 [[noreturn]] void HandOverToLauncher(std::uint8_t code);
 
-// The hand-over sequence, once the next program's parameter file is written: the open
-// dataset's name, the ResumeFlag (1 with `resume`) and `code` saved in ORVA-PC.INI;
-// then `shutdownScreen` (the frame's ShutdownScreen) and HandOverToLauncher(code).
+// ORVA-PC.INI at a hand-over: the open dataset's name, the ResumeFlag (1 with `resume`)
+// and `code` saved with the settings. When it could not be written the settings stay as
+// they were and the reason comes back.
+FileResult SaveHandOverSettings(ShellSettings& settings, const std::string& datasetFileName, std::uint8_t code,
+                                bool resume);
+
+// The hand-over sequence, once the next program's parameter file is written:
+// SaveHandOverSettings, then `shutdownScreen` (the frame's ShutdownScreen) and
+// HandOverToLauncher(code).
 // When ORVA-PC.INI could not be written nothing else happens and the reason comes back:
 // the screen still stands, and the caller says so (a start command then starts nothing;
 // File, Exit ends all the same). The settings are saved before the screen is shut down

@@ -5,11 +5,14 @@
 #include "platform/dosfile.h"
 #include "platform/files.h"
 #include "platform/runerror.h"
+#include "shell/dataset/dataset.h"
 
 namespace shell {
 
-bool WriteLaunchCodeFile(std::uint8_t code) {
-  return pc::writeFileSafely(kLaunchCodeFileName, suite::launchCodeText(code)) == 0;
+FileResult WriteLaunchCodeFile(std::uint8_t code) {
+  const int error = pc::writeFileSafely(kLaunchCodeFileName, suite::launchCodeText(code));
+  if (error == 0) return {};
+  return {false, std::string(kLaunchCodeFileName) + " cannot be written: " + WriteFailure(error, kLaunchCodeFileName)};
 }
 
 void HandOverToLauncher(std::uint8_t code) {
@@ -17,16 +20,20 @@ void HandOverToLauncher(std::uint8_t code) {
   pc::halt(0);
 }
 
-FileResult HandOver(ShellSettings& settings, const std::string& datasetFileName, std::uint8_t code, bool resume,
-                    const std::function<void()>& shutdownScreen) {
+FileResult SaveHandOverSettings(ShellSettings& settings, const std::string& datasetFileName, std::uint8_t code,
+                                bool resume) {
   const ShellSettings before = settings;
   settings.datasetFileName = datasetFileName;
   settings.resumeFlag = resume ? 1 : 0;
   const FileResult saved = SaveShellSettings(settings, code);
-  if (!saved.ok) {
-    settings = before;
-    return saved;
-  }
+  if (!saved.ok) settings = before;
+  return saved;
+}
+
+FileResult HandOver(ShellSettings& settings, const std::string& datasetFileName, std::uint8_t code, bool resume,
+                    const std::function<void()>& shutdownScreen) {
+  const FileResult saved = SaveHandOverSettings(settings, datasetFileName, code, resume);
+  if (!saved.ok) return saved;
   if (shutdownScreen) shutdownScreen();
   HandOverToLauncher(code);
 }

@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -237,6 +241,180 @@ TEST_F(DosFileTest, FailedWriteThroughLeavesTheNewTextWhole) {
   EXPECT_EQ(pc::writeFileSafely(path("a.txt"), "new text"), pc::kDiskWriteError);
   EXPECT_EQ(get("a.txt"), "new text");
   EXPECT_EQ(listing(), "a.txt b.txt ");
+}
+
+// A directory that takes no new file: the temporary file's creation is refused (as the
+// system does without write permission on the directory; root is refused too).
+int noNewFiles(pc::FileOp op, const std::string& p) {
+  return op == pc::FileOp::Open && p.ends_with(".tmp") ? EACCES : 0;
+}
+
+// Contents of `size` bytes in which a piece out of place would show.
+std::string pattern(std::size_t size, char first) {
+  std::string s(size, ' ');
+  for (std::size_t i = 0; i < size; ++i) s[i] = static_cast<char>(first + static_cast<char>(i % 23));
+  return s;
+}
+
+// The writes of an in-place rewrite of `newSize` bytes, in order: the reservation, one
+// per 64 KiB piece, the cut to the new size, the flush to disk.
+std::vector<std::string> inPlaceWrites(std::size_t newSize) {
+  std::vector<std::string> writes{"the reservation"};
+  for (std::size_t at = 0; at < newSize; at += 65536) writes.push_back("the write at byte " + std::to_string(at));
+  writes.insert(writes.end(), {"the cut", "the flush"});
+  return writes;
+}
+
+struct InPlaceCase {
+  const char* name;
+  std::size_t oldSize, newSize;
+};
+
+// Longer and shorter new contents than old ones, beyond one piece.
+constexpr InPlaceCase kInPlaceCases[] = {{"growing", 150000, 200000}, {"shrinking", 200000, 100}};
+
+// In a directory that takes no new file the file is rewritten in place: the same file
+// (its inode) gets the new contents, at close().
+TEST_F(DosFileTest, ReplaceInADirectoryThatTakesNoNewFileRewritesInPlace) {
+  put("keep.txt", "old contents");
+  struct stat before, after;
+  ASSERT_EQ(stat(path("keep.txt").c_str(), &before), 0);
+  pc::setFileFaultHook(noNewFiles);
+  pc::DosFile f;
+  ASSERT_EQ(f.open(path("keep.txt"), pc::FileMode::Replace), 0);
+  ASSERT_EQ(f.write("new", 3), 0);
+  EXPECT_EQ(get("keep.txt"), "old contents");
+  ASSERT_EQ(f.close(), 0);
+  EXPECT_EQ(get("keep.txt"), "new");
+  ASSERT_EQ(stat(path("keep.txt").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(listing(), "keep.txt ");
+}
+
+// Runs `check(oldText, newText, k, what)` for each write k (from 1) of the in-place
+// rewrite of every case; `what` names the case and the write.
+template <typename Check>
+void forEachInPlaceWrite(Check check) {
+  for (const InPlaceCase& c : kInPlaceCases) {
+    const std::string oldText = pattern(c.oldSize, 'a'), newText = pattern(c.newSize, 'A');
+    const std::vector<std::string> writes = inPlaceWrites(c.newSize);
+    for (std::size_t k = 1; k <= writes.size(); ++k)
+      check(oldText, newText, static_cast<int>(k), std::string(c.name) + ", " + writes[k - 1], k == writes.size());
+  }
+}
+
+// A write that fails at any point of an in-place rewrite leaves the old contents whole,
+// and the save reports the failure.
+TEST_F(DosFileTest, FailedInPlaceRewriteLeavesTheOldContentsWhole) {
+  forEachInPlaceWrite([&](const std::string& oldText, const std::string& newText, int failing, const std::string& what,
+                          bool) {
+    SCOPED_TRACE("failing " + what);
+    put("keep.txt", oldText);
+    int count = 0;
+    pc::setFileFaultHook([&](pc::FileOp op, const std::string& p) {
+      if (int err = noNewFiles(op, p); err != 0) return err;
+      return op == pc::FileOp::Write && ++count == failing ? ENOSPC : 0;
+    });
+    EXPECT_EQ(pc::writeFileSafely(path("keep.txt"), newText), pc::kDiskWriteError);
+    EXPECT_TRUE(get("keep.txt") == oldText) << get("keep.txt").size() << " bytes";
+    EXPECT_EQ(listing(), "keep.txt ");
+  });
+}
+
+// SIGTERM, SIGHUP or SIGINT at any point of an in-place rewrite waits until the file is
+// whole (new, or old again after a failure) and then ends the program.
+TEST_F(DosFileTest, EndSignalDuringAnInPlaceRewriteActsWhenTheFileIsWhole) {
+  forEachInPlaceWrite([&](const std::string& oldText, const std::string& newText, int at, const std::string& what,
+                          bool last) {
+    for (bool fails : {false, true}) {
+      const int sig = std::array{SIGTERM, SIGHUP, SIGINT}[static_cast<std::size_t>(at % 3)];
+      SCOPED_TRACE(std::string(strsignal(sig)) + " at " + what + (fails ? ", the next write failing" : ""));
+      put("keep.txt", oldText);
+      EXPECT_EXIT(
+          {
+            int count = 0;
+            pc::setFileFaultHook([&](pc::FileOp op, const std::string& p) {
+              if (int err = noNewFiles(op, p); err != 0) return err;
+              if (op != pc::FileOp::Write) return 0;
+              if (++count == at) kill(getpid(), sig);
+              return fails && count == at + 1 ? ENOSPC : 0;
+            });
+            pc::writeFileSafely(path("keep.txt"), newText);
+            _exit(0);
+          },
+          testing::KilledBySignal(sig), "");
+      const bool failed = fails && !last;  // the last write has no next one to fail
+      EXPECT_TRUE(get("keep.txt") == (failed ? oldText : newText)) << get("keep.txt").size() << " bytes";
+      EXPECT_EQ(listing(), "keep.txt ");
+    }
+  });
+}
+
+// What cannot be held in memory to be written back is refused before anything is
+// written, with the reason naming the directory.
+TEST_F(DosFileTest, InPlaceRewriteOfAFileTooLargeToHoldIsRefused) {
+  put("big.txt", "");
+  ASSERT_EQ(truncate(path("big.txt").c_str(), static_cast<off_t>(pc::kMaxInPlaceBytes) + 1), 0);  // sparse
+  pc::setFileFaultHook(noNewFiles);
+  EXPECT_EQ(pc::writeFileSafely(path("big.txt"), "new"), pc::kCannotMakeDirectoryEntry);
+  struct stat st;
+  ASSERT_EQ(stat(path("big.txt").c_str(), &st), 0);
+  EXPECT_EQ(static_cast<std::size_t>(st.st_size), pc::kMaxInPlaceBytes + 1);
+  EXPECT_EQ(pc::inPlaceRefusal(path("big.txt")),
+            "the directory " + std::filesystem::canonical(dir_).string() +
+                " cannot be written and the file cannot safely be rewritten in place");
+}
+
+// An end signal during a save with a temporary file removes that file before it ends
+// the program: the directory holds the old file alone.
+TEST_F(DosFileTest, EndSignalDuringASaveLeavesNoTemporaryFile) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    for (int at : {1, 2}) {  // the data, its flush to disk
+      SCOPED_TRACE(std::string(strsignal(sig)) + " at write " + std::to_string(at));
+      put("keep.txt", "old");
+      EXPECT_EXIT(
+          {
+            int count = 0;
+            pc::setFileFaultHook([&](pc::FileOp op, const std::string&) {
+              if (op == pc::FileOp::Write && ++count == at) kill(getpid(), sig);
+              return 0;
+            });
+            pc::writeFileSafely(path("keep.txt"), "new");
+            _exit(0);
+          },
+          testing::KilledBySignal(sig), "");
+      EXPECT_EQ(get("keep.txt"), "old");
+      EXPECT_EQ(listing(), "keep.txt ");
+    }
+  }
+}
+
+// An end signal during the write-through waits for its end: the name holds the new text
+// whole, by the write-through or by the rename after its failure, and nothing else stays.
+TEST_F(DosFileTest, EndSignalDuringAWriteThroughActsWhenTheNameHoldsTheNewText) {
+  for (bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "the write-through failing" : "the write-through done");
+    put("a.txt", "old");
+    std::filesystem::remove(path("b.txt"));
+    ASSERT_EQ(link(path("a.txt").c_str(), path("b.txt").c_str()), 0);
+    EXPECT_EXIT(
+        {
+          int writes = 0;  // the data, its flush to disk, then the write-through
+          pc::setFileFaultHook([&](pc::FileOp op, const std::string&) {
+            if (op != pc::FileOp::Write || ++writes != 3) return 0;
+            kill(getpid(), SIGTERM);
+            return fails ? ENOSPC : 0;
+          });
+          pc::writeFileSafely(path("a.txt"), "new text");
+          _exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "");
+    EXPECT_EQ(get("a.txt"), "new text");
+    if (!fails) {
+      EXPECT_EQ(get("b.txt"), "new text");  // else parted from the name
+    }
+    EXPECT_EQ(listing(), "a.txt b.txt ");
+  }
 }
 
 // A symbolic link is followed to its target, which is created when missing; the link

@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/dosfile.h"
 #include "platform/keyboard.h"
 #include "platform/runerror.h"
 #include "platform/terminal/keydecoder.h"
@@ -168,6 +170,29 @@ TEST(TerminalBackend, EndRequestDuringAKeyWaitRunsTheExitChain) {
     EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 128 + sig) << sig << " status " << run.status;
     EXPECT_NE(run.output.find("<chain ran>"), std::string::npos) << sig;
     EXPECT_TRUE(cooked(run.after)) << sig;
+  }
+}
+
+// A fatal signal during a save: the terminal's restore also removes the temporary file,
+// and the old file stays.
+TEST(TerminalBackend, SignalDuringASaveLeavesNoTemporaryFile) {
+  for (int sig : {SIGTERM, SIGHUP, SIGSEGV}) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir.file("keep.txt"), "old");
+    PtyRun run = runOnPty(80, 25, [&] {
+      static pc::TextSession session;
+      drawAndFlush();
+      pc::setFileFaultHook([sig](pc::FileOp op, const std::string&) {
+        if (op == pc::FileOp::Write) raise(sig);
+        return 0;
+      });
+      pc::writeFileSafely(dir.file("keep.txt"), "new");
+      _exit(98);
+    });
+    EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == sig) << sig << " status " << run.status;
+    EXPECT_TRUE(cooked(run.after)) << sig;
+    EXPECT_EQ(testsupport::readFile(dir.file("keep.txt")), "old") << sig;
+    EXPECT_EQ(dir.listing(), "keep.txt ") << sig;
   }
 }
 
@@ -326,6 +351,50 @@ TEST(TerminalInTmux, DemoShowsGlyphsAndPcCodesAndRestoresTheTerminal) {
   for (const char* off : {"-icanon", "-isig", "-echo ", "-icrnl", "-ixon"})
     EXPECT_EQ(mode.find(off), std::string::npos) << off << "\n" << mode;
   fs::remove_all(dir);
+}
+
+// While the terminal is too small, only the message to enlarge it shows: typed keys beep
+// and go nowhere, Ctrl-C alone comes through; enlarged, the screen is back as it was.
+TEST(TerminalInTmux, KeysTypedWhileTheTerminalIsTooSmallGoNowhere) {
+  if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
+  testsupport::TempDir dir;
+  const std::string output = dir.file("output");
+  Tmux tmux;
+  tmux.run({"new-session", "-d", "-s", "demo", "-x", "80", "-y", "25", "sh", "-c",
+            "LANG=C.UTF-8 " + std::string(TEXT_DEMO) + "; sleep 60"});
+  ASSERT_TRUE(tmux.waitFor("Press keys")) << tmux.pane();
+  tmux.run({"send-keys", "-t", "demo", "a"});
+  ASSERT_TRUE(tmux.waitFor("key 97")) << tmux.pane();
+  const std::string before = tmux.pane();
+  tmux.run({"pipe-pane", "-t", "demo", "cat > " + output});
+  const auto bells = [&] {
+    const std::string written = readFile(output);
+    return std::count(written.begin(), written.end(), '\a');
+  };
+  const auto waitForBells = [&](long n) {
+    for (int i = 0; i < 600 && bells() < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return bells() >= n;
+  };
+  const auto resize = [&](int cols, int rows, const std::string& shown) {
+    tmux.run({"resize-window", "-t", "demo", "-x", std::to_string(cols), "-y", std::to_string(rows)});
+    return tmux.waitFor(shown);
+  };
+
+  ASSERT_TRUE(resize(60, 20, "Please enlarge")) << tmux.pane();
+  for (const char* key : {"7", "Enter", "F5", "M-x"}) tmux.run({"send-keys", "-t", "demo", key});
+  ASSERT_TRUE(waitForBells(4)) << bells() << " bells";
+  EXPECT_NE(tmux.pane().find("Please enlarge"), std::string::npos) << tmux.pane();
+  ASSERT_TRUE(resize(80, 25, "Press keys")) << tmux.pane();
+  for (int i = 0; i < 600 && tmux.pane() != before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(tmux.pane(), before);
+
+  // Ctrl-C read while the message shows (the bell of the key after it tells when).
+  ASSERT_TRUE(resize(80, 24, "Please enlarge")) << tmux.pane();
+  tmux.run({"send-keys", "-t", "demo", "C-c", "7"});
+  ASSERT_TRUE(waitForBells(5)) << bells() << " bells";
+  ASSERT_TRUE(resize(80, 25, "Press keys")) << tmux.pane();
+  EXPECT_TRUE(tmux.waitFor("key 3 ")) << tmux.pane();
+  EXPECT_EQ(tmux.pane().find("key 55"), std::string::npos) << tmux.pane();
 }
 
 }  // namespace

@@ -278,6 +278,31 @@ TEST(WriteDataset, FailedSaveSaysWhyAndStaysModified) {
   EXPECT_TRUE(doc.modified);
   EXPECT_EQ(readFile(doc.fileName), before);
 
+  // The same in a directory that takes no new file, where the file is rewritten in
+  // place: a write failing after the first bytes leaves it whole.
+  const auto noNewFiles = [](pc::FileOp op, const std::string& p) {
+    return op == pc::FileOp::Open && p.ends_with(".tmp") ? EACCES : 0;
+  };
+  int writes = 0;
+  pc::setFileFaultHook([&](pc::FileOp op, const std::string& p) {
+    if (const int err = noNewFiles(op, p); err != 0) return err;
+    return op == pc::FileOp::Write && ++writes == 3 ? ENOSPC : 0;  // after the room and the bytes
+  });
+  r = shell::WriteDataset(doc);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("the disk cannot be written"), std::string::npos) << r.message;
+  EXPECT_EQ(readFile(doc.fileName), before);
+  // One too large to hold for writing back is refused, naming the directory.
+  std::filesystem::resize_file(doc.fileName, pc::kMaxInPlaceBytes + 1);
+  pc::setFileFaultHook(noNewFiles);
+  r = shell::WriteDataset(doc);
+  pc::setFileFaultHook({});
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, "Cannot save " + doc.fileName + ": the directory " +
+                           std::filesystem::canonical(dir.path()).string() +
+                           " cannot be written and the file cannot safely be rewritten in place");
+  EXPECT_EQ(std::filesystem::file_size(doc.fileName), pc::kMaxInPlaceBytes + 1);
+
   // A coupling that would fill column 5, where the engine's J field begins.
   doc.fileName = dir.file("wide.orv");
   doc.data.frequencyAndJ[1][2] = pc::Real48(123456789.0L);

@@ -3,11 +3,13 @@
 // Open and Save As take, the FileIndicator of long paths, the menu commands' states.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 
 #include "dataset_test_util.h"
 #include "forms/sayget.h"
+#include "platform/dosfile.h"
 #include "platform/headless/headless.h"
 #include "platform/keyboard.h"
 #include "platform/textsession.h"
@@ -39,6 +41,13 @@ class FrameTest : public ::testing::Test {
     pc::clearKeyQueue();
     pc::screen() = pc::TextScreen();
     forms::SayGetInit();
+  }
+  // `name` in a directory three long-named levels deep, made for it.
+  std::string deepFile(const std::string& name) const {
+    std::filesystem::path deep = dir.path();
+    for (const char* part : {"a-directory-with-a-long-name", "and-another-one-below-it", "and-a-third-one"}) deep /= part;
+    std::filesystem::create_directories(deep);
+    return (deep / name).string();
   }
   void TearDown() override {
     forms::SayGetClear();
@@ -119,7 +128,9 @@ TEST_F(FrameTest, OpenOfADamagedDatasetSaysWhereAndKeepsTheDataset) {
   });
   ASSERT_EQ(d.size(), 1u);
   const std::string box = text(d[0], 1, 10, 80, 14);
-  EXPECT_NE(box.find(damaged + ", line 3"), std::string::npos) << box;
+  // Too long for one line of the box: the path stands on its own.
+  EXPECT_NE(box.find(damaged + ","), std::string::npos) << box;
+  EXPECT_NE(box.find("line 3: number of spins"), std::string::npos) << box;
   EXPECT_EQ(s.document.fileName, exampleFile("AB.ORV"));
   EXPECT_EQ(s.document.data.title.substr(0, 11), "AB QUARTET ");
   EXPECT_EQ(s.document.data.spinCount, 2);
@@ -175,11 +186,7 @@ TEST_F(FrameTest, TableLeftWithEscShowsTheDataWindowAndFileIndicatorAgain) {
 }
 
 TEST_F(FrameTest, LongPathShowsItsTailRightOfTheHint) {
-  std::filesystem::path deep = dir.path();
-  for (const char* part : {"a-directory-with-a-long-name", "and-another-one-below-it", "and-a-third"})
-    deep /= part;
-  std::filesystem::create_directories(deep);
-  const std::string path = (deep / "AB.ORV").string();
+  const std::string path = deepFile("AB.ORV");
   std::filesystem::copy_file(exampleFile("AB.ORV"), path);
   ASSERT_GT(path.size(), 72u);
   shell::Shell s;
@@ -198,8 +205,29 @@ TEST_F(FrameTest, SaveThatFailsSaysSoAndKeepsTheDatasetModified) {
     shell::HandleHotKey(s, 318);  // F4
   });
   ASSERT_EQ(d.size(), 1u);
-  EXPECT_NE(text(d[0], 1, 9, 80, 15).find("Cannot save " + dir.file("no-such-dir/X.ORV")), std::string::npos)
+  EXPECT_NE(text(d[0], 1, 9, 80, 15).find(dir.file("no-such-dir/X.ORV") + ":"), std::string::npos)
       << text(d[0], 1, 9, 80, 15);
+  EXPECT_TRUE(s.document.modified);
+}
+
+// A path too long for the box stands on a line of its own, cut at its front; the reason
+// follows whole.
+TEST_F(FrameTest, SaveFailureWithALongPathShowsTheReason) {
+  const std::string path = deepFile("CASE.ORV");
+  ASSERT_GT(path.size(), 76u);
+  shell::Shell s;
+  std::vector<Snapshot> d = started(s, "<Dump><Enter>", [&] {
+    s.document.fileName = path;
+    s.document.modified = true;
+    pc::setFileFaultHook([](pc::FileOp op, const std::string&) { return op == pc::FileOp::Write ? ENOSPC : 0; });
+    shell::HandleHotKey(s, 318);  // F4
+    pc::setFileFaultHook({});
+  });
+  ASSERT_EQ(d.size(), 1u);
+  const std::string shown = text(d[0], 1, 1, 80, 25);
+  const std::string tail = path.substr(path.size() - 72) + ":";
+  for (const std::string& line : {std::string("Cannot save"), "..." + tail, std::string("the disk cannot be written (full?)")})
+    EXPECT_NE(shown.find(" " + line + " "), std::string::npos) << line << "\n" << shown;
   EXPECT_TRUE(s.document.modified);
 }
 

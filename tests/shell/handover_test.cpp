@@ -250,7 +250,9 @@ TEST_F(HandoverTest, AFileThatCannotBeCreatedIsReported) {
   EXPECT_FALSE(written.ok);
   EXPECT_EQ(written.message, "ORVA.CON cannot be written: access denied");
   std::filesystem::create_directory("CONTROL.INI");
-  EXPECT_FALSE(shell::WriteLaunchCodeFile(2));
+  const shell::FileResult launch = shell::WriteLaunchCodeFile(2);
+  EXPECT_FALSE(launch.ok);
+  EXPECT_EQ(launch.message, "CONTROL.INI cannot be written: access denied");
 }
 
 TEST_F(HandoverTest, HandOverSavesSettingsThenShutsDownAndNamesTheProgram) {

@@ -160,6 +160,32 @@ TEST_F(ShellProgramTest, AltF4AtOnceEndsWithCodeZeroAndWritesTheSettingsAndLaunc
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "config/orva-pc/toolbox.cfg"));
 }
 
+// File, Exit says in one box which of its files could not be written (a directory
+// stands in the file's place), and ends all the same.
+TEST_F(ShellProgramTest, ExitSaysWhenItsFilesCannotBeWritten) {
+  struct Case {
+    std::vector<const char*> blocked;
+    std::vector<std::string> said;
+  };
+  const Case cases[] = {
+      {{"CONTROL.INI"}, {"CONTROL.INI cannot be written: access denied"}},
+      {{"CONTROL.INI", "ORVA-PC.INI"},
+       {"ORVA-PC.INI: access denied", "The settings have not been saved.",
+        "CONTROL.INI cannot be written: access denied"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocked.size());
+    for (const char* name : {"CONTROL.INI", "ORVA-PC.INI"}) std::filesystem::remove_all(dir.path() / name);
+    for (const char* name : c.blocked) std::filesystem::create_directory(dir.path() / name);
+    const ProgramRun r = run(kPastLogo + "<Alt-F4><Dump><Enter>");
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.dumps.size(), 1u);
+    const std::string box = text(r.dumps[0], 1, 1, 80, 25);
+    for (const std::string& line : c.said) EXPECT_NE(box.find("║ " + line + " "), std::string::npos) << line << "\n" << box;
+    EXPECT_NE(box.find(" OK "), std::string::npos) << box;
+  }
+}
+
 // A key before the logo's time ends the logo and does nothing else.
 TEST_F(ShellProgramTest, KeyEndsTheLogoAndIsDropped) {
   const ProgramRun r = run("<Wait 500><PgUp><Dump>");
@@ -355,8 +381,10 @@ TEST_F(NamesTyped, OpenOfAnUnreadableFileSaysWhyAndANewNameStartsADataset) {
                            "<F10><Enter>O<Tab>newset<Enter><Dump><Alt-F4>Y");
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   ASSERT_EQ(r.dumps.size(), 3u);
-  EXPECT_NE(text(r.dumps[0], 1, 1, 80, 25).find("BAD.ORV cannot be opened: it is not a regular file"), std::string::npos)
-      << text(r.dumps[0], 1, 1, 80, 25);
+  // The box puts the path on a line of its own and the reason under it.
+  const std::string box = text(r.dumps[0], 1, 1, 80, 25);
+  EXPECT_NE(box.find(dir.file("BAD.ORV")), std::string::npos) << box;
+  EXPECT_NE(box.find("cannot be opened: it is not a regular file"), std::string::npos) << box;
   EXPECT_EQ(text(r.dumps[1], 3, 8, 40, 8), "Title: AB QUARTET");
   const std::string ab = "File:  " + dir.file("AB.ORV");
   EXPECT_EQ(text(r.dumps[1], 80 - int(ab.size()), 25, 79, 25), ab);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kittest.h"
 #include "toolbox/box.h"
@@ -59,6 +60,27 @@ TEST_F(BoxTest, MessageBoxOfThreeLinesShowsItsButtonAndPutsTheScreenBack) {
             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb");
   EXPECT_TRUE(pc::screen().cursorShape() == pc::screen().normalCursor());
   EXPECT_TRUE(sameCells(liveCells(), before));
+}
+
+// Lines too long for the screen are wrapped at blanks, a path on a line of its own and
+// cut at its front, so that what follows it always shows.
+TEST(BoxLines, LongLinesWrapWithAPathOnALineOfItsOwn) {
+  const std::string path = "/home/user/" + std::string(70, 'd') + "/CASE.ORV";
+  const std::string words = "a few words " + std::string(60, 'w') + " then more words to go past the end";
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"short\r" + std::string(76, 'x'), {"short", std::string(76, 'x')}},
+      {"Cannot save " + path + ": the disk cannot be written (full?)",
+       {"Cannot save", "..." + (path + ":").substr(path.size() + 1 - 73), "the disk cannot be written (full?)"}},
+      {"Cannot save /data/CASE.ORV: " + std::string(40, 'r') + " and the reason goes on",
+       {"Cannot save", "/data/CASE.ORV:", std::string(40, 'r') + " and the reason goes on"}},
+      {words, {"a few words " + std::string(60, 'w'), "then more words to go past the end"}},
+      {std::string(80, 'x'), {"..." + std::string(73, 'x')}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(toolbox::BoxLines(c.text), c.lines) << c.text;
 }
 
 TEST_F(BoxTest, MessageBoxClosesByEnterEscOrAClickOnItsButton) {
