@@ -102,7 +102,10 @@ std::uint32_t complement(std::uint32_t ch) {
   return 0;
 }
 
-int distance(std::uint32_t packed, const Rgb& c) {
+// How far a colour of the canvas is from `c`; no colour (negative) counts as `c`.
+int distance(int colour, const Rgb& c) {
+  if (colour < 0) return 0;
+  const auto packed = std::uint32_t(colour);
   const int dr = int((packed >> 16) & 0xFF) - c.r, dg = int((packed >> 8) & 0xFF) - c.g, db = int(packed & 0xFF) - c.b;
   return dr * dr + dg * dg + db * db;
 }
@@ -334,8 +337,9 @@ void TerminalPicture::renderSymbols(std::string& out, const Rgb& background) {
       // terminal's cells finds.
       int fgRgb = 0, bgRgb = 0;
       chafa_canvas_get_colors_at(chafa_->canvas, x, y, &fgRgb, &bgRgb);
-      if (const std::uint32_t other = complement(cell.ch);
-          other != 0 && distance(std::uint32_t(fgRgb), background) < distance(std::uint32_t(bgRgb), background)) {
+      const int fgAway = distance(fgRgb, background), bgAway = distance(bgRgb, background);
+      const bool inkBehind = bgAway > fgAway || (cell.ch == ' ' && bgAway > 0);
+      if (const std::uint32_t other = complement(cell.ch); other != 0 && inkBehind) {
         cell.ch = other;
         std::swap(cell.fg, cell.bg);
       }
