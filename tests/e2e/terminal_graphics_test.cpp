@@ -75,10 +75,7 @@ class TerminalGraphics : public SuiteInTmux {
 
   // File, Open AB.ORV; NMR, Simulation; Enter after the engine's console: the viewer.
   void simulateAndView() {
-    ASSERT_NO_FATAL_FAILURE(fileMenu("o"));
-    ASSERT_TRUE(waitFor("Select ORVA-File to load")) << pane();
-    send("Enter");
-    ASSERT_TRUE(waitFor("Title: AB QUARTET")) << pane();
+    ASSERT_NO_FATAL_FAILURE(openChosenFile("Title: AB QUARTET"));
     ASSERT_NO_FATAL_FAILURE(nmrMenu("s"));
     ASSERT_TRUE(waitFor("Select dataset for the simulation:")) << pane();
     send("Enter");
