@@ -1,7 +1,11 @@
 #include "platform/adapter.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
+
+#include "platform/textscreen.h"
 
 namespace pc {
 
@@ -34,11 +38,22 @@ GraphicsAdapter adapterFromEnvironment() {
   return GraphicsAdapter::kVga;
 }
 
+bool terminalCanShowGraphics() {
+  const std::string term = environment("TERM");
+  return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && !term.empty() && term != "dumb" &&
+         screen().videoMode() != 7;
+}
+
 GraphicsBackendKind graphicsBackendFromEnvironment() {
-  if (environment("ORVA_SCREEN") == "headless") return GraphicsBackendKind::kHeadless;
+  const std::string forced = environment("ORVA_GRAPHICS");
+  if (environment("ORVA_SCREEN") == "headless" || forced == "headless") return GraphicsBackendKind::kHeadless;
+  if (forced == "window") return GraphicsBackendKind::kWindow;
+  const GraphicsBackendKind terminal =
+      terminalCanShowGraphics() ? GraphicsBackendKind::kTerminal : GraphicsBackendKind::kNone;
+  if (forced == "terminal") return terminal;
   if (!environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty())
     return GraphicsBackendKind::kWindow;
-  return GraphicsBackendKind::kNone;
+  return terminal;
 }
 
 GraphDetection detectAdapter(GraphicsAdapter adapter, GraphicsBackendKind backend) {

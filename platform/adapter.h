@@ -3,13 +3,15 @@
 // It is a VGA adapter (640 x 480, 16 colours); EGA, EGA monochrome and Hercules
 // geometries, and an adapter the plot library does not support, can be selected for
 // tests. Detection finds an adapter only where the graphics screen can be shown: a
-// headless screen, or a window on a display.
+// headless screen, a window on a display, or the terminal of the text screen.
 //
 // Selection from the environment:
 //   ORVA_SCREEN=headless     no window: the framebuffer only
+//   ORVA_GRAPHICS            window, terminal or headless: that backend and no other
 //   ORVA_GRAPHICS_ADAPTER    vga (default), ega, egamono, hercules, or unsupported
-// Without ORVA_SCREEN=headless the window is used when DISPLAY or WAYLAND_DISPLAY is
-// set; otherwise no adapter is detected.
+// Otherwise the window is used when DISPLAY or WAYLAND_DISPLAY is set (the terminal
+// where it does not open), else the terminal when the text screen is shown in one with
+// colours; without either no adapter is detected.
 //
 // Text-mode programs that only ask which adapter there is use this unit and need no
 // graphics library.
@@ -33,7 +35,7 @@ enum GraphResult : int {
 };
 
 enum class GraphicsAdapter { kVga, kEga, kEgaMono, kHercules, kUnsupported };
-enum class GraphicsBackendKind { kNone, kHeadless, kWindow };
+enum class GraphicsBackendKind { kNone, kHeadless, kWindow, kTerminal };
 
 // The screen of an adapter: its driver and mode, the largest pixel and colour.
 struct AdapterGeometry {
@@ -45,6 +47,8 @@ AdapterGeometry geometryOf(GraphicsAdapter adapter);
 // The adapter and the backend the environment selects.
 GraphicsAdapter adapterFromEnvironment();
 GraphicsBackendKind graphicsBackendFromEnvironment();
+// Standard input and output are a terminal with a type, and the text screen has colours.
+bool terminalCanShowGraphics();
 
 struct GraphDetection {
   int driver, mode;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -90,6 +91,13 @@ std::optional<Font8x8> findConsoleFont8x8(const std::string& dir) {
     }
   }
   return best;
+}
+
+const std::optional<Font8x8>& consoleFont8x8(const std::string& dir) {
+  static std::map<std::string, std::optional<Font8x8>> found;
+  auto it = found.find(dir);
+  if (it == found.end()) it = found.emplace(dir, findConsoleFont8x8(dir)).first;
+  return it->second;
 }
 
 }  // namespace pc

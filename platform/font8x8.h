@@ -27,4 +27,8 @@ std::optional<Font8x8> readPsfFont8x8(const std::string& path, int* covered = nu
 // equals); empty when the directory holds none.
 std::optional<Font8x8> findConsoleFont8x8(const std::string& dir = kConsoleFontDir);
 
+// findConsoleFont8x8 once per process for each directory: later calls give what the
+// first one found.
+const std::optional<Font8x8>& consoleFont8x8(const std::string& dir = kConsoleFontDir);
+
 }  // namespace pc

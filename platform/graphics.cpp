@@ -31,7 +31,7 @@ std::string graphErrorMsg(int result) {
   switch (result) {
     case kGrOk: return "No error";
     case kGrNoInitGraph: return "Graphics not initialized";
-    case kGrNotDetected: return "Graphics hardware not detected (no display and no headless screen)";
+    case kGrNotDetected: return "Graphics hardware not detected (no display, no colour terminal and no headless screen)";
     case kGrFontNotFound:
       return std::string("8 x 8 console font not found in ") + kConsoleFontDir +
              " (install console-setup-linux)";
@@ -46,6 +46,7 @@ GraphicsOptions graphicsOptionsFromEnvironment() {
   GraphicsOptions o;
   o.adapter = adapterFromEnvironment();
   o.backend = graphicsBackendFromEnvironment();
+  o.terminalFallback = environment("ORVA_GRAPHICS").empty() && terminalCanShowGraphics();
   if (const std::string dir = environment("ORVA_FONT_DIR"); !dir.empty()) o.fontDir = dir;
   o.pngPath = environment("ORVA_GRAPHICS_PNG");
   return o;
@@ -75,7 +76,7 @@ void Graphics::initGraph(int& driver, int& mode, std::string_view /*path*/) {
   if (found.driver < 0 || (driver != kDetect && driver != found.driver)) return fail(kGrNotDetected);
   if (driver == kDetect) mode = found.mode;
   if (mode != found.mode) return fail(kGrInvalidMode);
-  font_ = findConsoleFont8x8(options_.fontDir);
+  font_ = consoleFont8x8(options_.fontDir);
   if (!font_) return fail(kGrFontNotFound);
   const AdapterGeometry g = geometryOf(options_.adapter);
   maxX_ = g.maxX;
@@ -96,10 +97,11 @@ void Graphics::initGraph(int& driver, int& mode, std::string_view /*path*/) {
   backend_->present(*fb_, palette());
 }
 
-// The window (with the PC keyboard and mouse, unless the options name other sinks) or
-// the headless backend; false when the window cannot be opened.
+// The window or the terminal (with the PC keyboard and mouse, unless the options name
+// other sinks; the terminal where the window does not open and the options allow it), or
+// the headless backend; false when neither the window nor the terminal can be opened.
 bool Graphics::openBackend() {
-  if (options_.backend != GraphicsBackendKind::kWindow) {
+  if (options_.backend == GraphicsBackendKind::kHeadless) {
     backend_ = makeHeadlessBackend(options_.pngPath);
     return true;
   }
@@ -108,12 +110,17 @@ bool Graphics::openBackend() {
     connection_ = std::make_unique<WindowInputConnection>(*this);
     input = connection_->input();
   }
-  backend_ = makeWindowBackend(maxX_ + 1, maxY_ + 1, std::move(input));
+  bool terminal = options_.backend == GraphicsBackendKind::kTerminal;
+  if (!terminal) backend_ = makeWindowBackend(maxX_ + 1, maxY_ + 1, input);
+  if (!backend_ && (terminal || options_.terminalFallback)) {
+    terminal = true;
+    backend_ = makeTerminalBackend(*font_, std::move(input));
+  }
   if (!backend_) {
     connection_.reset();
     return false;
   }
-  if (connection_) connection_->install();
+  if (connection_) connection_->install(terminal);
   return true;
 }
 

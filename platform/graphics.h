@@ -1,18 +1,21 @@
 // The graphics screen: the BGI-style operations the plot library and the viewer use,
-// over a 16-colour indexed framebuffer shown in an SDL2 window or kept headless.
+// over a 16-colour indexed framebuffer shown in a window (SDL2), drawn in the terminal
+// of the text screen (platform/termgraphics/termpicture.h), or kept headless.
 //
 // It presents the adapter of platform/adapter.h. Coordinates are relative to the current
 // viewport and carried in 64-bit integers; drawing clips to the viewport (clipping on)
 // or to the screen (clipping off).
 //
-// Selection from the environment (see graphicsOptionsFromEnvironment):
+// Selection from the environment (see graphicsOptionsFromEnvironment and adapter.h):
 //   ORVA_SCREEN=headless     no window: the framebuffer only (keys come from the script
 //                            of the text screen's headless backend)
+//   ORVA_GRAPHICS            window, terminal or headless: that backend only
 //   ORVA_GRAPHICS_PNG=path   headless: the framebuffer is saved there as PNG at close
 //   ORVA_GRAPHICS_ADAPTER    vga (default), ega, egamono, hercules, or unsupported
 //   ORVA_FONT_DIR            where the PSF console fonts are (/usr/share/consolefonts)
-// Without ORVA_SCREEN=headless the SDL2 window opens when DISPLAY or WAYLAND_DISPLAY is
-// set; otherwise no adapter is detected.
+// Otherwise the window opens when DISPLAY or WAYLAND_DISPLAY is set, and the terminal
+// takes its place where it does not open or no display is set; with neither no adapter
+// is detected.
 #pragma once
 
 #include <cstdint>
@@ -75,6 +78,7 @@ struct GraphicsOptions {
   GraphicsBackendKind backend = GraphicsBackendKind::kNone;
   std::string fontDir = kConsoleFontDir;
   std::string pngPath;  // headless: saved at close when not empty
+  bool terminalFallback = false;  // the terminal where the window does not open
   // Empty: the window feeds the PC keyboard and mouse (platform/keyboard.h, mouse.h),
   // and key waits and mouse polls pump the window while it is open.
   WindowInput input;

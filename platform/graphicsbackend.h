@@ -38,8 +38,9 @@ class WindowInputConnection {
 
   // The sinks for the window backend.
   WindowInput input();
-  // Takes over the waits and polls, once the window is open.
-  void install();
+  // Takes over the waits and polls, once the window is open. A backend in the terminal
+  // (`terminal`) is shown before each wait, and the terminal's wait runs as in text mode.
+  void install(bool terminal = false);
 
  private:
   void pointer(const PointerReport& p);
@@ -56,9 +57,14 @@ class WindowInputConnection {
 // No window; at close the picture is saved as PNG to `pngPath` when it is not empty.
 std::unique_ptr<GraphicsBackend> makeHeadlessBackend(std::string pngPath);
 
-// An SDL2 window for a screen of width x height pixels; empty when no window can be opened.
-// Its close button (and the window manager's close) is typed as F9.
+// An SDL2 window for a screen of width x height pixels, from the window module (loaded at
+// the first call); empty when the module or no window can be opened. Its close button
+// (and the window manager's close) is typed as F9.
 std::unique_ptr<GraphicsBackend> makeWindowBackend(int width, int height, WindowInput input);
+
+// The graphics screen drawn in the text screen's terminal; empty when the text screen is
+// not shown in a terminal that can show it.
+std::unique_ptr<GraphicsBackend> makeTerminalBackend(const Font8x8& font, WindowInput input);
 
 // Writes the framebuffer as an indexed PNG (through a temporary file and a rename).
 bool writeFramebufferPng(const std::string& path, const Framebuffer& fb, const Palette& palette);

@@ -24,17 +24,28 @@ WindowInput WindowInputConnection::input() {
           [this](const PointerReport& p) { pointer(p); }};
 }
 
-void WindowInputConnection::install() {
+void WindowInputConnection::install(bool terminal) {
   previous_ = inputWait();
-  setInputWait([this](int timeoutMs) {
-    if (previous_) previous_(0);
-    graphics_.pumpEvents(timeoutMs < 0 ? kWaitSliceMs : std::clamp(timeoutMs, kPollMs, kWaitSliceMs));
-  });
   previousPoll_ = mousePoll();
-  setMousePoll([this] { graphics_.pumpEvents(kPollMs); });
-  setMouseMover([this](int x, int y) { moveTo(x, y); });
   previousMouse_ = mouseHardware();
-  setMouseHardware(true, 2);
+  if (terminal) {
+    setInputWait([this](int timeoutMs) {
+      graphics_.pumpEvents(0);
+      if (previous_) previous_(timeoutMs);
+    });
+    setMousePoll([this] {
+      graphics_.pumpEvents(0);
+      if (previous_) previous_(0);
+    });
+  } else {
+    setInputWait([this](int timeoutMs) {
+      if (previous_) previous_(0);
+      graphics_.pumpEvents(timeoutMs < 0 ? kWaitSliceMs : std::clamp(timeoutMs, kPollMs, kWaitSliceMs));
+    });
+    setMousePoll([this] { graphics_.pumpEvents(kPollMs); });
+    setMouseHardware(true, 2);
+  }
+  setMouseMover([this](int x, int y) { moveTo(x, y); });
   installed_ = true;
 }
 

@@ -3,6 +3,7 @@
 // state, waits, and sounds the speaker.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/textscreen.h"
@@ -12,6 +13,23 @@ namespace pc {
 struct CellChange {
   int col = 1, row = 1;
   Cell cell;
+};
+
+// A mouse report of the terminal while the graphics screen holds it: a cell or, where
+// the terminal reports pixels, a pixel (both 1-based), and the held buttons.
+struct TerminalPointer {
+  int x = 1, y = 1;
+  bool pixels = false;
+  int buttons = 0;
+};
+
+// What the graphics screen drawn in the terminal asks of the text backend while it holds
+// the display: pixel mouse reports (where the terminal offers them), and where the
+// pointer and a change of the terminal's size are reported.
+struct DisplayLease {
+  bool pixelMouse = false;
+  std::function<void(const TerminalPointer&)> pointer;
+  std::function<void()> resized;
 };
 
 struct CursorView {
@@ -39,6 +57,11 @@ class TextBackend {
   // Speaker on at hz (rings the bell once where there is no speaker), and off.
   virtual void sound(int hz) = 0;
   virtual void noSound() = 0;
+  // The graphics screen takes the device (cleared, cursor hidden; the text screen is not
+  // drawn until it comes back) and gives it back (every cell drawn again). False when
+  // the device cannot show the graphics screen.
+  virtual bool releaseDisplay(DisplayLease) { return false; }
+  virtual void reclaimDisplay() {}
   // Gives the terminal back (child shell) and takes it again.
   virtual void suspend() {}
   virtual void resume() {}

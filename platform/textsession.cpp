@@ -57,7 +57,7 @@ void TextSession::close() {
 }
 
 void TextSession::flush() {
-  if (!backend_) return;
+  if (!backend_ || released_) return;
   const TextScreen& s = screen();
   bool full = backend_->takeFullRedraw() || !drawnOnce_;
   std::vector<CellChange> changes;
@@ -100,6 +100,23 @@ void resumeScreen() {
   if (!machine().session) return;
   machine().session->backend().resume();
   machine().session->flush();
+}
+
+bool releaseScreen(DisplayLease lease) {
+  TextSession* s = machine().session;
+  if (!s) return false;
+  s->flush();
+  if (!s->backend().releaseDisplay(std::move(lease))) return false;
+  s->setReleased(true);
+  return true;
+}
+
+void reclaimScreen() {
+  TextSession* s = machine().session;
+  if (!s) return;
+  s->setReleased(false);
+  s->backend().reclaimDisplay();
+  s->flush();
 }
 
 }  // namespace pc

@@ -34,12 +34,15 @@ class TextSession {
   void flush();
   void flushIfDue();
   void close();
+  // While the graphics screen holds the device, nothing of the text screen is drawn.
+  void setReleased(bool released) { released_ = released; }
 
  private:
   std::unique_ptr<TextBackend> backend_;
   std::vector<Cell> shown_;
   CursorView shownCursor_;
   bool drawnOnce_ = false;
+  bool released_ = false;
   int exitToken_ = 0;
   std::chrono::steady_clock::time_point lastFlush_;
 };
@@ -56,5 +59,11 @@ void flushIfDue();
 // with the whole screen redrawn.
 void suspendScreen();
 void resumeScreen();
+
+// Around the graphics screen drawn in the terminal: the text screen stops drawing and the
+// device is given to it (false when there is no session or its device cannot show it),
+// and the device comes back with every cell of the text screen drawn again.
+bool releaseScreen(DisplayLease lease);
+void reclaimScreen();
 
 }  // namespace pc

@@ -2,9 +2,12 @@
 # Sourced, not run.
 
 ORVA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# What building and running the programs needs.
+# What building and running the programs needs (the graphics screen is drawn in the
+# terminal with libchafa).
 ORVA_PACKAGES=(g++ cmake ninja-build pkg-config
-               libeigen3-dev libncurses-dev libsdl2-dev libpng-dev console-setup-linux)
+               libeigen3-dev libncurses-dev libchafa-dev libpng-dev console-setup-linux)
+# The graphics screen's window on a desktop (the build makes it when SDL2 is there).
+ORVA_WINDOW_PACKAGES=(libsdl2-dev)
 # What only the tests and the benchmark need besides.
 ORVA_TEST_PACKAGES=(libgtest-dev libgmock-dev liblapack-dev tmux xvfb hp2xx
                     clang python3)

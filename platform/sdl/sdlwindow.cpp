@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/graphicsbackend.h"
 #include "platform/sdl/sdlinput.h"
+#include "platform/sdl/sdlwindow.h"
 
 namespace pc {
 
@@ -192,7 +192,7 @@ class WindowBackend final : public GraphicsBackend {
 
 }  // namespace
 
-std::unique_ptr<GraphicsBackend> makeWindowBackend(int width, int height, WindowInput input) {
+std::unique_ptr<GraphicsBackend> openSdlWindow(int width, int height, WindowInput input) {
   auto backend = std::make_unique<WindowBackend>(width, height, std::move(input));
   if (!backend->open()) return nullptr;
   return backend;

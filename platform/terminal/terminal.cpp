@@ -39,6 +39,11 @@ using Clock = std::chrono::steady_clock;
 // Button and motion reports (the pointer follows the mouse), in SGR form.
 constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1003h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
+// Pixel reports in the SGR form, asked for while the graphics screen holds the terminal.
+constexpr std::string_view kPixelMouseOn = "\x1b[?1016h";
+constexpr std::string_view kPixelMouseOff = "\x1b[?1016l";
+// Ends a picture's control string (sixel or kitty image) that a signal cut short.
+constexpr std::string_view kStringTerminator = "\x1b\\";
 constexpr std::string_view kCursorStyleDefault = "\x1b[0 q";
 
 // ---- The fatal-signal restore, prepared before it is needed ----
@@ -121,6 +126,15 @@ void armSignalRestore(int inFd, int outFd, const termios& saved, const std::stri
   sigaction(SIGWINCH, &sa, nullptr);
 }
 
+// The text the prepared restore writes, replaced while no signal can use it half-set.
+void setSignalRestoreText(const std::string& text) {
+  const sig_atomic_t armed = g_restore.armed;
+  g_restore.armed = 0;
+  g_restore.length = std::min(text.size(), g_restore.text.size());
+  std::memcpy(g_restore.text.data(), text.data(), g_restore.length);
+  g_restore.armed = armed;
+}
+
 void disarmSignalRestore() {
   g_restore.armed = 0;
   for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
@@ -164,6 +178,8 @@ class TerminalBackend : public TextBackend {
   void noSound() override {}
   void suspend() override;
   void resume() override;
+  bool releaseDisplay(DisplayLease lease) override;
+  void reclaimDisplay() override;
 
  private:
   void setRawMode();
@@ -188,6 +204,9 @@ class TerminalBackend : public TextBackend {
   int heldButtons_ = 0;
   std::string pending_;
   Clock::time_point firstByte_;
+  std::string restore_;  // what the signal-time restore writes in text mode
+  bool released_ = false;  // the graphics screen holds the terminal
+  DisplayLease lease_;
 };
 
 TerminalBackend::TerminalBackend() {
@@ -222,6 +241,7 @@ TerminalBackend::TerminalBackend() {
   appendCap(restore, "sgr0");
   appendCap(restore, "cnorm");
   appendCap(restore, "rmcup");
+  restore_ = restore;
   armSignalRestore(in_, out_, saved_, restore);
   checkSize();
 }
@@ -229,6 +249,7 @@ TerminalBackend::TerminalBackend() {
 TerminalBackend::~TerminalBackend() {
   disarmSignalRestore();
   if (keyReports_) writeAll(out_, kKeyReportsOff);
+  if (released_) writeAll(out_, std::string(kStringTerminator) + std::string(kPixelMouseOff));
   if (mouse_) writeAll(out_, kMouseOff);
   if (cursorStyles_) writeAll(out_, kCursorStyleDefault);
   endwin();
@@ -299,6 +320,10 @@ void TerminalBackend::checkSize() {
   winsize ws{};
   if (ioctl(out_, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0) return;
   if (ws.ws_col != COLS || ws.ws_row != LINES) resizeterm(ws.ws_row, ws.ws_col);
+  if (released_) {  // the graphics screen draws; the text comes back whole
+    fullRedraw_ = true;
+    return;
+  }
   bool small = ws.ws_col < kScreenCols || ws.ws_row < kScreenRows;
   if (small || small != tooSmall_) {
     erase();
@@ -313,7 +338,7 @@ void TerminalBackend::checkSize() {
 }
 
 void TerminalBackend::draw(const std::vector<CellChange>& changes, const CursorView& cursor) {
-  if (tooSmall_) return;
+  if (tooSmall_ || released_) return;
   for (const CellChange& c : changes) {
     short pair = 0;
     attr_t a = cellAttrs(c.cell.attr, pair);
@@ -356,7 +381,10 @@ void TerminalBackend::decodePending(bool& got) {
     } else if (d.kind == Decoded::Kind::kMouse) {
       heldButtons_ = heldButtonsAfter(heldButtons_, d.mouse);
       if (tooSmall_) continue;
-      setMouseState((d.mouse.col - 1) * 8, (d.mouse.row - 1) * 8, heldButtons_);
+      if (released_ && lease_.pointer)
+        lease_.pointer({d.mouse.col, d.mouse.row, lease_.pixelMouse, heldButtons_});
+      else
+        setMouseState((d.mouse.col - 1) * 8, (d.mouse.row - 1) * 8, heldButtons_);
       got = true;
     }
   }
@@ -427,7 +455,8 @@ void TerminalBackend::waitInput(int timeoutMs) {
     if (g_resized) {
       g_resized = 0;
       checkSize();
-      flushScreen();
+      if (released_ && lease_.resized) lease_.resized();
+      else flushScreen();
     }
     bool got = false;
     decodePending(got);
@@ -460,6 +489,31 @@ void TerminalBackend::resume() {
   setRawMode();
   if (mouse_) writeAll(out_, kMouseOn);
   pushKeyReports();
+  clearok(curscr, TRUE);
+  fullRedraw_ = true;
+  checkSize();
+}
+
+bool TerminalBackend::releaseDisplay(DisplayLease lease) {
+  if (colours_ == ColourKind::kNone || released_) return false;
+  curs_set(0);
+  refresh();
+  writeAll(out_, "\x1b[0m\x1b[H\x1b[2J");
+  if (mouse_ && lease.pixelMouse) writeAll(out_, kPixelMouseOn);
+  std::string restore(kStringTerminator);
+  restore += kPixelMouseOff;
+  setSignalRestoreText(restore + restore_);
+  lease_ = std::move(lease);
+  released_ = true;
+  return true;
+}
+
+void TerminalBackend::reclaimDisplay() {
+  if (!released_) return;
+  if (mouse_ && lease_.pixelMouse) writeAll(out_, kPixelMouseOff);
+  setSignalRestoreText(restore_);
+  lease_ = {};
+  released_ = false;
   clearok(curscr, TRUE);
   fullRedraw_ = true;
   checkSize();

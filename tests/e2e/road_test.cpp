@@ -60,7 +60,7 @@ TEST_F(RoadInTmux, NewDatasetSimulatedThenKelbDunoAndTheReportEachBackInTheShell
   if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
   for (const auto& e : fs::directory_iterator(fs::path(ORVA_SOURCE_DIR) / "examples"))
     if (e.path().extension() == ".ORV") fs::copy_file(e.path(), path(e.path().filename()));
-  // No display: the viewer has no graphics screen in the terminal.
+  // No display: the viewer draws its spectrum in the terminal.
   startSuite("-u DISPLAY -u WAYLAND_DISPLAY");
   passLogos();
 
@@ -100,9 +100,9 @@ TEST_F(RoadInTmux, NewDatasetSimulatedThenKelbDunoAndTheReportEachBackInTheShell
   EXPECT_EQ(get("UNTITLED.XYP").substr(0, 6), "2001\r\n");
   EXPECT_TRUE(newer("UNTITLED.XYP", "ORVA.CON"));
   keys({"Enter"});
-  // Back with the dataset; the viewer needs a graphics screen this terminal has not.
-  ASSERT_TRUE(waitFor("The spectrum cannot be shown:")) << pane();
-  keys({"Enter"});
+  // Back with the dataset and its spectrum in the terminal; F9 leaves the viewer.
+  ASSERT_TRUE(waitFor("F1=Zoom")) << pane();
+  keys({"F9"});
   ASSERT_TRUE(waitFor("File:  UNTITLED.ORV")) << pane();
   EXPECT_NE(pane().find("Title: AB SPIN SYSTEM"), std::string::npos) << pane();
   const std::string settings = get("ORVA-PC.INI");

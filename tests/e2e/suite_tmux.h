@@ -51,6 +51,13 @@ class SuiteInTmux : public TempDirTest {
         openMenu(0, "File Functions, Printer Setup, DOS-Shell and Program Information.", "Exit      Alt+F4"));
     send(item);
   }
+  // File, Open: Enter opens the file the dialog has chosen; then its `title` shows.
+  void openChosenFile(const std::string& title) {
+    ASSERT_NO_FATAL_FAILURE(fileMenu("o"));
+    ASSERT_TRUE(waitFor("Select ORVA-File to load")) << pane();
+    send("Enter");
+    ASSERT_TRUE(waitFor(title)) << pane();
+  }
   // F10 opens the bar, Right goes on to NMR, Enter opens its menu; then `item`'s key
   // ("s" for Simulation).
   void nmrMenu(const std::string& item) {

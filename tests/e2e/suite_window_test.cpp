@@ -115,10 +115,7 @@ TEST_F(SuiteInTmux, AfterTheEngineTheViewerWindowShowsTheHeadlessPictureAndF9OrI
   ASSERT_NO_FATAL_FAILURE(passLogos());
 
   // File, Open: the dialog lists AB.ORV, Enter opens it.
-  ASSERT_NO_FATAL_FAILURE(fileMenu("o"));
-  ASSERT_TRUE(waitFor("Select ORVA-File to load")) << pane();
-  send("Enter");
-  ASSERT_TRUE(waitFor("Title: AB QUARTET")) << pane();
+  ASSERT_NO_FATAL_FAILURE(openChosenFile("Title: AB QUARTET"));
 
   // NMR, Simulation: the dialog has the open dataset chosen; the launcher runs the engine
   // in the terminal, which waits for Enter after its case.

@@ -33,13 +33,15 @@ STANDIN
 printf '#!/bin/sh\nexit 1\n' > "$work/bin/dpkg-query"
 printf '#!/bin/sh\necho 0\n' > "$work/bin/id"
 chmod +x "$work/bin/"*
-run() { PATH="$work/bin:$PATH" HOME="$work/home" "$root/scripts/run" "$@" > "$work/out" 2>&1; }
+# No desktop unless a call names one.
+run() { env -u DISPLAY -u WAYLAND_DISPLAY PATH="$work/bin:$PATH" HOME="$work/home" "$@" "$root/scripts/run" "${dirs[@]}" > "$work/out" 2>&1; }
+runIn() { dirs=("$1"); shift; run "$@"; }
 
 # Every directory inside the repository is refused before anything is installed, built
 # or created.
 for dir in "$root" "$root/" "$root/examples" "$root/examples/new" "$root/scripts/../examples"; do
   rm -f "$work/calls"
-  run "$dir"
+  runIn "$dir"
   code=$?
   [ "$code" -eq 1 ] || fail "$dir: exit code $code, not 1"
   grep -q "outside $root" "$work/out" || fail "$dir: no refusal: $(cat "$work/out")"
@@ -50,18 +52,22 @@ done
 (cd "$root/examples" && PATH="$work/bin:$PATH" "$root/scripts/run" . > "$work/out" 2>&1)
 [ $? -eq 1 ] && grep -q "outside" "$work/out" || fail "the current directory inside: $(cat "$work/out")"
 
-# A directory outside: the programs' packages without their recommendations, none of the
-# tests' packages, a build without the tests, the examples copied, the launcher started
-# there.
+# A directory outside: the programs' packages without their recommendations (the window's
+# only with a desktop), none of the tests' packages, a build without the tests, the
+# examples copied, the launcher started there.
 rm -f "$work/calls"
-run "$work/data"
+runIn "$work/data" WAYLAND_DISPLAY=wayland-0
+[[ " $(grep '^apt-get install' "$work/calls") " == *" libsdl2-dev "* ]] || fail "no window packages with a desktop"
+rm -f "$work/calls"
+runIn "$work/data"
 code=$?
 [ "$code" -eq 0 ] || fail "outside: exit code $code: $(cat "$work/out")"
 install=$(grep '^apt-get install' "$work/calls")
 [[ "$install" == *" --no-install-recommends "* ]] || fail "install without --no-install-recommends: $install"
-for p in g++ cmake ninja-build libncurses-dev libsdl2-dev libpng-dev console-setup-linux; do
+for p in g++ cmake ninja-build libncurses-dev libchafa-dev libpng-dev console-setup-linux; do
   [[ " $install " == *" $p "* ]] || fail "not installed: $p"
 done
+[[ " $install " != *" libsdl2-dev "* ]] || fail "window packages installed without a desktop"
 # The packages that only the tests, the benchmark and the fuzzing need, as setup.sh lists them.
 test_only=$(bash -c 'source "$1"; echo "${ORVA_TEST_PACKAGES[*]} ${ORVA_FUZZ_PACKAGES[*]}"' _ "$root/scripts/setup.sh")
 [ -n "$test_only" ] || fail "setup.sh lists no test packages"
