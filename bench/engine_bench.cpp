@@ -145,7 +145,7 @@ struct BlockPair {
 struct Prepared {
   fs::path dir;  // the run's directory, with ORVA.CON, B.ORV and last run's output files
   FrequencyWindow window;
-  std::vector<std::vector<double>> packed;  // per block, in the case's order
+  std::vector<SquareMatrix> packed;  // per block, in the case's order
   std::vector<int> orders;                  // and its order
   std::vector<SolvedBlock> blocks;
   std::vector<BlockPair> pairs;
@@ -185,7 +185,7 @@ void prepareBlocks(Prepared& d) {
                                         dims.blockDimension[sp][static_cast<std::size_t>(block)], quiet);
       d.orders.push_back(static_cast<int>(b.functions.size()));
       d.packed.push_back(BuildBlockMatrix(b.functions, p));
-      b.eigen = SolvePackedSymmetric(d.orders.back(), d.packed.back());
+      b.eigen = SolveSymmetric(d.packed.back());
       if (!d.blocks.empty() && d.blocks.back().species == species &&
           d.blocks.back().block == block - 1)
         d.pairs.push_back({d.blocks.size() - 1, d.blocks.size(),
@@ -297,7 +297,7 @@ class LapackBlocks {
       for (int r = 0; r < n; ++r)
         for (int c = 0; c <= r; ++c)
           a[static_cast<std::size_t>(c) * n + r] = a[static_cast<std::size_t>(r) * n + c] =
-              d.packed[b][PackedIndex(r, c)];
+              d.packed[b].at(r, c);
       lwork_ = std::max(lwork_, 1 + 6 * n + 2 * n * n);
       liwork_ = std::max(liwork_, 3 + 5 * n);
       full_.push_back({n, std::move(a)});
@@ -326,7 +326,7 @@ class LapackBlocks {
 
 void eigenEngine(const Prepared& d) {
   for (std::size_t b = 0; b < d.packed.size(); ++b) {
-    EigenSystem e = SolvePackedSymmetric(d.orders[b], d.packed[b]);
+    EigenSystem e = SolveSymmetric(d.packed[b]);
     keep(e.E.data());
   }
 }
