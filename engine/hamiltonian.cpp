@@ -37,14 +37,15 @@ SquareMatrix BuildBlockMatrix(const std::vector<BlockFunction>& functions,
   SquareMatrix a(m);
   const TermIndex index = BuildTermIndex(functions);
   std::vector<Term> list;
-  std::vector<TermMatch> matches;
+  TermMatches found;
   for (int i = 0; i < m; ++i) {
     list.clear();
     for (const Term& t : functions[static_cast<std::size_t>(i)])
       HamiltonianElement(p, t.code, t.coefficient, list);
     // Element (i, j) sums over function j's terms and, for each, over H's entries of
     // its code; the elements without a match stay 0.
-    MatchTerms(index, list, i, matches);
+    MatchTerms(index, list, i, found);
+    const std::vector<TermMatch>& matches = found.list;
     for (std::size_t k = 0; k < matches.size();) {
       const int j = matches[k].function;
       double sum = 0.0;

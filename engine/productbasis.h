@@ -77,11 +77,18 @@ struct TermMatch {
   double value = 0.0;
 };
 
+// The matches of a term list with an index and the tables their ordering uses.
+struct TermMatches {
+  std::vector<TermMatch> list;  // the result
+  std::vector<TermMatch> found;
+  std::vector<std::size_t> start;
+};
+
 // Every match of the entries of `list` with the indexed terms of functions 0..lastFunction,
-// ordered by function, term and source: the order in which a sum over each function's
-// terms and, for each, over the list's entries of its code takes them.
+// into out.list ordered by function, term and source: the order in which a sum over each
+// function's terms and, for each, over the list's entries of its code takes them.
 void MatchTerms(const TermIndex& index, const std::vector<Term>& list, int lastFunction,
-                std::vector<TermMatch>& matches);
+                TermMatches& out);
 
 // The block set-up: row k holds block state k under operators 1..h (operators[0] is the
 // identity and is not applied), each term carrying the character of its operator.

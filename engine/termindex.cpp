@@ -30,8 +30,11 @@ TermIndex BuildTermIndex(const std::vector<BlockFunction>& functions) {
 }
 
 void MatchTerms(const TermIndex& index, const std::vector<Term>& list, int lastFunction,
-                std::vector<TermMatch>& matches) {
-  matches.clear();
+                TermMatches& out) {
+  // Found in source order, then placed by function (a stable counting sort), then each
+  // function's matches put in term order by a stable insertion sort (they are few).
+  out.found.clear();
+  out.start.assign(static_cast<std::size_t>(std::max(lastFunction, -1) + 2), 0);
   const std::size_t codes = index.start.empty() ? 0 : index.start.size() - 1;
   for (std::size_t e = 0; e < list.size(); ++e) {
     const Term& entry = list[e];
@@ -40,14 +43,21 @@ void MatchTerms(const TermIndex& index, const std::vector<Term>& list, int lastF
     for (std::size_t o = index.start[code]; o < index.start[code + 1]; ++o) {
       const TermOccurrence& at = index.occurrences[o];
       if (at.function > lastFunction) continue;
-      matches.push_back({at.function, at.term, static_cast<int>(e), at.coefficient * entry.coefficient});
+      out.found.push_back({at.function, at.term, static_cast<int>(e), at.coefficient * entry.coefficient});
+      ++out.start[static_cast<std::size_t>(at.function) + 1];
     }
   }
-  std::sort(matches.begin(), matches.end(), [](const TermMatch& x, const TermMatch& y) {
-    if (x.function != y.function) return x.function < y.function;
-    if (x.term != y.term) return x.term < y.term;
-    return x.source < y.source;
-  });
+  for (std::size_t f = 1; f < out.start.size(); ++f) out.start[f] += out.start[f - 1];
+  out.list.resize(out.found.size());
+  std::vector<std::size_t>& next = out.start;  // becomes each function's end
+  for (const TermMatch& m : out.found) out.list[next[static_cast<std::size_t>(m.function)]++] = m;
+  for (std::size_t k = 1; k < out.list.size(); ++k) {
+    const TermMatch m = out.list[k];
+    std::size_t at = k;
+    for (; at > 0 && out.list[at - 1].function == m.function && out.list[at - 1].term > m.term; --at)
+      out.list[at] = out.list[at - 1];
+    out.list[at] = m;
+  }
 }
 
 }  // namespace engine

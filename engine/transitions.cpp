@@ -32,7 +32,7 @@ LoweringMatrix BuildLoweringMatrix(const std::vector<BlockFunction>& upper,
   const TermIndex index = BuildTermIndex(lower);
   const int lastLower = static_cast<int>(lower.size()) - 1;
   std::vector<Term> work;
-  std::vector<TermMatch> matches;
+  TermMatches found;
   for (std::size_t a = 0; a < upper.size(); ++a) {
     work.clear();
     for (const Term& t : upper[a])
@@ -42,7 +42,8 @@ LoweringMatrix BuildLoweringMatrix(const std::vector<BlockFunction>& upper,
       }
     // Each pair's element sums over the lower function's terms and, for each, over
     // the lowered terms of its code.
-    MatchTerms(index, work, lastLower, matches);
+    MatchTerms(index, work, lastLower, found);
+    const std::vector<TermMatch>& matches = found.list;
     for (std::size_t k = 0; k < matches.size();) {
       LoweringEntry entry{static_cast<int>(a), matches[k].function, 0.0};
       for (; k < matches.size() && matches[k].function == entry.b; ++k) entry.value += matches[k].value;
