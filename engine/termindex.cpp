@@ -31,10 +31,11 @@ TermIndex BuildTermIndex(const std::vector<BlockFunction>& functions) {
 
 void MatchTerms(const TermIndex& index, const std::vector<Term>& list, int lastFunction,
                 TermMatches& out) {
-  // Found in source order, then placed by function (a stable counting sort), then each
-  // function's matches put in term order by a stable insertion sort (they are few).
+  // Found in source order; a long list is then placed by function (a stable counting
+  // sort), and a stable insertion sort by function and term finishes: it has little to
+  // do after the placement, and a short list needs no placement table.
+  constexpr std::size_t kShortList = 32;
   out.found.clear();
-  out.start.assign(static_cast<std::size_t>(std::max(lastFunction, -1) + 2), 0);
   const std::size_t codes = index.start.empty() ? 0 : index.start.size() - 1;
   for (std::size_t e = 0; e < list.size(); ++e) {
     const Term& entry = list[e];
@@ -44,18 +45,24 @@ void MatchTerms(const TermIndex& index, const std::vector<Term>& list, int lastF
       const TermOccurrence& at = index.occurrences[o];
       if (at.function > lastFunction) continue;
       out.found.push_back({at.function, at.term, static_cast<int>(e), at.coefficient * entry.coefficient});
-      ++out.start[static_cast<std::size_t>(at.function) + 1];
     }
   }
-  for (std::size_t f = 1; f < out.start.size(); ++f) out.start[f] += out.start[f - 1];
-  out.list.resize(out.found.size());
-  std::vector<std::size_t>& next = out.start;  // becomes each function's end
-  for (const TermMatch& m : out.found) out.list[next[static_cast<std::size_t>(m.function)]++] = m;
+  if (out.found.size() <= kShortList) {
+    out.list = out.found;
+  } else {
+    out.start.assign(static_cast<std::size_t>(lastFunction) + 2, 0);
+    for (const TermMatch& m : out.found) ++out.start[static_cast<std::size_t>(m.function) + 1];
+    for (std::size_t f = 1; f < out.start.size(); ++f) out.start[f] += out.start[f - 1];
+    out.list.resize(out.found.size());
+    for (const TermMatch& m : out.found) out.list[out.start[static_cast<std::size_t>(m.function)]++] = m;
+  }
+  auto before = [](const TermMatch& x, const TermMatch& y) {
+    return x.function != y.function ? x.function < y.function : x.term < y.term;
+  };
   for (std::size_t k = 1; k < out.list.size(); ++k) {
     const TermMatch m = out.list[k];
     std::size_t at = k;
-    for (; at > 0 && out.list[at - 1].function == m.function && out.list[at - 1].term > m.term; --at)
-      out.list[at] = out.list[at - 1];
+    for (; at > 0 && before(m, out.list[at - 1]); --at) out.list[at] = out.list[at - 1];
     out.list[at] = m;
   }
 }

@@ -184,6 +184,20 @@ TEST(MatchTerms, OrderedByFunctionTermAndSourceWithinTheLastFunction) {
   }
   MatchTerms(index, list, 0, found);
   EXPECT_EQ(found.list.size(), 3u);
+
+  // A long list, met in ascending code order, each code twice: function k holds code
+  // 39 - k in its second term, so the functions come last first.
+  std::vector<BlockFunction> many;
+  std::vector<Term> ascending;
+  for (int k = 0; k < 40; ++k) many.push_back({{100 + k, 1.0}, {39 - k, 1.0}});
+  for (int code = 0; code < 40; ++code) ascending.insert(ascending.end(), 2, Term{code, 1.0});
+  MatchTerms(BuildTermIndex(many), ascending, 39, found);
+  ASSERT_EQ(found.list.size(), 80u);
+  for (std::size_t k = 0; k < 80; ++k) {
+    EXPECT_EQ(found.list[k].function, static_cast<int>(k / 2)) << k;
+    EXPECT_EQ(found.list[k].term, 1) << k;
+    EXPECT_EQ(found.list[k].source, static_cast<int>(2 * (39 - k / 2) + k % 2)) << k;
+  }
 }
 
 }  // namespace
