@@ -1,5 +1,17 @@
-// Symmetric eigensolver on a packed lower triangle: Householder tridiagonalisation,
-// implicit QL with eigenvectors, back-transformation of the vectors.
+// Symmetric eigensolver: Householder tridiagonalisation, implicit QL with eigenvectors,
+// back-transformation of the vectors.
+//
+// Every element sees the same floating-point operations in the same order as in the
+// textbook loops on a packed lower triangle; only the storage and the loop nesting
+// differ, so that the inner loops run over contiguous memory and vectorise:
+// - the matrix is held full (both triangles, column-major), so that A u is a sum of
+//   scaled columns taken in column order, which is the order the packed form adds in;
+// - a QL sweep's rotations are kept and then applied to the eigenvectors a panel of
+//   components at a time, each component seeing the rotations in the sweep's order;
+// - the back-transformation works on panels of eigenvectors, their dot products with
+//   a reflector in the lanes of one vector.
+#include <Eigen/Core>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -11,86 +23,125 @@ namespace engine {
 
 namespace {
 
-// The loops below index within these bounds; they are checked once here.
-void requireSizes(int m, std::size_t packed, std::size_t vectors, const SquareMatrix* z) {
-  if (m < 0 || packed < PackedIndex(m, 0) || vectors < static_cast<std::size_t>(m) ||
-      (z && (z->order != m || z->cells.size() != static_cast<std::size_t>(m) * m)))
-    throw std::logic_error("eigensolver: tables smaller than the order");
-}
+// Rows (QL) and vectors (back-transformation) handled together.
+constexpr int kLanes = 8;
+using Lanes = Eigen::Array<double, kLanes, 1>;
+using LanesMap = Eigen::Map<Lanes>;
 
-}  // namespace
+// An m x m table cut into panels of kLanes along one side: entry (index, lane) of panel
+// c at (c * m + index) * kLanes, the lanes beyond m zero. For the QL sweeps a panel
+// holds kLanes components of every vector (index = vector); for the back-transformation
+// kLanes vectors with all their components (index = component). Each panel is
+// contiguous, so a sweep or a reflector walks it in order.
+struct Panels {
+  int order = 0;
+  int count = 0;
+  std::vector<double> cells;
 
-void TridiagonalizePacked(int m, std::vector<double>& a, std::vector<double>& d,
-                          std::vector<double>& e) {
-  d.assign(m, 0.0);
-  e.assign(m, 0.0);
-  requireSizes(m, a.size(), static_cast<std::size_t>(m), nullptr);
-  double* const A = a.data();
-  double* const D = d.data();
-  double* const E = e.data();
+  explicit Panels(int m)
+      : order(m), count((m + kLanes - 1) / kLanes),
+        cells(static_cast<std::size_t>(count) * static_cast<std::size_t>(m) * kLanes, 0.0) {}
+  double* at(int panel, int index) {
+    return cells.data() + (static_cast<std::size_t>(panel) * static_cast<std::size_t>(order) +
+                           static_cast<std::size_t>(index)) * kLanes;
+  }
+  // Entry (r, c) of the table: r along the panels' cut, c the index.
+  double& cell(int r, int c) { return at(r / kLanes, c)[r % kLanes]; }
+};
+
+// The reduction's result: diagonal, sub-diagonal (e[0] = 0) and the reflectors: u_i in
+// a's column i above the diagonal, with h[i] their scale (0 for none).
+struct Tridiagonal {
+  std::vector<double> d;
+  std::vector<double> e;
+  std::vector<double> h;
+};
+
+// Reduces the full symmetric matrix a (order m, lower triangle authoritative).
+Tridiagonal tridiagonalize(SquareMatrix& a) {
+  const int m = a.order;
+  const std::size_t order = static_cast<std::size_t>(m);
+  Tridiagonal t{std::vector<double>(order), std::vector<double>(order), std::vector<double>(order)};
+  double* const A = a.cells.data();
+  auto col = [&](int c) { return A + static_cast<std::size_t>(c) * order; };
+  for (int c = 0; c < m; ++c)
+    for (int r = c + 1; r < m; ++r) col(r)[c] = col(c)[r];
+  double* const E = t.e.data();
   for (int i = m - 1; i >= 0; --i) {
-    double* const row = A + PackedIndex(i, 0);
+    double* const u = col(i);  // row i of the lower triangle
     double h = 0.0;
     double scale = 0.0;
-    for (int k = 0; k < i; ++k) scale += std::abs(row[k]);
+    for (int k = 0; k < i; ++k) scale += std::abs(u[k]);
     if (i == 0 || scale <= kReductionThreshold) {
       E[i] = 0.0;
     } else {
       for (int k = 0; k < i; ++k) {
-        row[k] /= scale;
-        h += row[k] * row[k];
+        u[k] /= scale;
+        h += u[k] * u[k];
       }
-      double f = row[i - 1];
-      double g = f >= 0.0 ? -std::sqrt(h) : std::sqrt(h);
+      double f = u[i - 1];
+      const double g = f >= 0.0 ? -std::sqrt(h) : std::sqrt(h);
       E[i] = scale * g;
       h -= f * g;
-      row[i - 1] = f - g;
+      u[i - 1] = f - g;
       if (i > 1) {
-        // p = A u / h into e(0..i-1), the packed leading block walked row by row.
-        std::size_t jk = 0;
-        for (int j = 0; j < i; ++j) {
-          f = row[j];
-          g = 0.0;
-          for (int k = 0; k < j; ++k) {
-            g += A[jk] * row[k];
-            E[k] += A[jk] * f;
-            ++jk;
-          }
-          E[j] = g + A[jk] * f;
-          ++jk;
-        }
+        using Vector = Eigen::Map<Eigen::ArrayXd>;
+        Vector p(E, i);
+        p.setZero();
+        for (int k = 0; k < i; ++k) p += Vector(col(k), i) * u[k];
         f = 0.0;
         for (int j = 0; j < i; ++j) {
           E[j] /= h;
-          f += E[j] * row[j];
+          f += E[j] * u[j];
         }
         const double hh = f / (h + h);
-        for (int j = 0; j < i; ++j) E[j] -= hh * row[j];
-        jk = 0;
-        for (int j = 0; j < i; ++j) {
-          f = row[j];
-          g = E[j];
-          for (int k = 0; k <= j; ++k) {
-            A[jk] = A[jk] - f * E[k] - g * row[k];
-            ++jk;
-          }
+        const Vector uv(u, i);
+        p -= hh * uv;
+        // A := A - u q^T - q u^T; element (j, k), k <= j, as (A - u_j q_k) - q_j u_k, and
+        // its mirror the same.
+        for (int k = 0; k < i; ++k) {
+          Vector c(col(k), i);
+          const double uk = u[k];
+          const double qk = E[k];
+          c.head(k) = c.head(k) - p.head(k) * uk - uv.head(k) * qk;
+          c.tail(i - k) = c.tail(i - k) - uv.tail(i - k) * qk - p.tail(i - k) * uk;
         }
       }
-      for (int k = 0; k < i; ++k) row[k] *= scale;
+      for (int k = 0; k < i; ++k) u[k] *= scale;
     }
-    D[i] = row[i];
-    row[i] = scale * scale * h;
+    t.d[static_cast<std::size_t>(i)] = u[i];
+    t.h[static_cast<std::size_t>(i)] = scale * scale * h;
+  }
+  return t;
+}
+
+// Applies one sweep's rotations (rotation i mixes vectors i and i+1, taken from n-1
+// down to l) to the vectors, a panel of components at a time.
+void applySweep(Panels& z, int l, int n, const std::vector<double>& cs,
+                const std::vector<double>& sn) {
+  for (int panel = 0; panel < z.count; ++panel) {
+    Lanes next = LanesMap(z.at(panel, n));
+    for (int i = n - 1; i >= l; --i) {
+      const double c = cs[static_cast<std::size_t>(i)];
+      const double s = sn[static_cast<std::size_t>(i)];
+      const Lanes zi = LanesMap(z.at(panel, i));
+      LanesMap(z.at(panel, i + 1)) = s * zi + c * next;
+      next = c * zi - s * next;
+    }
+    LanesMap(z.at(panel, l)) = next;
   }
 }
 
-int SolveTridiagonalQL(int m, std::vector<double>& d, std::vector<double>& e, SquareMatrix& z,
-                       int iterationLimit) {
+// QL iteration on the tridiagonal matrix, accumulating the rotations into the vectors
+// z (panels of components, starting as the identity). Returns 0, or the 1-based index of the
+// eigenvalue that did not converge within `iterationLimit` sweeps.
+int solveTridiagonal(std::vector<double>& d, std::vector<double>& e, Panels& z,
+                     int iterationLimit) {
+  const int m = z.order;
   if (m <= 1) return 0;
-  requireSizes(m, PackedIndex(m, 0), std::min(d.size(), e.size()), &z);
   double* const D = d.data();
   double* const E = e.data();
-  double* const Z = z.cells.data();
-  const std::size_t order = static_cast<std::size_t>(m);
+  std::vector<double> cs(static_cast<std::size_t>(m)), sn(static_cast<std::size_t>(m));
   for (int i = 1; i < m; ++i) E[i - 1] = E[i];
   E[m - 1] = 0.0;
   double f = 0.0;
@@ -134,14 +185,10 @@ int SolveTridiagonalQL(int m, std::vector<double>& d, std::vector<double>& e, Sq
           }
           p = c * D[i] - s * g;
           D[i + 1] = hc + s * (c * g + s * D[i]);
-          double* const zi = Z + static_cast<std::size_t>(i) * order;
-          double* const zNext = zi + order;
-          for (int k = 0; k < m; ++k) {
-            const double zk = zNext[k];
-            zNext[k] = s * zi[k] + c * zk;
-            zi[k] = c * zi[k] - s * zk;
-          }
+          cs[static_cast<std::size_t>(i)] = c;
+          sn[static_cast<std::size_t>(i)] = s;
         }
+        applySweep(z, l, n, cs, sn);
         E[l] = s * p;
         D[l] = c * p;
       } while (std::abs(E[l]) > b);
@@ -161,38 +208,47 @@ int SolveTridiagonalQL(int m, std::vector<double>& d, std::vector<double>& e, Sq
     if (k == i) continue;
     D[k] = D[i];
     D[i] = p;
-    std::swap_ranges(Z + static_cast<std::size_t>(i) * order,
-                     Z + static_cast<std::size_t>(i + 1) * order, Z + static_cast<std::size_t>(k) * order);
+    for (int panel = 0; panel < z.count; ++panel)
+      std::swap_ranges(z.at(panel, i), z.at(panel, i) + kLanes, z.at(panel, k));
   }
   return 0;
 }
 
-void BackTransformVectors(int m, const std::vector<double>& a, SquareMatrix& z) {
-  if (m <= 1) return;
-  requireSizes(m, a.size(), static_cast<std::size_t>(m), &z);
-  const std::size_t order = static_cast<std::size_t>(m);
-  for (int i = 1; i < m; ++i) {
-    const double* const row = a.data() + PackedIndex(i, 0);
-    const double h = row[i];
-    if (h == 0.0) continue;
-    for (int p = 0; p < m; ++p) {
-      double* const zp = z.cells.data() + static_cast<std::size_t>(p) * order;
-      double s = 0.0;
-      for (int k = 0; k < i; ++k) s += row[k] * zp[k];
-      s /= h;
-      for (int k = 0; k < i; ++k) zp[k] -= s * row[k];
+// Applies the reflectors kept in a, u_1 first, to the vectors y (panels of vectors).
+void backTransform(const SquareMatrix& a, const std::vector<double>& h, Panels& y) {
+  const int m = a.order;
+  for (int panel = 0; panel < y.count; ++panel) {
+    for (int i = 1; i < m; ++i) {
+      const double hi = h[static_cast<std::size_t>(i)];
+      if (hi == 0.0) continue;
+      const double* const u = a.cells.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(m);
+      Lanes s = Lanes::Zero();
+      for (int k = 0; k < i; ++k) s += u[k] * LanesMap(y.at(panel, k));
+      s /= hi;
+      for (int k = 0; k < i; ++k) LanesMap(y.at(panel, k)) -= s * u[k];
     }
   }
 }
 
-EigenSystem SolvePackedSymmetric(int m, std::vector<double> a, int iterationLimit) {
+}  // namespace
+
+EigenSystem SolveSymmetric(SquareMatrix a, int iterationLimit) {
+  const int m = a.order;
+  if (m < 0 || a.cells.size() != static_cast<std::size_t>(m) * static_cast<std::size_t>(m))
+    throw std::logic_error("eigensolver: a matrix of another size than its order");
   EigenSystem result;
+  Tridiagonal t = tridiagonalize(a);
+  Panels z(m);
+  for (int k = 0; k < m; ++k) z.cell(k, k) = 1.0;
+  result.error = solveTridiagonal(t.d, t.e, z, iterationLimit);
+  Panels y(m);
+  for (int v = 0; v < m; ++v)
+    for (int k = 0; k < m; ++k) y.cell(v, k) = z.cell(k, v);
+  backTransform(a, t.h, y);
   result.Z = SquareMatrix(m);
-  for (int k = 0; k < m; ++k) result.Z.at(k, k) = 1.0;
-  std::vector<double> e;
-  TridiagonalizePacked(m, a, result.E, e);
-  result.error = SolveTridiagonalQL(m, result.E, e, result.Z, iterationLimit);
-  BackTransformVectors(m, a, result.Z);
+  for (int v = 0; v < m; ++v)
+    for (int k = 0; k < m; ++k) result.Z.at(k, v) = y.cell(v, k);
+  result.E = std::move(t.d);
   return result;
 }
 

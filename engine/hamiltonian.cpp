@@ -31,27 +31,27 @@ void HamiltonianElement(const SpinParameters& p, StateCode code, double c,
   }
 }
 
-std::vector<double> BuildBlockMatrix(const std::vector<BlockFunction>& functions,
-                                     const SpinParameters& p) {
+SquareMatrix BuildBlockMatrix(const std::vector<BlockFunction>& functions,
+                              const SpinParameters& p) {
   const int m = static_cast<int>(functions.size());
-  std::vector<double> a(PackedIndex(m, 0), 0.0);  // every (i, j <= i < m) lies within
+  SquareMatrix a(m);
+  const TermIndex index = BuildTermIndex(functions);
   std::vector<Term> list;
+  TermMatches found;
   for (int i = 0; i < m; ++i) {
     list.clear();
-    for (const Term& t : functions[i]) HamiltonianElement(p, t.code, t.coefficient, list);
-    // Sorted by code, so that each term of a function J finds its entries at once.
-    std::stable_sort(list.begin(), list.end(),
-                     [](const Term& x, const Term& y) { return x.code < y.code; });
-    for (int j = 0; j <= i; ++j) {
+    for (const Term& t : functions[static_cast<std::size_t>(i)])
+      HamiltonianElement(p, t.code, t.coefficient, list);
+    // Element (i, j) sums over function j's terms and, for each, over H's entries of
+    // its code; the elements without a match stay 0.
+    MatchTerms(index, list, i, found);
+    const std::vector<TermMatch>& matches = found.list;
+    for (std::size_t k = 0; k < matches.size();) {
+      const int j = matches[k].function;
       double sum = 0.0;
-      for (const Term& u : functions[j]) {
-        auto entry = std::lower_bound(list.begin(), list.end(), u.code,
-                                      [](const Term& t, StateCode code) { return t.code < code; });
-        for (; entry != list.end() && entry->code == u.code; ++entry) {
-          sum += u.coefficient * entry->coefficient;
-        }
-      }
-      a[PackedIndex(i, j)] += sum;
+      for (; k < matches.size() && matches[k].function == j; ++k) sum += matches[k].value;
+      a.at(i, j) = sum;
+      a.at(j, i) = sum;
     }
   }
   return a;
@@ -59,8 +59,7 @@ std::vector<double> BuildBlockMatrix(const std::vector<BlockFunction>& functions
 
 EigenSystem HAMMAT(const std::vector<BlockFunction>& functions, const SpinParameters& p,
                    RecordSink& report, int iterationLimit) {
-  const int m = static_cast<int>(functions.size());
-  EigenSystem result = SolvePackedSymmetric(m, BuildBlockMatrix(functions, p), iterationLimit);
+  EigenSystem result = SolveSymmetric(BuildBlockMatrix(functions, p), iterationLimit);
   if (result.error != 0) writeFormatted(report, "(' =>=> ERROR IN HAMMAT <=<=',I4)"_fmt, {result.error});
   return result;
 }

@@ -1,8 +1,8 @@
 // The Hamiltonian of one block in its symmetry-adapted functions and its eigensystem.
 //
-// The block matrix is held as a packed lower triangle (element (I, J), J <= I, 1-based,
-// at position I(I-1)/2 + J) and diagonalised by Householder reduction to tridiagonal
-// form, implicit QL iteration with eigenvectors, and back-transformation.
+// The block matrix is held full (both triangles) and diagonalised by Householder
+// reduction to tridiagonal form, implicit QL iteration with eigenvectors, and
+// back-transformation.
 #pragma once
 
 #include <vector>
@@ -44,37 +44,17 @@ struct EigenSystem {
   int error = 0;
 };
 
-// Index of (row, col), 0-based with col <= row, in a packed lower triangle.
-inline std::size_t PackedIndex(int row, int col) {
-  return static_cast<std::size_t>(row) * (row + 1) / 2 + col;
-}
-
 // Appends H applied to the product function `code`, times c, to the sparse list.
 // The coupling table is SpinParameters::j after the transformation.
 void HamiltonianElement(const SpinParameters& p, StateCode code, double c,
                         std::vector<Term>& list);
 
-// Reduces the packed matrix a (order m) to tridiagonal form: diagonal d, sub-diagonal
-// e (e[0] = 0). The reflectors stay in a for the back-transformation.
-void TridiagonalizePacked(int m, std::vector<double>& a, std::vector<double>& d,
-                          std::vector<double>& e);
+// The eigensystem of the symmetric matrix a (its lower triangle is read): reduction,
+// QL with Z = I, back-transformation (also after a QL error).
+EigenSystem SolveSymmetric(SquareMatrix a, int iterationLimit = kQlIterationLimit);
 
-// QL iteration on the tridiagonal matrix, accumulating the rotations into z (which
-// starts as the identity). Returns 0, or the 1-based index of the eigenvalue that did
-// not converge within `iterationLimit` sweeps.
-int SolveTridiagonalQL(int m, std::vector<double>& d, std::vector<double>& e, SquareMatrix& z,
-                       int iterationLimit = kQlIterationLimit);
-
-// Applies the reflectors kept in a to the eigenvectors in z.
-void BackTransformVectors(int m, const std::vector<double>& a, SquareMatrix& z);
-
-// The eigensystem of a packed symmetric matrix of order m: reduction, QL with Z = I,
-// back-transformation (also after a QL error).
-EigenSystem SolvePackedSymmetric(int m, std::vector<double> a,
-                                 int iterationLimit = kQlIterationLimit);
-
-// The packed block matrix A(I, J) = <function J | H | function I>, J <= I.
-std::vector<double> BuildBlockMatrix(const std::vector<BlockFunction>& functions,
+// The block matrix A(I, J) = <function J | H | function I>, both triangles.
+SquareMatrix BuildBlockMatrix(const std::vector<BlockFunction>& functions,
                                      const SpinParameters& p);
 
 // Builds and diagonalises the block's Hamiltonian; when the QL iteration fails, the

@@ -56,6 +56,40 @@ struct Term {
 // A function as its terms (TermCodes, TermCoefficients; TermCount is the size).
 using BlockFunction = std::vector<Term>;
 
+// A block's terms by state code, for the sums over shared product states.
+struct TermOccurrence {
+  int function = 0;  // index of the function in the block
+  int term = 0;      // index of the term in that function
+  double coefficient = 0.0;
+};
+struct TermIndex {
+  std::vector<std::size_t> start;         // occurrences of code c: [start[c], start[c + 1])
+  std::vector<TermOccurrence> occurrences;  // by code, then function, then term
+};
+TermIndex BuildTermIndex(const std::vector<BlockFunction>& functions);
+
+// The product of an occurrence's coefficient with the coefficient of entry `source` of
+// another list of terms that holds the same code.
+struct TermMatch {
+  int function = 0;
+  int term = 0;
+  int source = 0;
+  double value = 0.0;
+};
+
+// The matches of a term list with an index and the tables their ordering uses.
+struct TermMatches {
+  std::vector<TermMatch> list;  // the result
+  std::vector<TermMatch> found;
+  std::vector<std::size_t> start;
+};
+
+// Every match of the entries of `list` with the indexed terms of functions 0..lastFunction,
+// into out.list ordered by function, term and source: the order in which a sum over each
+// function's terms and, for each, over the list's entries of its code takes them.
+void MatchTerms(const TermIndex& index, const std::vector<Term>& list, int lastFunction,
+                TermMatches& out);
+
 // The block set-up: row k holds block state k under operators 1..h (operators[0] is the
 // identity and is not applied), each term carrying the character of its operator.
 std::vector<BlockFunction> PrepareBlock(std::span<const StateCode> states, int spinCount,

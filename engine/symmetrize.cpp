@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <queue>
 #include <stdexcept>
 
 namespace engine {
@@ -107,15 +109,44 @@ std::vector<BlockFunction> SymmetrizeFunctions(std::vector<BlockFunction> rows,
     std::sort(row.begin(), row.end(),
               [](const Term& a, const Term& b) { return a.code < b.code; });
   }
+  // Gram-Schmidt against the kept functions in their order. A function that shares no
+  // code with f has an overlap of exactly 0 and is passed over, so only those that do
+  // are visited: f's codes only grow, and a function met through a code f gains is
+  // visited when it comes after the one that brought the code.
+  StateCode largest = 0;
+  for (const BlockFunction& row : rows)
+    for (const Term& t : row) largest = std::max(largest, t.code);
+  std::vector<std::vector<int>> holders(static_cast<std::size_t>(largest) + 1);  // kept, by code
+  std::vector<std::size_t> queued;  // for each kept function, the row that queued it, plus 1
+  std::priority_queue<int, std::vector<int>, std::greater<>> visit;
   std::vector<BlockFunction> kept;
-  for (BlockFunction& f : rows) {
-    for (const BlockFunction& g : kept) {
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    BlockFunction& f = rows[r];
+    int current = -1;
+    auto queueSharing = [&](const BlockFunction& source) {
+      for (const Term& t : source)
+        for (int g : holders[static_cast<std::size_t>(t.code)])
+          if (g > current && queued[static_cast<std::size_t>(g)] != r + 1) {
+            queued[static_cast<std::size_t>(g)] = r + 1;
+            visit.push(g);
+          }
+    };
+    queueSharing(f);
+    while (!visit.empty()) {
+      current = visit.top();
+      visit.pop();
+      const BlockFunction& g = kept[static_cast<std::size_t>(current)];
       const double s = Overlap(f, g);
-      if (std::abs(s) >= kCoefficientTolerance) SubtractScaled(f, g, s);
+      if (std::abs(s) >= kCoefficientTolerance) {
+        SubtractScaled(f, g, s);
+        queueSharing(g);
+      }
     }
     DropSmallTerms(f);
     if (!f.empty()) {
       Normalize(f);
+      for (const Term& t : f) holders[static_cast<std::size_t>(t.code)].push_back(static_cast<int>(kept.size()));
+      queued.push_back(0);
       kept.push_back(std::move(f));
     }
   }

@@ -29,7 +29,10 @@ std::vector<int> NumberLevels(RecordSink& report, int species, int block,
 LoweringMatrix BuildLoweringMatrix(const std::vector<BlockFunction>& upper,
                                    const std::vector<BlockFunction>& lower, int spinCount) {
   LoweringMatrix m;
+  const TermIndex index = BuildTermIndex(lower);
+  const int lastLower = static_cast<int>(lower.size()) - 1;
   std::vector<Term> work;
+  TermMatches found;
   for (std::size_t a = 0; a < upper.size(); ++a) {
     work.clear();
     for (const Term& t : upper[a])
@@ -37,14 +40,14 @@ LoweringMatrix BuildLoweringMatrix(const std::vector<BlockFunction>& upper,
         const StateCode bit = StateCode{1} << (spinCount - s);
         if (t.code & bit) work.push_back({t.code & ~bit, t.coefficient});
       }
-    for (std::size_t b = 0; b < lower.size(); ++b) {
-      std::size_t entry = m.size();  // none yet for this pair
-      for (const Term& u : lower[b])
-        for (const Term& g : work) {
-          if (g.code != u.code) continue;
-          if (entry == m.size()) m.push_back({static_cast<int>(a), static_cast<int>(b), 0.0});
-          m[entry].value += g.coefficient * u.coefficient;
-        }
+    // Each pair's element sums over the lower function's terms and, for each, over
+    // the lowered terms of its code.
+    MatchTerms(index, work, lastLower, found);
+    const std::vector<TermMatch>& matches = found.list;
+    for (std::size_t k = 0; k < matches.size();) {
+      LoweringEntry entry{static_cast<int>(a), matches[k].function, 0.0};
+      for (; k < matches.size() && matches[k].function == entry.b; ++k) entry.value += matches[k].value;
+      m.push_back(entry);
     }
   }
   return m;

@@ -1,4 +1,4 @@
-// The packed symmetric eigensolver against LAPACK.
+// The symmetric eigensolver against LAPACK.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,17 +11,15 @@
 namespace engine {
 namespace {
 
-std::vector<double> Packed(int m, const std::vector<double>& full) {
-  std::vector<double> a(PackedIndex(m, 0));
-  for (int i = 0; i < m; ++i) {
-    for (int j = 0; j <= i; ++j) a[PackedIndex(i, j)] = full[static_cast<std::size_t>(j) * m + i];
-  }
+SquareMatrix Full(int m, const std::vector<double>& cells) {
+  SquareMatrix a(m);
+  a.cells = cells;
   return a;
 }
 
 // Checks the solver's result on the full symmetric matrix (column-major).
 void ExpectSolves(int m, const std::vector<double>& full, const std::string& what) {
-  const EigenSystem r = SolvePackedSymmetric(m, Packed(m, full));
+  const EigenSystem r = SolveSymmetric(Full(m, full));
   const auto ref = enginetest::LapackEigen(m, full);
   ASSERT_EQ(r.error, 0) << what;
   ASSERT_EQ(static_cast<int>(r.E.size()), m) << what;
@@ -119,20 +117,20 @@ TEST(EigenSolver, MatricesThatNeedNoReduction) {
 }
 
 TEST(EigenSolver, OrderOneIsItsOwnEigensystem) {
-  const EigenSystem r = SolvePackedSymmetric(1, {-4.25});
+  const EigenSystem r = SolveSymmetric(Full(1, {-4.25}));
   ASSERT_EQ(r.E.size(), 1u);
   EXPECT_DOUBLE_EQ(r.E[0], -4.25);
   EXPECT_DOUBLE_EQ(r.Z.at(0, 0), 1.0);
   EXPECT_EQ(r.error, 0);
-  EXPECT_TRUE(SolvePackedSymmetric(0, {}).E.empty());
+  EXPECT_TRUE(SolveSymmetric(SquareMatrix(0)).E.empty());
 }
 
 TEST(EigenSolver, ReportsTheEigenvalueWhoseIterationDidNotConverge) {
   std::mt19937_64 rng(3);
   const auto full = RandomSymmetric(6, rng);
-  EXPECT_EQ(SolvePackedSymmetric(6, Packed(6, full), 0).error, 1);
-  EXPECT_EQ(SolvePackedSymmetric(6, Packed(6, full), 1).error, 1);
-  EXPECT_EQ(SolvePackedSymmetric(6, Packed(6, full)).error, 0);
+  EXPECT_EQ(SolveSymmetric(Full(6, full), 0).error, 1);
+  EXPECT_EQ(SolveSymmetric(Full(6, full), 1).error, 1);
+  EXPECT_EQ(SolveSymmetric(Full(6, full)).error, 0);
 }
 
 }  // namespace

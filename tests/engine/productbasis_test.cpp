@@ -161,5 +161,44 @@ TEST(SymmetrizeFunctions, OrthonormalInEveryBlockOfEverySpecies) {
   ExpectOrthonormalSpanningSets(enginetest::RingGroup(), 6);
 }
 
+TEST(MatchTerms, OrderedByFunctionTermAndSourceWithinTheLastFunction) {
+  // Code 5 stands in functions 0 (term 1) and 2 (term 0), code 3 in function 0 (term 0)
+  // and function 1; the list meets them in another order, code 5 twice.
+  const std::vector<BlockFunction> functions = {{{3, 2.0}, {5, 3.0}}, {{3, 5.0}}, {{5, 7.0}}};
+  const TermIndex index = BuildTermIndex(functions);
+  const std::vector<Term> list = {{5, 1.0}, {9, 1.0}, {3, 10.0}, {5, 100.0}, {-1, 1.0}};
+  TermMatches found;
+  MatchTerms(index, list, 2, found);
+  struct Expected {
+    int function, term, source;
+    double value;
+  };
+  const std::vector<Expected> expected = {{0, 0, 2, 20.0}, {0, 1, 0, 3.0}, {0, 1, 3, 300.0},
+                                          {1, 0, 2, 50.0}, {2, 0, 0, 7.0}, {2, 0, 3, 700.0}};
+  ASSERT_EQ(found.list.size(), expected.size());
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    EXPECT_EQ(found.list[k].function, expected[k].function) << k;
+    EXPECT_EQ(found.list[k].term, expected[k].term) << k;
+    EXPECT_EQ(found.list[k].source, expected[k].source) << k;
+    EXPECT_EQ(found.list[k].value, expected[k].value) << k;
+  }
+  MatchTerms(index, list, 0, found);
+  EXPECT_EQ(found.list.size(), 3u);
+
+  // A long list, met in ascending code order, each code twice: function k holds code
+  // 39 - k in its second term, so the functions come last first.
+  std::vector<BlockFunction> many;
+  std::vector<Term> ascending;
+  for (int k = 0; k < 40; ++k) many.push_back({{100 + k, 1.0}, {39 - k, 1.0}});
+  for (int code = 0; code < 40; ++code) ascending.insert(ascending.end(), 2, Term{code, 1.0});
+  MatchTerms(BuildTermIndex(many), ascending, 39, found);
+  ASSERT_EQ(found.list.size(), 80u);
+  for (std::size_t k = 0; k < 80; ++k) {
+    EXPECT_EQ(found.list[k].function, static_cast<int>(k / 2)) << k;
+    EXPECT_EQ(found.list[k].term, 1) << k;
+    EXPECT_EQ(found.list[k].source, static_cast<int>(2 * (39 - k / 2) + k % 2)) << k;
+  }
+}
+
 }  // namespace
 }  // namespace engine
