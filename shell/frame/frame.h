@@ -91,7 +91,7 @@ void HandleHotKey(Shell& shell, int key);
 bool ConfirmDiscardChanges(Shell& shell);
 // The dataset's commands and window off, the empty desktop, the menu hint on row 25.
 void CloseDataset(Shell& shell);
-// Before every end: menus removed, the grid freed, the screen blank, the kit's record
+// Before every end: menus removed, the screen blank, the kit's record
 // written, the text cursor back.
 void ShutdownScreen(Shell& shell);
 

@@ -43,7 +43,6 @@ void showMessage(const Shell& shell, const FileResult& result) {
 // once the screen stands, and is not the open file then (a save would overwrite it).
 FileResult loadSettings(Shell& shell, const std::string& programDirectory) {
   SetProgramDefaults(shell.settings, programDirectory);
-  CreateXyTable();
   shell.document.fileName = shell.settings.datasetFileName;
   const FileResult result = LoadShellSettings(shell.settings, shell.document);
   if (!result.ok && shell.document.fileName == shell.settings.datasetFileName)
