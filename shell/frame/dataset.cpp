@@ -39,7 +39,7 @@ bool ConfirmDiscardChanges(Shell& shell) {
 void CloseDataset(Shell& shell) {
   EnableDatasetCommands(shell, false);
   EnableWindowCommands(shell, false);
-  SetDataWindowFormOptions(0, shell.windows.colours);
+  SetDataWindowFormOptions(shell.windows.sayGet, 0, shell.windows.colours);
   toolbox::MouseCursorOff();
   FillDesktop(shell);
   ClearStatusLine(shell);

@@ -111,7 +111,7 @@ void StartShell(Shell& shell, const std::string& programDirectory) {
   waitForLogo(shell, logo);
   showMessage(shell, kitRead);
   showMessage(shell, loaded);
-  SetDataWindowFormOptions(1, shell.windows.colours);
+  SetDataWindowFormOptions(shell.windows.sayGet, 1, shell.windows.colours);
   EnableDatasetCommands(shell, true);
   EnableWindowCommands(shell, true);
   shell.windows.CurrentDataWindow = 1;

@@ -37,6 +37,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/sayget.h"
 #include "shell/dataset/dataset.h"
 #include "shell/datawindows/datawindows.h"
 #include "shell/datawindows/formoptions.h"
@@ -53,6 +54,7 @@ using FileDialog = std::function<FileDialogChoice(const std::string& mask, std::
 struct CommandContext {
   ShellSettings& settings;
   DatasetDocument& document;  // DatasetFileName; the listing of File, Print
+  forms::SayGetForm& sayGet;  // the SayGet form the windows are read on
   bool datasetOpen = false;   // item 201 enabled
   ShellColours colours;
   toolbox::Look look;  // the message boxes; `status` is row 25's colour
