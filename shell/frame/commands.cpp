@@ -199,9 +199,7 @@ void DispatchCommand(Shell& shell, int id) {
     case kCmdSave: WriteDatasetShown(shell, true); return;
     case kCmdSaveAs: return saveDatasetAs(shell);
     case kCmdPrint: return run(shell, PrintDatasetCommand);
-    case kCmdPrinterSetup:
-      run(shell, EditPrinterSetup);
-      return ShareSettings(shell);
+    case kCmdPrinterSetup: return run(shell, EditPrinterSetup);
     case kCmdInfo: return toolbox::ShowHelpTopic(shell.kit, kAboutHelpKey);
     case kCmdDosShell: toolbox::CommandShellDialog(shell.kit); return;
     case kCmdExit:

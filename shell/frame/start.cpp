@@ -47,7 +47,6 @@ FileResult loadSettings(Shell& shell, const std::string& programDirectory) {
   const FileResult result = LoadShellSettings(shell.settings, shell.document);
   if (!result.ok && shell.document.fileName == shell.settings.datasetFileName)
     shell.document.fileName = shell.settings.dataDirectory + kUntitledDataset;
-  ShareSettings(shell);
   return result;
 }
 

@@ -6,7 +6,7 @@
 // What the frame (DispatchCommand) calls for each item, with a CommandContext on the
 // shell (ConfirmDiscardChanges first for 501-508, as the frame asks it):
 //   File, Print... (106)                       PrintDatasetCommand
-//   File, Printer Setup... (107)               EditPrinterSetup, then the settings' ports to GRAPH
+//   File, Printer Setup... (107)               EditPrinterSetup
 //   Graphics, Plot Layout... (403)             EditPlotLayout
 //   Graphics, Output Parameters... (405)       EditPlotOutput
 //   NMR, Simulation (501)                      StartSimulation

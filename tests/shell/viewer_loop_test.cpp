@@ -34,7 +34,7 @@ class ViewerLoop : public viewerscreen::ViewerScreen {
   void onScratchScreen(Draw draw) const {
     std::string reason;
     unsetenv("ORVA_GRAPHICS_PNG");
-    EXPECT_TRUE(plot::TryCPINIT(7, reason)) << reason;
+    EXPECT_TRUE(plot::TryCPINIT(7, {}, reason)) << reason;
     draw();
     plot::CPEXIT();
     setenv("ORVA_GRAPHICS_PNG", picturePath().c_str(), 1);
