@@ -4,22 +4,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/machine.h"
 #include "platform/textio.h"
 
 namespace forms {
 
 namespace {
 
-// The one table, kept with the machine so that its reset renews it.
-DataGrid& theGrid() { return pc::machine().slot<DataGrid>(); }
-
-bool inTable(int row, int col) {
-  return theGrid().exists && row >= 1 && row <= theGrid().rows && col >= 1 && col <= theGrid().cols;
+bool inTable(const DataGrid& g, int row, int col) {
+  return g.exists && row >= 1 && row <= g.rows && col >= 1 && col <= g.cols;
 }
 
-std::size_t cellIndex(int row, int col) {
-  return std::size_t(row - 1) * std::size_t(theGrid().cols) + std::size_t(col - 1);
+std::size_t cellIndex(const DataGrid& g, int row, int col) {
+  return std::size_t(row - 1) * std::size_t(g.cols) + std::size_t(col - 1);
 }
 
 // The band of magnitudes a column type writes in fixed point, as stored 6-byte reals so
@@ -51,44 +47,42 @@ std::string GridCellText(long double value, GridColumnType type) {
   return pc::formatExponent(value, kGridCellWidth, 4);
 }
 
-bool GridCreate(int cols, int rows, int left, int top, int visCols, int visRows, int inputX,
-                int inputY, bool headers) {
-  GridFree();
+bool GridCreate(DataGrid& g, int cols, int rows, int left, int top, int visCols, int visRows,
+                int inputX, int inputY, bool headers) {
+  GridFree(g);
   if (cols < 0 || rows < 0 || std::int64_t(cols) * rows > kGridMaxCells) return false;
-  theGrid().rows = rows;
-  theGrid().cols = cols;
-  theGrid().cells.assign(std::size_t(rows) * std::size_t(cols), pc::Real48());
-  theGrid().left = headers ? std::max(left, 6) : left;
-  theGrid().top = headers ? std::max(top, 2) : top;
-  theGrid().visibleRows = std::clamp(std::min(visRows, rows), 0, kGridMaxVisibleRows);
-  theGrid().visibleCols = std::clamp(std::min(visCols, cols), 0, kGridMaxVisibleCols);
-  theGrid().headersShown = headers;
-  theGrid().inputX = inputX;
-  theGrid().inputY = inputY;
-  theGrid().headers.clear();
-  for (int k = 1; k <= cols; ++k) theGrid().headers.push_back(GridHeaderText(std::to_string(k)));
-  theGrid().columnTypes.assign(std::size_t(cols), kGridDefaultColumnType);
-  theGrid().exists = true;
+  g.rows = rows;
+  g.cols = cols;
+  g.cells.assign(std::size_t(rows) * std::size_t(cols), pc::Real48());
+  g.left = headers ? std::max(left, 6) : left;
+  g.top = headers ? std::max(top, 2) : top;
+  g.visibleRows = std::clamp(std::min(visRows, rows), 0, kGridMaxVisibleRows);
+  g.visibleCols = std::clamp(std::min(visCols, cols), 0, kGridMaxVisibleCols);
+  g.headersShown = headers;
+  g.inputX = inputX;
+  g.inputY = inputY;
+  g.headers.clear();
+  for (int k = 1; k <= cols; ++k) g.headers.push_back(GridHeaderText(std::to_string(k)));
+  g.columnTypes.assign(std::size_t(cols), kGridDefaultColumnType);
+  g.exists = true;
   return true;
 }
 
-void GridClear() { std::fill(theGrid().cells.begin(), theGrid().cells.end(), pc::Real48()); }
+void GridClear(DataGrid& g) { std::fill(g.cells.begin(), g.cells.end(), pc::Real48()); }
 
-void GridSetHeader(int col, const std::string& text) {
-  if (theGrid().exists && col >= 1 && col <= theGrid().cols)
-    theGrid().headers.at(std::size_t(col - 1)) = GridHeaderText(text);
+void GridSetHeader(DataGrid& g, int col, const std::string& text) {
+  if (g.exists && col >= 1 && col <= g.cols)
+    g.headers.at(std::size_t(col - 1)) = GridHeaderText(text);
 }
 
-pc::Real48 GridGetCell(int row, int col) {
-  return inTable(row, col) ? theGrid().cells.at(cellIndex(row, col)) : pc::Real48();
+pc::Real48 GridGetCell(const DataGrid& g, int row, int col) {
+  return inTable(g, row, col) ? g.cells.at(cellIndex(g, row, col)) : pc::Real48();
 }
 
-void GridSetCell(int row, int col, long double value) {
-  if (inTable(row, col)) theGrid().cells.at(cellIndex(row, col)) = value;
+void GridSetCell(DataGrid& g, int row, int col, long double value) {
+  if (inTable(g, row, col)) g.cells.at(cellIndex(g, row, col)) = value;
 }
 
-void GridFree() { theGrid() = DataGrid(); }
-
-const DataGrid& GridState() { return theGrid(); }
+void GridFree(DataGrid& g) { g = DataGrid(); }
 
 }  // namespace forms

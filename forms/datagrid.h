@@ -1,10 +1,11 @@
-// The DataGrid: the program's one table of 6-byte reals in rows and columns, with a
-// text-mode view of at most 22 rows x 6 columns and a small keyboard editor.
+// The DataGrid: a table of 6-byte reals in rows and columns, with a text-mode view of
+// at most 22 rows x 6 columns and a small keyboard editor. The caller owns the grid and
+// hands it to every routine.
 //
 // Cell (row, col) counts rows and columns from 1. A table holds at most kGridMaxCells
 // cells. Every access is bounds-checked: a cell outside the table reads 0 and a write
-// to it is ignored; while no table exists (never created, refused or freed) every call
-// is a safe no-op.
+// to it is ignored; while the grid holds no table (never created, refused or freed)
+// every call is a safe no-op.
 //
 // The view is drawn through the console (pc::console()), relative to its text window:
 // the cell of view column c and view row r stands at column left + (c-1)*12, row
@@ -35,7 +36,7 @@ constexpr int kGridInputMax = 80;
 using GridColumnType = std::uint16_t;
 constexpr GridColumnType kGridDefaultColumnType = 4;
 
-// The unit's state.
+// One table and its view; a default grid holds no table.
 struct DataGrid {
   int rows = 0;
   int cols = 0;
@@ -56,24 +57,21 @@ struct DataGrid {
 // rows x cols exceeds kGridMaxCells. With headers, left is raised to 6 and top to 2 at
 // least; the view shows min(visRows, 22, rows) rows and min(visCols, 6, cols) columns.
 // Each header starts as the column's number.
-bool GridCreate(int cols, int rows, int left, int top, int visCols, int visRows, int inputX,
-                int inputY, bool headers);
-void GridClear();
+bool GridCreate(DataGrid& grid, int cols, int rows, int left, int top, int visCols, int visRows,
+                int inputX, int inputY, bool headers);
+void GridClear(DataGrid& grid);
 // Header of column col := text centred in 11 characters (left-aligned and cut when it
 // has 10 or more); nothing for a column outside the table.
-void GridSetHeader(int col, const std::string& text);
-pc::Real48 GridGetCell(int row, int col);
-void GridSetCell(int row, int col, long double value);
+void GridSetHeader(DataGrid& grid, int col, const std::string& text);
+pc::Real48 GridGetCell(const DataGrid& grid, int row, int col);
+void GridSetCell(DataGrid& grid, int row, int col, long double value);
 // Runs the editor over rows 1..lastRow (limited to the table's rows) until Esc or
 // Ctrl-End. Cursor keys move the current cell; with entry, a number typed on the input
 // line is stored in it with Enter, and one that does not convert sounds the error
 // tones. With lastRow 0 only the headers and row numbers are drawn, and only Esc and
 // Ctrl-End act. The view stays on the screen; the console colour is left at 7.
-void GridEdit(bool entry, int lastRow);
-void GridFree();
-
-// The table as it stands (for callers that need its size).
-const DataGrid& GridState();
+void GridEdit(DataGrid& grid, bool entry, int lastRow);
+void GridFree(DataGrid& grid);
 
 // A value as its cell shows it: 11 characters, right-aligned, in the column type's form.
 std::string GridCellText(long double value, GridColumnType type);

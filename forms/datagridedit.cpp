@@ -66,8 +66,7 @@ Redraw pageForward(Axis& a, int visible, int last) {
   return Redraw::kView;
 }
 
-Redraw moveBy(GridView& v, std::uint8_t scan) {
-  const DataGrid& g = GridState();
+Redraw moveBy(const DataGrid& g, GridView& v, std::uint8_t scan) {
   switch (scan) {
     case pc::kScanHome:
       v.row = Axis{};
@@ -98,17 +97,15 @@ void writeAt(int x, int y, const std::string& text, std::uint8_t attr) {
 }
 
 // Writes table cell (row, col) at its place in the view, in its column's format.
-void GridDrawCell(const GridView& v, int row, int col, std::uint8_t attr) {
-  const DataGrid& g = GridState();
+void GridDrawCell(const DataGrid& g, const GridView& v, int row, int col, std::uint8_t attr) {
   writeAt(g.left + (col - v.col.first()) * kCellPitch, g.top + row - v.row.first(),
-          GridCellText(GridGetCell(row, col), g.columnTypes.at(std::size_t(col - 1))), attr);
+          GridCellText(GridGetCell(g, row, col), g.columnTypes.at(std::size_t(col - 1))), attr);
 }
 
-void showCurrent(const GridView& v) { GridDrawCell(v, v.row.cur, v.col.cur, kCurrentAttr); }
+void showCurrent(const DataGrid& g, const GridView& v) { GridDrawCell(g, v, v.row.cur, v.col.cur, kCurrentAttr); }
 
 // Headers and the numbers of all view rows; cells only of table rows up to lastRow.
-void drawView(const GridView& v) {
-  const DataGrid& g = GridState();
+void drawView(const DataGrid& g, const GridView& v) {
   if (g.headersShown) {
     for (int c = 0; c < g.visibleCols; ++c)
       writeAt(g.left + c * kCellPitch, g.top - 1, g.headers.at(std::size_t(v.col.first() + c - 1)), kHeaderAttr);
@@ -117,7 +114,7 @@ void drawView(const GridView& v) {
   }
   int lastShown = std::min(v.lastRow, v.row.first() + g.visibleRows - 1);
   for (int row = v.row.first(); row <= lastShown; ++row)
-    for (int c = 0; c < g.visibleCols; ++c) GridDrawCell(v, row, v.col.first() + c, kCellAttr);
+    for (int c = 0; c < g.visibleCols; ++c) GridDrawCell(g, v, row, v.col.first() + c, kCellAttr);
 }
 
 // The number of the input line: leading blanks, then the number syntax of parseReal;
@@ -143,8 +140,7 @@ void errorTones() {
 // line was last cleared.
 class InputLine {
  public:
-  InputLine() {
-    const DataGrid& g = GridState();
+  explicit InputLine(const DataGrid& g) {
     x_ = g.inputX;
     y_ = std::max(1, g.inputY - 2);
   }
@@ -176,18 +172,17 @@ class InputLine {
 
 }  // namespace
 
-void GridEdit(bool entry, int lastRow) {
-  const DataGrid& g = GridState();
+void GridEdit(DataGrid& g, bool entry, int lastRow) {
   if (!g.exists) return;
   GridView v;
   v.lastRow = std::clamp(lastRow, 0, g.rows);
   // Without a row or a column to stand on, the editor only shows the frame of the view.
   const bool cells = v.lastRow >= 1 && g.visibleRows >= 1 && g.visibleCols >= 1;
-  drawView(v);
-  if (cells) showCurrent(v);
+  drawView(g, v);
+  if (cells) showCurrent(g, v);
   bool done = false;
   while (!done) {
-    InputLine input;
+    InputLine input(g);
     for (;;) {
       input.show();
       pc::PcKey key = pc::readPcKey();
@@ -199,10 +194,10 @@ void GridEdit(bool entry, int lastRow) {
         }
         if (!cells) continue;
         GridView before = v;
-        Redraw r = moveBy(v, key.scan);
-        if (r == Redraw::kCell) GridDrawCell(v, before.row.cur, before.col.cur, kCellAttr);
-        if (r == Redraw::kView) drawView(v);
-        if (r != Redraw::kNothing) showCurrent(v);
+        Redraw r = moveBy(g, v, key.scan);
+        if (r == Redraw::kCell) GridDrawCell(g, v, before.row.cur, before.col.cur, kCellAttr);
+        if (r == Redraw::kView) drawView(g, v);
+        if (r != Redraw::kNothing) showCurrent(g, v);
         continue;
       }
       if (key.ch == 13) break;
@@ -217,8 +212,8 @@ void GridEdit(bool entry, int lastRow) {
     input.clear();
     if (done || !entry || !cells) continue;
     if (std::optional<long double> value = inputNumber(typed)) {
-      GridSetCell(v.row.cur, v.col.cur, *value);
-      showCurrent(v);
+      GridSetCell(g, v.row.cur, v.col.cur, *value);
+      showCurrent(g, v);
     } else {
       errorTones();
     }

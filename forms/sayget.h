@@ -10,6 +10,11 @@
 // was: an input area past column 80 runs on at the next row, and what falls outside the
 // screen's cells is dropped.
 //
+// The caller owns a SayGetForm, which holds everything SayGet keeps: the options, the
+// key hooks, the GETs of each level and how the last READ ended; every routine that
+// uses them takes it. The form stays where it is while it holds GETs (their hooks may
+// point at it).
+//
 // Levels: the GETs live on the current level (1 while a program builds its forms). A
 // hook called during a READ runs one level higher, so it can build and read a form of
 // its own; levels 1 and 2 hold GETs, at most 128 each.
@@ -98,8 +103,8 @@ struct SayGetLevel {
   std::vector<SayGetField> gets;
 };
 
-// The unit's state; SayGetInit sets the values given here.
-struct SayGetState {
+// One owner's SayGet; SayGetInit sets the values given here.
+struct SayGetForm {
   std::uint8_t sayColor = 7;     // new GETs' prompt and value, and SayText
   std::uint8_t getColor = 112;   // new GETs' value during READ
   std::uint8_t activeColor = 0;  // the GET being edited; 0: its own GET colour
@@ -120,34 +125,33 @@ struct SayGetState {
   int level = 1;
   std::array<SayGetLevel, kSayGetTableLevels> levels;
   pc::CursorShape savedCursorShape;  // at start-up, put back at program end
+  int exitToken = 0;                 // the exit procedure that puts it back
 };
 
-// The program's SayGet state.
-SayGetState& sayGetState();
 // The GETs of the current level; null above level 2 (those levels never hold GETs).
-std::vector<SayGetField>* SayGetCurrentGets();
+std::vector<SayGetField>* SayGetCurrentGets(SayGetForm& form);
 
 // ---- Start-up, options, signals ----
 
 // Sets every state value to its initial one, saves the cursor shape and arranges for
 // it to be put back when the program ends (SayGetExitProc).
-void SayGetInit();
-void SayGetColors(int sayFg, int sayBg, int getFg, int getBg);
+void SayGetInit(SayGetForm& form);
+void SayGetColors(SayGetForm& form, int sayFg, int sayBg, int getFg, int getBg);
 // (0, 0) makes each GET use its own GET colour again.
-void SayGetActiveColor(int fg, int bg);
-void SayGetAutoSkipOn();
-void SayGetAutoSkipOff();
-void SayGetEscapeOn();
-void SayGetEscapeOff();
-void SayGetRepaintOn();
-void SayGetRepaintOff();
+void SayGetActiveColor(SayGetForm& form, int fg, int bg);
+void SayGetAutoSkipOn(SayGetForm& form);
+void SayGetAutoSkipOff(SayGetForm& form);
+void SayGetEscapeOn(SayGetForm& form);
+void SayGetEscapeOff(SayGetForm& form);
+void SayGetRepaintOn(SayGetForm& form);
+void SayGetRepaintOff(SayGetForm& form);
 // Row <= 25 is stored (READ takes 0 as 1); a larger row is ignored.
-void SayGetMessageRow(int row);
+void SayGetMessageRow(SayGetForm& form, int row);
 // Key hook k (1..40) := hook; an empty hook removes it; other k: nothing.
-void SayGetKeyHook(int k, SayGetHook hook);
+void SayGetKeyHook(SayGetForm& form, int k, SayGetHook hook);
 // The cursor shape of the current mode: overwrite 6..7, insert 4..7 on a colour
 // screen, 12..13 and 7..13 on a monochrome one.
-void SetEditCursor();
+void SetEditCursor(const SayGetForm& form);
 // The signal for a refused key or value: the speaker is stopped, no tone is made.
 void SayGetErrorSignal();
 
@@ -155,24 +159,24 @@ void SayGetErrorSignal();
 
 // Writes text at (x, y) in the SAY colour (y 0 is taken as 1); the cursor then goes to
 // (x + length + 1, y) when that lies in the window.
-void SayText(int x, int y, std::string_view text);
+void SayText(const SayGetForm& form, int x, int y, std::string_view text);
 // Adds one GET at the current level and draws it. Width and decimals are limited to
 // 0..255; width 0 takes the type's default. `variable` must hold the alternative of
 // `type` (std::invalid_argument otherwise).
-void SayGetAdd(int x, int y, std::string_view prompt, SayGetVariable variable, SayGetType type,
-               int width, int decimals);
+void SayGetAdd(SayGetForm& form, int x, int y, std::string_view prompt, SayGetVariable variable,
+               SayGetType type, int width, int decimals);
 // Attaches a picture to the last GET of the level (not to date, time or real GETs).
 // "@f" names the picture function f and, unless f is K or E (in either case), fills the
 // input area with f; "@f template" takes the template as the picture.
-void SayGetPicture(std::string_view picture);
+void SayGetPicture(SayGetForm& form, std::string_view picture);
 // Attaches a range (each text cut to 14 characters) to the last GET of the level (not
 // to boolean or string GETs); bounds beyond a whole-number type's limits are replaced
 // by the limits.
-void SayGetRange(std::string_view low, std::string_view high);
+void SayGetRange(SayGetForm& form, std::string_view low, std::string_view high);
 // The last GET's valid hook, only at level 1 and when the level holds a GET.
-void SayGetValidHook(SayGetHook hook);
+void SayGetValidHook(SayGetForm& form, SayGetHook hook);
 // Frees every GET of the current level.
-void SayGetClear();
+void SayGetClear(SayGetForm& form);
 
 // ---- Drawing ----
 
@@ -190,11 +194,11 @@ bool PictureAccepts(char pictureChar, char c);
 // point with the GET's decimals, a boolean's Yes or No character, a char itself; a
 // string, date or time over blanks with the picture literals put in, cut to the width.
 // A text longer than the width becomes width '*'.
-std::string SayGetValueText(const SayGetField& get, int width);
+std::string SayGetValueText(const SayGetForm& form, const SayGetField& get, int width);
 // Draws GET `index` (1-based) of the current level. asGet false: prompt and value in
 // the SAY colour; asGet true: the value only, in the active colour when `active` is
 // asked for and one is set, else in the GET colour.
-void SayGetShowField(int index, bool asGet, bool active);
+void SayGetShowField(SayGetForm& form, int index, bool asGet, bool active);
 
 // ---- Screen layer: positions relative to the text window, cells of pc::screen() ----
 

@@ -97,7 +97,7 @@ std::string realPicture(int width, int decimals) {
 }
 
 // Width and picture of a new GET by its type (and its automatic range).
-void shapeByType(SayGetField& get, int width, const SayGetState& s) {
+void shapeByType(SayGetField& get, int width, const SayGetForm& s) {
   switch (get.type) {
     case SayGetType::Byte:
     case SayGetType::Word:
@@ -135,8 +135,8 @@ void shapeByType(SayGetField& get, int width, const SayGetState& s) {
   }
 }
 
-SayGetField* lastGet() {
-  std::vector<SayGetField>* gets = SayGetCurrentGets();
+SayGetField* lastGet(SayGetForm& form) {
+  std::vector<SayGetField>* gets = SayGetCurrentGets(form);
   return gets == nullptr || gets->empty() ? nullptr : &gets->back();
 }
 
@@ -167,18 +167,17 @@ const Limits* limitsOf(SayGetType type) {
 
 }  // namespace
 
-void SayGetAdd(int x, int y, std::string_view prompt, SayGetVariable variable, SayGetType type,
-               int width, int decimals) {
+void SayGetAdd(SayGetForm& s, int x, int y, std::string_view prompt, SayGetVariable variable,
+               SayGetType type, int width, int decimals) {
   if (!bindsType(variable, type) || holdsNull(variable))
     throw std::invalid_argument("SayGetAdd: the variable does not match the GET's type");
-  SayGetState& s = sayGetState();
-  std::vector<SayGetField>* gets = SayGetCurrentGets();
+  std::vector<SayGetField>* gets = SayGetCurrentGets(s);
   if (gets == nullptr) {
-    SayText(x, y, "SayGet nesting limit exceeded");
+    SayText(s, x, y, "SayGet nesting limit exceeded");
     return;
   }
   if (gets->size() >= kSayGetMaxGets) {
-    SayText(x, y, "Too many GETs");
+    SayText(s, x, y, "Too many GETs");
     return;
   }
   try {
@@ -197,16 +196,16 @@ void SayGetAdd(int x, int y, std::string_view prompt, SayGetVariable variable, S
     get.inputEnd = get.inputStart + get.width - 1;
     gets->push_back(std::move(get));
   } catch (const std::bad_alloc&) {
-    SayText(x, y, "Insufficient Memory");
+    SayText(s, x, y, "Insufficient Memory");
     return;
   }
   const SayGetField& added = gets->back();
-  SayGetShowField(added.index, false, false);
+  SayGetShowField(s, added.index, false, false);
   if (added.inputEnd < pc::kScreenCols) pc::console().gotoXY(added.inputEnd + 2, y);
 }
 
-void SayGetPicture(std::string_view p) {
-  SayGetField* get = lastGet();
+void SayGetPicture(SayGetForm& form, std::string_view p) {
+  SayGetField* get = lastGet(form);
   if (get == nullptr || get->type == SayGetType::Date || get->type == SayGetType::Time ||
       get->type == SayGetType::Real)
     return;
@@ -234,12 +233,12 @@ void SayGetPicture(std::string_view p) {
     get->inputEnd = inputEnd;
     get->functionLetter = function;
   } catch (const std::bad_alloc&) {
-    SayText(get->column, get->row, "Insufficient Memory for picture statement");
+    SayText(form, get->column, get->row, "Insufficient Memory for picture statement");
   }
 }
 
-void SayGetRange(std::string_view low, std::string_view high) {
-  SayGetField* get = lastGet();
+void SayGetRange(SayGetForm& form, std::string_view low, std::string_view high) {
+  SayGetField* get = lastGet(form);
   if (get == nullptr || get->type == SayGetType::Boolean || get->type == SayGetType::String) return;
   get->rangeOn = true;
   get->rangeLow = rangeText(low);
@@ -250,13 +249,13 @@ void SayGetRange(std::string_view low, std::string_view high) {
   }
 }
 
-void SayGetValidHook(SayGetHook hook) {
-  if (sayGetState().level != 1) return;
-  if (SayGetField* get = lastGet()) get->validHook = std::move(hook);
+void SayGetValidHook(SayGetForm& form, SayGetHook hook) {
+  if (form.level != 1) return;
+  if (SayGetField* get = lastGet(form)) get->validHook = std::move(hook);
 }
 
-void SayGetClear() {
-  if (std::vector<SayGetField>* gets = SayGetCurrentGets()) gets->clear();
+void SayGetClear(SayGetForm& form) {
+  if (std::vector<SayGetField>* gets = SayGetCurrentGets(form)) gets->clear();
 }
 
 }  // namespace forms

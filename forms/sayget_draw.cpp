@@ -22,8 +22,7 @@ std::string stringValueText(const SayGetField& get, const std::string& value, in
 }
 
 // The value text before the asterisk rule.
-std::string rawValueText(const SayGetField& get, int width) {
-  const SayGetState& s = sayGetState();
+std::string rawValueText(const SayGetForm& s, const SayGetField& get, int width) {
   return std::visit(
       [&](const auto& v) -> std::string {
         using V = std::decay_t<decltype(v)>;
@@ -52,29 +51,29 @@ pc::CellRect VideoSaveCells(int row) { return pc::screen().saveRect(1, row, pc::
 
 void VideoRestoreCells(const pc::CellRect& cells) { pc::screen().restoreRect(cells); }
 
-void SayText(int x, int y, std::string_view text) {
+void SayText(const SayGetForm& form, int x, int y, std::string_view text) {
   if (y == 0) y = 1;
-  VideoWriteText(text, y, x, sayGetState().sayColor);
+  VideoWriteText(text, y, x, form.sayColor);
   pc::console().gotoXY(x + static_cast<int>(text.size()) + 1, y);
 }
 
-std::string SayGetValueText(const SayGetField& get, int width) {
-  std::string text = rawValueText(get, width);
+std::string SayGetValueText(const SayGetForm& form, const SayGetField& get, int width) {
+  std::string text = rawValueText(form, get, width);
   if (static_cast<int>(text.size()) > width) return RepeatChar('*', width);
   return text;
 }
 
-void SayGetShowField(int index, bool asGet, bool active) {
-  const std::vector<SayGetField>* gets = SayGetCurrentGets();
+void SayGetShowField(SayGetForm& form, int index, bool asGet, bool active) {
+  const std::vector<SayGetField>* gets = SayGetCurrentGets(form);
   if (gets == nullptr || index < 1 || index > static_cast<int>(gets->size())) return;
   const SayGetField& get = gets->at(static_cast<std::size_t>(index - 1));
-  const std::string text = SayGetValueText(get, get.width);
+  const std::string text = SayGetValueText(form, get, get.width);
   if (!asGet) {
     if (!get.prompt.empty()) VideoWriteText(get.prompt, get.row, get.column, get.sayColor);
     VideoWriteText(text, get.row, get.inputStart, get.sayColor);
     return;
   }
-  const std::uint8_t activeColor = sayGetState().activeColor;
+  const std::uint8_t activeColor = form.activeColor;
   VideoWriteText(text, get.row, get.inputStart, active && activeColor != 0 ? activeColor : get.getColor);
 }
 

@@ -53,7 +53,7 @@ int runEnd(const SayGetField& get, int column) {
 }
 
 void drawFrom(const SayGetVisit& v, int column) {
-  VideoWriteText(v.buffer.substr(std::size_t(v.pos(column))), v.get.row, column, SayGetActiveAttr(v.get));
+  VideoWriteText(v.buffer.substr(std::size_t(v.pos(column))), v.get.row, column, SayGetActiveAttr(v.form, v.get));
 }
 
 // Deletes at the cursor without drawing; false when nothing could change.
@@ -71,8 +71,8 @@ char charAtCursor(const SayGetVisit& v) { return v.buffer.at(std::size_t(v.pos(v
 
 }  // namespace
 
-std::uint8_t SayGetActiveAttr(const SayGetField& get) {
-  std::uint8_t active = sayGetState().activeColor;
+std::uint8_t SayGetActiveAttr(const SayGetForm& form, const SayGetField& get) {
+  std::uint8_t active = form.activeColor;
   return active != 0 ? active : get.getColor;
 }
 
@@ -82,7 +82,7 @@ bool SayGetIsLiteral(const SayGetField& get, int column) {
 }
 
 void SayGetDrawBuffer(const SayGetVisit& v) {
-  VideoWriteText(v.buffer, v.get.row, v.get.inputStart, SayGetActiveAttr(v.get));
+  VideoWriteText(v.buffer, v.get.row, v.get.inputStart, SayGetActiveAttr(v.form, v.get));
 }
 
 void SayGetFitBuffer(SayGetVisit& v) {
@@ -93,7 +93,7 @@ void SayGetFitBuffer(SayGetVisit& v) {
 void SayGetLoadBuffer(SayGetVisit& v) {
   const SayGetField& get = v.get;
   const int width = v.inputWidth();
-  v.buffer = SayGetValueText(get, width);
+  v.buffer = SayGetValueText(v.form, get, width);
   v.buffer.resize(std::size_t(width), ' ');
   const bool tooWide = isNumericType(get.type) && v.buffer == RepeatChar('*', width);
   if (get.type == SayGetType::Real && get.decimals > 0 && get.decimals < width)
@@ -116,16 +116,16 @@ void SayGetPutChar(SayGetVisit& v, char c) {
   }
   v.edited = true;
   if (picture == '!' || picture == 'A' || picture == 'Y' || get.functionLetter == '!') c = upperCase(c);
-  if (sayGetState().SayGetOverwrite) {
+  if (v.form.SayGetOverwrite) {
     v.buffer.at(std::size_t(v.pos(v.cursor))) = c;
-    VideoWriteText(std::string(1, c), get.row, v.cursor, SayGetActiveAttr(get));
+    VideoWriteText(std::string(1, c), get.row, v.cursor, SayGetActiveAttr(v.form, get));
   } else {
     for (int col = runEnd(get, v.cursor); col > v.cursor; --col)
       v.buffer.at(std::size_t(v.pos(col))) = v.buffer.at(std::size_t(v.pos(col - 1)));
     v.buffer.at(std::size_t(v.pos(v.cursor))) = c;
     drawFrom(v, v.cursor);
   }
-  if (v.cursor == get.inputEnd && !sayGetState().autoSkip) SayGetErrorSignal();
+  if (v.cursor == get.inputEnd && !v.form.autoSkip) SayGetErrorSignal();
 }
 
 void SayGetDeleteChar(SayGetVisit& v) {
@@ -152,10 +152,9 @@ void SayGetClearToEnd(SayGetVisit& v) {
   SayGetDrawBuffer(v);
 }
 
-void SayGetToggleInsert() {
-  SayGetState& s = sayGetState();
+void SayGetToggleInsert(SayGetForm& s) {
   s.SayGetOverwrite = !s.SayGetOverwrite;
-  SetEditCursor();
+  SetEditCursor(s);
 }
 
 }  // namespace forms

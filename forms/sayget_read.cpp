@@ -85,7 +85,7 @@ void refuseLeave(SayGetVisit& v) {
   v.leave = false;
   v.cursor = v.get.inputStart;
   v.next = v.entry;
-  sayGetState().SayGetExitState = 0;
+  v.form.SayGetExitState = 0;
 }
 
 // Runs a hook one level higher with the edit buffer exposed. The GETs it leaves at that
@@ -93,14 +93,14 @@ void refuseLeave(SayGetVisit& v) {
 // hook may have changed, is fitted to the input width and drawn. Hooks run only from a
 // READ at level 1, so a hook's own READ calls none.
 void callHook(const SayGetHook& hook, SayGetVisit& v) {
-  SayGetState& s = sayGetState();
+  SayGetForm& s = v.form;
   if (s.level >= kSayGetTableLevels) return;
   {
     struct Raised {
-      SayGetState& s;
+      SayGetForm& s;
       int lastKey, exitState;
       ~Raised() {
-        SayGetClear();
+        SayGetClear(s);
         --s.level;
         s.SayGetEditBuffer = nullptr;
         s.SayGetLastKey = lastKey;
@@ -116,8 +116,8 @@ void callHook(const SayGetHook& hook, SayGetVisit& v) {
   SayGetDrawBuffer(v);
 }
 
-void rangeMessage(const SayGetField& get) {
-  SayGetMessage("Range = " + get.rangeLow +
+void rangeMessage(const SayGetForm& form, const SayGetField& get) {
+  SayGetMessage(form, "Range = " + get.rangeLow +
                 (get.type == SayGetType::Char ? "   Press any key..." : " to " + get.rangeHigh + "  Press any key..."));
 }
 
@@ -162,7 +162,7 @@ void typeData(SayGetVisit& v, char c) {
   }
   SayGetPutChar(v, c);
   ++v.cursor;
-  if (!sayGetState().autoSkip && v.cursor > get.inputEnd) {
+  if (!v.form.autoSkip && v.cursor > get.inputEnd) {
     v.cursor = get.inputEnd;
     v.stoppedAtEnd = true;
   }
@@ -175,7 +175,7 @@ enum class Outcome { kGoOn, kStoreNow, kCancel };
 
 // What a key read in the key loop does to the GET being edited.
 Outcome act(SayGetVisit& v, EditKey key, int count) {
-  SayGetState& s = sayGetState();
+  SayGetForm& s = v.form;
   const SayGetField& get = v.get;
   const int start = get.inputStart, end = get.inputEnd;
   switch (key.code) {
@@ -235,7 +235,7 @@ Outcome act(SayGetVisit& v, EditKey key, int count) {
     case kDel: SayGetDeleteChar(v); return Outcome::kGoOn;
     case kCtrlY: SayGetClearToEnd(v); return Outcome::kGoOn;
     case kCtrlT: SayGetDeleteWord(v); return Outcome::kGoOn;
-    case kIns: SayGetToggleInsert(); return Outcome::kGoOn;
+    case kIns: SayGetToggleInsert(s); return Outcome::kGoOn;
     case kCtrlU: SayGetLoadBuffer(v); return Outcome::kGoOn;
     case kCtrlRight:
     case kNone: return Outcome::kGoOn;
@@ -272,7 +272,7 @@ void checkLeave(SayGetVisit& v) {
   if (v.leave && !keepsVariable(v) && !SayGetInRange(get, v.buffer)) {
     SayGetErrorSignal();
     refuseLeave(v);
-    rangeMessage(get);
+    rangeMessage(v.form, get);
   }
   if ((get.type == SayGetType::Date || get.type == SayGetType::Time) && !v.valid &&
       (outside(v) || v.next != v.entry)) {
@@ -281,15 +281,14 @@ void checkLeave(SayGetVisit& v) {
   }
   if (v.leave && get.validHook) {
     callHook(get.validHook, v);
-    v.leave = sayGetState().SayGetValidResult;
+    v.leave = v.form.SayGetValidResult;
     if (!v.leave) refuseLeave(v);
   }
 }
 
 }  // namespace
 
-void SayGetMessage(const std::string& text) {
-  const SayGetState& s = sayGetState();
+void SayGetMessage(const SayGetForm& s, const std::string& text) {
   const int row = std::clamp(s.messageRow, 1, pc::kScreenRows);
   const pc::CellRect saved = VideoSaveCells(row);
   pc::TextScreen& scr = pc::screen();
@@ -301,13 +300,12 @@ void SayGetMessage(const std::string& text) {
   VideoRestoreCells(saved);
 }
 
-int SayGetEditField(int i) {
-  std::vector<SayGetField>* gets = SayGetCurrentGets();
+int SayGetEditField(SayGetForm& s, int i) {
+  std::vector<SayGetField>* gets = SayGetCurrentGets(s);
   if (gets == nullptr || i < 1 || i > int(gets->size())) return -1;
   const int count = int(gets->size());
   SayGetField& get = gets->at(std::size_t(i - 1));
-  SayGetState& s = sayGetState();
-  SayGetVisit v(get);
+  SayGetVisit v(s, get);
   v.entry = v.next = i;
   SayGetLoadBuffer(v);
   v.cursor = get.inputStart;
@@ -333,32 +331,31 @@ int SayGetEditField(int i) {
   }
   const bool store = ended == Outcome::kGoOn || (ended == Outcome::kStoreNow && SayGetPassesChecks(get, v.buffer));
   if (!keepsVariable(v) && store) SayGetStore(get, v.buffer);
-  SayGetShowField(v.entry, true, false);
+  SayGetShowField(s, v.entry, true, false);
   if (v.next < 1 || v.next > count) return -1;
   const int next = v.cursor > get.inputEnd ? v.next + 1 : v.next - 1;
   return next < 1 || next > count ? -1 : next;
 }
 
-void SayGetRead() {
-  SayGetState& s = sayGetState();
+void SayGetRead(SayGetForm& s) {
   s.SayGetLastKey = 0;
   s.SayGetExitState = 0;
-  std::vector<SayGetField>* gets = SayGetCurrentGets();
+  std::vector<SayGetField>* gets = SayGetCurrentGets(s);
   if (gets == nullptr || gets->empty()) return;
-  for (int k = 1; k <= int(gets->size()); ++k) SayGetShowField(k, true, false);
+  for (int k = 1; k <= int(gets->size()); ++k) SayGetShowField(s, k, true, false);
   pc::TextScreen& scr = pc::screen();
   pc::CursorShape saved = scr.cursorShape();
   if (scr.monochrome() && saved == pc::CursorShape{6, 7}) saved = {12, 13};
-  SetEditCursor();
+  SetEditCursor(s);
   int i = 1;
   do {
     pc::console().setTextAttr(gets->at(std::size_t(i - 1)).sayColor);
-    i = SayGetEditField(i);
+    i = SayGetEditField(s, i);
   } while (i != -1);
   if (s.repaint)
     for (const SayGetField& get : *gets)
       VideoSetAttr(get.inputEnd - get.inputStart + 1, get.row, get.inputStart, get.sayColor);
-  SayGetClear();
+  SayGetClear(s);
   pc::console().setTextAttr(s.sayColor);
   scr.setCursorShape(saved);
 }

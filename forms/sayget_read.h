@@ -29,10 +29,10 @@
 namespace forms {
 
 // Reads the form of the current level and frees its GETs.
-void SayGetRead();
+void SayGetRead(SayGetForm& form);
 // Edits GET i (1-based) of the current level; the index of the GET to visit next, or
 // -1 when the READ ends.
-int SayGetEditField(int i);
+int SayGetEditField(SayGetForm& form, int i);
 
 // A date in the GET's text form MM/DD/YY or MM/DD/YYYY: true when empty (blanks and
 // the '/'); false, without a signal, when a part is blank; otherwise the month, the
@@ -46,7 +46,7 @@ bool ValidTime(std::string& buffer);
 // A message on the message row, as the range message is shown: the row is saved and
 // blanked, `text` written from column 19 in the SAY colour with the cursor behind it;
 // after a key (and every key typed ahead) the row comes back.
-void SayGetMessage(const std::string& text);
+void SayGetMessage(const SayGetForm& form, const std::string& text);
 
 // Whether a GET's text lies in its range (always true without one): whole numbers and
 // reals as numbers, dates as year, month, day, times as hours, minutes, seconds, a char

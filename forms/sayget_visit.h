@@ -10,7 +10,8 @@
 namespace forms {
 
 struct SayGetVisit {
-  explicit SayGetVisit(SayGetField& g) : get(g) {}
+  SayGetVisit(SayGetForm& f, SayGetField& g) : form(f), get(g) {}
+  SayGetForm& form;
   SayGetField& get;
   std::string buffer;  // the input width's characters, picture literals included
   int cursor = 0;      // a column from input start - 1 to input end + 1
@@ -32,7 +33,7 @@ struct SayGetVisit {
 };
 
 // The colour of the GET being edited: the unit's active colour when set, else the GET's.
-std::uint8_t SayGetActiveAttr(const SayGetField& get);
+std::uint8_t SayGetActiveAttr(const SayGetForm& form, const SayGetField& get);
 // Whether input column `column` holds a picture literal.
 bool SayGetIsLiteral(const SayGetField& get, int column);
 // Draws the whole buffer at input start in the active colour.
@@ -55,7 +56,7 @@ void SayGetDeleteWord(SayGetVisit& v);
 // Blanks from the cursor to input end.
 void SayGetClearToEnd(SayGetVisit& v);
 // Overwrite <-> insert, with its cursor shape.
-void SayGetToggleInsert();
+void SayGetToggleInsert(SayGetForm& form);
 
 // Whether a text may be stored on Ctrl-Q: a whole number within its type, in
 // the GET's range, a valid date or time.

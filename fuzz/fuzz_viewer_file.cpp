@@ -14,15 +14,15 @@ void append(std::string& out, pc::Real48 v) {
 // The table, the count, the ranges and the title (without the blanks that the cut to
 // 40 characters may leave at its end, and a re-read trims), as bytes.
 std::string stateOf(const shell::ViewerState& s) {
-  std::string out = std::to_string(s.pointCount) + " " + s.plotTitle.substr(0, s.plotTitle.find_last_not_of(' ') + 1) + "\n";
+  std::string out = std::to_string(s.points.size()) + " " + s.plotTitle.substr(0, s.plotTitle.find_last_not_of(' ') + 1) + "\n";
   for (const pc::Real48& v : {s.dataRange.xSmallest, s.dataRange.xLargest, s.dataRange.ySmallest,
                               s.dataRange.yLargest, s.plotRange.xLow, s.plotRange.xHigh, s.plotRange.yLow,
                               s.plotRange.yHigh, s.viewWindow.xLow, s.viewWindow.xHigh, s.viewWindow.yLow,
                               s.viewWindow.yHigh})
     append(out, v);
-  for (int i = 1; i <= shell::kXyMaxPoints; ++i) {
-    append(out, shell::XyX(i));
-    append(out, shell::XyY(i));
+  for (const shell::XyPoint& p : s.points) {
+    append(out, p.x);
+    append(out, p.y);
   }
   return out;
 }
@@ -32,7 +32,6 @@ std::string stateOf(const shell::ViewerState& s) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Session screen("");
   fuzz::enterSandbox();
-  fuzz::expect(shell::CreateXyTable(), "no XyTable");
   fuzz::writeFile("IN.XYP", std::string_view(reinterpret_cast<const char*>(data), size));
   shell::ViewerState state;
   fuzz::writeFile("OLD.XYP", "2\r\nold\r\n1 2\r\n3 4\r\n");
@@ -44,9 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::expect(stateOf(state) == before, "a refused spectrum changed the viewer's data");
     return 0;
   }
-  fuzz::expect(state.pointCount <= shell::kXyMaxPoints, "more points than the table holds");
-  // A save rounds to 5 decimals: from the spectrum read back on, nothing changes. (The
-  // table is the one DataGrid: each state is taken right after its read.)
+  fuzz::expect(shell::PointCount(state) <= shell::kXyMaxPoints, "more points than the table holds");
+  // A save rounds to 5 decimals: from the spectrum read back on, nothing changes.
   std::string read[2];
   for (std::string& taken : read) {
     fuzz::expect(shell::WriteXyFile("A.XYP", state).ok, "a spectrum read cannot be saved");

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "forms/datagrid.h"
 #include "platform/console.h"
 #include "platform/headless/headless.h"
 #include "platform/keyboard.h"
@@ -105,14 +104,12 @@ Session::Session(const std::string& keys) {
   pc::screen() = pc::TextScreen();
   pc::console().window(1, 1, pc::kScreenCols, pc::kScreenRows);
   pc::console().setTextAttr(0x07);
-  forms::GridFree();
   pc::KeyScript script = pc::parseKeyScript(keys);
   session_ = std::make_unique<pc::TextSession>(std::make_unique<pc::HeadlessBackend>(std::move(script), ""));
 }
 
 Session::~Session() {
   session_.reset();
-  forms::GridFree();
 }
 
 }  // namespace fuzz

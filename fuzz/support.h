@@ -46,7 +46,7 @@ void expect(bool holds, const std::string& what);
 // A program end that the reader's contract allows: an exit code among `allowed`.
 void expectEnding(const Ending& e, std::initializer_list<int> allowed, const char* who);
 
-// A fresh screen, key queue and DataGrid, and a headless session typing `keys`.
+// A fresh screen and key queue, and a headless session typing `keys`.
 class Session {
  public:
   explicit Session(const std::string& keys);

@@ -57,7 +57,6 @@ inline void expectSpectrumOutput(const ToolRun& r, std::initializer_list<int> en
   }
   expect(r.out.has_value(), std::string(tool) + " removed its output");
   Session screen("");
-  expect(shell::CreateXyTable(), "no XyTable");
   shell::ViewerState state;
   const shell::XyFileResult read = shell::ReadXyFile("OUT", state);
   expect(read.ok, std::string(tool) + " wrote a spectrum the viewer cannot read: " + read.message);
@@ -70,7 +69,7 @@ inline void expectSpectrumOutput(const ToolRun& r, std::initializer_list<int> en
     lines.skipLine();
     ++points;
   }
-  expect(state.pointCount == std::min(points, shell::kXyMaxPoints),
+  expect(shell::PointCount(state) == std::min(points, shell::kXyMaxPoints),
          std::string(tool) + " wrote point lines the viewer does not take as points");
 }
 

@@ -39,8 +39,8 @@ struct GraphMask {
 // The library's one state record. Masks and the per-mask ranges are indexed by mask
 // number - 1.
 struct GraphState {
-  std::uint8_t PrinterPort = 1;  // 1 LPT1, 2 LPT2: the printer port, set by the shell
-  std::uint8_t PlotterPort = 1;  // 1 LPT1, 2 LPT2: the plotter port, set by the shell
+  std::uint8_t PrinterPort = 1;  // 1 LPT1, 2 LPT2: the printer port, handed in at CPINIT
+  std::uint8_t PlotterPort = 1;  // 1 LPT1, 2 LPT2: the plotter port, handed in at CPINIT
   std::int16_t Driver = 0, Mode = 0;
   pc::Real48 XScale, XOffset, YScale, YOffset;
   std::uint8_t SavedVideoModeByte = 0;
@@ -70,12 +70,19 @@ pc::Graphics& graphics();
 // The state as at program start: closed, StatementName "GRAPH".
 void GraphUnitInit();
 
+// The printer and plotter ports GRAPH writes to while it is open (1 LPT1, 2 LPT2).
+struct GraphPorts {
+  std::uint8_t printer = 1;
+  std::uint8_t plotter = 1;
+};
+
 // ---- State, masks and colours ----
-void CPINIT(std::uint8_t colour);
+// Opens GRAPH; PrinterPort and PlotterPort := the ports.
+void CPINIT(std::uint8_t colour, GraphPorts ports = {});
 // CPINIT for a caller that can go on without graphics: when no graphics screen can be
 // opened (none detected, the window refused, no font, an adapter GRAPH does not support)
 // it returns false with the reason, GRAPH stays closed and nothing halts.
-bool TryCPINIT(std::uint8_t colour, std::string& reason);
+bool TryCPINIT(std::uint8_t colour, GraphPorts ports, std::string& reason);
 void CPEXIT();
 void CPRANGE(pc::Real48 xmin, pc::Real48 ymin, pc::Real48 xmax, pc::Real48 ymax);
 void SETUPMASK(int n, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
@@ -128,6 +135,8 @@ bool PutLpt1(std::uint8_t ch);
 bool PutLpt2(std::uint8_t ch);
 bool PrintToPortA(std::string_view s);
 bool PrintToPortB(std::string_view s);
+// The same to the port given (1 LPT1, 2 LPT2), for output while GRAPH is closed.
+bool PrintToPort(std::uint8_t port, std::string_view s);
 // Dumps the whole graphics screen to the port named by PrinterPort as 8-dot bit-image
 // strips for a dot-matrix printer (LF ESC '3' 24; per strip ESC 'L' n, 75 blank columns,
 // a column byte per pixel column, CR LF; then ESC '2' CR LF). positive prints the pixels

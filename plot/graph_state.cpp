@@ -128,8 +128,10 @@ struct OpenFailure {
 
 // CPINIT's work: the breakdown screen installed and the screen open, or on failure the
 // screen closed again (the breakdown screen stays installed for CPINIT's halt).
-OpenFailure OpenGraphScreen(std::uint8_t colour) {
+OpenFailure OpenGraphScreen(std::uint8_t colour, GraphPorts ports) {
   GraphState& s = graphState();
+  s.PrinterPort = ports.printer;
+  s.PlotterPort = ports.plotter;
   s.BackgroundColour = 0;
   s.CrossColour = colour;
   if (s.SavedExitProc != 0) pc::removeExitProc(s.SavedExitProc);
@@ -162,10 +164,10 @@ constexpr const char* kUnsupportedText = "graphics card not supported by GRAPH";
 
 }  // namespace
 
-void CPINIT(std::uint8_t colour) {
+void CPINIT(std::uint8_t colour, GraphPorts ports) {
   GraphStatement("CPINIT");
   if (graphState().Initialised) GraphHalt(kAlreadyInitialised);
-  const OpenFailure f = OpenGraphScreen(colour);
+  const OpenFailure f = OpenGraphScreen(colour, ports);
   if (f.unsupported) {
     pc::console().writeLn(std::string(" ERROR: ") + kUnsupportedText);
     pc::console().writeLn(" SYSTEM HALT !!!   press <ctrl><alt><del> ");
@@ -177,10 +179,10 @@ void CPINIT(std::uint8_t colour) {
   }
 }
 
-bool TryCPINIT(std::uint8_t colour, std::string& reason) {
+bool TryCPINIT(std::uint8_t colour, GraphPorts ports, std::string& reason) {
   GraphStatement("CPINIT");
   if (graphState().Initialised) GraphHalt(kAlreadyInitialised);
-  const OpenFailure f = OpenGraphScreen(colour);
+  const OpenFailure f = OpenGraphScreen(colour, ports);
   if (!f.failed()) return true;
   GraphState& s = graphState();
   pc::removeExitProc(s.SavedExitProc);

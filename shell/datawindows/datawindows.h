@@ -30,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/sayget.h"
 #include "shell/dataset/dataset.h"
 #include "shell/datawindows/formoptions.h"
 
@@ -56,18 +57,20 @@ struct DataWindowForm {
   std::array<std::string, 8> flags;
 };
 
-// The frame's data-window state. The GETs of the shown window point into `form`, so the
-// state stays where it is (no copies); when it ends it frees those GETs.
+// The frame's data-window state, with the SayGet form of the data windows (the launch
+// and settings windows read theirs on it too, so that SayGet's options and insert mode
+// carry over as one). The GETs of the shown window point into `form`, so the state
+// stays where it is (no copies).
 struct DataWindowState {
   DataWindowState() = default;
   DataWindowState(const DataWindowState&) = delete;
   DataWindowState& operator=(const DataWindowState&) = delete;
-  ~DataWindowState();
 
   int CurrentDataWindow = 1;  // 1..7
   ShellColours colours;
   std::string DataWindowTitle;
   DataWindowForm form;
+  forms::SayGetForm sayGet;
 };
 
 // The title of the CurrentDataWindow (" MAIN PARAMETERS ", ...).
@@ -116,10 +119,11 @@ void EditPermutationOperators(DataWindowState& state, Dataset& dataset);
 // The key hook of Alt+F2 while window 2 is read: toggles the mark of the frequency or
 // the pair whose GET is current (nothing on an iso-value) in `values`, and shows '*' or
 // a blank beside it in `sayAttr`.
-void ToggleEquivalenceMark(Dataset& values, std::uint8_t sayAttr);
+void ToggleEquivalenceMark(const forms::SayGetForm& form, Dataset& values, std::uint8_t sayAttr);
 
-// The valid hook of the Y/N fields: SayGetValidResult := the edit text occurs in "Y~N~".
-void ValidateYesNo();
+// The valid hook of the Y/N fields: the form's SayGetValidResult := its edit text occurs
+// in "Y~N~".
+void ValidateYesNo(forms::SayGetForm& form);
 
 // After the spin count changed from `previousSpins`: all 24 operators become the
 // identity on the new count; when it grew, the marks of the added spins and of every

@@ -105,17 +105,18 @@ void readForm(DataWindowState& state, Dataset& data) {
   if (window == kCouplingWindow) {
     Dataset& values = state.form.values;
     const std::uint8_t say = state.colours.sayAttr();
-    forms::SayGetKeyHook(detail::kAltF2, [&values, say] { ToggleEquivalenceMark(values, say); });
+    forms::SayGetForm& f = state.sayGet;
+    forms::SayGetKeyHook(f, detail::kAltF2, [&f, &values, say] { ToggleEquivalenceMark(f, values, say); });
     detail::WriteAt(2, 23, detail::kMarkHint, 112);
   }
-  forms::SayGetRead();
+  forms::SayGetRead(state.sayGet);
   const std::vector<std::string> refused = detail::CommitDataWindow(window, state.form, data);
-  for (const std::string& text : refused) forms::SayGetMessage(text + "  Press any key...");
+  for (const std::string& text : refused) forms::SayGetMessage(state.sayGet, text + "  Press any key...");
   if (!refused.empty()) ShowDataWindow(state, data);  // what the Dataset holds now
   if (window == kSpectrumWindow)
     detail::WriteAt(44, 17, forms::IntegerToText(data.spectrum.steps + 1, 4), state.colours.sayAttr());
   if (window == kCouplingWindow) {
-    forms::SayGetKeyHook(detail::kAltF2, {});
+    forms::SayGetKeyHook(state.sayGet, detail::kAltF2, {});
     detail::WriteAt(2, 23, std::string(detail::kMarkHint.size(), '\xCD'), state.colours.sayAttr());
   }
 }
@@ -123,7 +124,7 @@ void readForm(DataWindowState& state, Dataset& data) {
 }  // namespace
 
 void EditActiveWindow(DataWindowState& state, DatasetDocument& document, const SymmetryGroupDialog& chooseGroup) {
-  SetDataWindowFormOptions(1, state.colours);
+  SetDataWindowFormOptions(state.sayGet, 1, state.colours);
   Dataset& data = document.data;
   const int previousSpins = data.spinCount;
   document.modified = true;

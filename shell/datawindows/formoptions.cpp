@@ -11,19 +11,19 @@ const PaletteColourSet& PaletteColourSetOf(int palette) {
   return kPaletteColourSets.at(static_cast<std::size_t>(palette));
 }
 
-void SetDataWindowFormOptions(int mode, const ShellColours& colours) {
+void SetDataWindowFormOptions(forms::SayGetForm& form, int mode, const ShellColours& colours) {
   if (mode == 1) {
-    forms::SayGetRepaintOff();
-    forms::SayGetAutoSkipOff();
-    forms::SayGetEscapeOn();
-    forms::SayGetMessageRow(25);
-    forms::SayGetColors(colours.sayFg, colours.sayBg, colours.getFg, colours.getBg);
-    forms::SayGetActiveColor(colours.activeFg, colours.activeBg);
+    forms::SayGetRepaintOff(form);
+    forms::SayGetAutoSkipOff(form);
+    forms::SayGetEscapeOn(form);
+    forms::SayGetMessageRow(form, 25);
+    forms::SayGetColors(form, colours.sayFg, colours.sayBg, colours.getFg, colours.getBg);
+    forms::SayGetActiveColor(form, colours.activeFg, colours.activeBg);
   } else if (mode == 0) {
-    forms::SayGetActiveColor(0, 0);
-    forms::SayGetRepaintOn();
-    forms::SayGetAutoSkipOn();
-    forms::SayGetEscapeOff();
+    forms::SayGetActiveColor(form, 0, 0);
+    forms::SayGetRepaintOn(form);
+    forms::SayGetAutoSkipOn(form);
+    forms::SayGetEscapeOff(form);
   }
 }
 

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/sayget.h"
 #include "platform/textscreen.h"
 
 namespace shell {
@@ -67,7 +68,7 @@ const PaletteColourSet& PaletteColourSetOf(int palette);
 // 25, SAY, GET and active GET colours from `colours`. Mode 0: the active GET colour (0, 0)
 // (each GET's own GET colour), repaint and auto-skip on, Esc ignored; the SAY and GET
 // colours and the message row stay. Other modes: nothing.
-void SetDataWindowFormOptions(int mode, const ShellColours& colours);
+void SetDataWindowFormOptions(forms::SayGetForm& form, int mode, const ShellColours& colours);
 
 // The hints at column 2 of the status line (row 25); both are 27 characters, so each
 // covers the other.

@@ -17,8 +17,8 @@ std::vector<SpinPair> SpinPairs(int spins) {
 
 }  // namespace detail
 
-void ToggleEquivalenceMark(Dataset& values, std::uint8_t sayAttr) {
-  const int g = forms::sayGetState().SayGetCurrentGet;
+void ToggleEquivalenceMark(const forms::SayGetForm& form, Dataset& values, std::uint8_t sayAttr) {
+  const int g = form.SayGetCurrentGet;
   const int n = values.spinCount;
   auto toggle = [&](bool& mark, int col, int row) {
     mark = !mark;
@@ -37,10 +37,9 @@ void ToggleEquivalenceMark(Dataset& values, std::uint8_t sayAttr) {
   }
 }
 
-void ValidateYesNo() {
-  forms::SayGetState& s = forms::sayGetState();
-  const std::string* text = s.SayGetEditBuffer;
-  s.SayGetValidResult = text != nullptr && !text->empty() && std::string("Y~N~").find(*text) != std::string::npos;
+void ValidateYesNo(forms::SayGetForm& form) {
+  const std::string* text = form.SayGetEditBuffer;
+  form.SayGetValidResult = text != nullptr && !text->empty() && std::string("Y~N~").find(*text) != std::string::npos;
 }
 
 void ApplySpinCountChange(Dataset& dataset, int previousSpins) {

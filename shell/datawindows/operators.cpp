@@ -73,8 +73,8 @@ struct OperatorEditor {
   // A new form on operator p's row, with the options set for its READ.
   int newForm(int p) {
     const int row = scrollTo(p);
-    SetDataWindowFormOptions(1, state.colours);
-    forms::SayGetClear();
+    SetDataWindowFormOptions(state.sayGet, 1, state.colours);
+    forms::SayGetClear(state.sayGet);
     return row;
   }
 
@@ -83,12 +83,12 @@ struct OperatorEditor {
     for (;;) {
       const int row = newForm(p);
       detail::WriteAt(3, row, forms::IntegerToText(p, 2) + ".", attr());
-      forms::SayGetAdd(7, row, "", &op(p).cycles, forms::SayGetType::Byte, 2, 0);
-      forms::SayGetAdd(10, row, "", &op(p).cycleLength, forms::SayGetType::Byte, 2, 0);
-      forms::SayGetRead();
+      forms::SayGetAdd(state.sayGet, 7, row, "", &op(p).cycles, forms::SayGetType::Byte, 2, 0);
+      forms::SayGetAdd(state.sayGet, 10, row, "", &op(p).cycleLength, forms::SayGetType::Byte, 2, 0);
+      forms::SayGetRead(state.sayGet);
       const int count = op(p).cycles * op(p).cycleLength;
       if (count <= kMaxOperatorElements) return;
-      forms::SayGetMessage("N1 x N2 = " + std::to_string(count) + ": at most " + std::to_string(kMaxOperatorElements) +
+      forms::SayGetMessage(state.sayGet, "N1 x N2 = " + std::to_string(count) + ": at most " + std::to_string(kMaxOperatorElements) +
                            " spins  Press any key...");
     }
   }
@@ -98,8 +98,8 @@ struct OperatorEditor {
     detail::WriteAt(15, row, forms::Blanks(60), attr());
     PermutationOperator& o = op(p);
     for (int e = 1; e <= std::min(o.cycles * o.cycleLength, kMaxOperatorElements); ++e)
-      forms::SayGetAdd(13 + 2 * e, row, "", &o.elements.at(std::size_t(e - 1)), forms::SayGetType::Byte, 2, 0);
-    forms::SayGetRead();
+      forms::SayGetAdd(state.sayGet, 13 + 2 * e, row, "", &o.elements.at(std::size_t(e - 1)), forms::SayGetType::Byte, 2, 0);
+    forms::SayGetRead(state.sayGet);
   }
 };
 

@@ -1,8 +1,5 @@
 // ShowDataWindow: the seven windows' texts, values and GETs.
 #include <algorithm>
-#include <functional>
-#include <type_traits>
-#include <variant>
 
 #include "forms/sayget.h"
 #include "forms/textconv.h"
@@ -47,16 +44,16 @@ const std::string kClose = "\xAE\xAE\xAE";
 // The last column inside the frame.
 constexpr int kInnerRight = 79;
 
-void mainParameters(Dataset& v) {
-  forms::SayGetAdd(3, 6, "Job number  ................ :     ", &v.jobNumber, SayGetType::Byte, 2, 0);
-  forms::SayGetAdd(3, 8, "Title: ", forms::SayGetString{&v.title, int(kTitleLength)}, SayGetType::String,
+void mainParameters(forms::SayGetForm& f, Dataset& v) {
+  forms::SayGetAdd(f, 3, 6, "Job number  ................ :     ", &v.jobNumber, SayGetType::Byte, 2, 0);
+  forms::SayGetAdd(f, 3, 8, "Title: ", forms::SayGetString{&v.title, int(kTitleLength)}, SayGetType::String,
                    int(kTitleLength), 0);
-  forms::SayGetPicture("@K");
-  forms::SayGetAdd(3, 11, "Number of spins............. :     ", &v.spinCount, SayGetType::Byte, 2, 0);
-  forms::SayGetRange("2", "8");
-  forms::SayGetAdd(3, 13, "Min. resonance frequency [Hz]: ", &v.minFrequency, SayGetType::Real, 10, 3);
-  forms::SayGetAdd(3, 15, "Max. resonance frequency [Hz]: ", &v.maxFrequency, SayGetType::Real, 10, 3);
-  forms::SayGetAdd(3, 17, "Minimum intensity .......... :  ", &v.minIntensity, SayGetType::Real, 9, 3);
+  forms::SayGetPicture(f, "@K");
+  forms::SayGetAdd(f, 3, 11, "Number of spins............. :     ", &v.spinCount, SayGetType::Byte, 2, 0);
+  forms::SayGetRange(f, "2", "8");
+  forms::SayGetAdd(f, 3, 13, "Min. resonance frequency [Hz]: ", &v.minFrequency, SayGetType::Real, 10, 3);
+  forms::SayGetAdd(f, 3, 15, "Max. resonance frequency [Hz]: ", &v.maxFrequency, SayGetType::Real, 10, 3);
+  forms::SayGetAdd(f, 3, 17, "Minimum intensity .......... :  ", &v.minIntensity, SayGetType::Real, 9, 3);
 }
 
 std::string mark(bool marked) { return marked ? "*" : " "; }
@@ -69,49 +66,49 @@ void gridHeads(int n, int headRow, std::uint8_t attr) {
 }
 
 // One GET per pair on row i + headRow + 1, with the pair's mark beside it.
-void gridGets(Dataset& v, SpinTable<pc::Real48>& table, int headRow, std::uint8_t attr) {
+void gridGets(forms::SayGetForm& f, Dataset& v, SpinTable<pc::Real48>& table, int headRow, std::uint8_t attr) {
   for (const detail::SpinPair& p : detail::SpinPairs(v.spinCount)) {
     const int row = p.i + headRow + 1;
-    forms::SayGetAdd(11 * p.j - 18, row, "", &table.at(p.i).at(p.j), SayGetType::Real, 9, 3);
+    forms::SayGetAdd(f, 11 * p.j - 18, row, "", &table.at(p.i).at(p.j), SayGetType::Real, 9, 3);
     detail::WriteAt(11 * p.j - 9, row, mark(v.marks.at(p.i).at(p.j)), attr);
   }
 }
 
-void couplings(Dataset& v, std::uint8_t attr) {
+void couplings(forms::SayGetForm& f, Dataset& v, std::uint8_t attr) {
   const int n = v.spinCount;
   detail::WriteAt(3, 5, "Iso-values:", attr);
   detail::WriteAt(15, 5, forms::Blanks(36), attr);
-  for (int i = 1; i <= n; ++i) forms::SayGetAdd(3 * i + 12, 5, "", &v.isoValues.at(i - 1), SayGetType::Byte, 2, 0);
+  for (int i = 1; i <= n; ++i) forms::SayGetAdd(f, 3 * i + 12, 5, "", &v.isoValues.at(i - 1), SayGetType::Byte, 2, 0);
   detail::WriteAt(45, 4, kOpen + " Resonance frequencies [Hz] " + kClose, attr);
   for (int r = 1; r <= kMaxSpins; ++r) detail::WriteAt(50, 4 + r, forms::Blanks(18), attr);
   for (int i = 1; i <= n; ++i) {
     detail::WriteAt(50, i + 4, "w(" + forms::IntegerToText(i, 1) + ")", attr);
-    forms::SayGetAdd(54, i + 4, ": ", &v.frequencyAndJ.at(0).at(i), SayGetType::Real, 10, 3);
+    forms::SayGetAdd(f, 54, i + 4, ": ", &v.frequencyAndJ.at(0).at(i), SayGetType::Real, 10, 3);
     detail::WriteAt(66, i + 4, mark(v.marks.at(0).at(i)), attr);
   }
   detail::WriteAt(3, 12, kOpen + " Coupling constants [Hz] " + kClose, attr);
   for (int row = 14; row <= 22; ++row) detail::WriteAt(2, row, forms::Blanks(77), attr);
   gridHeads(n, 14, attr);
-  gridGets(v, v.frequencyAndJ, 14, attr);
+  gridGets(f, v, v.frequencyAndJ, 14, attr);
 }
 
-void dipolar(Dataset& v, std::uint8_t attr) {
+void dipolar(forms::SayGetForm& f, Dataset& v, std::uint8_t attr) {
   detail::WriteAt(3, 5, kOpen + " Dipole-Dipole coupling constants [Hz] " + kClose, attr);
   for (int row = 7; row <= 13; ++row) detail::WriteAt(2, row, forms::Blanks(77), attr);
   gridHeads(v.spinCount, 7, attr);
-  gridGets(v, v.dipolar, 7, attr);
+  gridGets(f, v, v.dipolar, 7, attr);
 }
 
-void spectrumConfiguration(Dataset& v, std::uint8_t attr) {
+void spectrumConfiguration(forms::SayGetForm& f, Dataset& v, std::uint8_t attr) {
   SpectrumConfiguration& s = v.spectrum;
-  forms::SayGetAdd(5, 7, "Lower frequency limit of plot [Hz] : ", &s.lowerLimit, SayGetType::Real, 10, 3);
-  forms::SayGetAdd(5, 9, "Upper frequency limit of plot [Hz] : ", &s.upperLimit, SayGetType::Real, 10, 3);
-  forms::SayGetAdd(5, 11, "Minimum relative intensity ....... :      ", &s.minRelativeIntensity, SayGetType::Real, 5,
+  forms::SayGetAdd(f, 5, 7, "Lower frequency limit of plot [Hz] : ", &s.lowerLimit, SayGetType::Real, 10, 3);
+  forms::SayGetAdd(f, 5, 9, "Upper frequency limit of plot [Hz] : ", &s.upperLimit, SayGetType::Real, 10, 3);
+  forms::SayGetAdd(f, 5, 11, "Minimum relative intensity ....... :      ", &s.minRelativeIntensity, SayGetType::Real, 5,
                    3);
-  forms::SayGetRange("0.001", "1.000");
-  forms::SayGetAdd(5, 13, "Line width at half height [Hz] ... :  ", &s.lineWidth, SayGetType::Real, 9, 3);
-  forms::SayGetAdd(5, 15, "Number of data steps ............. :   ", &s.steps, SayGetType::Integer, 4, 0);
-  forms::SayGetRange(std::to_string(suite::kMinDataSteps), std::to_string(suite::kMaxDataSteps));
+  forms::SayGetRange(f, "0.001", "1.000");
+  forms::SayGetAdd(f, 5, 13, "Line width at half height [Hz] ... :  ", &s.lineWidth, SayGetType::Real, 9, 3);
+  forms::SayGetAdd(f, 5, 15, "Number of data steps ............. :   ", &s.steps, SayGetType::Integer, 4, 0);
+  forms::SayGetRange(f, std::to_string(suite::kMinDataSteps), std::to_string(suite::kMaxDataSteps));
   detail::WriteAt(5, 17, "Number of data points ............ :   " + forms::IntegerToText(s.steps + 1, 4), attr);
 }
 
@@ -138,13 +135,13 @@ void permutationOperators(const Dataset& v, std::uint8_t attr) {
   detail::DrawOperatorList(v, 1, attr);
 }
 
-void outputOptions(DataWindowForm& form) {
+void outputOptions(forms::SayGetForm& f, DataWindowForm& form) {
   for (int q = 1; q <= 8; ++q) {
     std::string& flag = form.flags.at(q - 1);
     flag = std::string(1, form.values.outputOptions.flags.at(q - 1));
-    forms::SayGetAdd(5, 4 + 2 * q, kFlagPrompts.at(q - 1), forms::SayGetString{&flag, 1}, SayGetType::String, 1, 0);
-    forms::SayGetPicture("@A");
-    forms::SayGetValidHook(ValidateYesNo);
+    forms::SayGetAdd(f, 5, 4 + 2 * q, kFlagPrompts.at(q - 1), forms::SayGetString{&flag, 1}, SayGetType::String, 1, 0);
+    forms::SayGetPicture(f, "@A");
+    forms::SayGetValidHook(f, [&f] { ValidateYesNo(f); });
   }
 }
 
@@ -156,7 +153,8 @@ void SetDataWindowTitle(DataWindowState& state) {
 }
 
 void ShowDataWindow(DataWindowState& state, const Dataset& dataset) {
-  forms::SayGetClear();
+  forms::SayGetForm& f = state.sayGet;
+  forms::SayGetClear(f);
   state.form.values = dataset;
   pc::hideMouseCursor();
   const std::uint8_t say = state.colours.sayAttr();
@@ -167,16 +165,16 @@ void ShowDataWindow(DataWindowState& state, const Dataset& dataset) {
   Dataset& v = state.form.values;
   switch (state.CurrentDataWindow) {
     case kMainParametersWindow:
-      mainParameters(v);
+      mainParameters(f, v);
       break;
     case kCouplingWindow:
-      couplings(v, say);
+      couplings(f, v, say);
       break;
     case kDipolarWindow:
-      dipolar(v, say);
+      dipolar(f, v, say);
       break;
     case kSpectrumWindow:
-      spectrumConfiguration(v, say);
+      spectrumConfiguration(f, v, say);
       break;
     case kSymmetryWindow:
       molecularSymmetry(v, say);
@@ -186,35 +184,12 @@ void ShowDataWindow(DataWindowState& state, const Dataset& dataset) {
       break;
     case kOutputWindow:
       DecodeOutputOptions(v.outputOptions);
-      outputOptions(state.form);
+      outputOptions(f, state.form);
       break;
     default:
       break;
   }
   pc::showMouseCursor();
-}
-
-DataWindowState::~DataWindowState() {
-  // Frees the shown window's GETs when they still edit this form.
-  forms::SayGetState& s = forms::sayGetState();
-  if (s.level != 1) return;
-  const void* begin = &form;
-  const void* end = &form + 1;
-  const std::less<const void*> before;
-  for (const forms::SayGetField& get : s.levels.at(0).gets) {
-    const void* bound = std::visit(
-        [](const auto& var) -> const void* {
-          if constexpr (std::is_same_v<std::decay_t<decltype(var)>, forms::SayGetString>)
-            return var.text;
-          else
-            return var;
-        },
-        get.variable);
-    if (!before(bound, begin) && before(bound, end)) {
-      forms::SayGetClear();
-      return;
-    }
-  }
 }
 
 }  // namespace shell

@@ -42,7 +42,7 @@ void newDataset(Shell& shell) {
   if (!ConfirmDiscardChanges(shell)) return;
   EnableDatasetCommands(shell, true);
   EnableWindowCommands(shell, true);
-  SetDataWindowFormOptions(1, shell.windows.colours);
+  SetDataWindowFormOptions(shell.windows.sayGet, 1, shell.windows.colours);
   toolbox::MouseCursorOff();
   SetNewDatasetDefaults(shell.document.data);
   ShowStatusHint(kEditingHint);
@@ -69,7 +69,7 @@ void openDataset(Shell& shell) {
   }
   shell.settings.dataDirectory = DirectoryOfPath(choice.path);
   shell.document = read;
-  SetDataWindowFormOptions(1, shell.windows.colours);
+  SetDataWindowFormOptions(shell.windows.sayGet, 1, shell.windows.colours);
   EnableDatasetCommands(shell, true);
   EnableWindowCommands(shell, true);
   showDataWindow(shell, 1);
@@ -101,6 +101,7 @@ CommandContext commandContext(Shell& shell) {
   return CommandContext{
       .settings = shell.settings,
       .document = shell.document,
+      .sayGet = shell.windows.sayGet,
       .datasetOpen = DatasetOpen(shell),
       .colours = shell.windows.colours,
       .look = shell.kit.look(),
@@ -135,7 +136,7 @@ void choosePalette(Shell& shell) {
   toolbox::SetPalette(shell.kit, toolbox::PaletteDialog(shell.kit));
   toolbox::MouseCursorOff();
   ApplyPaletteColours(shell);
-  SetDataWindowFormOptions(1, shell.windows.colours);
+  SetDataWindowFormOptions(shell.windows.sayGet, 1, shell.windows.colours);
   FillDesktop(shell);
   ClearStatusLine(shell);
   ShowStatusHint(kMenuHint);
@@ -198,9 +199,7 @@ void DispatchCommand(Shell& shell, int id) {
     case kCmdSave: WriteDatasetShown(shell, true); return;
     case kCmdSaveAs: return saveDatasetAs(shell);
     case kCmdPrint: return run(shell, PrintDatasetCommand);
-    case kCmdPrinterSetup:
-      run(shell, EditPrinterSetup);
-      return ShareSettings(shell);
+    case kCmdPrinterSetup: return run(shell, EditPrinterSetup);
     case kCmdInfo: return toolbox::ShowHelpTopic(shell.kit, kAboutHelpKey);
     case kCmdDosShell: toolbox::CommandShellDialog(shell.kit); return;
     case kCmdExit:

@@ -1,6 +1,5 @@
 // The frame's dataset routines: reading and writing with their row-25 texts, the
 // question before changes are dropped, closing, and the screen's end.
-#include "forms/datagrid.h"
 #include "shell/datawindows/formoptions.h"
 #include "shell/frame/frame.h"
 
@@ -40,7 +39,7 @@ bool ConfirmDiscardChanges(Shell& shell) {
 void CloseDataset(Shell& shell) {
   EnableDatasetCommands(shell, false);
   EnableWindowCommands(shell, false);
-  SetDataWindowFormOptions(0, shell.windows.colours);
+  SetDataWindowFormOptions(shell.windows.sayGet, 0, shell.windows.colours);
   toolbox::MouseCursorOff();
   FillDesktop(shell);
   ClearStatusLine(shell);
@@ -51,7 +50,6 @@ void CloseDataset(Shell& shell) {
 
 void ShutdownScreen(Shell& shell) {
   shell.kit.menus.Remove();
-  forms::GridFree();
   toolbox::MouseCursorOff();
   toolbox::FillArea(1, 1, pc::kScreenCols, pc::kScreenRows, ' ', 7);
   pc::screen().setCursor(1, 1);

@@ -9,9 +9,8 @@
 // from column 2 and the FileIndicator ending at column 79. A FileIndicator too long for
 // the space right of the hint shows the tail of the path behind "...".
 //
-// Settings: ShellSettings is the one record of the settings; the viewer and the plot read
-// it themselves, and its printer and plotter ports are handed to GRAPH, which prints
-// through them, after it was loaded and after the printer setup (ShareSettings). The
+// Settings: ShellSettings is the one record of the settings; the viewer, the plot and the
+// printing read it themselves (the viewer hands its ports to GRAPH when it opens it). The
 // DataDirectory starts as the current directory (""), where the suite's programs work;
 // the ProgramDirectory is that of the program file, where the symmetry-group files lie.
 //
@@ -91,7 +90,7 @@ void HandleHotKey(Shell& shell, int key);
 bool ConfirmDiscardChanges(Shell& shell);
 // The dataset's commands and window off, the empty desktop, the menu hint on row 25.
 void CloseDataset(Shell& shell);
-// Before every end: menus removed, the grid freed, the screen blank, the kit's record
+// Before every end: menus removed, the screen blank, the kit's record
 // written, the text cursor back.
 void ShutdownScreen(Shell& shell);
 
@@ -131,8 +130,6 @@ bool DatasetOpen(Shell& shell);
 
 // ShellColours and the mouse text cursor from the kit's palette.
 void ApplyPaletteColours(Shell& shell);
-// GRAPH's printer and plotter ports from the settings.
-void ShareSettings(Shell& shell);
 
 // Rows 2-24 filled with the desktop.
 void FillDesktop(const Shell& shell);

@@ -1,7 +1,6 @@
 // The frame's screen: the desktop, the status line with the FileIndicator, the colour
 // sets of the palettes, the enabling of the menu commands.
 #include "platform/mouse.h"
-#include "plot/graph.h"
 #include "shell/datawindows/formoptions.h"
 #include "shell/frame/frame.h"
 #include "shell/handover/handover.h"
@@ -53,12 +52,6 @@ void ApplyPaletteColours(Shell& shell) {
   const PaletteColourSet& set = PaletteColourSetOf(toolbox::GetPalette(shell.kit));
   shell.windows.colours = set.colours;
   pc::setMouseTextCursor(set.mouseCursor.screenMask, set.mouseCursor.cursorMask);
-}
-
-void ShareSettings(Shell& shell) {
-  plot::GraphState& graph = plot::graphState();
-  graph.PrinterPort = shell.settings.printerPort;
-  graph.PlotterPort = shell.settings.plotterPort;
 }
 
 void FillDesktop(const Shell& shell) {

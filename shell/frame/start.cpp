@@ -43,12 +43,10 @@ void showMessage(const Shell& shell, const FileResult& result) {
 // once the screen stands, and is not the open file then (a save would overwrite it).
 FileResult loadSettings(Shell& shell, const std::string& programDirectory) {
   SetProgramDefaults(shell.settings, programDirectory);
-  CreateXyTable();
   shell.document.fileName = shell.settings.datasetFileName;
   const FileResult result = LoadShellSettings(shell.settings, shell.document);
   if (!result.ok && shell.document.fileName == shell.settings.datasetFileName)
     shell.document.fileName = shell.settings.dataDirectory + kUntitledDataset;
-  ShareSettings(shell);
   return result;
 }
 
@@ -112,7 +110,7 @@ void StartShell(Shell& shell, const std::string& programDirectory) {
   waitForLogo(shell, logo);
   showMessage(shell, kitRead);
   showMessage(shell, loaded);
-  SetDataWindowFormOptions(1, shell.windows.colours);
+  SetDataWindowFormOptions(shell.windows.sayGet, 1, shell.windows.colours);
   EnableDatasetCommands(shell, true);
   EnableWindowCommands(shell, true);
   shell.windows.CurrentDataWindow = 1;

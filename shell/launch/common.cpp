@@ -25,7 +25,7 @@ void statusText(std::string_view text) {
 void OpenWindow(const CommandContext& context, const WindowArea& area, std::string_view editing,
                 std::string_view title, int titleCol, int clearedRows) {
   toolbox::MouseCursorOff();
-  forms::SayGetClear();
+  forms::SayGetClear(context.sayGet);
   const std::uint8_t say = context.colours.sayAttr();
   const int rows = clearedRows > 0 ? clearedRows : area.height;
   pc::screen().fillRect(area.left, area.top, area.left + area.width - 1, area.top + rows - 1, {' ', say});
@@ -33,7 +33,7 @@ void OpenWindow(const CommandContext& context, const WindowArea& area, std::stri
   toolbox::DrawFrame(area.left, area.top, area.width, area.height, toolbox::FrameStyle::Double, say);
   toolbox::DrawShadow(area.left, area.top, area.width, area.height);
   forms::VideoWriteText(title, area.top, titleCol, context.colours.activeAttr());
-  SetDataWindowFormOptions(1, context.colours);
+  SetDataWindowFormOptions(context.sayGet, 1, context.colours);
 }
 
 std::string FittedPath(const std::string& path, std::size_t room) {
@@ -42,16 +42,16 @@ std::string FittedPath(const std::string& path, std::size_t room) {
   return "..." + path.substr(path.size() - (room - 3));
 }
 
-bool ReadLaunchForm(const std::function<void()>& define, const std::vector<const std::string*>& yesNo,
-                    const std::function<bool()>& accept) {
+bool ReadLaunchForm(forms::SayGetForm& form, const std::function<void()>& define,
+                    const std::vector<const std::string*>& yesNo, const std::function<bool()>& accept) {
   for (;;) {
     define();
-    forms::SayGetRead();
-    if (forms::sayGetState().SayGetLastKey == kEscape) return false;
+    forms::SayGetRead(form);
+    if (form.SayGetLastKey == kEscape) return false;
     bool answered = true;
     for (const std::string* flag : yesNo) answered = answered && (*flag == "Y" || *flag == "N");
     if (!answered) {
-      forms::SayGetMessage(std::string(kYesNoMessage));
+      forms::SayGetMessage(form, std::string(kYesNoMessage));
     } else if (!accept || accept()) {
       return true;
     }
@@ -63,7 +63,7 @@ bool MayWriteOutput(const CommandContext& context, const std::string& name, cons
 }
 
 void CloseLaunchWindow(const CommandContext& context) {
-  SetDataWindowFormOptions(0, context.colours);
+  SetDataWindowFormOptions(context.sayGet, 0, context.colours);
   if (context.showDesktop) context.showDesktop();
   ShowStatusHint(kMenuHint);
   toolbox::MouseCursorOn();

@@ -20,20 +20,20 @@ struct ConverterWindow {
   std::string outputName = "EXPERIM.XYP";
 };
 
-void defineForm(ConverterWindow& w) {
+void defineForm(forms::SayGetForm& form, ConverterWindow& w) {
   ConverterParameters& j = w.job;
-  forms::SayText(kPromptCol, 6,
+  forms::SayText(form, kPromptCol, 6,
                  std::string(kFileLine) + detail::FittedPath(j.experimentPath, kInnerRight - kPromptCol + 1 - kFileLine.size()));
-  forms::SayGetAdd(kPromptCol, 8, "Filename for converted data   : ",
+  forms::SayGetAdd(form, kPromptCol, 8, "Filename for converted data   : ",
                    forms::SayGetString{&w.outputName, int(kOutputNameWidth)}, SayGetType::String, int(kOutputNameWidth), 0);
-  forms::SayGetPicture("@K");
-  forms::SayGetAdd(kPromptCol, 9, "Title ....................... : ",
+  forms::SayGetPicture(form, "@K");
+  forms::SayGetAdd(form, kPromptCol, 9, "Title ....................... : ",
                    forms::SayGetString{&j.title, int(kLaunchTitleLength)}, SayGetType::String, int(kLaunchTitleLength), 0);
-  forms::SayGetPicture("@K");
-  forms::SayGetAdd(kPromptCol, 10, "Normalized spectrum .... (Y/N): ", forms::SayGetString{&j.normalise, 1},
+  forms::SayGetPicture(form, "@K");
+  forms::SayGetAdd(form, kPromptCol, 10, "Normalized spectrum .... (Y/N): ", forms::SayGetString{&j.normalise, 1},
                    SayGetType::String, 1, 0);
-  forms::SayGetPicture("@A");
-  forms::SayGetValidHook(ValidateYesNo);
+  forms::SayGetPicture(form, "@A");
+  forms::SayGetValidHook(form, [&form] { ValidateYesNo(form); });
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void StartConverter(CommandContext& context) {
   ConverterWindow w;
   w.job.experimentPath = detail::Trimmed(choice.path);
   detail::OpenWindow(context, kArea, "Editing...       ", " Input data for Nubaron conversion routine ", 5);
-  if (detail::ReadLaunchForm([&] { defineForm(w); }, {&w.job.normalise},
+  if (detail::ReadLaunchForm(context.sayGet, [&] { defineForm(context.sayGet, w); }, {&w.job.normalise},
                              [&] { return detail::MayWriteOutput(context, w.outputName, ".XYP"); })) {
     w.job.outputPath = OutputPathFromName(w.outputName, ".XYP", context.settings.dataDirectory);
     detail::HandOverOrSay(context, WriteConverterParameters(w.job), kLaunchJovk);

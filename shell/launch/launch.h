@@ -6,7 +6,7 @@
 // What the frame (DispatchCommand) calls for each item, with a CommandContext on the
 // shell (ConfirmDiscardChanges first for 501-508, as the frame asks it):
 //   File, Print... (106)                       PrintDatasetCommand
-//   File, Printer Setup... (107)               EditPrinterSetup, then the settings' ports to GRAPH
+//   File, Printer Setup... (107)               EditPrinterSetup
 //   Graphics, Plot Layout... (403)             EditPlotLayout
 //   Graphics, Output Parameters... (405)       EditPlotOutput
 //   NMR, Simulation (501)                      StartSimulation
@@ -37,6 +37,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/sayget.h"
 #include "shell/dataset/dataset.h"
 #include "shell/datawindows/datawindows.h"
 #include "shell/datawindows/formoptions.h"
@@ -53,6 +54,7 @@ using FileDialog = std::function<FileDialogChoice(const std::string& mask, std::
 struct CommandContext {
   ShellSettings& settings;
   DatasetDocument& document;  // DatasetFileName; the listing of File, Print
+  forms::SayGetForm& sayGet;  // the SayGet form the windows are read on
   bool datasetOpen = false;   // item 201 enabled
   ShellColours colours;
   toolbox::Look look;  // the message boxes; `status` is row 25's colour

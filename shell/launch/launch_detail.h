@@ -33,8 +33,8 @@ std::string FittedPath(const std::string& path, std::size_t room);
 // every text of `yesNo` "Y" or "N" and `accept` (when given) true (true); a form left
 // with another letter there is shown again after a message, one that `accept` refuses
 // again at once.
-bool ReadLaunchForm(const std::function<void()>& define, const std::vector<const std::string*>& yesNo,
-                    const std::function<bool()>& accept = {});
+bool ReadLaunchForm(forms::SayGetForm& form, const std::function<void()>& define,
+                    const std::vector<const std::string*>& yesNo, const std::function<bool()>& accept = {});
 
 // Whether the tool may write its output named `name` in the window (the path
 // OutputPathFromName gives with `extension`): the file is not there yet, or the user lets

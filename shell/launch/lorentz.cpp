@@ -67,35 +67,35 @@ LorentzWindow defaultsFor(const std::string& lineListPath, const LineListSummary
   return w;
 }
 
-void defineForm(const LorentzTexts& t, LorentzWindow& w) {
+void defineForm(forms::SayGetForm& form, const LorentzTexts& t, LorentzWindow& w) {
   LorentzParameters& j = w.job;
   const std::size_t room = kInnerRight - kPromptCol + 1 - t.fileLine.size();
-  forms::SayText(kPromptCol, 6, std::string(t.fileLine) + detail::FittedPath(j.lineListPath, room));
-  forms::SayText(kPromptCol, 7, "Number of lines in spectrum : " + forms::IntegerToText(j.numberOfLines, 4));
-  forms::SayGetAdd(kPromptCol, 9, t.output, forms::SayGetString{&w.outputName, int(kOutputNameWidth)},
+  forms::SayText(form, kPromptCol, 6, std::string(t.fileLine) + detail::FittedPath(j.lineListPath, room));
+  forms::SayText(form, kPromptCol, 7, "Number of lines in spectrum : " + forms::IntegerToText(j.numberOfLines, 4));
+  forms::SayGetAdd(form, kPromptCol, 9, t.output, forms::SayGetString{&w.outputName, int(kOutputNameWidth)},
                    SayGetType::String, int(kOutputNameWidth), 0);
-  forms::SayGetPicture("@K");
-  forms::SayGetAdd(kPromptCol, 10, t.plotMinimum, &j.plotMinimum, SayGetType::Real, 10, 3);
-  forms::SayGetAdd(kPromptCol, 11, t.plotMaximum, &j.plotMaximum, SayGetType::Real, 10, 3);
-  forms::SayGetAdd(kPromptCol, 12, t.lineMinimum, &j.lineMinimum, SayGetType::Real, 10, 3);
-  forms::SayGetAdd(kPromptCol, 13, t.lineMaximum, &j.lineMaximum, SayGetType::Real, 10, 3);
-  forms::SayGetAdd(kPromptCol, 14, t.minimumIntensity, &j.minimumIntensity, SayGetType::Real, 10, 3);
-  forms::SayGetAdd(kPromptCol, 15, "Line width at half height ...... : ", &j.lineWidth, SayGetType::Real, 10, 3);
+  forms::SayGetPicture(form, "@K");
+  forms::SayGetAdd(form, kPromptCol, 10, t.plotMinimum, &j.plotMinimum, SayGetType::Real, 10, 3);
+  forms::SayGetAdd(form, kPromptCol, 11, t.plotMaximum, &j.plotMaximum, SayGetType::Real, 10, 3);
+  forms::SayGetAdd(form, kPromptCol, 12, t.lineMinimum, &j.lineMinimum, SayGetType::Real, 10, 3);
+  forms::SayGetAdd(form, kPromptCol, 13, t.lineMaximum, &j.lineMaximum, SayGetType::Real, 10, 3);
+  forms::SayGetAdd(form, kPromptCol, 14, t.minimumIntensity, &j.minimumIntensity, SayGetType::Real, 10, 3);
+  forms::SayGetAdd(form, kPromptCol, 15, "Line width at half height ...... : ", &j.lineWidth, SayGetType::Real, 10, 3);
   // Character 171 of code page 437 is the half.
-  forms::SayGetAdd(kPromptCol, 16, "Line spec. width @ \xAB height (Y/N): ", forms::SayGetString{&j.lineSpecificWidths, 1},
+  forms::SayGetAdd(form, kPromptCol, 16, "Line spec. width @ \xAB height (Y/N): ", forms::SayGetString{&j.lineSpecificWidths, 1},
                    SayGetType::String, 1, 0);
-  forms::SayGetPicture("@A");
-  forms::SayGetValidHook(ValidateYesNo);
+  forms::SayGetPicture(form, "@A");
+  forms::SayGetValidHook(form, [&form] { ValidateYesNo(form); });
   if (t.code == kLaunchKelb)
-    forms::SayGetAdd(kPromptCol, 17, t.lastValue, &w.bandWidthFactor, SayGetType::Integer, 3, 0);
+    forms::SayGetAdd(form, kPromptCol, 17, t.lastValue, &w.bandWidthFactor, SayGetType::Integer, 3, 0);
   else
-    forms::SayGetAdd(kPromptCol, 17, t.lastValue, &w.partOfAbsorption, SayGetType::Real, 6, 2);
-  forms::SayGetAdd(kPromptCol, 18, "Title .......................... : ",
+    forms::SayGetAdd(form, kPromptCol, 17, t.lastValue, &w.partOfAbsorption, SayGetType::Real, 6, 2);
+  forms::SayGetAdd(form, kPromptCol, 18, "Title .......................... : ",
                    forms::SayGetString{&j.title, int(kLaunchTitleLength)}, SayGetType::String, int(kLaunchTitleLength), 0);
-  forms::SayGetPicture("@K");
-  forms::SayGetAdd(kPromptCol, 19, "Number of data steps ........... : ", &j.dataSteps, SayGetType::Integer, 4, 0);
-  forms::SayGetRange(std::to_string(suite::kMinDataSteps), std::to_string(suite::kMaxDataSteps));
-  forms::SayText(kPromptCol, 20, std::string(t.dataPoints) + forms::IntegerToText(j.dataSteps + 1, 4));
+  forms::SayGetPicture(form, "@K");
+  forms::SayGetAdd(form, kPromptCol, 19, "Number of data steps ........... : ", &j.dataSteps, SayGetType::Integer, 4, 0);
+  forms::SayGetRange(form, std::to_string(suite::kMinDataSteps), std::to_string(suite::kMaxDataSteps));
+  forms::SayText(form, kPromptCol, 20, std::string(t.dataPoints) + forms::IntegerToText(j.dataSteps + 1, 4));
 }
 
 FileResult writeJob(const LorentzTexts& t, LorentzWindow& w, const std::string& dataDirectory) {
@@ -111,7 +111,7 @@ void startLorentz(CommandContext& context, const LorentzTexts& t) {
   if (!summary.result.ok) return detail::Tell(context, summary.result.message);
   LorentzWindow w = defaultsFor(choice.path, summary);
   detail::OpenWindow(context, kArea, "Editing...         ", t.windowTitle, 6);
-  if (detail::ReadLaunchForm([&] { defineForm(t, w); }, {&w.job.lineSpecificWidths},
+  if (detail::ReadLaunchForm(context.sayGet, [&] { defineForm(context.sayGet, t, w); }, {&w.job.lineSpecificWidths},
                              [&] { return detail::MayWriteOutput(context, w.outputName, ".XYP"); }))
     detail::HandOverOrSay(context, writeJob(t, w, context.settings.dataDirectory), t.code);
   detail::CloseLaunchWindow(context);

@@ -40,22 +40,22 @@ struct MixWindow {
   std::array<std::uint8_t, kMaxConnectedFiles> spins{};  // the form's byte fields, the files' spins
 };
 
-void defineForm(MixWindow& w, std::string_view outputPrompt) {
-  forms::SayGetAdd(kPromptCol, 6, outputPrompt, forms::SayGetString{&w.outputName, int(kOutputNameWidth)},
+void defineForm(forms::SayGetForm& form, MixWindow& w, std::string_view outputPrompt) {
+  forms::SayGetAdd(form, kPromptCol, 6, outputPrompt, forms::SayGetString{&w.outputName, int(kOutputNameWidth)},
                    SayGetType::String, int(kOutputNameWidth), 0);
-  forms::SayGetPicture("@K");
-  forms::SayGetAdd(kPromptCol, 7, "Title .......................... : ",
+  forms::SayGetPicture(form, "@K");
+  forms::SayGetAdd(form, kPromptCol, 7, "Title .......................... : ",
                    forms::SayGetString{&w.title, int(kLaunchTitleLength)}, SayGetType::String, int(kLaunchTitleLength), 0);
-  forms::SayGetPicture("@K");
+  forms::SayGetPicture(form, "@K");
   if (!w.weights) return;
   for (std::size_t i = 1; i <= w.files.size(); ++i) {
     ConnectedFile& f = w.files.at(i - 1);
     const int row = int(i) + 7;
-    forms::SayText(kPromptCol, row, "Weight/no. spins in spectrum #." + forms::IntegerToText(int(i), 2));
-    forms::SayGetAdd(38, row, ": ", &f.weight, SayGetType::Real, 6, 2);
-    forms::SayGetAdd(47, row, "/ ", &w.spins.at(i - 1), SayGetType::Byte, 2, 0);
+    forms::SayText(form, kPromptCol, row, "Weight/no. spins in spectrum #." + forms::IntegerToText(int(i), 2));
+    forms::SayGetAdd(form, 38, row, ": ", &f.weight, SayGetType::Real, 6, 2);
+    forms::SayGetAdd(form, 47, row, "/ ", &w.spins.at(i - 1), SayGetType::Byte, 2, 0);
     // ZOLT divides by 2^(spins - 1) and RAVO multiplies by the spins: 0 is no spectrum.
-    forms::SayGetRange("1", "99");
+    forms::SayGetRange(form, "1", "99");
   }
 }
 
@@ -64,7 +64,7 @@ bool readWindow(const CommandContext& context, MixWindow& w, std::string_view ed
                 std::string_view outputPrompt, const std::string& extension) {
   detail::OpenWindow(context, {kLeft, kTop, kWidth, int(w.files.size()) + 6}, editing, title, 5);
   for (std::size_t i = 0; i < w.files.size(); ++i) w.spins.at(i) = static_cast<std::uint8_t>(w.files[i].spins);
-  const bool read = detail::ReadLaunchForm([&] { defineForm(w, outputPrompt); }, {},
+  const bool read = detail::ReadLaunchForm(context.sayGet, [&] { defineForm(context.sayGet, w, outputPrompt); }, {},
                                            [&] { return detail::MayWriteOutput(context, w.outputName, extension); });
   for (std::size_t i = 0; i < w.files.size(); ++i) w.files[i].spins = w.spins.at(i);
   return read;

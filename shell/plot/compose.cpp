@@ -31,18 +31,18 @@ void scaleToPlotRange(plot::HpglWriter& w, const ViewerState& state) {
 }
 
 void drawCurve(plot::HpglWriter& w, const ViewerState& state, ErrorWatch& watch) {
-  const int n = state.pointCount;
+  const int n = PointCount(state);
   if (state.lineMode == kLineModeLines) {
     plot::HPLINETYPE(w, 7);
     for (int i = 1; i <= n; ++i) {
-      plot::HPDRAWTO(w, static_cast<double>(XyX(i)), static_cast<double>(XyY(i)), false);
+      plot::HPDRAWTO(w, static_cast<double>(XyX(state, i)), static_cast<double>(XyY(state, i)), false);
       watch.check();
     }
-    if (n > 0) plot::HPDRAWTO(w, static_cast<double>(XyX(n)), static_cast<double>(XyY(n)), true);
+    if (n > 0) plot::HPDRAWTO(w, static_cast<double>(XyX(state, n)), static_cast<double>(XyY(state, n)), true);
   } else {
     plot::HPLINETYPE(w, 1);
     for (int i = 1; i <= n; ++i) {
-      plot::HPMARK(w, static_cast<double>(XyX(i)), static_cast<double>(XyY(i)), '.', 1.0);
+      plot::HPMARK(w, static_cast<double>(XyX(state, i)), static_cast<double>(XyY(state, i)), '.', 1.0);
       watch.check();
     }
     plot::HPLINETYPE(w, 7);
@@ -75,14 +75,14 @@ void SelectPen(plot::HpglWriter& w, const ShellSettings& settings, std::uint8_t 
 void PlotIntegral(plot::HpglWriter& w, ViewerState& state) {
   const long double total = ComputeIntegral(state);
   if (total == 0) return;
-  const int n = state.pointCount;
+  const int n = PointCount(state);
   int first = 1;
-  while (first <= n && XyX(first) < state.plotRange.xLow) ++first;
+  while (first <= n && XyX(state, first) < state.plotRange.xLow) ++first;
   if (first > n) return;
   for (int j = first + 1; j <= n; ++j)
-    plot::HPDRAWTO(w, static_cast<double>(XyX(j)),
+    plot::HPDRAWTO(w, static_cast<double>(XyX(state, j)),
                    static_cast<double>(IntegralCurveValue(state, j, total)), false);
-  plot::HPDRAWTO(w, static_cast<double>(XyX(n)),
+  plot::HPDRAWTO(w, static_cast<double>(XyX(state, n)),
                  static_cast<double>(IntegralCurveValue(state, n, total)), true);
 }
 

@@ -38,16 +38,16 @@ std::string printerInitCodes(const std::string& initString) {
 
 bool SendPrinterInit(const ShellSettings& settings) {
   const std::string codes = printerInitCodes(settings.printerInitString);
-  return codes.empty() || plot::PrintToPortA(codes);
+  return codes.empty() || plot::PrintToPort(settings.printerPort, codes);
 }
 
 namespace detail {
 
 PrinterOutput::PrinterOutput(const ShellSettings& settings)
-    : margin_(std::min<std::size_t>(settings.printerLeftMargin, 20), ' ') {}
+    : port_(settings.printerPort), margin_(std::min<std::size_t>(settings.printerLeftMargin, 20), ' ') {}
 
 void PrinterOutput::bytes(std::string_view s) {
-  if (ok_ && !s.empty()) ok_ = plot::PrintToPortA(s);
+  if (ok_ && !s.empty()) ok_ = plot::PrintToPort(port_, s);
 }
 
 void PrinterOutput::line(std::string_view text) {

@@ -2,8 +2,8 @@
 // report file listed line by line, and the listing of the open Dataset.
 //
 // Every line goes out behind the left margin of the printer setup and ends with CR LF;
-// a listing ends with a form feed. All bytes go through plot::PrintToPortA, that is to
-// the port named by plot::graphState().PrinterPort. Output stops at the first byte the
+// a listing ends with a form feed. All bytes go through plot::PrintToPort to the printer
+// port of the settings. Output stops at the first byte the
 // port does not take, and the routine reports that failure.
 #pragma once
 

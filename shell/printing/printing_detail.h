@@ -3,13 +3,14 @@
 
 #include "shell/settings/settings.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace shell::detail {
 
-// Sends bytes through PrintToPortA until the port fails once; after that nothing more
-// is sent and ok() stays false.
+// Sends bytes to the printer port of the settings until the port fails once; after
+// that nothing more is sent and ok() stays false.
 class PrinterOutput {
  public:
   explicit PrinterOutput(const ShellSettings& settings);
@@ -23,6 +24,7 @@ class PrinterOutput {
   bool ok() const { return ok_; }
 
  private:
+  std::uint8_t port_;
   std::string margin_;
   bool ok_ = true;
 };

@@ -81,12 +81,12 @@ void DrawSpectrumScreen(ViewerState& state, bool sample) {
 
 void DrawCurve(ViewerState& state) {
   if (state.lineMode == kLineModeLines) {
-    detail::DrawPolylineInPlotRange(state, XyY);
+    detail::DrawPolylineInPlotRange(state, [&](int row) { return XyY(state, row); });
   } else {
     const PlotRange& r = state.plotRange;
-    for (int i = 1; i <= state.pointCount; ++i) {
-      const long double x = XyX(i);
-      if (x >= r.xLow && x <= r.xHigh) plot::CPDRAW(x, XyY(i), state.xInvert);
+    for (int i = 1; i <= PointCount(state); ++i) {
+      const long double x = XyX(state, i);
+      if (x >= r.xLow && x <= r.xHigh) plot::CPDRAW(x, XyY(state, i), state.xInvert);
     }
   }
   if (state.integralShown) DrawIntegral(state);

@@ -1,9 +1,9 @@
 // Reading and writing spectrum files (*.XYP) for the XyTable.
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "forms/datagrid.h"
 #include "forms/filenames.h"
 #include "forms/textconv.h"
 #include "platform/textio.h"
@@ -11,11 +11,6 @@
 
 namespace shell {
 namespace {
-
-struct XyPoint {
-  long double x = 0;
-  long double y = 0;
-};
 
 // A file that was opened and could not be read.
 XyFileResult Failure(const std::string& text) { return {false, text, true}; }
@@ -40,17 +35,17 @@ bool ReadPointValue(pc::TextReader& in, const std::string& path, int point, long
 bool ReadPoints(pc::TextReader& in, const std::string& path, std::vector<XyPoint>& points,
                 XyFileResult& error) {
   while (points.size() < static_cast<std::size_t>(kXyMaxPoints) && !in.seekEof()) {
-    XyPoint p;
+    long double x = 0, y = 0;
     const int n = static_cast<int>(points.size()) + 1;
-    if (!ReadPointValue(in, path, n, p.x, error)) return false;
+    if (!ReadPointValue(in, path, n, x, error)) return false;
     // The end of the file would read as y = 0: an x standing alone is no point.
     if (in.seekEof()) {
       error = Failure(path + ": point " + std::to_string(n) + " has no y value");
       return false;
     }
-    if (!ReadPointValue(in, path, n, p.y, error)) return false;
+    if (!ReadPointValue(in, path, n, y, error)) return false;
     in.skipLine();
-    points.push_back(p);
+    points.push_back({x, y});
   }
   return true;
 }
@@ -82,13 +77,7 @@ XyFileResult ReadXyFile(const std::string& path, ViewerState& state) {
   XyFileResult error;
   if (!ReadPoints(in, path, points, error)) return error;
 
-  forms::GridClear();
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const int row = static_cast<int>(i) + 1;
-    forms::GridSetCell(row, 1, points[i].x);
-    forms::GridSetCell(row, 2, points[i].y);
-  }
-  state.pointCount = static_cast<std::uint16_t>(points.size());
+  state.points = std::move(points);
   ScanDataRange(state);
   state.plotTitle = forms::TrimRight(forms::TrimLeft(title)).substr(0, kPlotTitleLength);
   return {true, {}, true};
@@ -117,11 +106,11 @@ XyFileResult WriteXyFile(const std::string& path, const ViewerState& state) {
   const XyFileResult failed{false, "Cannot save data under : " + path + ", Press any key..."};
   pc::TextWriter out(false);
   if (out.create(path) != 0) return failed;
-  out.writeInteger(state.pointCount, 6);
+  out.writeInteger(PointCount(state), 6);
   out.writeLine();
   out.writeLine(state.plotTitle);
-  for (int i = 1; i <= state.pointCount; ++i)
-    out.writeLine(pc::joinFields({pc::formatFixed(XyX(i), 15, 5), pc::formatFixed(XyY(i), 15, 5)}));
+  for (const XyPoint& p : state.points)
+    out.writeLine(pc::joinFields({pc::formatFixed(p.x, 15, 5), pc::formatFixed(p.y, 15, 5)}));
   out.close();
   if (out.ioResult() != 0) return failed;
   return {true, {}};

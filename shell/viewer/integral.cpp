@@ -14,27 +14,27 @@ pc::Real48& IntegralAt(ViewerState& state, int row) { return state.integralTable
 }  // namespace
 
 long double ComputeIntegral(ViewerState& state) {
-  const int n = state.pointCount;
+  const int n = PointCount(state);
   // A single point spans no x interval: it has no area.
   if (n < 2) {
     if (n == 1) IntegralAt(state, 1) = 0;
     return 0;
   }
-  long double dx = std::fabs(XyX(2) - XyX(1));
-  const long double mean = std::fabs(XyX(n) - XyX(1)) / n;
+  long double dx = std::fabs(XyX(state, 2) - XyX(state, 1));
+  const long double mean = std::fabs(XyX(state, n) - XyX(state, 1)) / n;
   const bool uneven = std::fabs(dx - mean) > 0.01L;
-  IntegralAt(state, 1) = 0.5L * dx * std::fabs(XyY(1));
+  IntegralAt(state, 1) = 0.5L * dx * std::fabs(XyY(state, 1));
   for (int i = 2; i <= n - 1; ++i) {
     if (uneven) {
       if (i == 2) {
-        dx = std::fabs(XyX(3) - XyX(2));
-      } else if (std::fabs(dx - std::fabs(XyX(i) - XyX(i - 1))) > 0.01L) {
-        dx = std::fabs(XyX(i + 1) - XyX(i));
+        dx = std::fabs(XyX(state, 3) - XyX(state, 2));
+      } else if (std::fabs(dx - std::fabs(XyX(state, i) - XyX(state, i - 1))) > 0.01L) {
+        dx = std::fabs(XyX(state, i + 1) - XyX(state, i));
       }
     }
-    IntegralAt(state, i) = IntegralAt(state, i - 1) + dx * std::fabs(XyY(i));
+    IntegralAt(state, i) = IntegralAt(state, i - 1) + dx * std::fabs(XyY(state, i));
   }
-  IntegralAt(state, n) = IntegralAt(state, n - 1) + 0.5L * dx * std::fabs(XyY(n));
+  IntegralAt(state, n) = IntegralAt(state, n - 1) + 0.5L * dx * std::fabs(XyY(state, n));
   return IntegralAt(state, n);
 }
 

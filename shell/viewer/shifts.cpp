@@ -1,24 +1,23 @@
 // X scale and the x and y shifts: changes of the table's values.
 #include <vector>
 
-#include "forms/datagrid.h"
 #include "shell/viewer/viewer.h"
 
 namespace shell {
 namespace {
 
-// Replaces every value of the column (1 x, 2 y) by change(value) and rescans the ranges.
-// When a result would not fit the 6-byte real (or is no number), nothing changes.
+// Replaces every value of the column (&XyPoint::x or &XyPoint::y) by change(value) and
+// rescans the ranges. When a result would not fit the 6-byte real (or is no number),
+// nothing changes.
 template <typename Change>
-bool ChangeColumn(ViewerState& state, int column, Change change) {
+bool ChangeColumn(ViewerState& state, pc::Real48 XyPoint::*column, Change change) {
   std::vector<long double> values;
-  for (int i = 1; i <= state.pointCount; ++i) {
-    const long double v = change(static_cast<long double>(forms::GridGetCell(i, column)));
+  for (const XyPoint& p : state.points) {
+    const long double v = change(static_cast<long double>(p.*column));
     if (!pc::fitsReal48(v)) return false;
     values.push_back(v);
   }
-  for (std::size_t i = 0; i < values.size(); ++i)
-    forms::GridSetCell(static_cast<int>(i) + 1, column, values[i]);
+  for (std::size_t i = 0; i < values.size(); ++i) state.points.at(i).*column = values[i];
   ScanDataRange(state);
   return true;
 }
@@ -28,19 +27,19 @@ bool ChangeColumn(ViewerState& state, int column, Change change) {
 bool ScaleX(ViewerState& state, char key, long double factor) {
   if (!(factor > 0) || (key != 'P' && key != 'H')) return false;
   const bool toPpm = key == 'P';
-  const bool done = ChangeColumn(state, 1, [&](long double x) { return toPpm ? x / factor : x * factor; });
-  if (done && state.pointCount > 0) state.xAxisText = toPpm ? "[ppm]" : "[Hz]";
+  const bool done = ChangeColumn(state, &XyPoint::x, [&](long double x) { return toPpm ? x / factor : x * factor; });
+  if (done && !state.points.empty()) state.xAxisText = toPpm ? "[ppm]" : "[Hz]";
   return done;
 }
 
 bool ShiftX(ViewerState& state, long double shift) {
-  return ChangeColumn(state, 1, [&](long double x) { return x + shift; });
+  return ChangeColumn(state, &XyPoint::x, [&](long double x) { return x + shift; });
 }
 
 bool ShiftY(ViewerState& state, long double baseline) {
   const long double scale = state.dataRange.yLargest - baseline;
   if (scale == 0) return false;
-  return ChangeColumn(state, 2, [&](long double y) { return (y - baseline) / scale; });
+  return ChangeColumn(state, &XyPoint::y, [&](long double y) { return (y - baseline) / scale; });
 }
 
 }  // namespace shell

@@ -1,29 +1,20 @@
-// The XyTable in the DataGrid and the ranges derived from it.
-#include "forms/datagrid.h"
+// The XyTable's points and the ranges derived from them.
 #include "shell/viewer/viewer.h"
 #include "shell/viewer/viewer_detail.h"
 
 namespace shell {
 
-bool CreateXyTable() {
-  if (!forms::GridCreate(2, kXyMaxPoints, 52, 8, 2, 13, 52, 8, true)) return false;
-  forms::GridClear();
-  forms::GridSetHeader(1, "X-Value");
-  forms::GridSetHeader(2, "Y-Value");
-  return true;
-}
-
-long double XyX(int row) { return forms::GridGetCell(row, 1); }
-long double XyY(int row) { return forms::GridGetCell(row, 2); }
+long double XyX(const ViewerState& state, int row) { return state.points.at(std::size_t(row - 1)).x; }
+long double XyY(const ViewerState& state, int row) { return state.points.at(std::size_t(row - 1)).y; }
 
 void ScanDataRange(ViewerState& state) {
-  if (state.pointCount == 0) return;
+  if (state.points.empty()) return;
   // Starting from row 1 rather than from fixed bounds keeps values beyond 1e20 right.
-  long double xSmallest = XyX(1), xLargest = xSmallest;
-  long double ySmallest = XyY(1), yLargest = ySmallest;
-  for (int i = 2; i <= state.pointCount; ++i) {
-    const long double x = XyX(i);
-    const long double y = XyY(i);
+  long double xSmallest = XyX(state, 1), xLargest = xSmallest;
+  long double ySmallest = XyY(state, 1), yLargest = ySmallest;
+  for (int i = 2; i <= PointCount(state); ++i) {
+    const long double x = XyX(state, i);
+    const long double y = XyY(state, i);
     if (x > xLargest) xLargest = x;
     if (x < xSmallest) xSmallest = x;
     if (y > yLargest) yLargest = y;

@@ -1,10 +1,11 @@
-// The shell's spectrum viewer model: the XyTable (the spectrum held in the program's
-// DataGrid), the ranges kept with it, the viewer's state, the spectrum files (*.XYP),
-// the running integral, and the value changes of zoom, X scale and shifts.
+// The shell's spectrum viewer model: the XyTable (the spectrum's points, held in the
+// viewer's state), the ranges kept with it, the viewer's state, the spectrum files
+// (*.XYP), the running integral, and the value changes of zoom, X scale and shifts.
 //
-// The XyTable is the DataGrid of 2 columns x 2001 rows: column 1 the x value (Hz, or
-// ppm after an X-scale conversion; the unit is not recorded), column 2 the y value.
-// Rows 1..pointCount hold the spectrum in file order; nothing sorts them.
+// The XyTable holds at most 2001 points, each an x value (Hz, or ppm after an X-scale
+// conversion; the unit is not recorded) and a y value. Rows 1..PointCount hold the
+// spectrum in file order; nothing sorts them. The grid editor shows it only while
+// Graphics, Table... edits it.
 //
 // Every change of the values (reading, X scale, shifts) ends in ScanDataRange, which
 // resets the PlotRange and the ViewWindow to the full data; a zoom changes only those
@@ -17,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/real48.h"
 #include "suite/limits.h"
@@ -29,7 +31,12 @@ inline constexpr std::int16_t kLineModeLines = 255;
 inline constexpr std::int16_t kLineModePoints = 127;
 inline constexpr int kIntegralColour = 4;
 
-// Extremes of rows 1..pointCount.
+// One point of the XyTable, as 6-byte reals.
+struct XyPoint {
+  pc::Real48 x, y;
+};
+
+// Extremes of rows 1..PointCount.
 struct DataRange {
   pc::Real48 xSmallest, xLargest, ySmallest, yLargest;
 };
@@ -59,7 +66,7 @@ struct ViewerMask {
 // The viewer's state; the members' initial values are those at program start. The
 // colours and the three draw flags are replaced by the settings file's values.
 struct ViewerState {
-  std::uint16_t pointCount = 0;
+  std::vector<XyPoint> points;  // the XyTable, at most kXyMaxPoints
   DataRange dataRange;
   PlotRange plotRange;
   ViewWindow viewWindow;
@@ -89,13 +96,12 @@ struct XyFileResult {
 
 // --- The XyTable and its ranges ---
 
-// Creates the DataGrid as the XyTable (2 x 2001, view at column 52, row 8, 13 rows),
-// clears it and sets the headers "X-Value" and "Y-Value". False when it was refused.
-bool CreateXyTable();
-long double XyX(int row);
-long double XyY(int row);
+// The number of points, and the x and y of row 1..PointCount.
+inline int PointCount(const ViewerState& state) { return static_cast<int>(state.points.size()); }
+long double XyX(const ViewerState& state, int row);
+long double XyY(const ViewerState& state, int row);
 
-// With points, sets the DataRange from rows 1..pointCount, then SetFullRange; with none
+// With points, sets the DataRange from rows 1..PointCount, then SetFullRange; with none
 // it changes nothing.
 void ScanDataRange(ViewerState& state);
 // PlotRange := DataRange; ViewWindow := the full data with a tenth of the y span as a
@@ -106,7 +112,7 @@ void SetFullRange(ViewerState& state);
 
 // Reads a spectrum file into the XyTable: the count line (a whole number, not used),
 // the title line, then at most 2001 points of two free-format reals each, the rest of
-// each point line skipped (an x without its y at the end of the file is an error). On success the points replace the table, pointCount and the
+// each point line skipped (an x without its y at the end of the file is an error). On success the points replace the table, PointCount and the
 // ranges follow, and the plot title becomes the trimmed title cut to 40 characters.
 // On failure nothing in the table, the ranges or the title changes. Either way, once the
 // file was opened, the integral display is switched off.
@@ -131,7 +137,7 @@ inline constexpr const char* kDefaultSaveName = "ORVANEW";
 // The file the Save command writes for a typed answer: AnsweredFileName with ".XYP",
 // an empty answer standing for "ORVANEW"; nullopt for a refused name.
 std::optional<std::string> SaveFileName(const std::string& answer, const std::string& dataDirectory);
-// Writes rows 1..pointCount as a spectrum file: the count in 6 columns, the plot title,
+// Writes rows 1..PointCount as a spectrum file: the count in 6 columns, the plot title,
 // then x and y each in 15 columns with 5 decimals, a y that fills its field after a blank. The file is replaced only when it was
 // written completely; on failure the message is "Cannot save data under : " + path +
 // ", Press any key...".
@@ -139,7 +145,7 @@ XyFileResult WriteXyFile(const std::string& path, const ViewerState& state);
 
 // --- Integral ---
 
-// Fills integralTable for rows 1..pointCount with the running integral of |y| over x,
+// Fills integralTable for rows 1..PointCount with the running integral of |y| over x,
 // half weight at both ends, and returns the total. Fewer than two points give 0.
 long double ComputeIntegral(ViewerState& state);
 // 1 - the running integral up to row i / total.

@@ -31,13 +31,13 @@ inline bool MappableRange(long double low, long double high) {
 template <typename YAt>
 void DrawPolylineInPlotRange(const ViewerState& state, YAt yAt) {
   const PlotRange& r = state.plotRange;
-  const int n = state.pointCount;
+  const int n = PointCount(state);
   int first = 1;
-  while (first <= n && XyX(first) < r.xLow) ++first;
+  while (first <= n && XyX(state, first) < r.xLow) ++first;
   if (first > n) return;
-  plot::CPMOVETO(XyX(first), yAt(first), state.xInvert);
+  plot::CPMOVETO(XyX(state, first), yAt(first), state.xInvert);
   for (int j = first + 1; j <= n; ++j) {
-    const long double x = XyX(j);
+    const long double x = XyX(state, j);
     if (x >= r.xLow && x <= r.xHigh) plot::CPDRAWTO(x, yAt(j), state.xInvert);
   }
 }

@@ -86,7 +86,7 @@ Next RunViewerCommand(int command, ViewerState& state, ShellSettings& settings) 
 
 bool RunSpectrumViewer(ViewerState& state, ShellSettings& settings, std::string& reason,
                        const std::function<void()>& opened) {
-  if (!plot::TryCPINIT(kCrossColour, reason)) return false;
+  if (!plot::TryCPINIT(kCrossColour, {settings.printerPort, settings.plotterPort}, reason)) return false;
   if (opened) opened();
   const ViewerMask& m = state.mask;
   plot::SETUPMASK(kViewerMaskNumber, m.x1, m.y1, m.x2, m.y2);
@@ -122,7 +122,6 @@ void ToggleIntegral(ViewerState& state) {
 void HardcopyCommand(const ShellSettings& settings) {
   plot::CPSTATLIN("Hardcopy (Y/N) ?");
   if (ReadKeyInSet("NY") != 'Y') return;
-  plot::graphState().PrinterPort = settings.printerPort;
   if (!PrinterReady(settings.printerPort)) {
     detail::ShowAndWait(kPrinterNotResponding);
     return;

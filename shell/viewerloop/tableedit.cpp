@@ -11,6 +11,26 @@ namespace {
 constexpr int kBoxLeft = 45, kBoxTop = 5, kBoxWidth = 32, kBoxHeight = 18;
 constexpr const char* kBoxTitle = " Data for Lorentz spectrum ";
 
+// The XyTable in a grid of 2 columns x 2001 rows, its view at column 52, row 8 with 13
+// rows, headed "X-Value" and "Y-Value".
+forms::DataGrid XyTableGrid(const ViewerState& state) {
+  forms::DataGrid grid;
+  forms::GridCreate(grid, 2, kXyMaxPoints, 52, 8, 2, 13, 52, 8, true);
+  forms::GridClear(grid);
+  forms::GridSetHeader(grid, 1, "X-Value");
+  forms::GridSetHeader(grid, 2, "Y-Value");
+  for (int row = 1; row <= PointCount(state); ++row) {
+    forms::GridSetCell(grid, row, 1, XyX(state, row));
+    forms::GridSetCell(grid, row, 2, XyY(state, row));
+  }
+  return grid;
+}
+
+void TakeXyTableGrid(const forms::DataGrid& grid, ViewerState& state) {
+  for (int row = 1; row <= PointCount(state); ++row)
+    state.points.at(std::size_t(row - 1)) = {forms::GridGetCell(grid, row, 1), forms::GridGetCell(grid, row, 2)};
+}
+
 }  // namespace
 
 void EditXyTable(ViewerState& state, const ViewerFrame& frame) {
@@ -21,7 +41,9 @@ void EditXyTable(ViewerState& state, const ViewerFrame& frame) {
                        frame.desktopAttr, frame.desktopAttr, ""});
   box.Activate();
   toolbox::WriteText(kBoxLeft + 2, kBoxTop, kBoxTitle, frame.desktopAttr);
-  forms::GridEdit(true, state.pointCount);
+  forms::DataGrid grid = XyTableGrid(state);
+  forms::GridEdit(grid, true, PointCount(state));
+  TakeXyTableGrid(grid, state);
   detail::ShowStatusRow(frame, "");
   ScanDataRange(state);
   toolbox::TextCursorOff();

@@ -93,7 +93,7 @@ XyFileResult ReadXyFile(const std::string& path, ViewerState& state, ShellSettin
 bool LoadSpectrumDialog(const FileDialogChoice& choice, ViewerState& state,
                         ShellSettings& settings, const ViewerFrame& frame);
 
-// Graphics, Table...: the grid editor on rows 1..pointCount in its box at column 45, row
+// Graphics, Table...: the grid editor on rows 1..PointCount in its box at column 45, row
 // 5 (32 x 18, single frame and shadow, " Data for Lorentz spectrum "), "Editing data...
 // Esc = Exit" on row 25; afterwards the ranges follow the edited values (a zoom is lost),
 // rows 2..24 are the desktop again and row 25 has the menu hint.

@@ -20,25 +20,26 @@ class DataGridTest : public formstest::ScreenTest {
  protected:
   // The shell's XY table: cells at columns 52-62 and 64-74, rows 8-20, input on row 6.
   void createShellTable(int rows = 2001) {
-    ASSERT_TRUE(forms::GridCreate(2, rows, 52, 8, 2, 13, 52, 8, true));
-    forms::GridClear();
-    forms::GridSetHeader(1, "X-Value");
-    forms::GridSetHeader(2, "Y-Value");
+    ASSERT_TRUE(forms::GridCreate(grid, 2, rows, 52, 8, 2, 13, 52, 8, true));
+    forms::GridClear(grid);
+    forms::GridSetHeader(grid, 1, "X-Value");
+    forms::GridSetHeader(grid, 2, "Y-Value");
   }
   // Cell (r, 1) := r, cell (r, 2) := -r.
   void numberRows(int rows) {
     for (int r = 1; r <= rows; ++r) {
-      forms::GridSetCell(r, 1, r);
-      forms::GridSetCell(r, 2, -r);
+      forms::GridSetCell(grid, r, 1, r);
+      forms::GridSetCell(grid, r, 2, -r);
     }
   }
+  forms::DataGrid grid;
 };
 
 TEST_F(DataGridTest, CreationRefusesMoreThan8189CellsAndRaisesTheViewForHeaders) {
-  EXPECT_FALSE(forms::GridCreate(3, 2730, 42, 8, 3, 10, 42, 8, true));
-  EXPECT_FALSE(forms::GridState().exists);
-  ASSERT_TRUE(forms::GridCreate(3, 2727, 3, 1, 3, 10, 42, 8, true));
-  const forms::DataGrid& g = forms::GridState();
+  EXPECT_FALSE(forms::GridCreate(grid, 3, 2730, 42, 8, 3, 10, 42, 8, true));
+  EXPECT_FALSE(grid.exists);
+  ASSERT_TRUE(forms::GridCreate(grid, 3, 2727, 3, 1, 3, 10, 42, 8, true));
+  const forms::DataGrid& g = grid;
   EXPECT_EQ(g.rows, 2727);
   EXPECT_EQ(g.cells.size(), 3u * 2727u);
   EXPECT_EQ(g.left, 6);
@@ -46,35 +47,35 @@ TEST_F(DataGridTest, CreationRefusesMoreThan8189CellsAndRaisesTheViewForHeaders)
   EXPECT_EQ(g.columnTypes, std::vector<forms::GridColumnType>(3, 4));
   EXPECT_EQ(g.headers.at(2), "     3     ");
 
-  ASSERT_TRUE(forms::GridCreate(3, 2727, 3, 1, 9, 40, 42, 8, false));
-  EXPECT_EQ(forms::GridState().left, 3);
-  EXPECT_EQ(forms::GridState().top, 1);
-  EXPECT_EQ(forms::GridState().visibleRows, 22);
-  EXPECT_EQ(forms::GridState().visibleCols, 3);
-  ASSERT_TRUE(forms::GridCreate(2, 5, 52, 8, 2, 13, 52, 8, true));
-  EXPECT_EQ(forms::GridState().visibleRows, 5);
+  ASSERT_TRUE(forms::GridCreate(grid, 3, 2727, 3, 1, 9, 40, 42, 8, false));
+  EXPECT_EQ(grid.left, 3);
+  EXPECT_EQ(grid.top, 1);
+  EXPECT_EQ(grid.visibleRows, 22);
+  EXPECT_EQ(grid.visibleCols, 3);
+  ASSERT_TRUE(forms::GridCreate(grid, 2, 5, 52, 8, 2, 13, 52, 8, true));
+  EXPECT_EQ(grid.visibleRows, 5);
 }
 
 TEST_F(DataGridTest, CellAccessOutsideTheTableReadsZeroAndWritesNothing) {
-  ASSERT_TRUE(forms::GridCreate(2, 3, 52, 8, 2, 13, 52, 8, true));
-  forms::GridClear();
+  ASSERT_TRUE(forms::GridCreate(grid, 2, 3, 52, 8, 2, 13, 52, 8, true));
+  forms::GridClear(grid);
   for (auto [row, col] : std::vector<std::pair<int, int>>{{0, 1}, {4, 1}, {1, 0}, {1, 3}, {-1, -1}}) {
-    forms::GridSetCell(row, col, 9);
-    EXPECT_EQ(forms::GridGetCell(row, col), 0) << row << "," << col;
+    forms::GridSetCell(grid, row, col, 9);
+    EXPECT_EQ(forms::GridGetCell(grid, row, col), 0) << row << "," << col;
   }
   for (int r = 1; r <= 3; ++r)
-    for (int c = 1; c <= 2; ++c) EXPECT_EQ(forms::GridGetCell(r, c), 0);
-  forms::GridSetCell(3, 2, 0.1L);
-  EXPECT_EQ(forms::GridGetCell(3, 2), pc::Real48(0.1L));  // stored as a 6-byte real
+    for (int c = 1; c <= 2; ++c) EXPECT_EQ(forms::GridGetCell(grid, r, c), 0);
+  forms::GridSetCell(grid, 3, 2, 0.1L);
+  EXPECT_EQ(forms::GridGetCell(grid, 3, 2), pc::Real48(0.1L));  // stored as a 6-byte real
 }
 
 TEST_F(DataGridTest, WithoutATableEveryCallIsANoOp) {
-  EXPECT_FALSE(forms::GridCreate(3, 2730, 42, 8, 3, 10, 42, 8, true));
-  forms::GridClear();
-  forms::GridSetHeader(1, "X");
-  forms::GridSetCell(1, 1, 5);
-  EXPECT_EQ(forms::GridGetCell(1, 1), 0);
-  EXPECT_NO_THROW(forms::GridEdit(true, 10));  // no keyboard is open: it reads no key
+  EXPECT_FALSE(forms::GridCreate(grid, 3, 2730, 42, 8, 3, 10, 42, 8, true));
+  forms::GridClear(grid);
+  forms::GridSetHeader(grid, 1, "X");
+  forms::GridSetCell(grid, 1, 1, 5);
+  EXPECT_EQ(forms::GridGetCell(grid, 1, 1), 0);
+  EXPECT_NO_THROW(forms::GridEdit(grid, true, 10));  // no keyboard is open: it reads no key
   EXPECT_EQ(pc::screen().saveAll(), pc::TextScreen().saveAll());
 }
 
@@ -85,14 +86,14 @@ TEST_F(DataGridTest, HeaderTexts) {
       {"X-Value", "  X-Value  "},  {"", "           "},          {"123456789", " 123456789 "},
       {"1234567890", "1234567890 "}, {"123456789012", "12345678901"}, {"ab", "     ab    "},
   };
-  ASSERT_TRUE(forms::GridCreate(1, 1, 52, 8, 1, 1, 52, 8, true));
+  ASSERT_TRUE(forms::GridCreate(grid, 1, 1, 52, 8, 1, 1, 52, 8, true));
   for (const Case& c : cases) {
-    forms::GridSetHeader(1, c.text);
-    EXPECT_EQ(forms::GridState().headers.at(0), c.stored) << '"' << c.text << '"';
+    forms::GridSetHeader(grid, 1, c.text);
+    EXPECT_EQ(grid.headers.at(0), c.stored) << '"' << c.text << '"';
   }
-  forms::GridSetHeader(0, "no");
-  forms::GridSetHeader(2, "no");
-  EXPECT_EQ(forms::GridState().headers.size(), 1u);
+  forms::GridSetHeader(grid, 0, "no");
+  forms::GridSetHeader(grid, 2, "no");
+  EXPECT_EQ(grid.headers.size(), 1u);
 }
 
 TEST_F(DataGridTest, CellTextsFixedInTheTypesBandElseScientific) {
@@ -116,7 +117,7 @@ TEST_F(DataGridTest, CellTextsFixedInTheTypesBandElseScientific) {
 TEST_F(DataGridTest, ViewOfTheShellTableWithHeadersRowNumbersAndTheCurrentCell) {
   createShellTable();
   open("<Esc>");
-  forms::GridEdit(true, 3);
+  forms::GridEdit(grid, true, 3);
   EXPECT_EQ(screenText(52, 7, 11), "  X-Value  ");
   EXPECT_EQ(screenText(64, 7, 11), "  Y-Value  ");
   EXPECT_TRUE(screenAttrs(52, 7, 11, 0x0F));
@@ -138,10 +139,10 @@ TEST_F(DataGridTest, ViewOfTheShellTableWithHeadersRowNumbersAndTheCurrentCell) 
 TEST_F(DataGridTest, ANumberTypedAndEnteredIsStoredAndShown) {
   createShellTable();
   open("12.5E1<Dump><Enter><Right>  -7<BS>8<Enter><Left><Down>.5<Enter><Esc>");
-  forms::GridEdit(true, 3);
-  EXPECT_EQ(forms::GridGetCell(1, 1), 125);
-  EXPECT_EQ(forms::GridGetCell(1, 2), -8);
-  EXPECT_EQ(forms::GridGetCell(2, 1), 0.5L);
+  forms::GridEdit(grid, true, 3);
+  EXPECT_EQ(forms::GridGetCell(grid, 1, 1), 125);
+  EXPECT_EQ(forms::GridGetCell(grid, 1, 2), -8);
+  EXPECT_EQ(forms::GridGetCell(grid, 2, 1), 0.5L);
   EXPECT_EQ(screenText(52, 8, 23), "   125.0000     -8.0000");
   EXPECT_TRUE(screenAttrs(52, 8, 23, 0x07));
   EXPECT_EQ(screenText(52, 9, 11), "     0.5000");
@@ -159,10 +160,10 @@ TEST_F(DataGridTest, AnInputThatDoesNotConvertSoundsTheErrorTonesAndKeepsTheCell
   const char* refused[] = {"", "   ", "abc", "1E", "1.2.3", "7 ", "1E40", "-", "1,5"};
   for (const char* text : refused) {
     createShellTable();
-    forms::GridSetCell(1, 1, 3);
+    forms::GridSetCell(grid, 1, 1, 3);
     pc::HeadlessBackend* b = open(std::string(text) + "<Enter><Esc>");
-    forms::GridEdit(true, 3);
-    EXPECT_EQ(forms::GridGetCell(1, 1), 3) << '"' << text << '"';
+    forms::GridEdit(grid, true, 3);
+    EXPECT_EQ(forms::GridGetCell(grid, 1, 1), 3) << '"' << text << '"';
     ASSERT_EQ(b->tones().size(), 2u) << '"' << text << '"';
     EXPECT_EQ(b->tones()[0].hz, 1000);
     EXPECT_EQ(b->tones()[0].ms, 200);
@@ -178,7 +179,7 @@ TEST_F(DataGridTest, TheEchoIsClearedOverAllItsLength) {
   createShellTable();
   std::string longInput = repeat("1234567890", 9);  // 90 typed, 80 kept
   open(longInput + "<Dump><Up><Esc>");
-  forms::GridEdit(true, 3);
+  forms::GridEdit(grid, true, 3);
   std::vector<Dump> d = dumps();
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(d[0].text(52, 6, 29), "12345678901234567890123456789");
@@ -193,7 +194,7 @@ TEST_F(DataGridTest, ScrollingThroughTwoThousandRows) {
   numberRows(2000);
   open(repeat("<Down>", 13) + "<Dump>" + repeat("<Down>", 1986) + "<Dump><Down><Dump>" + repeat("<Up>", 12) +
        "<Up><Dump><Home><Dump><End><Dump><Esc>");
-  forms::GridEdit(false, 2000);
+  forms::GridEdit(grid, false, 2000);
   std::vector<Dump> d = dumps();
   ASSERT_EQ(d.size(), 6u);
   struct View {
@@ -220,7 +221,7 @@ TEST_F(DataGridTest, MovesStopAtLastRowAndLastColumnAndLeaveRowsBelowAlone) {
   numberRows(5);
   for (int row = 13; row <= 20; ++row) pc::screen().writeText(52, row, "old", 0x1E);
   open("<End><Dump><Down><Right><Dump><Home><Up><Left><Dump>1<Enter><Down><Right><Dump><Ctrl-End>");
-  forms::GridEdit(false, 5);
+  forms::GridEdit(grid, false, 5);
   std::vector<Dump> d = dumps();
   ASSERT_EQ(d.size(), 4u);
   for (const Dump& dump : {d[0], d[1]}) {
@@ -237,18 +238,18 @@ TEST_F(DataGridTest, MovesStopAtLastRowAndLastColumnAndLeaveRowsBelowAlone) {
   EXPECT_EQ(d[2].attr(64, 12), 0x07);
   EXPECT_EQ(d[3].attr(64, 9), 0x70);  // looking only: '1' and Enter did nothing
   EXPECT_EQ(d[3].text(52, 6, 1), " ");
-  EXPECT_EQ(forms::GridGetCell(1, 1), 1);
+  EXPECT_EQ(forms::GridGetCell(grid, 1, 1), 1);
   EXPECT_TRUE(backend_->tones().empty());
 }
 
 TEST_F(DataGridTest, PagesOfRowsAndColumns) {
-  ASSERT_TRUE(forms::GridCreate(8, 100, 10, 8, 3, 13, 10, 8, true));
-  forms::GridClear();
+  ASSERT_TRUE(forms::GridCreate(grid, 8, 100, 10, 8, 3, 13, 10, 8, true));
+  forms::GridClear(grid);
   for (int r = 1; r <= 100; ++r)
-    for (int c = 1; c <= 8; ++c) forms::GridSetCell(r, c, r * 10 + c);
+    for (int c = 1; c <= 8; ++c) forms::GridSetCell(grid, r, c, r * 10 + c);
   open("<PgDn><Dump><PgUp><Dump>" + repeat("<PgDn>", 6) + "<Dump><PgDn><Dump>"
        "<Ctrl-Right><Dump><Ctrl-Right><Dump><Ctrl-Left><Dump><Esc>");
-  forms::GridEdit(true, 100);
+  forms::GridEdit(grid, true, 100);
   std::vector<Dump> d = dumps();
   ASSERT_EQ(d.size(), 7u);
   struct View {
@@ -270,10 +271,10 @@ TEST_F(DataGridTest, PagesOfRowsAndColumns) {
 TEST_F(DataGridTest, WithNoRowsOnlyEscAndCtrlEndAct) {
   createShellTable();
   open("<Down><End><PgDn>5<Enter><Ctrl-End>");
-  forms::GridEdit(true, 0);
+  forms::GridEdit(grid, true, 0);
   EXPECT_EQ(screenText(52, 7, 11), "  X-Value  ");
   EXPECT_EQ(screenText(52, 8, 23), std::string(23, ' '));
-  EXPECT_EQ(forms::GridGetCell(1, 1), 0);
+  EXPECT_EQ(forms::GridGetCell(grid, 1, 1), 0);
   EXPECT_TRUE(backend_->tones().empty());
 }
 
@@ -281,8 +282,8 @@ TEST_F(DataGridTest, ALastRowBeyondTheTableIsLimitedToIt) {
   createShellTable(20);
   numberRows(20);
   open("<End>7<Enter><Esc>");
-  forms::GridEdit(true, 500);
-  EXPECT_EQ(forms::GridGetCell(20, 2), 7);
+  forms::GridEdit(grid, true, 500);
+  EXPECT_EQ(forms::GridGetCell(grid, 20, 2), 7);
   EXPECT_EQ(screenText(47, 20, 4), "  20");
 }
 

@@ -22,15 +22,16 @@ class ReadTest : public formstest::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    forms::SayGetInit();
+    forms::SayGetInit(form);
   }
   // Reads the form built so far with `keys`.
   void read(const std::string& keys) {
     open(keys);
-    forms::SayGetRead();
+    forms::SayGetRead(form);
   }
-  int lastKey() const { return forms::sayGetState().SayGetLastKey; }
-  int exitState() const { return forms::sayGetState().SayGetExitState; }
+  int lastKey() const { return form.SayGetLastKey; }
+  int exitState() const { return form.SayGetExitState; }
+  forms::SayGetForm form;
 };
 
 // ---- The key table on one string GET ----
@@ -77,12 +78,12 @@ TEST_F(ReadTest, EditingKeysOnAStringGet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     std::string text = "abcde";
-    forms::SayGetAdd(1, 1, "", SayGetString{&text}, SayGetType::String, 5, 0);
+    forms::SayGetAdd(form, 1, 1, "", SayGetString{&text}, SayGetType::String, 5, 0);
     read(c.keys);
     EXPECT_EQ(text, c.stored);
     EXPECT_EQ(lastKey(), c.lastKey);
     EXPECT_EQ(exitState(), 0);
-    forms::sayGetState().SayGetOverwrite = true;
+    form.SayGetOverwrite = true;
   }
 }
 
@@ -100,7 +101,7 @@ TEST_F(ReadTest, DeleteWordEndAndTheSpaceRules) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     std::string text = c.value;
-    forms::SayGetAdd(1, 1, "", SayGetString{&text}, SayGetType::String, 5, 0);
+    forms::SayGetAdd(form, 1, 1, "", SayGetString{&text}, SayGetType::String, 5, 0);
     read(c.keys);
     EXPECT_EQ(text, c.stored);
   }
@@ -111,7 +112,7 @@ TEST_F(ReadTest, DeleteWordEndAndTheSpaceRules) {
 class ThreeGets : public ReadTest {
  protected:
   void build() {
-    for (int k = 0; k < 3; ++k) forms::SayGetAdd(1, k + 1, "", &values_[std::size_t(k)], SayGetType::Byte, 3, 0);
+    for (int k = 0; k < 3; ++k) forms::SayGetAdd(form, 1, k + 1, "", &values_[std::size_t(k)], SayGetType::Byte, 3, 0);
   }
   std::vector<std::uint8_t> values_ = {10, 20, 30};
 };
@@ -150,7 +151,7 @@ TEST_F(ThreeGets, MovesAndExitStates) {
 }
 
 TEST_F(ThreeGets, EscEndsTheReadOnlyWhenEnabled) {
-  forms::SayGetEscapeOn();
+  forms::SayGetEscapeOn(form);
   build();
   read("<Down><Esc>");
   EXPECT_EQ(exitState(), 2);
@@ -160,15 +161,15 @@ TEST_F(ThreeGets, EscEndsTheReadOnlyWhenEnabled) {
 TEST_F(ReadTest, OneGetFormsEndOnPgUpAndCtrlC) {
   for (const char* keys : {"<PgUp>", "<Ctrl-C>"}) {
     std::uint8_t v = 1;
-    forms::SayGetAdd(1, 1, "", &v, SayGetType::Byte, 3, 0);
+    forms::SayGetAdd(form, 1, 1, "", &v, SayGetType::Byte, 3, 0);
     read(keys);
     EXPECT_EQ(exitState(), 0) << keys;
   }
 }
 
 TEST_F(ReadTest, AnEmptyLevelReturnsAtOnce) {
-  forms::sayGetState().SayGetExitState = 255;
-  forms::SayGetRead();  // no keyboard is open: it reads no key
+  form.SayGetExitState = 255;
+  forms::SayGetRead(form);  // no keyboard is open: it reads no key
   EXPECT_EQ(exitState(), 0);
   EXPECT_EQ(lastKey(), 0);
 }
@@ -200,7 +201,7 @@ TEST_F(ReadTest, RealGetKeepsWhatWasTypedOnEnter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     pc::Real48 v = c.value;
-    forms::SayGetAdd(1, 1, "", &v, SayGetType::Real, c.width, c.decimals);
+    forms::SayGetAdd(form, 1, 1, "", &v, SayGetType::Real, c.width, c.decimals);
     read(c.keys);
     EXPECT_EQ(v, pc::Real48(c.stored));
     EXPECT_EQ(screenText(1, 1, c.width), c.shown);
@@ -228,10 +229,10 @@ TEST_F(ReadTest, EnterOnTheLastPositionKeepsWhatWasTyped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    if (c.autoSkip) forms::SayGetAutoSkipOn();
-    else forms::SayGetAutoSkipOff();
+    if (c.autoSkip) forms::SayGetAutoSkipOn(form);
+    else forms::SayGetAutoSkipOff(form);
     std::uint8_t v = std::uint8_t(c.value);
-    forms::SayGetAdd(1, 1, "", &v, SayGetType::Byte, c.width, 0);
+    forms::SayGetAdd(form, 1, 1, "", &v, SayGetType::Byte, c.width, 0);
     read(c.keys);
     EXPECT_EQ(int(v), c.stored);
   }
@@ -239,9 +240,9 @@ TEST_F(ReadTest, EnterOnTheLastPositionKeepsWhatWasTyped) {
 
 TEST_F(ReadTest, AValueTooWideForItsGetIsKeptUnlessEdited) {
   pc::Real48 wide = 1e6L;
-  forms::SayGetAdd(1, 1, "", &wide, SayGetType::Real, 6, 2);
+  forms::SayGetAdd(form, 1, 1, "", &wide, SayGetType::Real, 6, 2);
   std::int16_t big = 32000;
-  forms::SayGetAdd(1, 2, "", &big, SayGetType::Integer, 3, 0);
+  forms::SayGetAdd(form, 1, 2, "", &big, SayGetType::Integer, 3, 0);
   EXPECT_EQ(screenText(1, 1, 6), "******");
   read("<Dump><Down><Dump>12<Ctrl-U><Enter>");
   EXPECT_EQ(wide, pc::Real48(1e6L));
@@ -251,7 +252,7 @@ TEST_F(ReadTest, AValueTooWideForItsGetIsKeptUnlessEdited) {
   EXPECT_EQ(d[0].text(1, 1, 6), "***.**");  // the point put back in the edit buffer
   EXPECT_EQ(d[1].text(1, 1, 6), "******");
 
-  forms::SayGetAdd(1, 1, "", &wide, SayGetType::Real, 6, 2);
+  forms::SayGetAdd(form, 1, 1, "", &wide, SayGetType::Real, 6, 2);
   read("5<Enter>");
   EXPECT_EQ(wide, pc::Real48(5));
 }
@@ -260,15 +261,15 @@ TEST_F(ReadTest, AValueTooWideForItsGetIsKeptUnlessEdited) {
 
 TEST_F(ReadTest, AutoSkipOffStaysOnTheLastPosition) {
   std::uint16_t a = 0, b = 0;
-  forms::SayGetAutoSkipOff();
-  forms::SayGetAdd(1, 1, "", &a, SayGetType::Word, 2, 0);
-  forms::SayGetAdd(1, 2, "", &b, SayGetType::Word, 2, 0);
+  forms::SayGetAutoSkipOff(form);
+  forms::SayGetAdd(form, 1, 1, "", &a, SayGetType::Word, 2, 0);
+  forms::SayGetAdd(form, 1, 2, "", &b, SayGetType::Word, 2, 0);
   read("1234<Enter>56<Enter>");
   EXPECT_EQ(a, 14);  // further characters replace the last one
   EXPECT_EQ(b, 56);
-  forms::SayGetAutoSkipOn();
-  forms::SayGetAdd(1, 1, "", &a, SayGetType::Word, 2, 0);
-  forms::SayGetAdd(1, 2, "", &b, SayGetType::Word, 2, 0);
+  forms::SayGetAutoSkipOn(form);
+  forms::SayGetAdd(form, 1, 1, "", &a, SayGetType::Word, 2, 0);
+  forms::SayGetAdd(form, 1, 2, "", &b, SayGetType::Word, 2, 0);
   read("1234");
   EXPECT_EQ(a, 12);
   EXPECT_EQ(b, 34);
@@ -276,29 +277,29 @@ TEST_F(ReadTest, AutoSkipOffStaysOnTheLastPosition) {
 
 TEST_F(ReadTest, WordGetsKeepTheOldDigitsBehindTheTypedOnes) {
   std::uint16_t w = 12345;
-  forms::SayGetAdd(1, 1, "", &w, SayGetType::Word, 5, 0);
+  forms::SayGetAdd(form, 1, 1, "", &w, SayGetType::Word, 5, 0);
   read("56<Enter>");
   EXPECT_EQ(w, 56345);
 }
 
 TEST_F(ReadTest, InsertModeShiftsUpToTheNextLiteralWithItsCursorShape) {
   std::string text = "12/34";
-  forms::SayGetAdd(1, 1, "", SayGetString{&text}, SayGetType::String, 5, 0);
-  forms::SayGetPicture("99/99");
+  forms::SayGetAdd(form, 1, 1, "", SayGetString{&text}, SayGetType::String, 5, 0);
+  forms::SayGetPicture(form, "99/99");
   std::vector<pc::CursorShape> shapes;
-  forms::SayGetKeyHook(1, [&] { shapes.push_back(pc::screen().cursorShape()); });
+  forms::SayGetKeyHook(form, 1, [&] { shapes.push_back(pc::screen().cursorShape()); });
   open("<F1><Ins><F1>5<Enter>");
   pc::screen().setCursorShape({0x20, 0});
-  forms::SayGetRead();
+  forms::SayGetRead(form);
   EXPECT_EQ(text, "51/34");
   ASSERT_EQ(shapes.size(), 2u);
   EXPECT_EQ(shapes[0], (pc::CursorShape{6, 7}));
   EXPECT_EQ(shapes[1], (pc::CursorShape{4, 7}));
   EXPECT_EQ(pc::screen().cursorShape(), (pc::CursorShape{0x20, 0}));  // restored
-  EXPECT_FALSE(forms::sayGetState().SayGetOverwrite);                 // the mode stays
+  EXPECT_FALSE(form.SayGetOverwrite);                 // the mode stays
 
-  forms::SayGetAdd(1, 1, "", SayGetString{&text}, SayGetType::String, 5, 0);
-  forms::SayGetPicture("99/99");
+  forms::SayGetAdd(form, 1, 1, "", SayGetString{&text}, SayGetType::String, 5, 0);
+  forms::SayGetPicture(form, "99/99");
   read("<Right><Right>7<F1><Enter>");
   EXPECT_EQ(text, "51/73");
   EXPECT_EQ(shapes.back(), (pc::CursorShape{4, 7}));
@@ -306,12 +307,12 @@ TEST_F(ReadTest, InsertModeShiftsUpToTheNextLiteralWithItsCursorShape) {
 
 TEST_F(ReadTest, MonochromeCursorShapes) {
   std::string text = "ab";
-  forms::SayGetAdd(1, 1, "", SayGetString{&text}, SayGetType::String, 2, 0);
+  forms::SayGetAdd(form, 1, 1, "", SayGetString{&text}, SayGetType::String, 2, 0);
   std::vector<pc::CursorShape> shapes;
-  forms::SayGetKeyHook(1, [&] { shapes.push_back(pc::screen().cursorShape()); });
+  forms::SayGetKeyHook(form, 1, [&] { shapes.push_back(pc::screen().cursorShape()); });
   open("<F1><Ins><F1><Enter>", 7);
   pc::screen().setCursorShape({6, 7});
-  forms::SayGetRead();
+  forms::SayGetRead(form);
   EXPECT_EQ(shapes, (std::vector<pc::CursorShape>{{12, 13}, {7, 13}}));
   EXPECT_EQ(pc::screen().cursorShape(), (pc::CursorShape{12, 13}));  // 6..7 was saved as 12..13
 }
@@ -334,8 +335,8 @@ TEST_F(ReadTest, PictureFunctionsAndRefusedCharacters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.picture) + " " + c.keys);
     std::string text = c.value;
-    forms::SayGetAdd(1, 1, "", SayGetString{&text}, SayGetType::String, 5, 0);
-    forms::SayGetPicture(c.picture);
+    forms::SayGetAdd(form, 1, 1, "", SayGetString{&text}, SayGetType::String, 5, 0);
+    forms::SayGetPicture(form, c.picture);
     read(c.keys);
     EXPECT_EQ(text, c.stored);
   }
@@ -345,9 +346,9 @@ TEST_F(ReadTest, TypesRefuseWhatTheyCannotHold) {
   bool flag = false;
   std::uint8_t byte = 5;
   std::int16_t integer = 5;
-  forms::SayGetAdd(1, 1, "", &flag, SayGetType::Boolean, 0, 0);
-  forms::SayGetAdd(1, 2, "", &byte, SayGetType::Byte, 3, 0);
-  forms::SayGetAdd(1, 3, "", &integer, SayGetType::Integer, 4, 0);
+  forms::SayGetAdd(form, 1, 1, "", &flag, SayGetType::Boolean, 0, 0);
+  forms::SayGetAdd(form, 1, 2, "", &byte, SayGetType::Byte, 3, 0);
+  forms::SayGetAdd(form, 1, 3, "", &integer, SayGetType::Integer, 4, 0);
   read("xy-a7<Enter>-3<Enter>");
   EXPECT_TRUE(flag);
   EXPECT_EQ(byte, 7);
@@ -357,10 +358,10 @@ TEST_F(ReadTest, TypesRefuseWhatTheyCannotHold) {
 // ---- Ranges ----
 
 TEST_F(ReadTest, OutOfRangeShowsTheRangeMessageAndRestoresTheRow) {
-  forms::SayGetMessageRow(25);
+  forms::SayGetMessageRow(form, 25);
   std::uint8_t v = 2;
-  forms::SayGetAdd(1, 1, "", &v, SayGetType::Byte, 1, 0);
-  forms::SayGetRange("1", "4");
+  forms::SayGetAdd(form, 1, 1, "", &v, SayGetType::Byte, 1, 0);
+  forms::SayGetRange(form, "1", "4");
   pc::screen().writeText(1, 25, "status line", 0x1E);
   const std::vector<pc::Cell> row25 = pc::screen().saveRect(1, 25, 80, 25).cells;
   read("7<Dump>x12<Wait 50><Dump>3");
@@ -381,10 +382,10 @@ TEST_F(ReadTest, OutOfRangeShowsTheRangeMessageAndRestoresTheRow) {
 }
 
 TEST_F(ReadTest, CharRangeMessageListsTheCharacters) {
-  forms::SayGetMessageRow(0);  // taken as row 1
+  forms::SayGetMessageRow(form, 0);  // taken as row 1
   char c = 'H';
-  forms::SayGetAdd(10, 5, "", &c, SayGetType::Char, 0, 0);
-  forms::SayGetRange("HCF", "");
+  forms::SayGetAdd(form, 10, 5, "", &c, SayGetType::Char, 0, 0);
+  forms::SayGetRange(form, "HCF", "");
   read("X<Dump><Enter><Wait 50>C");
   EXPECT_EQ(c, 'C');
   std::vector<Dump> d = dumps();
@@ -393,17 +394,17 @@ TEST_F(ReadTest, CharRangeMessageListsTheCharacters) {
 }
 
 TEST_F(ReadTest, RefusedLeaveResetsTheExitState) {
-  forms::SayGetAutoSkipOff();
+  forms::SayGetAutoSkipOff(form);
   std::uint8_t v = 2;
-  forms::SayGetAdd(1, 1, "", &v, SayGetType::Byte, 1, 0);
-  forms::SayGetRange("1", "4");
+  forms::SayGetAdd(form, 1, 1, "", &v, SayGetType::Byte, 1, 0);
+  forms::SayGetRange(form, "1", "4");
   read("7<PgDn>x<Wait 50>3<Enter>");
   EXPECT_EQ(v, 3);
   EXPECT_EQ(exitState(), 0);
   EXPECT_EQ(lastKey(), 13);
 
-  forms::SayGetAdd(1, 1, "", &v, SayGetType::Byte, 1, 0);
-  forms::SayGetRange("1", "4");
+  forms::SayGetAdd(form, 1, 1, "", &v, SayGetType::Byte, 1, 0);
+  forms::SayGetRange(form, "1", "4");
   read("7<Up>x<Wait 50>2<Down>");
   EXPECT_EQ(v, 2);
   EXPECT_EQ(exitState(), 0);
@@ -419,24 +420,24 @@ TEST_F(ReadTest, EscKeepsTheEditedGetsValueAndCtrlQStoresOnlyACheckedText) {
       {"93<Ctrl-Q>", 4, 1},       // out of range: the variable keeps its value
       {"<Ctrl-Y>7<Ctrl-Q>", 7, 1},
   };
-  forms::SayGetEscapeOn();
-  forms::SayGetAutoSkipOff();
+  forms::SayGetEscapeOn(form);
+  forms::SayGetAutoSkipOff(form);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     std::uint8_t spins = 4;
-    forms::SayGetAdd(1, 1, "Number of spins: ", &spins, SayGetType::Byte, 2, 0);
-    forms::SayGetRange("2", "8");
+    forms::SayGetAdd(form, 1, 1, "Number of spins: ", &spins, SayGetType::Byte, 2, 0);
+    forms::SayGetRange(form, "2", "8");
     read(c.keys);
     EXPECT_EQ(spins, c.stored);
     EXPECT_EQ(exitState(), c.exit);
   }
   std::string date = "01/01/92";
-  forms::SayGetAdd(1, 1, "", SayGetString{&date}, SayGetType::Date, 0, 0);
+  forms::SayGetAdd(form, 1, 1, "", SayGetString{&date}, SayGetType::Date, 0, 0);
   read("0230<Esc>");
   EXPECT_EQ(date, "01/01/92");
   std::uint8_t port = 1;
-  forms::SayGetAdd(1, 1, "", &port, SayGetType::Byte, 1, 0);  // no range, but a byte
-  forms::SayGetPicture("999");
+  forms::SayGetAdd(form, 1, 1, "", &port, SayGetType::Byte, 1, 0);  // no range, but a byte
+  forms::SayGetPicture(form, "999");
   read("300<Esc>");
   EXPECT_EQ(port, 1);
 }
@@ -444,19 +445,19 @@ TEST_F(ReadTest, EscKeepsTheEditedGetsValueAndCtrlQStoresOnlyACheckedText) {
 // Esc after typing over a number leaves the old number in the GET being edited and on
 // screen; a GET already left keeps what it got.
 TEST_F(ReadTest, EscRestoresOnlyTheGetBeingEdited) {
-  forms::SayGetEscapeOn();
-  forms::SayGetAutoSkipOff();
+  forms::SayGetEscapeOn(form);
+  forms::SayGetAutoSkipOff(form);
   pc::Real48 low = 1000.0L, high = 2000.0L;
-  forms::SayGetAdd(1, 1, "Min: ", &low, SayGetType::Real, 10, 3);
-  forms::SayGetAdd(1, 2, "Max: ", &high, SayGetType::Real, 10, 3);
+  forms::SayGetAdd(form, 1, 1, "Min: ", &low, SayGetType::Real, 10, 3);
+  forms::SayGetAdd(form, 1, 2, "Max: ", &high, SayGetType::Real, 10, 3);
   read("200<Esc>");
   EXPECT_EQ(low, pc::Real48(1000.0L));
   EXPECT_EQ(screenText(1, 1, 15), "Min:   1000.000");
   EXPECT_EQ(exitState(), 2);
   EXPECT_EQ(lastKey(), 27);
 
-  forms::SayGetAdd(1, 1, "Min: ", &low, SayGetType::Real, 10, 3);
-  forms::SayGetAdd(1, 2, "Max: ", &high, SayGetType::Real, 10, 3);
+  forms::SayGetAdd(form, 1, 1, "Min: ", &low, SayGetType::Real, 10, 3);
+  forms::SayGetAdd(form, 1, 2, "Max: ", &high, SayGetType::Real, 10, 3);
   read("<Ctrl-Y>500<Enter>30<Esc>");
   EXPECT_EQ(low, pc::Real48(500.0L));
   EXPECT_EQ(high, pc::Real48(2000.0L));
@@ -493,8 +494,8 @@ TEST_F(ReadTest, DateAndTimeChecks) {
 
 TEST_F(ReadTest, DateAndTimeGetsKeepTheUserUntilValid) {
   std::string date = "  /  /  ", time = "  :  :  ";
-  forms::SayGetAdd(1, 1, "", SayGetString{&date}, SayGetType::Date, 0, 0);
-  forms::SayGetAdd(1, 2, "", SayGetString{&time}, SayGetType::Time, 0, 0);
+  forms::SayGetAdd(form, 1, 1, "", SayGetString{&date}, SayGetType::Date, 0, 0);
+  forms::SayGetAdd(form, 1, 2, "", SayGetString{&time}, SayGetType::Time, 0, 0);
   read("022991<Enter><Dump>0229921061<Enter>1 2 3 ");
   EXPECT_EQ(date, "02/29/92");
   EXPECT_EQ(time, "10:20:30");
@@ -504,8 +505,8 @@ TEST_F(ReadTest, DateAndTimeGetsKeepTheUserUntilValid) {
   EXPECT_EQ(d[0].cursorCol, 1);
 
   date = "01/01/92";
-  forms::SayGetAdd(1, 1, "", SayGetString{&date}, SayGetType::Date, 0, 0);
-  forms::SayGetRange("01/01/90", "12/31/99");
+  forms::SayGetAdd(form, 1, 1, "", SayGetString{&date}, SayGetType::Date, 0, 0);
+  forms::SayGetRange(form, "01/01/90", "12/31/99");
   read("010189x<Wait 50>010195");
   EXPECT_EQ(date, "01/01/95");
 }
@@ -514,14 +515,14 @@ TEST_F(ReadTest, DateAndTimeGetsKeepTheUserUntilValid) {
 
 TEST_F(ReadTest, KeyHookSeesTheGetAndChangesTheBuffer) {
   std::vector<std::uint8_t> v = {1, 2, 3};
-  for (int k = 0; k < 3; ++k) forms::SayGetAdd(1, k + 1, "", &v[std::size_t(k)], SayGetType::Byte, 1, 0);
+  for (int k = 0; k < 3; ++k) forms::SayGetAdd(form, 1, k + 1, "", &v[std::size_t(k)], SayGetType::Byte, 1, 0);
   struct Call {
     int get, level;
     bool buffer;
   };
   std::vector<Call> calls;
-  forms::SayGetKeyHook(32, [&] {
-    forms::SayGetState& s = forms::sayGetState();
+  forms::SayGetKeyHook(form, 32, [&] {
+    forms::SayGetForm& s = form;
     calls.push_back({s.SayGetCurrentGet, s.level, s.SayGetEditBuffer != nullptr});
     *s.SayGetEditBuffer = "9";
   });
@@ -531,17 +532,17 @@ TEST_F(ReadTest, KeyHookSeesTheGetAndChangesTheBuffer) {
   EXPECT_EQ(calls[0].level, 2);
   EXPECT_TRUE(calls[0].buffer);
   EXPECT_EQ(v, (std::vector<std::uint8_t>{1, 9, 3}));
-  EXPECT_EQ(forms::sayGetState().level, 1);
-  EXPECT_EQ(forms::sayGetState().SayGetEditBuffer, nullptr);
+  EXPECT_EQ(form.level, 1);
+  EXPECT_EQ(form.SayGetEditBuffer, nullptr);
   EXPECT_EQ(exitState(), 255);
 }
 
 TEST_F(ReadTest, AHookBufferIsFittedToTheInputWidth) {
   std::string text = "ab/cd";
-  forms::SayGetAdd(1, 1, "", SayGetString{&text}, SayGetType::String, 5, 0);
-  forms::SayGetPicture("XX/XX");
-  forms::SayGetKeyHook(1, [] { *forms::sayGetState().SayGetEditBuffer = "1234567"; });
-  forms::SayGetKeyHook(2, [] { *forms::sayGetState().SayGetEditBuffer = "z"; });
+  forms::SayGetAdd(form, 1, 1, "", SayGetString{&text}, SayGetType::String, 5, 0);
+  forms::SayGetPicture(form, "XX/XX");
+  forms::SayGetKeyHook(form, 1, [this] { *form.SayGetEditBuffer = "1234567"; });
+  forms::SayGetKeyHook(form, 2, [this] { *form.SayGetEditBuffer = "z"; });
   read("<F1><Dump><F2><Enter>");
   EXPECT_EQ(text, "z /  ");
   std::vector<Dump> d = dumps();
@@ -552,27 +553,27 @@ TEST_F(ReadTest, AHookBufferIsFittedToTheInputWidth) {
 TEST_F(ReadTest, AHookRunsItsOwnFormOneLevelUpAndCallsNoFurtherHooks) {
   std::uint8_t outer = 1, inner = 0;
   int calls = 0;
-  forms::SayGetAdd(1, 1, "", &outer, SayGetType::Byte, 1, 0);
-  forms::SayGetKeyHook(32, [&] {
+  forms::SayGetAdd(form, 1, 1, "", &outer, SayGetType::Byte, 1, 0);
+  forms::SayGetKeyHook(form, 32, [&] {
     ++calls;
-    forms::SayGetAdd(1, 10, "inner: ", &inner, SayGetType::Byte, 2, 0);
-    forms::SayGetRead();  // Alt-F2 inside does nothing, Ctrl-Q ends it
-    forms::SayGetAdd(1, 11, "left behind: ", &inner, SayGetType::Byte, 1, 0);
+    forms::SayGetAdd(form, 1, 10, "inner: ", &inner, SayGetType::Byte, 2, 0);
+    forms::SayGetRead(form);  // Alt-F2 inside does nothing, Ctrl-Q ends it
+    forms::SayGetAdd(form, 1, 11, "left behind: ", &inner, SayGetType::Byte, 1, 0);
   });
   read("<Alt-F2><Alt-F2>5<Ctrl-Q>3");
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(inner, 50);
   EXPECT_EQ(outer, 3);
   EXPECT_EQ(exitState(), 0);  // not the inner READ's 2
-  EXPECT_TRUE(forms::sayGetState().levels.at(1).gets.empty());
+  EXPECT_TRUE(form.levels.at(1).gets.empty());
 }
 
 TEST_F(ReadTest, ValidHookApprovesLeavingTheGet) {
   std::string name = "     ";
   std::vector<std::string> seen;
-  forms::SayGetAdd(1, 1, "", SayGetString{&name}, SayGetType::String, 5, 0);
-  forms::SayGetValidHook([&] {
-    forms::SayGetState& s = forms::sayGetState();
+  forms::SayGetAdd(form, 1, 1, "", SayGetString{&name}, SayGetType::String, 5, 0);
+  forms::SayGetValidHook(form, [&] {
+    forms::SayGetForm& s = form;
     seen.push_back(*s.SayGetEditBuffer);
     s.SayGetValidResult = s.SayGetEditBuffer->at(0) == 'Y';
   });
@@ -587,10 +588,10 @@ TEST_F(ReadTest, ValidHookApprovesLeavingTheGet) {
 
 TEST_F(ReadTest, ColoursWhileReadingAndAfter) {
   std::uint8_t a = 1, b = 2;
-  forms::SayGetColors(7, 0, 0, 7);
-  forms::SayGetActiveColor(15, 4);
-  forms::SayGetAdd(1, 1, "A: ", &a, SayGetType::Byte, 3, 0);
-  forms::SayGetAdd(1, 2, "B: ", &b, SayGetType::Byte, 3, 0);
+  forms::SayGetColors(form, 7, 0, 0, 7);
+  forms::SayGetActiveColor(form, 15, 4);
+  forms::SayGetAdd(form, 1, 1, "A: ", &a, SayGetType::Byte, 3, 0);
+  forms::SayGetAdd(form, 1, 2, "B: ", &b, SayGetType::Byte, 3, 0);
   read("<Dump><Down><Enter>");
   std::vector<Dump> d = dumps();
   ASSERT_EQ(d.size(), 1u);
@@ -599,15 +600,15 @@ TEST_F(ReadTest, ColoursWhileReadingAndAfter) {
   EXPECT_TRUE(screenAttrs(4, 1, 3, 0x07));  // repainted in the SAY colour
   EXPECT_TRUE(screenAttrs(4, 2, 3, 0x07));
 
-  forms::SayGetRepaintOff();
-  forms::SayGetAdd(1, 1, "A: ", &a, SayGetType::Byte, 3, 0);
+  forms::SayGetRepaintOff(form);
+  forms::SayGetAdd(form, 1, 1, "A: ", &a, SayGetType::Byte, 3, 0);
   read("<Enter>");
   EXPECT_TRUE(screenAttrs(4, 1, 3, 0x70));
 }
 
 TEST_F(ReadTest, TheCursorRunsOnToTheNextRowPastColumn80) {
   std::string text = "abcdef";
-  forms::SayGetAdd(76, 3, "", SayGetString{&text}, SayGetType::String, 6, 0);
+  forms::SayGetAdd(form, 76, 3, "", SayGetString{&text}, SayGetType::String, 6, 0);
   read("<Right><Right><Right><Right><Right><Dump>X");
   std::vector<Dump> d = dumps();
   ASSERT_EQ(d.size(), 1u);
@@ -622,9 +623,9 @@ TEST_F(ReadTest, TheCursorRunsOnToTheNextRowPastColumn80) {
 TEST_F(ReadTest, GetsOffTheScreenAreClippedToItsCells) {
   std::uint8_t a = 1, b = 2;
   std::string tail = "abc";
-  forms::SayGetAdd(0, 1, "AB: ", &a, SayGetType::Byte, 1, 0);  // column 0 lies before the screen
-  forms::SayGetAdd(1, 26, "", &b, SayGetType::Byte, 1, 0);     // row 26 lies below it
-  forms::SayGetAdd(79, 25, "X: ", SayGetString{&tail}, SayGetType::String, 3, 0);
+  forms::SayGetAdd(form, 0, 1, "AB: ", &a, SayGetType::Byte, 1, 0);  // column 0 lies before the screen
+  forms::SayGetAdd(form, 1, 26, "", &b, SayGetType::Byte, 1, 0);     // row 26 lies below it
+  forms::SayGetAdd(form, 79, 25, "X: ", SayGetString{&tail}, SayGetType::String, 3, 0);
   EXPECT_EQ(screenText(1, 1, 4), "B: 1");
   EXPECT_EQ(screenText(79, 25, 2), "X:");
   read("75z<Enter>");
@@ -636,7 +637,7 @@ TEST_F(ReadTest, GetsOffTheScreenAreClippedToItsCells) {
 
   // In a text window that starts low on the screen, the rows below the screen are dropped.
   pc::console().window(1, 20, pc::kScreenCols, pc::kScreenRows);
-  forms::SayGetAdd(1, 10, "Far: ", &a, SayGetType::Byte, 3, 0);
+  forms::SayGetAdd(form, 1, 10, "Far: ", &a, SayGetType::Byte, 3, 0);
   read("9<Enter>");
   EXPECT_EQ(a, 9);
 }
@@ -650,15 +651,15 @@ TEST_F(ReadTest, AGetWithoutAnInputAreaTakesNoCharacters) {
     std::string empty;
     pc::Real48 r = 1.0L;
     std::uint8_t after = 1;
-    forms::SayGetAdd(1, 1, "E: ", SayGetString{&empty}, SayGetType::String, 0, 0);
-    forms::SayGetAdd(1, 2, "R: ", &r, SayGetType::Real, 0, 0);
-    forms::SayGetAdd(1, 3, "B: ", &after, SayGetType::Byte, 1, 0);
+    forms::SayGetAdd(form, 1, 1, "E: ", SayGetString{&empty}, SayGetType::String, 0, 0);
+    forms::SayGetAdd(form, 1, 2, "R: ", &r, SayGetType::Real, 0, 0);
+    forms::SayGetAdd(form, 1, 3, "B: ", &after, SayGetType::Byte, 1, 0);
     read(keys);
     EXPECT_EQ(empty, "");
     EXPECT_EQ(r, pc::Real48(1.0L));
     EXPECT_EQ(int(after), 7);
     EXPECT_EQ(exitState(), 0);
-    forms::sayGetState().SayGetOverwrite = true;
+    form.SayGetOverwrite = true;
   }
 }
 

@@ -27,16 +27,17 @@ std::string cells(int col, int row, int count) {
 class SayGetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    forms::SayGetInit();
+    forms::SayGetInit(form);
   }
 
-  static std::vector<SayGetField>& gets() { return *forms::SayGetCurrentGets(); }
-  static SayGetField& last() { return gets().back(); }
+  std::vector<SayGetField>& gets() { return *forms::SayGetCurrentGets(form); }
+  SayGetField& last() { return gets().back(); }
+  forms::SayGetForm form;
 };
 
 TEST_F(SayGetTest, ByteGetWithDefaultsDrawsPromptAndValueAndPlacesTheCursor) {
   std::uint8_t b = 5;
-  forms::SayGetAdd(1, 1, "N: ", &b, SayGetType::Byte, 0, 0);
+  forms::SayGetAdd(form, 1, 1, "N: ", &b, SayGetType::Byte, 0, 0);
   EXPECT_EQ(cells(1, 1, 7), "N:   5 ");
   for (int col = 1; col <= 6; ++col) EXPECT_EQ(pc::screen().cell(col, 1).attr, 7) << "column " << col;
   const SayGetField& g = last();
@@ -94,8 +95,8 @@ TEST_F(SayGetTest, WidthsAndAutomaticRangesByTypeAndWidth) {
       {SayGetString{&text}, SayGetType::String, 300, 255, nullptr, nullptr},
   };
   for (const Case& c : cases) {
-    forms::SayGetClear();
-    forms::SayGetAdd(2, 3, "", c.var, c.type, c.width, 0);
+    forms::SayGetClear(form);
+    forms::SayGetAdd(form, 2, 3, "", c.var, c.type, c.width, 0);
     const SayGetField& g = last();
     const std::string what = "type " + std::to_string(int(c.type)) + " width " + std::to_string(c.width);
     EXPECT_EQ(g.width, c.gotWidth) << what;
@@ -107,8 +108,8 @@ TEST_F(SayGetTest, WidthsAndAutomaticRangesByTypeAndWidth) {
       EXPECT_EQ(g.rangeHigh, c.high) << what;
     }
   }
-  forms::sayGetState().SayGetFourDigitYear = true;
-  forms::SayGetAdd(1, 1, "", SayGetString{&date}, SayGetType::Date, 0, 0);
+  form.SayGetFourDigitYear = true;
+  forms::SayGetAdd(form, 1, 1, "", SayGetString{&date}, SayGetType::Date, 0, 0);
   EXPECT_EQ(last().picture, "99/99/9999");
   EXPECT_EQ(last().width, 10);
 }
@@ -121,8 +122,8 @@ TEST_F(SayGetTest, RealPictureHasItsPointOnlyWhereADigitFitsBeforeIt) {
   };
   pc::Real48 x = 1;
   for (const Real& r : reals) {
-    forms::SayGetClear();
-    forms::SayGetAdd(1, 1, "", &x, SayGetType::Real, r.width, r.decimals);
+    forms::SayGetClear(form);
+    forms::SayGetAdd(form, 1, 1, "", &x, SayGetType::Real, r.width, r.decimals);
     EXPECT_EQ(last().picture, r.picture) << r.width << " with " << r.decimals << " decimals";
     EXPECT_EQ(last().width, r.width);
   }
@@ -160,17 +161,17 @@ TEST_F(SayGetTest, ValueTextsRightAlignedAndAsterisksWhenTooWide) {
       {SayGetString{&date}, SayGetType::Date, 0, 0, "12/4 /  "},  // literals forced in
   };
   for (const Case& c : cases) {
-    forms::SayGetClear();
-    forms::SayGetAdd(1, 1, "", c.var, c.type, c.width, c.decimals);
-    EXPECT_EQ(forms::SayGetValueText(last(), last().width), c.shown) << "type " << int(c.type);
+    forms::SayGetClear(form);
+    forms::SayGetAdd(form, 1, 1, "", c.var, c.type, c.width, c.decimals);
+    EXPECT_EQ(forms::SayGetValueText(form, last(), last().width), c.shown) << "type " << int(c.type);
   }
-  forms::SayGetClear();
-  forms::SayGetAdd(1, 1, "", &real, SayGetType::Real, 10, 3);
+  forms::SayGetClear(form);
+  forms::SayGetAdd(form, 1, 1, "", &real, SayGetType::Real, 10, 3);
   real = 1e7L;
-  EXPECT_EQ(forms::SayGetValueText(last(), 10), "**********");
-  forms::SayGetAdd(1, 2, "", &real, SayGetType::Real, 6, 2);
+  EXPECT_EQ(forms::SayGetValueText(form, last(), 10), "**********");
+  forms::SayGetAdd(form, 1, 2, "", &real, SayGetType::Real, 6, 2);
   real = 12345.6L;
-  EXPECT_EQ(forms::SayGetValueText(last(), 6), "******");
+  EXPECT_EQ(forms::SayGetValueText(form, last(), 6), "******");
 }
 
 TEST_F(SayGetTest, PicturesAndFunctionsOnAStringGet) {
@@ -197,9 +198,9 @@ TEST_F(SayGetTest, PicturesAndFunctionsOnAStringGet) {
       {"@A ", "AAAAA", 'A', 4},  // an empty template keeps the filled picture
   };
   for (const Case& c : cases) {
-    forms::SayGetClear();
-    forms::SayGetAdd(10, 2, "S: ", SayGetString{&s}, SayGetType::String, 5, 0);
-    forms::SayGetPicture(c.picture);
+    forms::SayGetClear(form);
+    forms::SayGetAdd(form, 10, 2, "S: ", SayGetString{&s}, SayGetType::String, 5, 0);
+    forms::SayGetPicture(form, c.picture);
     const SayGetField& g = last();
     EXPECT_EQ(g.picture, c.gotPicture) << "picture '" << c.picture << "'";
     EXPECT_EQ(g.functionLetter, c.function) << "picture '" << c.picture << "'";
@@ -211,12 +212,12 @@ TEST_F(SayGetTest, PicturesAndFunctionsOnAStringGet) {
 TEST_F(SayGetTest, PicturesAreRefusedOnDateTimeAndRealGets) {
   std::string date = "01/02/93";
   pc::Real48 x = 1;
-  forms::SayGetAdd(1, 1, "", SayGetString{&date}, SayGetType::Date, 0, 0);
-  forms::SayGetPicture("@!");
+  forms::SayGetAdd(form, 1, 1, "", SayGetString{&date}, SayGetType::Date, 0, 0);
+  forms::SayGetPicture(form, "@!");
   EXPECT_EQ(last().picture, "99/99/99");
   EXPECT_EQ(last().functionLetter, forms::kSayGetNoFunction);
-  forms::SayGetAdd(1, 2, "", &x, SayGetType::Real, 6, 2);
-  forms::SayGetPicture("XXX");
+  forms::SayGetAdd(form, 1, 2, "", &x, SayGetType::Real, 6, 2);
+  forms::SayGetPicture(form, "XXX");
   EXPECT_EQ(last().picture, "###.##");
   EXPECT_EQ(last().inputEnd, 6);
 }
@@ -248,27 +249,27 @@ TEST_F(SayGetTest, RangesAreClampedToWholeNumberTypes) {
       {&real, SayGetType::Real, "123456789012345678", "1", "12345678901234", "1"},  // 14 characters
   };
   for (const Case& c : cases) {
-    forms::SayGetClear();
-    forms::SayGetAdd(1, 1, "", c.var, c.type, 0, 0);
-    forms::SayGetRange(c.low, c.high);
+    forms::SayGetClear(form);
+    forms::SayGetAdd(form, 1, 1, "", c.var, c.type, 0, 0);
+    forms::SayGetRange(form, c.low, c.high);
     EXPECT_TRUE(last().rangeOn);
     EXPECT_EQ(last().rangeLow, c.gotLow) << "type " << int(c.type) << " " << c.low;
     EXPECT_EQ(last().rangeHigh, c.gotHigh) << "type " << int(c.type) << " " << c.high;
   }
   bool flag = false;
   std::string text = "x";
-  forms::SayGetAdd(1, 1, "", &flag, SayGetType::Boolean, 0, 0);
-  forms::SayGetRange("1", "2");
+  forms::SayGetAdd(form, 1, 1, "", &flag, SayGetType::Boolean, 0, 0);
+  forms::SayGetRange(form, "1", "2");
   EXPECT_FALSE(last().rangeOn);
-  forms::SayGetAdd(1, 1, "", SayGetString{&text}, SayGetType::String, 0, 0);
-  forms::SayGetRange("1", "2");
+  forms::SayGetAdd(form, 1, 1, "", SayGetString{&text}, SayGetType::String, 0, 0);
+  forms::SayGetRange(form, "1", "2");
   EXPECT_FALSE(last().rangeOn);
 }
 
 TEST_F(SayGetTest, TooManyGetsAndTheNestingLimitAreWrittenWhereTheGetWouldStand) {
   std::uint8_t b = 0;
-  for (int i = 0; i < forms::kSayGetMaxGets; ++i) forms::SayGetAdd(1, 1, "", &b, SayGetType::Byte, 1, 0);
-  forms::SayGetAdd(5, 7, "X: ", &b, SayGetType::Byte, 1, 0);
+  for (int i = 0; i < forms::kSayGetMaxGets; ++i) forms::SayGetAdd(form, 1, 1, "", &b, SayGetType::Byte, 1, 0);
+  forms::SayGetAdd(form, 5, 7, "X: ", &b, SayGetType::Byte, 1, 0);
   EXPECT_EQ(gets().size(), 128u);
   EXPECT_EQ(last().index, 128);
   EXPECT_EQ(cells(5, 7, 14), "Too many GETs ");
@@ -276,85 +277,85 @@ TEST_F(SayGetTest, TooManyGetsAndTheNestingLimitAreWrittenWhereTheGetWouldStand)
   EXPECT_EQ(pc::screen().cursorCol(), 19);  // x + length + 1
 
   // A hook's form lives one level up; the next level up holds no GETs.
-  forms::sayGetState().level = 2;
-  forms::SayGetAdd(1, 3, "", &b, SayGetType::Byte, 1, 0);
+  form.level = 2;
+  forms::SayGetAdd(form, 1, 3, "", &b, SayGetType::Byte, 1, 0);
   EXPECT_EQ(gets().size(), 1u);
-  forms::sayGetState().level = 3;
-  EXPECT_EQ(forms::SayGetCurrentGets(), nullptr);
-  forms::SayGetAdd(2, 9, "", &b, SayGetType::Byte, 1, 0);
+  form.level = 3;
+  EXPECT_EQ(forms::SayGetCurrentGets(form), nullptr);
+  forms::SayGetAdd(form, 2, 9, "", &b, SayGetType::Byte, 1, 0);
   EXPECT_EQ(cells(2, 9, 29), "SayGet nesting limit exceeded");
-  forms::SayGetClear();
-  forms::SayGetPicture("@!");
-  forms::SayGetRange("1", "2");
-  forms::SayGetShowField(1, false, false);
-  forms::sayGetState().level = 2;
-  forms::SayGetClear();
+  forms::SayGetClear(form);
+  forms::SayGetPicture(form, "@!");
+  forms::SayGetRange(form, "1", "2");
+  forms::SayGetShowField(form, 1, false, false);
+  form.level = 2;
+  forms::SayGetClear(form);
   EXPECT_TRUE(gets().empty());
-  forms::sayGetState().level = 1;
+  form.level = 1;
   EXPECT_EQ(gets().size(), 128u);
 }
 
 TEST_F(SayGetTest, HooksAreKeptOnlyWhereTheyMayBeSet) {
   std::uint8_t b = 0;
   int called = 0;
-  forms::SayGetValidHook([&] { ++called; });  // no GET yet: nothing
-  forms::SayGetAdd(1, 1, "", &b, SayGetType::Byte, 0, 0);
-  forms::SayGetValidHook([&] { ++called; });
+  forms::SayGetValidHook(form, [&] { ++called; });  // no GET yet: nothing
+  forms::SayGetAdd(form, 1, 1, "", &b, SayGetType::Byte, 0, 0);
+  forms::SayGetValidHook(form, [&] { ++called; });
   ASSERT_TRUE(last().validHook);
-  forms::sayGetState().level = 2;
-  forms::SayGetAdd(1, 2, "", &b, SayGetType::Byte, 0, 0);
-  forms::SayGetValidHook([&] { ++called; });
+  form.level = 2;
+  forms::SayGetAdd(form, 1, 2, "", &b, SayGetType::Byte, 0, 0);
+  forms::SayGetValidHook(form, [&] { ++called; });
   EXPECT_FALSE(last().validHook);
-  forms::sayGetState().level = 1;
+  form.level = 1;
 
-  forms::SayGetKeyHook(0, [&] { ++called; });
-  forms::SayGetKeyHook(41, [&] { ++called; });
-  for (const auto& hook : forms::sayGetState().keyHooks) EXPECT_FALSE(hook);
-  forms::SayGetKeyHook(32, [&] { ++called; });
-  forms::sayGetState().keyHooks.at(31)();
+  forms::SayGetKeyHook(form, 0, [&] { ++called; });
+  forms::SayGetKeyHook(form, 41, [&] { ++called; });
+  for (const auto& hook : form.keyHooks) EXPECT_FALSE(hook);
+  forms::SayGetKeyHook(form, 32, [&] { ++called; });
+  form.keyHooks.at(31)();
   EXPECT_EQ(called, 1);
-  forms::SayGetKeyHook(32, {});
-  EXPECT_FALSE(forms::sayGetState().keyHooks.at(31));
+  forms::SayGetKeyHook(form, 32, {});
+  EXPECT_FALSE(form.keyHooks.at(31));
 }
 
 TEST_F(SayGetTest, OptionsAndColours) {
-  forms::SayGetState& s = forms::sayGetState();
+  forms::SayGetForm& s = form;
   EXPECT_EQ(s.messageRow, 1);
-  forms::SayGetMessageRow(26);
+  forms::SayGetMessageRow(form, 26);
   EXPECT_EQ(s.messageRow, 1);
-  forms::SayGetMessageRow(25);
+  forms::SayGetMessageRow(form, 25);
   EXPECT_EQ(s.messageRow, 25);
-  forms::SayGetMessageRow(0);
+  forms::SayGetMessageRow(form, 0);
   EXPECT_EQ(s.messageRow, 0);
-  forms::SayGetAutoSkipOff();
-  forms::SayGetEscapeOn();
-  forms::SayGetRepaintOff();
+  forms::SayGetAutoSkipOff(form);
+  forms::SayGetEscapeOn(form);
+  forms::SayGetRepaintOff(form);
   EXPECT_FALSE(s.autoSkip);
   EXPECT_TRUE(s.escapeEnds);
   EXPECT_FALSE(s.repaint);
 
   std::uint8_t b = 42;
-  forms::SayGetAdd(1, 2, "A ", &b, SayGetType::Byte, 0, 0);
-  forms::SayGetColors(14, 1, 0, 3);  // yellow on blue, black on cyan
+  forms::SayGetAdd(form, 1, 2, "A ", &b, SayGetType::Byte, 0, 0);
+  forms::SayGetColors(form, 14, 1, 0, 3);  // yellow on blue, black on cyan
   EXPECT_EQ(s.sayColor, 0x1E);
   EXPECT_EQ(s.getColor, 0x30);
   EXPECT_EQ(pc::console().textAttr(), 0x1E);
-  forms::SayGetAdd(1, 3, "B ", &b, SayGetType::Byte, 0, 0);
+  forms::SayGetAdd(form, 1, 3, "B ", &b, SayGetType::Byte, 0, 0);
   EXPECT_EQ(gets().at(0).sayColor, 7);  // GETs already added keep theirs
   EXPECT_EQ(pc::screen().cell(1, 3).attr, 0x1E);
 
-  forms::SayGetShowField(2, true, true);  // no active colour set: the GET colour
+  forms::SayGetShowField(form, 2, true, true);  // no active colour set: the GET colour
   EXPECT_EQ(pc::screen().cell(3, 3).attr, 0x30);
   EXPECT_EQ(pc::screen().cell(1, 3).attr, 0x1E);  // the prompt is not drawn again
-  forms::SayGetActiveColor(15, 4);
-  forms::SayGetShowField(2, true, true);
+  forms::SayGetActiveColor(form, 15, 4);
+  forms::SayGetShowField(form, 2, true, true);
   EXPECT_EQ(pc::screen().cell(3, 3).attr, 0x4F);
-  forms::SayGetShowField(2, true, false);
+  forms::SayGetShowField(form, 2, true, false);
   EXPECT_EQ(pc::screen().cell(3, 3).attr, 0x30);
-  forms::SayGetActiveColor(0, 0);
+  forms::SayGetActiveColor(form, 0, 0);
   EXPECT_EQ(s.activeColor, 0);
 
-  forms::SayGetInit();
+  forms::SayGetInit(form);
   EXPECT_EQ(s.sayColor, 7);
   EXPECT_EQ(s.getColor, 112);
   EXPECT_TRUE(s.autoSkip);
@@ -365,14 +366,14 @@ TEST_F(SayGetTest, OptionsAndColours) {
 }
 
 TEST_F(SayGetTest, SayTextTakesRowZeroAsOneAndIgnoresACursorOutsideTheWindow) {
-  forms::SayText(3, 0, "top");
+  forms::SayText(form, 3, 0, "top");
   EXPECT_EQ(cells(3, 1, 3), "top");
   EXPECT_EQ(pc::screen().cursorCol(), 7);
   EXPECT_EQ(pc::screen().cursorRow(), 1);
-  forms::SayText(75, 4, "edge!");  // the cursor would be at column 81: it stays
+  forms::SayText(form, 75, 4, "edge!");  // the cursor would be at column 81: it stays
   EXPECT_EQ(cells(75, 4, 5), "edge!");
   EXPECT_EQ(pc::screen().cursorCol(), 7);
-  forms::SayText(78, 25, "falls off");  // what passes the last cell is dropped
+  forms::SayText(form, 78, 25, "falls off");  // what passes the last cell is dropped
   EXPECT_EQ(cells(78, 25, 3), "fal");
 }
 
@@ -383,16 +384,16 @@ TEST_F(SayGetTest, EditCursorShapesForColourAndMonochrome) {
   };
   for (const Case& c : cases) {
     pc::screen().setVideoMode(c.mode);
-    forms::sayGetState().SayGetOverwrite = c.overwrite;
-    forms::SetEditCursor();
+    form.SayGetOverwrite = c.overwrite;
+    forms::SetEditCursor(form);
     EXPECT_EQ(pc::screen().cursorShape(), c.shape) << "mode " << c.mode << " overwrite " << c.overwrite;
   }
 }
 
 TEST_F(SayGetTest, TheStartUpCursorShapeComesBackAtProgramEnd) {
   pc::screen().setCursorShape({1, 7});
-  forms::SayGetInit();
-  forms::SetEditCursor();
+  forms::SayGetInit(form);
+  forms::SetEditCursor(form);
   pc::runExitProcs();
   EXPECT_EQ(pc::screen().cursorShape(), (pc::CursorShape{1, 7}));
 }
@@ -400,11 +401,11 @@ TEST_F(SayGetTest, TheStartUpCursorShapeComesBackAtProgramEnd) {
 TEST_F(SayGetTest, AVariableOfAnotherTypeIsRefused) {
   std::int16_t n = 0;
   std::string s;
-  EXPECT_THROW(forms::SayGetAdd(1, 1, "", &n, SayGetType::Word, 0, 0), std::invalid_argument);
-  EXPECT_THROW(forms::SayGetAdd(1, 1, "", &n, SayGetType::String, 0, 0), std::invalid_argument);
-  EXPECT_THROW(forms::SayGetAdd(1, 1, "", SayGetString{nullptr}, SayGetType::String, 0, 0),
+  EXPECT_THROW(forms::SayGetAdd(form, 1, 1, "", &n, SayGetType::Word, 0, 0), std::invalid_argument);
+  EXPECT_THROW(forms::SayGetAdd(form, 1, 1, "", &n, SayGetType::String, 0, 0), std::invalid_argument);
+  EXPECT_THROW(forms::SayGetAdd(form, 1, 1, "", SayGetString{nullptr}, SayGetType::String, 0, 0),
                std::invalid_argument);
-  EXPECT_THROW(forms::SayGetAdd(1, 1, "", static_cast<bool*>(nullptr), SayGetType::Boolean, 0, 0),
+  EXPECT_THROW(forms::SayGetAdd(form, 1, 1, "", static_cast<bool*>(nullptr), SayGetType::Boolean, 0, 0),
                std::invalid_argument);
   EXPECT_TRUE(gets().empty());
 }

@@ -210,14 +210,17 @@ TEST_F(Hardcopy, ClosedGraphPrintsNothingAndDoesNotHalt) {
   EXPECT_FALSE(fs::exists(dir_ / "lpt1"));
 }
 
-TEST_F(Hardcopy, HardcopyGoesToThePrinterPort) {
-  open("vga");
-  graphState().PrinterPort = 2;
-  graphState().PlotterPort = 1;
+TEST_F(Hardcopy, HardcopyGoesToThePrinterPortHandedInAtInit) {
+  graphtest::useHeadless("vga");
+  startSession();
+  plot::CPINIT(7, {2, 1});
+  EXPECT_EQ(graphState().PrinterPort, 2);
+  EXPECT_EQ(graphState().PlotterPort, 1);
   ASSERT_TRUE(plot::HARDCOPY(true));
   EXPECT_EQ(strips(port(2), 640).size(), 60u);
   EXPECT_FALSE(fs::exists(dir_ / "lpt1"));
-  graphState().PrinterPort = 0;
+  plot::CPEXIT();
+  plot::CPINIT(7, {0, 1});
   EXPECT_FALSE(plot::HARDCOPY(true));
   EXPECT_FALSE(fs::exists(dir_ / "lpt1"));
 }

@@ -63,7 +63,7 @@ TEST_F(GraphClosed, TryInitReportsWhatCannotBeOpened) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     std::string reason;
-    const bool opened = plot::TryCPINIT(7, reason);
+    const bool opened = plot::TryCPINIT(7, {}, reason);
     EXPECT_EQ(opened, *c.reason == 0) << c.adapter;
     EXPECT_EQ(graphState().Initialised, opened) << c.adapter;
     EXPECT_EQ(graphState().SavedExitProc != 0, opened) << c.adapter;

@@ -162,7 +162,7 @@ TEST_F(DataWindowTest, AltF2TogglesTheMarkOfTheCurrentValue) {
   EXPECT_TRUE(doc.data.marks[0][1]);
   EXPECT_TRUE(doc.data.marks[2][3]);
   EXPECT_FALSE(doc.data.marks[0][2] || doc.data.marks[1][2] || doc.data.marks[1][3]);
-  EXPECT_FALSE(forms::sayGetState().keyHooks.at(31));
+  EXPECT_FALSE(state.sayGet.keyHooks.at(31));
 
   // Saved, the marked spin has no resonance line and the marked pair no coupling line.
   const std::string file = fileOf(doc.data);
@@ -200,10 +200,10 @@ TEST_F(DataWindowTest, OutputFlagsBecomeTheMask) {
 TEST_F(DataWindowTest, YesNoHookAcceptsOnlyYAndN) {
   const std::pair<std::string, bool> cases[] = {{"Y", true},  {"N", true},  {"X", false},
                                                 {" ", false}, {"y", false}, {"", false}};
-  forms::SayGetState& s = forms::sayGetState();
+  forms::SayGetForm& s = state.sayGet;
   for (auto [edited, accepted] : cases) {
     s.SayGetEditBuffer = &edited;
-    shell::ValidateYesNo();
+    shell::ValidateYesNo(s);
     EXPECT_EQ(s.SayGetValidResult, accepted) << '"' << edited << '"';
   }
   s.SayGetEditBuffer = nullptr;
@@ -332,14 +332,14 @@ TEST_F(DataWindowTest, SpinCountChangeRule) {
 // Whatever options the last form left (Esc off, say), the data windows set their own:
 // Esc ends the READ; the document counts as modified even when nothing changed.
 TEST_F(DataWindowTest, EditSetsTheFormOptionsAndMarksTheDocumentModified) {
-  shell::SetDataWindowFormOptions(0, state.colours);
-  EXPECT_FALSE(forms::sayGetState().escapeEnds);
+  shell::SetDataWindowFormOptions(state.sayGet, 0, state.colours);
+  EXPECT_FALSE(state.sayGet.escapeEnds);
   doc.modified = false;
   const std::string before = fileOf(doc.data);
   edit(1, "<Esc>");
   EXPECT_TRUE(doc.modified);
   EXPECT_EQ(fileOf(doc.data), before);
-  const forms::SayGetState& s = forms::sayGetState();
+  const forms::SayGetForm& s = state.sayGet;
   EXPECT_TRUE(s.escapeEnds);
   EXPECT_FALSE(s.autoSkip);
   EXPECT_FALSE(s.repaint);
@@ -347,7 +347,7 @@ TEST_F(DataWindowTest, EditSetsTheFormOptionsAndMarksTheDocumentModified) {
   EXPECT_EQ(s.sayColor, kSay);
   EXPECT_EQ(s.getColor, kGet);
   EXPECT_EQ(s.activeColor, kActive);
-  shell::SetDataWindowFormOptions(0, state.colours);
+  shell::SetDataWindowFormOptions(state.sayGet, 0, state.colours);
   EXPECT_EQ(s.activeColor, 0);
   EXPECT_TRUE(s.autoSkip && s.repaint && !s.escapeEnds);
   EXPECT_EQ(s.sayColor, kSay);

@@ -35,18 +35,13 @@ class DataWindowTest : public ::testing::Test {
     pc::clearKeyQueue();
     pc::screen() = pc::TextScreen();
     pc::console().window(1, 1, pc::kScreenCols, pc::kScreenRows);
-    forms::SayGetInit();
+    forms::SayGetInit(state.sayGet);
     state.colours = shell::PaletteColourSetOf(0).colours;
-    shell::SetDataWindowFormOptions(1, state.colours);
+    shell::SetDataWindowFormOptions(state.sayGet, 1, state.colours);
     pc::screen().fillRect(1, 25, pc::kScreenCols, 25, {' ', kStatus});
     doc.data = datasettest::newDataset();
     doc.fileName = dir.file("untitled.orv");
   }
-  void TearDown() override {
-    forms::SayGetClear();
-    forms::sayGetState() = forms::SayGetState{};
-  }
-
   // Runs `action` on a headless screen that types `keys`; the pictures of its <Dump>s.
   template <class Action>
   std::vector<Snapshot> typing(const std::string& keys, Action action) {

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "dataset_test_util.h"
-#include "forms/sayget.h"
 #include "platform/dosfile.h"
 #include "platform/headless/headless.h"
 #include "platform/keyboard.h"
@@ -40,7 +39,6 @@ class FrameTest : public ::testing::Test {
     setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
     pc::clearKeyQueue();
     pc::screen() = pc::TextScreen();
-    forms::SayGetInit();
   }
   // `name` in a directory three long-named levels deep, made for it.
   std::string deepFile(const std::string& name) const {
@@ -50,8 +48,6 @@ class FrameTest : public ::testing::Test {
     return (deep / name).string();
   }
   void TearDown() override {
-    forms::SayGetClear();
-    forms::sayGetState() = forms::SayGetState{};
     std::filesystem::current_path(oldDir_);
     if (oldConfig_.empty())
       unsetenv("XDG_CONFIG_HOME");

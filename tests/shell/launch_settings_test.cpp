@@ -132,7 +132,7 @@ TEST_F(SettingsWindow, OutputParametersWithoutADatasetBackToTheDesktop) {
   EXPECT_EQ(settings.plotFileName, "RESULT.PLT");
   EXPECT_EQ(desktops, 1);
   EXPECT_EQ(dataWindows, 0);
-  EXPECT_FALSE(forms::sayGetState().escapeEnds);  // the forms' options 0
+  EXPECT_FALSE(form.escapeEnds);  // the forms' options 0
   const shell::ShellSettings read = savedAndRead();
   EXPECT_EQ(settingsLines().at(1), " 1  64    180.00    100.00");
   EXPECT_EQ(settingsLines().at(6), " 25.00  4  2");

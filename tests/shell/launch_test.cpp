@@ -380,7 +380,7 @@ TEST_F(StartCommand, EscInALaunchWindowWritesNothing) {
     EXPECT_EQ(files(), std::vector<std::string>{"CASE1.FRE"}) << c.what;
     EXPECT_EQ(desktops, 1) << c.what;
     EXPECT_EQ(text(screentest::liveScreen(), 1, 25, 30, 25), "  Press Alt or F10 for Menu.") << c.what;
-    EXPECT_FALSE(forms::sayGetState().escapeEnds) << c.what;  // the forms' options 0
+    EXPECT_FALSE(form.escapeEnds) << c.what;  // the forms' options 0
   }
 }
 

@@ -43,7 +43,7 @@ class LaunchTest : public testing::Test {
     pc::clearKeyQueue();
     pc::screen() = pc::TextScreen();
     pc::console().window(1, 1, pc::kScreenCols, pc::kScreenRows);
-    forms::SayGetInit();
+    forms::SayGetInit(form);
     colours = shell::PaletteColourSetOf(0).colours;
     look.status = kStatus;
     desktop();
@@ -55,8 +55,6 @@ class LaunchTest : public testing::Test {
     document.fileName = "/data/CASE1.ORV";
   }
   void TearDown() override {
-    forms::SayGetClear();
-    forms::sayGetState() = forms::SayGetState{};
     std::filesystem::current_path(old_);
   }
 
@@ -69,6 +67,7 @@ class LaunchTest : public testing::Test {
     return shell::CommandContext{
         .settings = settings,
         .document = document,
+        .sayGet = form,
         .datasetOpen = datasetOpen,
         .colours = colours,
         .look = look,
@@ -138,6 +137,7 @@ class LaunchTest : public testing::Test {
   shell::ShellSettings settings;
   shell::DatasetDocument document;
   bool datasetOpen = true;
+  forms::SayGetForm form;
   shell::ShellColours colours;
   toolbox::Look look;
   std::deque<shell::FileDialogChoice> choices;

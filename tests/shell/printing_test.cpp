@@ -1,7 +1,6 @@
 // Printer streams of the shell's listings, captured through ORVA_LPT1/ORVA_LPT2.
 #include "platform/printer.h"
 #include "platform/runerror.h"
-#include "plot/graph.h"
 #include "shell/printing/printing.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +85,7 @@ TEST_F(Printing, TextFileGoesBehindTheMarginAndEndsWithAFormFeed) {
 TEST_F(Printing, TextFileWithMarginZeroToTheSecondPort) {
   writeFile(dir_ / "run.lst", "a\r\nb");
   settings_.printerLeftMargin = 0;
-  plot::graphState().PrinterPort = 2;
+  settings_.printerPort = 2;
   EXPECT_EQ(shell::PrintTextFile((dir_ / "run.lst").string(), settings_), 0);
   EXPECT_EQ(printed("lpt2.out"), "a\r\nb\r\n\f");
   EXPECT_FALSE(fs::exists(dir_ / "lpt1.out"));
@@ -106,7 +105,7 @@ TEST_F(Printing, PrinterFailureIsReportedNotSuccess) {
   EXPECT_FALSE(shell::PrintDatasetReport(doc, settings_));
   settings_.printerInitString = "27~";
   EXPECT_FALSE(shell::SendPrinterInit(settings_));
-  plot::graphState().PrinterPort = 3;  // no such port
+  settings_.printerPort = 3;  // no such port
   EXPECT_FALSE(shell::PrintDatasetReport(doc, settings_));
 }
 

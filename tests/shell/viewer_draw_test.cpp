@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "forms/datagrid.h"
 #include "tests/plot/graph_fixture.h"
 #include "tests/shell/viewer_test_util.h"
 
@@ -17,7 +16,6 @@ class ViewerDrawing : public graphtest::GraphVga {
  protected:
   void SetUp() override {
     GraphVga::SetUp();
-    ASSERT_TRUE(shell::CreateXyTable());
     state.colours = {kSpectrum, kAxes, kBackground};
     state.plotTitle = "Test spectrum";
   }

@@ -140,7 +140,7 @@ TEST_F(ViewerEntry, ResumeAfterTheEngineOpensTheViewer) {
   EXPECT_EQ(storedLaunchCode(), " 0");
   EXPECT_EQ(settings.launchCode, 0);
   EXPECT_EQ(settings.plotTitle, "AB QUARTET");
-  EXPECT_EQ(state.pointCount, 2001);
+  EXPECT_EQ(shell::PointCount(state), 2001);
   expectGoldenPicture("viewer_full");
 }
 
@@ -224,18 +224,18 @@ TEST_F(ViewerEntry, LoadAfterTheDialog) {
   EXPECT_TRUE(state.xInvert);
   EXPECT_FALSE(shell::LoadSpectrumDialog(choice(2, ""), state, settings, frame));
   EXPECT_FALSE(shell::LoadSpectrumDialog(choice(1, file("BAD.XYP")), state, settings, frame));
-  EXPECT_EQ(state.pointCount, 2);
-  EXPECT_EQ(shell::XyX(2), 3);
+  EXPECT_EQ(shell::PointCount(state), 2);
+  EXPECT_EQ(shell::XyX(state, 2), 3);
   EXPECT_FALSE(state.spectrumLoaded);
   settings.dataDirectory = "/elsewhere/";
   EXPECT_TRUE(shell::LoadSpectrumDialog(choice(1, file("GOOD.XYP")), state, settings, frame));
   EXPECT_TRUE(state.spectrumLoaded);
   EXPECT_EQ(settings.dataDirectory, dir_.string() + "/");
-  EXPECT_EQ(shell::XyX(2), 7);
+  EXPECT_EQ(shell::XyX(state, 2), 7);
   EXPECT_TRUE(shell::LoadSpectrumDialog(choice(1, file("DIR.XYP")), state, settings, frame));
   EXPECT_TRUE(shell::LoadSpectrumDialog(choice(1, file("GONE.XYP")), state, settings, frame));
   EXPECT_TRUE(state.spectrumLoaded);
-  EXPECT_EQ(shell::XyX(2), 7);
+  EXPECT_EQ(shell::XyX(state, 2), 7);
   session_.reset();
   const std::vector<formstest::Dump> d = dumps();
   ASSERT_GE(d.size(), 4u);
@@ -303,7 +303,7 @@ TEST_F(ViewerEntry, TableEditorInItsBox) {
             "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDssD\n"
             "DDDssssssssssssssssssssssssssssssssD\n");
   EXPECT_EQ(cellsText(d[0], 1, 25, 29), " Editing data...  Esc = Exit ");
-  EXPECT_EQ(shell::XyX(2), 9);
+  EXPECT_EQ(shell::XyX(state, 2), 9);
   EXPECT_EQ(state.dataRange.xLargest, 9);
   EXPECT_EQ(state.viewWindow.xHigh, 9);
   const formstest::Dump& after = d.back();

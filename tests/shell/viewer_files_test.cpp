@@ -28,7 +28,7 @@ TEST_F(ViewerFiles, ReadsPointsTitleAndRanges) {
   const auto r = read(crlf({"   3", "   Two lines at 100 Hz   ", "100 0.5", "200 1.0 7.0",
                             "300", "0.0", "", ""}));
   ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(state.pointCount, 3);
+  EXPECT_EQ(shell::PointCount(state), 3);
   EXPECT_EQ(table(), (Points{{100, 0.5L}, {200, 1}, {300, 0}}));
   EXPECT_EQ(state.plotTitle, "Two lines at 100 Hz");
   EXPECT_FALSE(state.integralShown);
@@ -42,8 +42,8 @@ TEST_F(ViewerFiles, TakesAtMost2001PointsWhateverTheCountSays) {
   std::vector<std::string> lines{"100", std::string(60, 'T')};
   for (int i = 0; i < 2100; ++i) lines.push_back(std::to_string(i) + " 1");
   ASSERT_TRUE(read(crlf(lines)).ok);
-  EXPECT_EQ(state.pointCount, 2001);
-  EXPECT_EQ(shell::XyX(2001), 2000);
+  EXPECT_EQ(shell::PointCount(state), 2001);
+  EXPECT_EQ(shell::XyX(state, 2001), 2000);
   EXPECT_EQ(state.plotTitle, std::string(40, 'T'));
 }
 
@@ -51,7 +51,7 @@ TEST_F(ViewerFiles, TakesAtMost2001PointsWhateverTheCountSays) {
 TEST_F(ViewerFiles, ExtremeValuesKeepTheWindowInsideTheRange) {
   const auto r = read(crlf({"2", "t", "1 1.7e38", "2 -1.7e38"}));
   ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(state.pointCount, 2);
+  EXPECT_EQ(shell::PointCount(state), 2);
   EXPECT_EQ(state.viewWindow.yLow, -pc::kReal48Max);
   EXPECT_REAL_NEAR(state.viewWindow.yHigh, 1.7e38L, 1e27L);
   EXPECT_TRUE(shell::ZoomYAxis(state, 1.7e38L, -1.7e38L));
@@ -62,7 +62,7 @@ TEST_F(ViewerFiles, ExtremeValuesKeepTheWindowInsideTheRange) {
 TEST_F(ViewerFiles, HeaderWithoutPointsKeepsTheRanges) {
   load({{5, 0}, {6, 1}});
   ASSERT_TRUE(read(crlf({"0", "empty"})).ok);
-  EXPECT_EQ(state.pointCount, 0);
+  EXPECT_EQ(shell::PointCount(state), 0);
   EXPECT_EQ(state.viewWindow.xHigh, 6);
 }
 
@@ -101,10 +101,9 @@ TEST_F(ViewerFiles, SaveWritesTheLayoutAndReadsBack) {
   EXPECT_EQ(readFile(path), crlf({"     2", "  Title ", "      100.12346       -0.50000",
                                   "      200.00000        1.00000"}));
   load({});
-  state.pointCount = 0;
   ASSERT_TRUE(shell::ReadXyFile(path, state).ok);
-  EXPECT_EQ(state.pointCount, 2);
-  EXPECT_REAL_NEAR(shell::XyX(1), 100.12346, 1e-6);
+  EXPECT_EQ(shell::PointCount(state), 2);
+  EXPECT_REAL_NEAR(shell::XyX(state, 1), 100.12346, 1e-6);
   EXPECT_EQ(state.plotTitle, "Title");
 }
 
@@ -165,7 +164,7 @@ TEST_F(ViewerFiles, XWithoutItsYAtTheEndIsAnError) {
   EXPECT_EQ(table(), (Points{{1, 2}}));
   // Tabs and blanks after the last point are no point either.
   ASSERT_TRUE(read(crlf({"1", "t", "1 2", "\t", " \t "})).ok);
-  EXPECT_EQ(state.pointCount, 1);
+  EXPECT_EQ(shell::PointCount(state), 1);
   EXPECT_FALSE(shell::ReadXyFile(dir.file("NONE.XYP"), state).opened);
 }
 

@@ -1,6 +1,5 @@
 // The integral curve drawn through GRAPH on the headless screen.
 #include "shell/viewer/viewer.h"
-#include "forms/datagrid.h"
 #include "tests/plot/graph_fixture.h"
 
 namespace {
@@ -10,7 +9,6 @@ class IntegralDrawing : public graphtest::GraphVga {
  protected:
   void SetUp() override {
     GraphVga::SetUp();
-    ASSERT_TRUE(shell::CreateXyTable());
     plot::SETUPMASK(2, 0, 0, 9999, 6999);
     plot::CPMASK(2);
     plot::CPRANGE(0, 0, 4, 1);
@@ -19,11 +17,8 @@ class IntegralDrawing : public graphtest::GraphVga {
   // Draws the integral of y at x 0..4 over the plot range from xLow; returns the pixels
   // of the integral's colour left and right of the screen's middle.
   std::pair<int, int> draw(long double y, long double xLow) {
-    for (int i = 1; i <= 5; ++i) {
-      forms::GridSetCell(i, 1, i - 1);
-      forms::GridSetCell(i, 2, y);
-    }
-    state.pointCount = 5;
+    state.points.clear();
+    for (int i = 0; i < 5; ++i) state.points.push_back({i, y});
     shell::ScanDataRange(state);
     state.plotRange.xLow = xLow;
     shell::DrawIntegral(state);

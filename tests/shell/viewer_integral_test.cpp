@@ -12,7 +12,7 @@ class ViewerIntegral : public viewertest::ViewerTest {
  protected:
   std::vector<long double> integral(long double& total) {
     total = shell::ComputeIntegral(state);
-    return {state.integralTable.begin(), state.integralTable.begin() + state.pointCount};
+    return {state.integralTable.begin(), state.integralTable.begin() + shell::PointCount(state)};
   }
 };
 

@@ -26,7 +26,7 @@ class ViewerLoop : public viewerscreen::ViewerScreen {
  protected:
   Points table() const {
     Points out;
-    for (int i = 1; i <= state.pointCount; ++i) out.emplace_back(shell::XyX(i), shell::XyY(i));
+    for (int i = 1; i <= shell::PointCount(state); ++i) out.emplace_back(shell::XyX(state, i), shell::XyY(state, i));
     return out;
   }
   // Runs `draw` on a scratch GRAPH screen that saves no picture.
@@ -34,7 +34,7 @@ class ViewerLoop : public viewerscreen::ViewerScreen {
   void onScratchScreen(Draw draw) const {
     std::string reason;
     unsetenv("ORVA_GRAPHICS_PNG");
-    EXPECT_TRUE(plot::TryCPINIT(7, reason)) << reason;
+    EXPECT_TRUE(plot::TryCPINIT(7, {}, reason)) << reason;
     draw();
     plot::CPEXIT();
     setenv("ORVA_GRAPHICS_PNG", picturePath().c_str(), 1);
@@ -142,10 +142,10 @@ TEST_F(ViewerLoop, EveryCommandOfBothPages) {
       "<F10><F9>";
   ASSERT_TRUE(show(page1 + page2));
 
-  ASSERT_EQ(state.pointCount, before.size());
+  ASSERT_EQ(state.points.size(), before.size());
   for (std::size_t i = 0; i < before.size(); i += 100) {
-    EXPECT_REAL_NEAR(shell::XyX(static_cast<int>(i) + 1), before[i].first / 400 + 5, 1e-9) << i;
-    EXPECT_REAL_NEAR(shell::XyY(static_cast<int>(i) + 1), before[i].second / yLargest, 1e-9) << i;
+    EXPECT_REAL_NEAR(shell::XyX(state, static_cast<int>(i) + 1), before[i].first / 400 + 5, 1e-9) << i;
+    EXPECT_REAL_NEAR(shell::XyY(state, static_cast<int>(i) + 1), before[i].second / yLargest, 1e-9) << i;
   }
   EXPECT_EQ(state.lineMode, shell::kLineModeLines);
   EXPECT_EQ(state.colours.spectrum, 15);
@@ -243,7 +243,7 @@ TEST_F(ViewerLoop, XShiftPickedPointGetsTheTypedValue) {
   ASSERT_TRUE(show("<F10><F3>I<Pointer 400,300><Pointer 400,300,L>100<Enter><Wait 20><F9>"));
   const long double picked = w.xLow + w.xHigh - (w.xLow + (4000.0L - 1150) / 8650 * (w.xHigh - w.xLow));
   for (std::size_t i = 0; i < before.size(); i += 250)
-    EXPECT_REAL_NEAR(shell::XyX(static_cast<int>(i) + 1), before[i].first + 100 - picked, 1e-6) << i;
+    EXPECT_REAL_NEAR(shell::XyX(state, static_cast<int>(i) + 1), before[i].first + 100 - picked, 1e-6) << i;
 }
 
 // Y-shift I: each press of the left button is one mark however long it is held; the
@@ -286,7 +286,7 @@ TEST_F(ViewerLoop, TypedShiftsAndTheirRefusals) {
   // P and H with the same frequency come back to the values and the caption.
   ASSERT_TRUE(show("<F6>P400<Enter><F6>H400<Enter><F9>"));
   EXPECT_EQ(settings.xAxisText, "[Hz]");
-  EXPECT_REAL_NEAR(shell::XyX(1), before[0].first, 1e-6);
+  EXPECT_REAL_NEAR(shell::XyX(state, 1), before[0].first, 1e-6);
 }
 
 // Save: an empty answer is ORVANEW.XYP; Esc writes nothing; a name DOS would not take is
@@ -355,8 +355,8 @@ TEST_F(ViewerLoop, PlotFileShowsTheCurveWhereTheViewerDrewIt) {
   };
   const auto dataPeak = [&](long double x) {
     long double best = -1e9L;
-    for (int i = 1; i <= state.pointCount; ++i)
-      if (std::fabs(shell::XyX(i) - x) <= 0.6L) best = std::max<long double>(best, shell::XyY(i));
+    for (int i = 1; i <= shell::PointCount(state); ++i)
+      if (std::fabs(shell::XyX(state, i) - x) <= 0.6L) best = std::max<long double>(best, shell::XyY(state, i));
     return best;
   };
   for (long double x : {93.8L, 97.3L, 103.8L, 110.7L, 116.2L}) {
@@ -395,7 +395,7 @@ TEST_F(ViewerLoop, EmptyAndOnePointSpectraTakeEveryCommand) {
     state = shell::ViewerState{};
     if (points == 1) viewertest::loadPoints(state, {{5, 2}});
     ASSERT_TRUE(show(keys));
-    EXPECT_EQ(state.pointCount, points);
+    EXPECT_EQ(shell::PointCount(state), points);
   }
 }
 

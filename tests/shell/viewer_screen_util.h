@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "forms/datagrid.h"
 #include "platform/printer.h"
 #include "plot/graph.h"
 #include "shell/viewerloop/viewerloop.h"
@@ -52,7 +51,6 @@ class ViewerScreen : public formstest::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    ASSERT_TRUE(shell::CreateXyTable());
     graphtest::useHeadless("vga");
     setenv("ORVA_GRAPHICS_PNG", picturePath().c_str(), 1);
     setenv("ORVA_LPT1", (dir_ / "LPT1.PRN").c_str(), 1);
@@ -64,7 +62,6 @@ class ViewerScreen : public formstest::ScreenTest {
   void TearDown() override {
     if (plot::graphState().Initialised) plot::CPEXIT();
     plot::GraphUnitInit();
-    forms::GridFree();
     unsetenv("ORVA_GRAPHICS_PNG");
     unsetenv("ORVA_LPT1");
     pc::closePrinters();

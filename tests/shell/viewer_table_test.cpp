@@ -30,7 +30,7 @@ TEST_F(ViewerTable, FullRangeAddsMarginBelowOrAUnitForFlatData) {
 
 TEST_F(ViewerTable, ScanWithoutPointsChangesNothing) {
   load({{1, 1}, {2, 3}});
-  state.pointCount = 0;
+  state.points.clear();
   shell::ScanDataRange(state);
   EXPECT_EQ(state.dataRange.xLargest, 2);
   EXPECT_EQ(state.viewWindow.yHigh, 3);

@@ -99,7 +99,7 @@ TEST_F(ViewerShifts, RefusedScalesChangeNothing) {
     EXPECT_EQ(table(), (Points{{400, 0}, {4000, 1}}));
     EXPECT_EQ(state.xAxisText, "[Hz]");
   }
-  state.pointCount = 0;
+  state.points.clear();
   EXPECT_TRUE(shell::ScaleX(state, 'P', 400));
   EXPECT_EQ(state.xAxisText, "[Hz]");
 }
@@ -117,9 +117,9 @@ TEST_F(ViewerShifts, XShiftMovesEveryX) {
 TEST_F(ViewerShifts, YShiftPutsTheBaselineAtZeroAndTheTopAtOne) {
   load({{1, 0}, {2, 0.1L}, {3, 1}});
   ASSERT_TRUE(shell::ShiftY(state, 0.1L));
-  EXPECT_REAL_NEAR(shell::XyY(1), -0.1L / 0.9L, 1e-9);
-  EXPECT_REAL_NEAR(shell::XyY(2), 0, 1e-9);
-  EXPECT_REAL_NEAR(shell::XyY(3), 1, 1e-9);
+  EXPECT_REAL_NEAR(shell::XyY(state, 1), -0.1L / 0.9L, 1e-9);
+  EXPECT_REAL_NEAR(shell::XyY(state, 2), 0, 1e-9);
+  EXPECT_REAL_NEAR(shell::XyY(state, 3), 1, 1e-9);
   EXPECT_REAL_NEAR(state.dataRange.ySmallest, -0.1L / 0.9L, 1e-9);
 
   load({{1, 0}, {2, 1}});
@@ -133,7 +133,7 @@ TEST_F(ViewerShifts, YShiftAtTheLargestYOrBeyondTheRealIsRefused) {
   EXPECT_EQ(table(), (Points{{1, 0}, {2, 1}}));
   load({{1, -1e30L}, {2, 1e-30L}});
   EXPECT_FALSE(shell::ShiftY(state, 0));  // -1e30 / 1e-30 is beyond the 6-byte real
-  EXPECT_EQ(shell::XyY(1), pc::Real48(-1e30L));
+  EXPECT_EQ(shell::XyY(state, 1), pc::Real48(-1e30L));
 }
 
 }  // namespace

@@ -23,32 +23,29 @@ const Legend kLegend = {{0x30, 'w'}, {0x3E, 't'}, {0x08, 's'}, {0x1F, 'F'}, {0x7
 const WindowLayout kInfo{10, 4, 24, 5, true, FrameStyle::Single, 0x30, 0x30, " Info "};
 
 // A SayGet form on the desktop: SAY texts and GETs in their own colours.
-void drawForm() {
+void drawForm(forms::SayGetForm& form) {
   drawDesktop();
   pc::console().window(1, 1, pc::kScreenCols, pc::kScreenRows);
-  forms::SayGetInit();
-  forms::SayGetColors(15, 1, 0, 7);
+  forms::SayGetInit(form);
+  forms::SayGetColors(form, 15, 1, 0, 7);
   static std::uint8_t spins = 4;
   static std::string title = "o-dichlorobenzene";
   static pc::Real48 frequency = 300.13L;
-  forms::SayText(3, 3, " MAIN PARAMETERS ");
-  forms::SayGetAdd(3, 5, "Number of spins: ", &spins, forms::SayGetType::Byte, 2, 0);
-  forms::SayGetAdd(3, 6, "Title: ", forms::SayGetString{&title}, forms::SayGetType::String, 30, 0);
-  forms::SayGetAdd(3, 7, "Spectrometer frequency [MHz]: ", &frequency, forms::SayGetType::Real, 9, 3);
-  for (int i = 1; i <= 3; ++i) forms::SayGetShowField(i, true, false);
+  forms::SayText(form, 3, 3, " MAIN PARAMETERS ");
+  forms::SayGetAdd(form, 3, 5, "Number of spins: ", &spins, forms::SayGetType::Byte, 2, 0);
+  forms::SayGetAdd(form, 3, 6, "Title: ", forms::SayGetString{&title}, forms::SayGetType::String, 30, 0);
+  forms::SayGetAdd(form, 3, 7, "Spectrometer frequency [MHz]: ", &frequency, forms::SayGetType::Real, 9, 3);
+  for (int i = 1; i <= 3; ++i) forms::SayGetShowField(form, i, true, false);
 }
 
 class WindowTest : public KitTest {
  protected:
-  void TearDown() override {
-    forms::SayGetClear();
-    KitTest::TearDown();
-  }
+  forms::SayGetForm sayGet;
 };
 
 TEST_F(WindowTest, WindowOverASayGetFormPutsBackEveryCellAndAttribute) {
   open("");
-  drawForm();
+  drawForm(sayGet);
   const Cells form = liveCells();
   {
     Window w(kInfo);

@@ -226,7 +226,7 @@ using LineTableHeaders = std::array<std::string_view, 3>;
 inline constexpr LineTableHeaders kKelbLineHeaders{"Frequency", "Intens. ", "w.at h-h"};
 inline constexpr LineTableHeaders kDunoLineHeaders{"Frequency", "Intens. ", "w.a.h-h."};
 
-// The line-width editor: the table in the DataGrid (columns 42, 54 and 66, rows 8 to 17,
+// The line-width editor: the table in a DataGrid of its own (columns 42, 54 and 66, rows 8 to 17,
 // framed at columns 35..78, rows 5..18), the status message "Edit width at half
 // height ...  Esc = Exit", the grid's editor until Esc or Ctrl-End, then the area cleared.
 // Every cell can be changed, frequencies and intensities too; the table takes what the
