@@ -140,32 +140,10 @@ void HeadlessBackend::noSound() {
   soundHz_ = 0;
 }
 
-std::string screenDumpText(const TextScreen& s) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "mode %d cursor %d,%d %s\n", s.videoMode(), s.cursorCol(),
-                s.cursorRow(), s.cursorHidden() ? "hidden" : "shown");
-  std::string out = buf;
-  for (int row = 1; row <= kScreenRows; ++row) {
-    int last = kScreenCols;
-    while (last > 0 && (s.cell(last, row).ch == ' ' || s.cell(last, row).ch == 0)) --last;
-    for (int col = 1; col <= last; ++col) appendUtf8(out, cp437ToUnicode(s.cell(col, row).ch));
-    out += '\n';
-  }
-  out += "attributes\n";
-  for (int row = 1; row <= kScreenRows; ++row) {
-    for (int col = 1; col <= kScreenCols; ++col) {
-      std::snprintf(buf, sizeof buf, "%02X", s.cell(col, row).attr);
-      out += buf;
-    }
-    out += '\n';
-  }
-  return out;
-}
-
 void HeadlessBackend::dump(const std::string& why) {
   ++dumps_;
   if (dumpPath_.empty()) return;
-  std::string text = "=== dump " + std::to_string(dumps_) + ": " + why + " ===\n";
+  std::string text = dumpHeader(dumps_, why);
   text += screenDumpText(screen());
   text += "tones\n";
   char buf[80];

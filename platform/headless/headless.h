@@ -6,15 +6,8 @@
 // program finds the queue empty, a mouse item each time it polls for a key; a break
 // poll (pc::checkBreak) takes the next item only when it is <Ctrl-C>. The screen
 // is dumped to the file ORVA_SCREEN_DUMP (appended; nothing is written when it is unset)
-// when the session ends and at each <Dump> of the script. A dump is:
-//
-//   === dump <n>: <why> ===           why: "marker", "end" or "keys ran out"
-//   mode <3|7> cursor <col>,<row> <shown|hidden>
-//   25 lines of screen text in UTF-8, trailing blanks cut
-//   attributes
-//   25 lines of 80 attributes, two hex digits each
-//   tones
-//   one line per tone since the last dump: "<hz> Hz <ms> ms at <t> ms"
+// when the session ends and at each <Dump> of the script, in the format of
+// platform/headless/screendump.h.
 //
 // The session runs on the virtual clock of platform/clock.h, started at 1 January 1980,
 // 00:00 (the real clock comes back when the backend closes). Delays and tones take no
@@ -42,6 +35,7 @@
 #include <vector>
 
 #include "platform/headless/keyscript.h"
+#include "platform/headless/screendump.h"
 #include "platform/textbackend.h"
 
 namespace pc {
@@ -104,8 +98,5 @@ class HeadlessBackend : public TextBackend {
 
 // The backend from ORVA_KEYS and ORVA_SCREEN_DUMP.
 std::unique_ptr<TextBackend> headlessFromEnvironment();
-
-// The screen as dump text (the part of a dump after its header line).
-std::string screenDumpText(const TextScreen& s);
 
 }  // namespace pc

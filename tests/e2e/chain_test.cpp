@@ -19,7 +19,11 @@
 
 namespace {
 
-using toolstest::crlf;
+using testsupport::crlf;
+using testsupport::screenRow;
+using testsupport::textAt;
+using testsupport::textPicture;
+
 
 struct Pair {
   double a = 0;
@@ -173,7 +177,7 @@ TEST_F(ChainTest, ZoltMergesTheEngineLineListsOfTwoDatasets) {
     }
   }
   const std::string total = whole(static_cast<long double>(got.size()), 5);
-  EXPECT_EQ(zolt.dumps.at(0).textAt(11, 22, total), total);
+  EXPECT_EQ(textAt(zolt.dumps.at(0), 22, 11, total), total);
 }
 
 // The engine's spectrum of the AB quartet minus DUNO's pure absorption and KELB's band
@@ -209,10 +213,10 @@ TEST_F(ChainTest, DunoAndKelbSpectraOfAnEngineLineListMatchTheEngineSpectrum) {
       ravoSubtractionIni("AB.XYP", tool, "DIFF.XYP");
       const toolstest::ToolRun ravo = run("ravo");
       ASSERT_EQ(ravo.exitCode, 0) << ravo.errors;
-      ASSERT_TRUE(std::filesystem::exists(path("DIFF.XYP"))) << ravo.dumps.at(0).text.at(21);
+      ASSERT_TRUE(std::filesystem::exists(path("DIFF.XYP"))) << screenRow(ravo.dumps.at(0), 22);
       EXPECT_EQ(crlfLines(get("DIFF.XYP")).at(0), std::to_string(c.plot.steps + 1));
       EXPECT_EQ(pairsAfter(get("DIFF.XYP"), 2).size(), static_cast<std::size_t>(c.plot.steps + 1));
-      EXPECT_EQ(ravo.dumps.at(0).cols(10, 4, 20), "Variance...... : ");
+      EXPECT_EQ(textPicture(ravo.dumps.at(0), {4, 10, 20, 10}), "Variance...... : ");
       EXPECT_DOUBLE_EQ(largestY("AB.XYP"), 1.0);
       EXPECT_DOUBLE_EQ(largestY(tool), 1.0);
       const double largest = largestY("DIFF.XYP");
@@ -234,7 +238,7 @@ TEST_F(ChainTest, RavoRefusesABandSpectrumBesideTheEngineSpectrum) {
   ravoSubtractionIni("AB.XYP", "ABKELB.XYP", "DIFF.XYP");
   const toolstest::ToolRun ravo = run("ravo", "<Dump><Enter><Enter>");
   ASSERT_EQ(ravo.exitCode, 0) << ravo.errors;
-  EXPECT_EQ(ravo.dumps.at(0).textAt(22, 3, "LORENTZ spectrum  2 has uneven x steps"),
+  EXPECT_EQ(textAt(ravo.dumps.at(0), 3, 22, "LORENTZ spectrum  2 has uneven x steps"),
             "LORENTZ spectrum  2 has uneven x steps");
   EXPECT_FALSE(std::filesystem::exists(path("DIFF.XYP")));
 }

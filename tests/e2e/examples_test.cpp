@@ -16,6 +16,12 @@
 
 namespace {
 
+using testsupport::crlf;
+using testsupport::screenRow;
+using testsupport::textAt;
+using testsupport::textPicture;
+using testsupport::toneList;
+
 class ExamplesTest : public TempDirTest {
  protected:
   void SetUp() override {
@@ -49,15 +55,15 @@ class ExamplesTest : public TempDirTest {
     const toolstest::ToolRun run = toolstest::runTool(program, dir_, "<Dump><Enter>");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 2u);
-    EXPECT_EQ(run.dumps[0].textAt(22, 3, finished), finished);
-    EXPECT_EQ(run.dumps[0].toneList().size(), 1u) << "a check message's tones";
+    EXPECT_EQ(textAt(run.dumps[0], 3, 22, finished), finished);
+    EXPECT_EQ(toneList(run.dumps[0]).size(), 1u) << "a check message's tones";
   }
 };
 
 TEST_F(ExamplesTest, EveryParameterFileRunsOnTheExamplesOutputs) {
   ASSERT_NO_FATAL_FAILURE(simulate());
   // ABX as the README shows it: ORVA.CON naming ABX's files.
-  put("ORVA.CON", toolstest::crlf({"'ABX.ORV'", "'ABX.LST'", "'ABX.SCR'", "'ABX.XYP'", "'ABX.FRE'"}));
+  put("ORVA.CON", crlf({"'ABX.ORV'", "'ABX.LST'", "'ABX.SCR'", "'ABX.XYP'", "'ABX.FRE'"}));
   ASSERT_NO_FATAL_FAILURE(simulate());
   EXPECT_EQ(lines("AB.FRE").size(), 5u);
   EXPECT_EQ(lines("AB.XYP").size(), 2003u);
@@ -83,8 +89,8 @@ TEST_F(ExamplesTest, EveryParameterFileRunsOnTheExamplesOutputs) {
 
   const toolstest::ToolRun editor = toolstest::runTool("vaskpad", dir_, "<Dump><Esc>");
   ASSERT_EQ(editor.exitCode, 0) << editor.errors;
-  EXPECT_NE(editor.dumps.at(0).text.at(0).find("Report:    AB.LST"), std::string::npos) << editor.dumps[0].text[0];
-  EXPECT_EQ(editor.dumps[0].cols(3, 2, 43), "*** O R V A   V,7.0  1994              ***");
+  EXPECT_NE(screenRow(editor.dumps.at(0), 1).find("Report:    AB.LST"), std::string::npos) << screenRow(editor.dumps[0], 1);
+  EXPECT_EQ(textPicture(editor.dumps[0], {2, 3, 43, 3}), "*** O R V A   V,7.0  1994              ***");
 }
 
 // Every example of docs/FILE-FORMATS.md introduced as "`examples/NAME`:" is that file as

@@ -6,10 +6,8 @@
 // writes are checked.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "suite_tmux.h"
@@ -18,24 +16,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string crlf(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& line : lines) out += line + "\r\n";
-  return out;
-}
+using testsupport::crlf;
 
 class RoadInTmux : public SuiteInTmux {
  protected:
-  // Named keys (tmux's names) one after the other.
+  // Named keys (tmux's names) one after the other, each once the program has read the
+  // one before it.
   void keys(const std::vector<std::string>& names) {
     for (const std::string& k : names) {
       send(k);
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      ASSERT_TRUE(tmux.waitForInputTaken()) << pane();
     }
   }
   void typed(const std::string& text) {
     type(text);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(tmux.waitForInputTaken()) << pane();
   }
   // KELB or DUNO (`tool` as the dialog names it) from the NMR item `letter`: the line
   // list chosen, `output` typed as the output name, Ctrl-End; the tool runs to its end and
@@ -82,7 +77,7 @@ TEST_F(RoadInTmux, NewDatasetSimulatedThenKelbDunoAndTheReportEachBackInTheShell
   keys({"Enter", "Enter", "Enter", "Enter"});
   ASSERT_TRUE(waitFor("Upper frequency limit of plot [Hz] :    180.000")) << pane();
   keys({"F4"});
-  for (int i = 0; i < 100 && get("UNTITLED.ORV").empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(testsupport::waitForFile(path("UNTITLED.ORV"))) << pane();
   EXPECT_EQ(get("UNTITLED.ORV"),
             crlf({" 1 192 AB SPIN SYSTEM" + std::string(54, ' '), "     0.000   500.000     0.001", " 2 1 1  C1", " 1",
                   "    A   1.0", " 2 1 1 2", " 1 1       100.00000", " 2 1       130.00000", "",
@@ -113,7 +108,10 @@ TEST_F(RoadInTmux, NewDatasetSimulatedThenKelbDunoAndTheReportEachBackInTheShell
   keys({"F10", "Right", "Right", "Right", "Enter", "t"});
   ASSERT_TRUE(waitFor("Data for Lorentz spectrum")) << pane();
   EXPECT_NE(pane().find("    1     50.0000      0.0000"), std::string::npos) << pane();
+  // Esc, and the table gone before the next key: one on its heels would be read with it.
   keys({"Escape"});
+  ASSERT_TRUE(testsupport::waitUntil([&] { return pane().find("Data for Lorentz spectrum") == std::string::npos; }))
+      << pane();
 
   // KELB, then DUNO, on the engine's line list, the output named in the window.
   // The line list's title: 35 characters behind the case number, less the 4 blanks in front.

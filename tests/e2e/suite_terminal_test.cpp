@@ -4,10 +4,8 @@
 // Exit, and the terminal as it was before.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../shell/dataset_test_util.h"
@@ -102,8 +100,7 @@ TEST_F(SuiteInTmux, NewDatasetTypedWindowByWindowIsSavedAsTheWriterWritesIt) {
   ASSERT_NO_FATAL_FAILURE(edit("OUTPUT PARAMETERS", {"<Enter>", "Y", "<Enter>", "<Enter>", "<Enter>", "<Enter>",
                                                      "<Enter>", "<Enter>", "<Enter>"}));
   send("F4");
-  for (int i = 0; i < 600 && get("UNTITLED.ORV").empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  ASSERT_FALSE(get("UNTITLED.ORV").empty()) << pane();
+  ASSERT_TRUE(testsupport::waitForFile(path("UNTITLED.ORV"))) << pane();
 
   // Saved, so File, Exit asks nothing.
   ASSERT_NO_FATAL_FAILURE(fileMenu("x"));

@@ -4,12 +4,12 @@
 // itself: scripts/run would first configure and build the build directory anew.)
 #pragma once
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "../platform/tempdir.h"
-#include "../platform/tmux.h"
+#include "support/tmux.h"
+
+using testsupport::haveTmux;
 
 class SuiteInTmux : public TempDirTest {
  protected:
@@ -20,19 +20,16 @@ class SuiteInTmux : public TempDirTest {
                                environment + " XDG_CONFIG_HOME=" + dir_ + "/.config LANG=C.UTF-8 " +
                                std::string(ORVA_BIN_DIR) +
                                "/orvarun; echo \"ended with $?\"; stty -g > .after; echo DONE; sleep 60";
-    tmux.run({"new-session", "-d", "-s", "demo", "-x", "80", "-y", "25", "sh", "-c", script});
+    tmux.startScript(script);
   }
 
-  std::string flag(const std::string& name) {
-    std::string v = tmux.run({"display-message", "-p", "-t", "demo", "#{" + name + "}"});
-    return v.empty() ? v : v.substr(0, v.size() - 1);
-  }
+  std::string flag(const std::string& name) { return tmux.flag(name); }
   // A key by its tmux name ("Enter", "F10", "M-F2").
-  void send(const std::string& key) { tmux.run({"send-keys", "-t", "demo", key}); }
+  void send(const std::string& key) { tmux.send(key); }
   // Text typed as it stands.
-  void type(const std::string& text) { tmux.run({"send-keys", "-t", "demo", "-l", "--", text}); }
-  // Polls the pane for `text`; the machine may be busy, so the time is generous.
-  bool waitFor(const std::string& text, int seconds = 30) { return tmux.waitFor(text, seconds); }
+  void type(const std::string& text) { tmux.type(text); }
+  // Polls the pane for `text`.
+  bool waitFor(const std::string& text) { return tmux.waitFor(text); }
   std::string pane() { return tmux.pane(); }
 
   // The launcher's logo and the shell's, each passed with a key, up to the menus.
@@ -69,7 +66,7 @@ class SuiteInTmux : public TempDirTest {
   // After the run: the pane's script has noted the settings again.
   void waitForTheEnd() {
     ASSERT_TRUE(waitFor("DONE")) << pane();
-    for (int i = 0; i < 200 && get(".after").empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(testsupport::waitForFile(path(".after")));
   }
 
   // The terminal as it was before the suite: its settings, the cursor on, the normal
@@ -81,7 +78,7 @@ class SuiteInTmux : public TempDirTest {
     EXPECT_EQ(flag("mouse_any_flag"), "0");
   }
 
-  Tmux tmux;
+  testsupport::Tmux tmux;
 
  private:
   // The bar's title `rights` to the right of File, known by its `hint` on row 25; its

@@ -9,10 +9,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "suite_tmux.h"
@@ -97,7 +95,13 @@ std::vector<std::string> rowsOf(const std::string& screen) {
   return rows;
 }
 
-void nap() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
+// Polls until the viewer's window is shown (`shown`) or gone; `w` is then the window.
+bool waitForWindow(Display* d, Window& w, bool shown) {
+  return testsupport::waitUntil([&] {
+    w = findWindow(d, "ORVA-PC");
+    return mapped(d, w) == shown;
+  });
+}
 
 TEST_F(SuiteInTmux, AfterTheEngineTheViewerWindowShowsTheHeadlessPictureAndF9OrItsCloseBringsTheMenus) {
   if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
@@ -123,17 +127,16 @@ TEST_F(SuiteInTmux, AfterTheEngineTheViewerWindowShowsTheHeadlessPictureAndF9OrI
   ASSERT_TRUE(waitFor("Select dataset for the simulation:")) << pane();
   EXPECT_NE(pane().find("Name:  AB.ORV"), std::string::npos) << pane();
   send("Enter");
-  ASSERT_TRUE(waitFor("Press <Enter> to continue", 120)) << pane();
+  ASSERT_TRUE(waitFor("Press <Enter> to continue")) << pane();
   EXPECT_NE(pane().find("Title:  AB QUARTET"), std::string::npos) << pane();
   send("Enter");
 
   Window w = 0;
-  for (int i = 0; i < 600 && !mapped(d, w); ++i, nap()) w = findWindow(d, "ORVA-PC");
-  ASSERT_TRUE(mapped(d, w)) << "no viewer window; the terminal shows\n" << pane();
+  ASSERT_TRUE(waitForWindow(d, w, true)) << "no viewer window; the terminal shows\n" << pane();
   long differing = -1;
   std::string first;
   RgbPicture shot;
-  for (int i = 0; i < 300 && differing != 0; ++i, nap()) differing = differingPixels(shot = screenshot(d, w), golden, first);
+  testsupport::waitUntil([&] { return (differing = differingPixels(shot = screenshot(d, w), golden, first)) == 0; });
   if (differing != 0) {
     const std::string kept = testing::TempDir() + "viewer_window.png";
     png_image image{};
@@ -156,8 +159,7 @@ TEST_F(SuiteInTmux, AfterTheEngineTheViewerWindowShowsTheHeadlessPictureAndF9OrI
 
   XSetInputFocus(d, w, RevertToParent, CurrentTime);
   typeKey(d, w, XK_F9);
-  for (int i = 0; i < 300 && mapped(d, w); ++i, nap()) w = findWindow(d, "ORVA-PC");
-  EXPECT_FALSE(mapped(d, w));
+  EXPECT_TRUE(waitForWindow(d, w, false));
   ASSERT_TRUE(waitFor(indicator)) << pane();
   const std::string screen = pane();
   const std::vector<std::string> rows = rowsOf(screen);
@@ -184,12 +186,10 @@ TEST_F(SuiteInTmux, AfterTheEngineTheViewerWindowShowsTheHeadlessPictureAndF9OrI
   send("Enter");
   ASSERT_TRUE(waitFor("Display simulated spectrum.")) << pane();
   send("d");
-  for (int i = 0; i < 600 && !mapped(d, w); ++i, nap()) w = findWindow(d, "ORVA-PC");
-  ASSERT_TRUE(mapped(d, w)) << pane();
+  ASSERT_TRUE(waitForWindow(d, w, true)) << pane();
   ASSERT_TRUE(waitFor(windowHint)) << pane();
   closeWindow(d, w);
-  for (int i = 0; i < 300 && mapped(d, w); ++i, nap()) w = findWindow(d, "ORVA-PC");
-  EXPECT_FALSE(mapped(d, w));
+  EXPECT_TRUE(waitForWindow(d, w, false));
   ASSERT_TRUE(waitFor("Press Alt or F10 for Menu.")) << pane();
   EXPECT_EQ(rowsOf(pane()).at(24), rows[24]) << pane();
 

@@ -5,7 +5,8 @@
 
 namespace {
 
-using editortest::cells;
+using editortest::textAt;
+using testsupport::textPicture;
 using editortest::EditorTest;
 using editortest::lines;
 using editortest::texts;
@@ -69,10 +70,10 @@ TEST_F(EditorTest, MarkPromptsInHighIntensity) {
   doc = lines({"ab"});
   edit("<Ctrl-K>y<Dump><Enter><Dump><Ctrl-U><Dump><Esc>");
   const auto d = dumps();
-  EXPECT_EQ(editortest::cells(d.at(0), 2, 2, 24), "  Blockanfang <RETURN>  ");
-  EXPECT_EQ(d.at(0).attr(4, 2), 0x0F);
-  EXPECT_EQ(editortest::cells(d.at(1), 2, 2, 22), "  Blockende <RETURN>  ");
-  EXPECT_EQ(editortest::cells(d.at(2), 2, 2, 10), "   Line  1");  // the status line is back
+  EXPECT_EQ(editortest::textAt(d.at(0), 2, 2, 24), "  Blockanfang <RETURN>  ");
+  EXPECT_EQ(d.at(0).at(4, 2).attr, 0x0F);
+  EXPECT_EQ(editortest::textAt(d.at(1), 2, 2, 22), "  Blockende <RETURN>  ");
+  EXPECT_EQ(editortest::textAt(d.at(2), 2, 2, 10), "   Line  1");  // the status line is back
 }
 
 TEST_F(EditorTest, WriteBlock) {
@@ -91,7 +92,7 @@ TEST_F(EditorTest, WriteBlock) {
     doc = lines(c.doc);
     col = row = line = 1;
     edit("<Ctrl-K>w" + c.marks + "<Dump>" + out + "<Enter><Esc>");
-    EXPECT_EQ(editortest::cells(dumps().back(), 2, 2, 22), "Datei zum Schreiben:  ");
+    EXPECT_EQ(editortest::textAt(dumps().back(), 2, 2, 22), "Datei zum Schreiben:  ");
     EXPECT_EQ(testsupport::readFile(out), c.bytes);
     EXPECT_EQ(texts(doc), c.doc);
   }
@@ -110,8 +111,8 @@ TEST_F(EditorTest, WriteBlockThatCannotBeCreatedSaysSo) {
   EXPECT_EQ(texts(doc), std::vector<std::string>{"axbc"});
   EXPECT_EQ(backend_->tones().size(), 1u);
   const auto d = dumps();
-  EXPECT_EQ(cells(d.at(0), 2, 2, 40), "File <NODIR/X> could not be written.    ");
-  EXPECT_EQ(cells(d.at(1), 2, 2, 20), "   Line  1    Column");  // until the next key
+  EXPECT_EQ(textAt(d.at(0), 2, 2, 40), "File <NODIR/X> could not be written.    ");
+  EXPECT_EQ(textAt(d.at(1), 2, 2, 20), "   Line  1    Column");  // until the next key
 }
 
 // A file name is taken whole, however long; one longer than any path is refused with a
@@ -125,7 +126,7 @@ TEST_F(EditorTest, FileNamesAreTakenWhole) {
   EXPECT_EQ(testsupport::readFile(name), "BC");
   EXPECT_EQ(texts(doc), std::vector<std::string>{"ABCBCDEFGH"});
   EXPECT_EQ(backend_->tones().size(), 1u);
-  EXPECT_EQ(editortest::cells(dumps().at(0), 2, 2, 18), "Datei zum Lesen:  ");
+  EXPECT_EQ(editortest::textAt(dumps().at(0), 2, 2, 18), "Datei zum Lesen:  ");
 }
 
 // The join of the start line's rest with the end line's rest may spill onto a new line;
@@ -148,7 +149,7 @@ TEST_F(EditorTest, ReadFileSplitsTheLineAndAsksAgainForAMissingFile) {
   doc = lines({"abcd"});
   col = 3;
   edit("<Ctrl-K>rNONE<Enter><Dump>" + in + "<Enter><Esc>");
-  EXPECT_EQ(editortest::cells(dumps().at(0), 2, 2, 18), "Datei zum Lesen:  ");
+  EXPECT_EQ(editortest::textAt(dumps().at(0), 2, 2, 18), "Datei zum Lesen:  ");
   EXPECT_EQ(texts(doc), (std::vector<std::string>{"abx", "y", "cd"}));
   EXPECT_EQ(col, 3);
   doc = lines({"abcd"});

@@ -8,7 +8,8 @@
 
 namespace {
 
-using editortest::cells;
+using editortest::textAt;
+using testsupport::textPicture;
 using editortest::lines;
 
 class CriticalTest : public formstest::ScreenTest {
@@ -51,14 +52,14 @@ TEST_F(CriticalTest, RetryCompletesTheSaveAndRestoresTheScreen) {
   EXPECT_EQ(file(), "A\r\nB");
   const auto d = dumps();
   ASSERT_EQ(d.size(), 2u);
-  EXPECT_EQ(cells(d.at(0), 16, 11, 36), "ACHTUNG - Kritischer Hardwarefehler:");
-  EXPECT_EQ(d.at(0).attr(16, 11), 0x0F);
-  EXPECT_EQ(cells(d.at(0), 16, 12, 27), "Ger\xC3\xA4t ist schreibgesch\xC3\xBCtzt ");
-  EXPECT_EQ(d.at(0).attr(16, 12), 0x07);
-  EXPECT_EQ(cells(d.at(0), 16, 13, 44), "Ignorieren, Wiederholen, Abbrechen? (I,W,A) ");
-  EXPECT_EQ(cells(d.at(0), 15, 10, 2), "\xE2\x95\x94\xE2\x95\x90");  // the double frame
-  EXPECT_EQ(d.at(0).attr(15, 10), 0x0F);
-  EXPECT_EQ(d.at(1).lines, d.at(0).lines);  // x is no answer
+  EXPECT_EQ(textAt(d.at(0), 16, 11, 36), "ACHTUNG - Kritischer Hardwarefehler:");
+  EXPECT_EQ(d.at(0).at(16, 11).attr, 0x0F);
+  EXPECT_EQ(textAt(d.at(0), 16, 12, 27), "Ger\xC3\xA4t ist schreibgesch\xC3\xBCtzt ");
+  EXPECT_EQ(d.at(0).at(16, 12).attr, 0x07);
+  EXPECT_EQ(textAt(d.at(0), 16, 13, 44), "Ignorieren, Wiederholen, Abbrechen? (I,W,A) ");
+  EXPECT_EQ(textAt(d.at(0), 15, 10, 2), "\xE2\x95\x94\xE2\x95\x90");  // the double frame
+  EXPECT_EQ(d.at(0).at(15, 10).attr, 0x0F);
+  EXPECT_EQ(textPicture(d.at(1), {1, 1, 80, 25}), textPicture(d.at(0), {1, 1, 80, 25}));  // x is no answer
   // The report window is back on top with its cursor.
   EXPECT_EQ(pc::screen().saveAll(), before);
   EXPECT_EQ(windows.active(), 1);

@@ -5,7 +5,8 @@
 
 namespace {
 
-using editortest::cells;
+using editortest::textAt;
+using testsupport::textPicture;
 using editortest::EditorTest;
 using editortest::lines;
 using editortest::texts;
@@ -129,7 +130,7 @@ TEST_F(EditorTest, HorizontalScrollFollowsTheCursor) {
   col = 77;
   edit("<Right><Dump><Home><Esc>");
   const auto d = dumps().at(0);
-  EXPECT_EQ(cells(d, 2, 3, 77), std::string(49, 'a') + std::string(28, 'b'));  // scroll 1
+  EXPECT_EQ(textAt(d, 2, 3, 77), std::string(49, 'a') + std::string(28, 'b'));  // scroll 1
   EXPECT_EQ(d.cursorCol, 78);
   EXPECT_EQ(shown(1), std::string(50, 'a') + std::string(27, 'b'));  // back at scroll 0
   EXPECT_EQ(col, 1);
@@ -147,10 +148,10 @@ TEST_F(EditorTest, StatusLineAndModeWord) {
   doc = lines(numbered(3));
   edit("<Down><Down>ab<Dump><Ins><Dump><Esc>");
   const auto d = dumps();
-  EXPECT_EQ(cells(d.at(0), 2, 2, 39), "   Line  3    Column 3   Insert        ");
-  EXPECT_EQ(cells(d.at(1), 2, 2, 39), "   Line  3    Column 3   Overstrike    ");
-  EXPECT_EQ(d.at(1).attr(27, 2), 0x0F);
-  EXPECT_EQ(d.at(1).attr(11, 2), 0x07);
+  EXPECT_EQ(textAt(d.at(0), 2, 2, 39), "   Line  3    Column 3   Insert        ");
+  EXPECT_EQ(textAt(d.at(1), 2, 2, 39), "   Line  3    Column 3   Overstrike    ");
+  EXPECT_EQ(d.at(1).at(27, 2).attr, 0x0F);
+  EXPECT_EQ(d.at(1).at(11, 2).attr, 0x07);
   EXPECT_TRUE(unit.overstrikeMode);  // kept for the next pass
 }
 
@@ -161,11 +162,11 @@ TEST_F(EditorTest, StatusFieldsFitAnyLineNumber) {
   row = 20, line = 100000;
   edit("<Dump><Ins><Dump><Up><Dump><Esc>");
   const auto d = dumps();
-  EXPECT_EQ(cells(d.at(0), 2, 2, 40), "   Line  100000Column 1   Insert        ");
-  EXPECT_EQ(cells(d.at(1), 2, 2, 40), "   Line  100000Column 1   Overstrike    ");
-  EXPECT_EQ(cells(d.at(2), 2, 2, 40), "   Line  99999Column 1   Overstrike     ");
-  EXPECT_EQ(d.at(0).attr(17, 2), 0x0F);  // "Column" in high intensity
-  EXPECT_EQ(d.at(0).attr(24, 2), 0x07);  // the column number in normal intensity
+  EXPECT_EQ(textAt(d.at(0), 2, 2, 40), "   Line  100000Column 1   Insert        ");
+  EXPECT_EQ(textAt(d.at(1), 2, 2, 40), "   Line  100000Column 1   Overstrike    ");
+  EXPECT_EQ(textAt(d.at(2), 2, 2, 40), "   Line  99999Column 1   Overstrike     ");
+  EXPECT_EQ(d.at(0).at(17, 2).attr, 0x0F);  // "Column" in high intensity
+  EXPECT_EQ(d.at(0).at(24, 2).attr, 0x07);  // the column number in normal intensity
 }
 
 // A message stands on the status line until the next key, which is handled as usual.
@@ -174,10 +175,10 @@ TEST_F(EditorTest, MessageStandsUntilTheNextKey) {
   unit.message = "File <X> could not be written." + std::string(100, '!');
   edit("<Dump>x<Dump><Esc>");
   const auto d = dumps();
-  EXPECT_EQ(cells(d.at(0), 2, 2, 78), "File <X> could not be written." + std::string(47, '!') + " ");
-  EXPECT_EQ(d.at(0).attr(2, 2), 0x0F);
-  EXPECT_EQ(cells(d.at(0), 2, 3, 3), "ab ");  // the row below stays
-  EXPECT_EQ(cells(d.at(1), 2, 2, 39), "   Line  1    Column 2   Insert        ");
+  EXPECT_EQ(textAt(d.at(0), 2, 2, 78), "File <X> could not be written." + std::string(47, '!') + " ");
+  EXPECT_EQ(d.at(0).at(2, 2).attr, 0x0F);
+  EXPECT_EQ(textAt(d.at(0), 2, 3, 3), "ab ");  // the row below stays
+  EXPECT_EQ(textAt(d.at(1), 2, 2, 39), "   Line  1    Column 2   Insert        ");
   EXPECT_EQ(texts(doc), std::vector<std::string>{"xab"});
   EXPECT_EQ(unit.message, "");
 }

@@ -14,21 +14,7 @@ inline editor::LineList lines(std::vector<std::string> texts) { return {texts.be
 
 inline std::vector<std::string> texts(const editor::LineList& doc) { return {doc.begin(), doc.end()}; }
 
-// `len` cells from (col, row) of a dump, whose lines are UTF-8.
-inline std::string cells(const formstest::Dump& d, int col, int row, int len) {
-  const std::string& text = d.lines.at(std::size_t(row - 1));
-  std::string out;
-  int c = 1;
-  for (std::size_t i = 0; i < text.size(); ++c) {
-    std::size_t n = 1;
-    while (i + n < text.size() && (std::uint8_t(text[i + n]) & 0xC0) == 0x80) ++n;
-    if (c >= col && c < col + len) out += text.substr(i, n);
-    i += n;
-  }
-  for (; c < col + len; ++c)
-    if (c >= col) out += ' ';
-  return out;
-}
+using testsupport::textAt;
 
 class EditorTest : public formstest::ScreenTest {
  protected:

@@ -15,7 +15,8 @@
 
 namespace {
 
-using editortest::cells;
+using editortest::textAt;
+using testsupport::textPicture;
 
 class ProgramTest : public formstest::ScreenTest {
  protected:
@@ -65,7 +66,7 @@ class ProgramTest : public formstest::ScreenTest {
     return testsupport::readFile(dir_ / name);
   }
   // The status line of a dump: window row 1 of the report window.
-  static std::string statusLine(const formstest::Dump& d, int len) { return cells(d, 2, 2, len); }
+  static std::string statusLine(const formstest::Dump& d, int len) { return textAt(d, 2, 2, len); }
 };
 
 // Keys typed before the box opened are dropped: "and more text" would answer Abandon
@@ -88,7 +89,7 @@ TEST_F(ProgramTest, IgnoredWriteIsAFailedSave) {
     const auto d = dumps();
     ASSERT_EQ(d.size(), 2u) << end;  // the marker and the end: the editor went on
     EXPECT_EQ(statusLine(d.at(0), 40), "File <T.TXT> could not be written.      ") << end;
-    EXPECT_EQ(cells(d.at(0), 2, 3, 12), "report more ") << end;
+    EXPECT_EQ(textAt(d.at(0), 2, 3, 12), "report more ") << end;
   }
 }
 
@@ -116,7 +117,7 @@ TEST_F(ProgramTest, FileThatCannotBeReadIsNeverSavedOver) {
     ASSERT_EQ(d.size(), 3u) << c.what;
     EXPECT_EQ(statusLine(d.at(0), int(c.message.size())), c.message) << c.what;
     EXPECT_EQ(statusLine(d.at(1), 44), "Not saved: File <T.TXT> was not read whole. ") << c.what;
-    EXPECT_EQ(cells(d.at(1), 2, 3, 3), "hi ") << c.what;
+    EXPECT_EQ(textAt(d.at(1), 2, 3, 3), "hi ") << c.what;
   }
   // A file its user may write but not read (root reads anything: its child runs as
   // nobody, in a directory open to all).

@@ -62,8 +62,8 @@ TEST_F(EditorTest, NotFoundWaitsForEsc) {
   doc = lines({"abc"});
   edit("<Ctrl-Q>fzz<Enter><Enter>x<Dump><Esc><Dump><Esc>");
   const auto d = dumps();
-  EXPECT_EQ(editortest::cells(d.at(0), 2, 2, 34), "Suchbegriff nicht gefunden <ESC>  ");
-  EXPECT_EQ(editortest::cells(d.at(1), 2, 2, 12), "   Line  1  ");
+  EXPECT_EQ(editortest::textAt(d.at(0), 2, 2, 34), "Suchbegriff nicht gefunden <ESC>  ");
+  EXPECT_EQ(editortest::textAt(d.at(1), 2, 2, 12), "   Line  1  ");
   EXPECT_EQ(texts(doc), std::vector<std::string>{"abc"});  // the x was no command
 }
 
@@ -71,10 +71,10 @@ TEST_F(EditorTest, PromptsAndTheQuestion) {
   doc = lines({"one ab"});
   edit("<Ctrl-Q>a<Dump>ab<Enter><Dump>cd<Enter><Dump>g<Enter><Dump>n<Esc>");
   const auto d = dumps();
-  EXPECT_EQ(editortest::cells(d.at(0), 2, 2, 9), "Suchen:  ");
-  EXPECT_EQ(editortest::cells(d.at(1), 2, 2, 17), "Ersetzen durch:  ");
-  EXPECT_EQ(editortest::cells(d.at(2), 2, 2, 10), "Options:  ");
-  EXPECT_EQ(editortest::cells(d.at(3), 2, 2, 17), "Ersetzen (J/N)?  ");
+  EXPECT_EQ(editortest::textAt(d.at(0), 2, 2, 9), "Suchen:  ");
+  EXPECT_EQ(editortest::textAt(d.at(1), 2, 2, 17), "Ersetzen durch:  ");
+  EXPECT_EQ(editortest::textAt(d.at(2), 2, 2, 10), "Options:  ");
+  EXPECT_EQ(editortest::textAt(d.at(3), 2, 2, 17), "Ersetzen (J/N)?  ");
 }
 
 TEST_F(EditorTest, ReplacementBeyond255GoesToTheNextLine) {

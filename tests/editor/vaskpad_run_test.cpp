@@ -11,6 +11,11 @@
 
 namespace {
 
+using testsupport::screenRow;
+using testsupport::textAt;
+using testsupport::textPicture;
+using testsupport::toneList;
+
 using toolstest::runTool;
 
 class VaskpadRun : public TempDirTest {
@@ -28,7 +33,7 @@ TEST_F(VaskpadRun, MissingIniSaysSoAndEndsWithZero) {
   EXPECT_EQ(run("").exitCode, pc::kHeadlessKeysRanOut);  // it waits for the key
   const auto r = run("<Dump>x");
   EXPECT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(r.dumps.at(0).text.at(0), "File <VASKPAD.INI> could not be read.");
+  EXPECT_EQ(screenRow(r.dumps.at(0), 1), "File <VASKPAD.INI> could not be read.");
 }
 
 TEST_F(VaskpadRun, ShowsTheReportInItsWindow) {
@@ -36,18 +41,21 @@ TEST_F(VaskpadRun, ShowsTheReportInItsWindow) {
   const auto r = run("<Dump><Esc>");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   const auto& d = r.dumps.at(0);
-  EXPECT_EQ(d.text.at(0), "╔════════════════════════════ Report:    REPORT.LST ═══════════════════════════╗");
-  EXPECT_EQ(d.cols(2, 2, 40), "   Line  1    Column 1   Insert        ");
-  EXPECT_EQ(d.cols(3, 2, 12), "Spin system");
-  EXPECT_EQ(d.cols(4, 2, 5), "Iend");
-  EXPECT_EQ(d.attr(2, 4), 0x04);
-  EXPECT_EQ(d.attr(3, 4), 0x0B);
-  EXPECT_EQ(d.attr(5, 2), 0x0F);  // "Line" in high intensity
-  EXPECT_EQ(d.text.at(24), " [Esc] = Quit");
-  EXPECT_EQ(d.cursorLine, "mode 3 cursor 2,3 shown");
+  EXPECT_EQ(screenRow(d, 1), "╔════════════════════════════ Report:    REPORT.LST ═══════════════════════════╗");
+  EXPECT_EQ(textPicture(d, {2, 2, 40, 2}), "   Line  1    Column 1   Insert        ");
+  EXPECT_EQ(textPicture(d, {2, 3, 12, 3}), "Spin system");
+  EXPECT_EQ(textPicture(d, {2, 4, 5, 4}), "Iend");
+  EXPECT_EQ(d.at(2, 4).attr, 0x04);
+  EXPECT_EQ(d.at(3, 4).attr, 0x0B);
+  EXPECT_EQ(d.at(5, 2).attr, 0x0F);  // "Line" in high intensity
+  EXPECT_EQ(screenRow(d, 25), " [Esc] = Quit");
+  EXPECT_EQ(d.videoMode, 3);
+  EXPECT_EQ(d.cursorCol, 2);
+  EXPECT_EQ(d.cursorRow, 3);
+  EXPECT_FALSE(d.cursorHidden);
   // At the end the windows are closed: the screen below the report window comes back.
-  EXPECT_EQ(r.last().text.at(0), "");
-  EXPECT_EQ(r.last().text.at(24), " [Esc] = Quit");
+  EXPECT_EQ(screenRow(r.last(), 1), "");
+  EXPECT_EQ(screenRow(r.last(), 25), " [Esc] = Quit");
 }
 
 TEST_F(VaskpadRun, EndingKeysDecideAboutSaving) {
@@ -101,7 +109,7 @@ TEST_F(VaskpadRun, SaveKeepsTheFilesLineEnds) {
 TEST_F(VaskpadRun, NewFileIsCreatedBySaving) {
   const auto r = run("<Dump>new<Enter>text<Ctrl-K>x");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(r.dumps.at(0).text.at(0), "╔════════════════════════════ Report:    REPORT.LST ═══════════════════════════╗");
+  EXPECT_EQ(screenRow(r.dumps.at(0), 1), "╔════════════════════════════ Report:    REPORT.LST ═══════════════════════════╗");
   EXPECT_EQ(get("REPORT.LST"), "new\r\ntext");
 }
 
@@ -110,9 +118,9 @@ TEST_F(VaskpadRun, FailedSaveBeepsAndKeepsEditing) {
   const auto r = run("new<Ctrl-K>x<Dump><Esc>");
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   ASSERT_EQ(r.dumps.size(), 2u);  // the marker after ^K X was reached: the editor went on
-  EXPECT_EQ(r.dumps.at(0).cols(3, 2, 4), "new");
-  EXPECT_EQ(r.dumps.at(0).toneList(), std::vector<std::string>{"800 Hz 50 ms"});
-  EXPECT_EQ(r.dumps.at(0).cols(2, 2, 46), "File <NODIR/REPORT.LST> could not be written.");
+  EXPECT_EQ(textPicture(r.dumps.at(0), {2, 3, 4, 3}), "new");
+  EXPECT_EQ(toneList(r.dumps.at(0)), std::vector<std::string>{"800 Hz 50 ms"});
+  EXPECT_EQ(textPicture(r.dumps.at(0), {2, 2, 46, 2}), "File <NODIR/REPORT.LST> could not be written.");
   EXPECT_EQ(listing(), "VASKPAD.INI ");
 }
 
@@ -125,16 +133,16 @@ TEST_F(VaskpadRun, FifoAndDevicesAreRefused) {
     const auto r = run("<Dump>hi<Ctrl-K>x<Dump><Esc>");
     EXPECT_EQ(r.exitCode, 0) << name << r.errors;
     ASSERT_EQ(r.dumps.size(), 3u) << name;
-    EXPECT_EQ(r.dumps.at(0).textAt(2, 2, "File <" + name + "> could not be read."),
+    EXPECT_EQ(textAt(r.dumps.at(0), 2, 2, "File <" + name + "> could not be read."),
               "File <" + name + "> could not be read.");
-    EXPECT_EQ(r.dumps.at(1).textAt(2, 2, "Not saved: File <" + name + ">"), "Not saved: File <" + name + ">");
+    EXPECT_EQ(textAt(r.dumps.at(1), 2, 2, "Not saved: File <" + name + ">"), "Not saved: File <" + name + ">");
   }
   // ^K R of a FIFO asks for the name again.
   put("VASKPAD.INI", "REPORT.LST\r\n");
   put("REPORT.LST", "text");
   const auto r = run("<Ctrl-K>rFIFO<Enter><Dump><Enter>X<Ctrl-K>x");
   EXPECT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(r.dumps.at(0).cols(2, 2, 18), "Datei zum Lesen: ");
+  EXPECT_EQ(textPicture(r.dumps.at(0), {2, 2, 18, 2}), "Datei zum Lesen: ");
   EXPECT_EQ(get("REPORT.LST"), "Xtext");
 }
 
@@ -143,8 +151,8 @@ TEST_F(VaskpadRun, SplitLinesAreReportedAtLoad) {
   put("REPORT.LST", std::string(1000, 'L') + "\r\nend");
   const auto r = run("<Dump><Down><Dump><Esc>");
   EXPECT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(r.dumps.at(0).cols(2, 2, 46), "Lines longer than 255 characters were split. ");
-  EXPECT_EQ(r.dumps.at(1).cols(2, 2, 16), "   Line  2    C");
+  EXPECT_EQ(textPicture(r.dumps.at(0), {2, 2, 46, 2}), "Lines longer than 255 characters were split. ");
+  EXPECT_EQ(textPicture(r.dumps.at(1), {2, 2, 16, 2}), "   Line  2    C");
 }
 
 // The name in VASKPAD.INI is taken whole, also beyond 255 characters.

@@ -4,43 +4,19 @@
 
 #include <regex>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace enginetest {
 
 RunResult runEngine(const TempDir& dir) {
-  // Started directly, without a shell, so that no path is ever parsed as a command.
-  const std::string program = std::string(ORVA_BIN_DIR) + "/orva";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.path().c_str()) != 0) _exit(126);
-    const int in = open("/dev/null", O_RDONLY);
-    const int out = open("console.out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = open("errors.out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0 || err < 0) _exit(126);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    execl(program.c_str(), "orva", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid) status = -1;
+  const std::string console = dir.file("console.out"), errors = dir.file("errors.out");
+  const testsupport::ProgramEnd end =
+      testsupport::runProgram(std::string(ORVA_BIN_DIR) + "/orva", {}, dir.path(), {}, console, errors);
   RunResult r;
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.console = readFile(dir.file("console.out"));
-  r.errors = readFile(dir.file("errors.out"));
-  std::filesystem::remove(dir.file("console.out"));
-  std::filesystem::remove(dir.file("errors.out"));
+  r.exitCode = end.exitCode;
+  r.console = readFile(console);
+  r.errors = readFile(errors);
+  std::filesystem::remove(console);
+  std::filesystem::remove(errors);
   return r;
-}
-
-std::string crlf(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
 }
 
 std::string controlFor(const std::string& base) {
@@ -48,22 +24,6 @@ std::string controlFor(const std::string& base) {
   for (const char* ext : {".ORV", ".LST", ".SCR", ".XYP", ".FRE"})
     text += "'" + base + ext + "'\r\n";
   return text;
-}
-
-std::vector<std::string> crlfLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) {
-      ADD_FAILURE() << "a line without CR LF: \"" << text.substr(start) << '"';
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
 }
 
 std::vector<std::string> maskedReport(const std::string& text) {

@@ -17,14 +17,11 @@ struct RunResult {
 // Runs orva in `dir`; standard input reads as empty.
 RunResult runEngine(const TempDir& dir);
 
-// Joins lines with CR LF, as the shell writes them (a line end after the last one).
-std::string crlf(const std::vector<std::string>& lines);
+using testsupport::crlf;
+using testsupport::crlfLines;
 
 // ORVA.CON for the five files BASE.ORV, .LST, .SCR, .XYP and .FRE.
 std::string controlFor(const std::string& base);
-
-// The lines of a CR LF text; a line without its CR LF is reported by the test.
-std::vector<std::string> crlfLines(const std::string& text);
 
 // The report with the run's date and times replaced by fixed marks.
 std::vector<std::string> maskedReport(const std::string& text);

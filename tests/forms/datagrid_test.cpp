@@ -12,6 +12,7 @@
 namespace {
 
 using formstest::Dump;
+using formstest::textAt;
 using formstest::repeat;
 using formstest::screenAttrs;
 using formstest::screenText;
@@ -151,7 +152,7 @@ TEST_F(DataGridTest, ANumberTypedAndEnteredIsStoredAndShown) {
   EXPECT_TRUE(backend_->tones().empty());
   std::vector<Dump> d = dumps();
   ASSERT_EQ(d.size(), 1u);
-  EXPECT_EQ(d[0].text(52, 6, 7), "12.5E1 ");  // the echo, with the cursor behind it
+  EXPECT_EQ(textAt(d[0], 52, 6, 7), "12.5E1 ");  // the echo, with the cursor behind it
   EXPECT_EQ(d[0].cursorCol, 58);
   EXPECT_EQ(d[0].cursorRow, 6);
 }
@@ -182,9 +183,9 @@ TEST_F(DataGridTest, TheEchoIsClearedOverAllItsLength) {
   forms::GridEdit(grid, true, 3);
   std::vector<Dump> d = dumps();
   ASSERT_EQ(d.size(), 1u);
-  EXPECT_EQ(d[0].text(52, 6, 29), "12345678901234567890123456789");
-  EXPECT_EQ(d[0].text(1, 7, 51), "012345678901234567890123456789012345678901234567890");
-  EXPECT_EQ(d[0].text(52, 7, 1), " ");  // the 81st and later characters were refused
+  EXPECT_EQ(textAt(d[0], 52, 6, 29), "12345678901234567890123456789");
+  EXPECT_EQ(textAt(d[0], 1, 7, 51), "012345678901234567890123456789012345678901234567890");
+  EXPECT_EQ(textAt(d[0], 52, 7, 1), " ");  // the 81st and later characters were refused
   EXPECT_EQ(screenText(52, 6, 29), std::string(29, ' '));
   EXPECT_EQ(screenText(1, 7, 51), std::string(51, ' '));
 }
@@ -205,11 +206,11 @@ TEST_F(DataGridTest, ScrollingThroughTwoThousandRows) {
     const View& v = expected[i];
     for (int r = 0; r < 13; ++r) {
       int row = v.firstRow + r;
-      EXPECT_EQ(d[i].text(47, 8 + r, 4), pc::formatInteger(row, 4));
-      EXPECT_EQ(d[i].text(52, 8 + r, 23), forms::GridCellText(row, 4) + " " + forms::GridCellText(-row, 4));
+      EXPECT_EQ(textAt(d[i], 47, 8 + r, 4), pc::formatInteger(row, 4));
+      EXPECT_EQ(textAt(d[i], 52, 8 + r, 23), forms::GridCellText(row, 4) + " " + forms::GridCellText(-row, 4));
       for (int c = 1; c <= 2; ++c) {
         bool current = r + 1 == v.currentViewRow && c == v.currentCol;
-        EXPECT_EQ(d[i].attr(52 + (c - 1) * 12, 8 + r), current ? 0x70 : 0x07) << "row " << row << " col " << c;
+        EXPECT_EQ(d[i].at(52 + (c - 1) * 12, 8 + r).attr, current ? 0x70 : 0x07) << "row " << row << " col " << c;
       }
     }
   }
@@ -225,19 +226,19 @@ TEST_F(DataGridTest, MovesStopAtLastRowAndLastColumnAndLeaveRowsBelowAlone) {
   std::vector<Dump> d = dumps();
   ASSERT_EQ(d.size(), 4u);
   for (const Dump& dump : {d[0], d[1]}) {
-    EXPECT_EQ(dump.attr(64, 12), 0x70);  // (5, 2)
-    EXPECT_EQ(dump.text(64, 12, 11), "    -5.0000");
-    EXPECT_EQ(dump.text(47, 8, 4), "   1");  // the view starts at row 1
-    EXPECT_EQ(dump.text(47, 20, 4), "  13");
+    EXPECT_EQ(dump.at(64, 12).attr, 0x70);  // (5, 2)
+    EXPECT_EQ(textAt(dump, 64, 12, 11), "    -5.0000");
+    EXPECT_EQ(textAt(dump, 47, 8, 4), "   1");  // the view starts at row 1
+    EXPECT_EQ(textAt(dump, 47, 20, 4), "  13");
     for (int row = 13; row <= 20; ++row) {
-      EXPECT_EQ(dump.text(52, row, 3), "old");
-      EXPECT_EQ(dump.attr(52, row), 0x1E);
+      EXPECT_EQ(textAt(dump, 52, row, 3), "old");
+      EXPECT_EQ(dump.at(52, row).attr, 0x1E);
     }
   }
-  EXPECT_EQ(d[2].attr(52, 8), 0x70);  // Home, and Up and Left there change nothing
-  EXPECT_EQ(d[2].attr(64, 12), 0x07);
-  EXPECT_EQ(d[3].attr(64, 9), 0x70);  // looking only: '1' and Enter did nothing
-  EXPECT_EQ(d[3].text(52, 6, 1), " ");
+  EXPECT_EQ(d[2].at(52, 8).attr, 0x70);  // Home, and Up and Left there change nothing
+  EXPECT_EQ(d[2].at(64, 12).attr, 0x07);
+  EXPECT_EQ(d[3].at(64, 9).attr, 0x70);  // looking only: '1' and Enter did nothing
+  EXPECT_EQ(textAt(d[3], 52, 6, 1), " ");
   EXPECT_EQ(forms::GridGetCell(grid, 1, 1), 1);
   EXPECT_TRUE(backend_->tones().empty());
 }
@@ -259,12 +260,12 @@ TEST_F(DataGridTest, PagesOfRowsAndColumns) {
   for (std::size_t i = 0; i < d.size(); ++i) {
     SCOPED_TRACE("dump " + std::to_string(i + 1));
     const View& v = expected[i];
-    EXPECT_EQ(d[i].text(5, 8, 4), pc::formatInteger(v.firstRow, 4));
-    EXPECT_EQ(d[i].text(10, 7, 11), forms::GridHeaderText(std::to_string(v.firstCol)));
+    EXPECT_EQ(textAt(d[i], 5, 8, 4), pc::formatInteger(v.firstRow, 4));
+    EXPECT_EQ(textAt(d[i], 10, 7, 11), forms::GridHeaderText(std::to_string(v.firstCol)));
     int x = 10 + (v.currentViewCol - 1) * 12, y = 8 + v.currentViewRow - 1;
     int row = v.firstRow + v.currentViewRow - 1, col = v.firstCol + v.currentViewCol - 1;
-    EXPECT_EQ(d[i].attr(x, y), 0x70);
-    EXPECT_EQ(d[i].text(x, y, 11), forms::GridCellText(row * 10 + col, 4));
+    EXPECT_EQ(d[i].at(x, y).attr, 0x70);
+    EXPECT_EQ(textAt(d[i], x, y, 11), forms::GridCellText(row * 10 + col, 4));
   }
 }
 

@@ -15,6 +15,7 @@ namespace {
 using forms::SayGetString;
 using forms::SayGetType;
 using formstest::Dump;
+using formstest::textAt;
 using formstest::screenAttrs;
 using formstest::screenText;
 
@@ -249,8 +250,8 @@ TEST_F(ReadTest, AValueTooWideForItsGetIsKeptUnlessEdited) {
   EXPECT_EQ(big, 32000);
   std::vector<Dump> d = dumps();
   ASSERT_EQ(d.size(), 2u);
-  EXPECT_EQ(d[0].text(1, 1, 6), "***.**");  // the point put back in the edit buffer
-  EXPECT_EQ(d[1].text(1, 1, 6), "******");
+  EXPECT_EQ(textAt(d[0], 1, 1, 6), "***.**");  // the point put back in the edit buffer
+  EXPECT_EQ(textAt(d[1], 1, 1, 6), "******");
 
   forms::SayGetAdd(form, 1, 1, "", &wide, SayGetType::Real, 6, 2);
   read("5<Enter>");
@@ -370,12 +371,12 @@ TEST_F(ReadTest, OutOfRangeShowsTheRangeMessageAndRestoresTheRow) {
   std::vector<Dump> d = dumps();
   ASSERT_EQ(d.size(), 2u);
   const std::string message = "Range = 1 to 4  Press any key...";
-  EXPECT_EQ(d[0].text(1, 25, 80), std::string(18, ' ') + message + std::string(80 - 18 - message.size(), ' '));
-  for (int col = 1; col <= 80; ++col) EXPECT_EQ(d[0].attr(col, 25), 0x07) << col;
+  EXPECT_EQ(textAt(d[0], 1, 25, 80), std::string(18, ' ') + message + std::string(80 - 18 - message.size(), ' '));
+  for (int col = 1; col <= 80; ++col) EXPECT_EQ(d[0].at(col, 25).attr, 0x07) << col;
   EXPECT_EQ(d[0].cursorCol, 19 + int(message.size()));
   EXPECT_EQ(d[0].cursorRow, 25);
-  EXPECT_EQ(d[1].text(1, 25, 11), "status line");
-  EXPECT_EQ(d[1].attr(1, 25), 0x1E);
+  EXPECT_EQ(textAt(d[1], 1, 25, 11), "status line");
+  EXPECT_EQ(d[1].at(1, 25).attr, 0x1E);
   EXPECT_EQ(d[1].cursorCol, 1);  // back at the GET's start
   EXPECT_EQ(d[1].cursorRow, 1);
   EXPECT_EQ(pc::screen().saveRect(1, 25, 80, 25).cells, row25);
@@ -390,7 +391,7 @@ TEST_F(ReadTest, CharRangeMessageListsTheCharacters) {
   EXPECT_EQ(c, 'C');
   std::vector<Dump> d = dumps();
   ASSERT_EQ(d.size(), 1u);
-  EXPECT_EQ(d[0].text(19, 1, 30), "Range = HCF   Press any key...");
+  EXPECT_EQ(textAt(d[0], 19, 1, 30), "Range = HCF   Press any key...");
 }
 
 TEST_F(ReadTest, RefusedLeaveResetsTheExitState) {
@@ -547,7 +548,7 @@ TEST_F(ReadTest, AHookBufferIsFittedToTheInputWidth) {
   EXPECT_EQ(text, "z /  ");
   std::vector<Dump> d = dumps();
   ASSERT_EQ(d.size(), 1u);
-  EXPECT_EQ(d[0].text(1, 1, 7), "12/45  ");  // cut to 5, the literal put back
+  EXPECT_EQ(textAt(d[0], 1, 1, 7), "12/45  ");  // cut to 5, the literal put back
 }
 
 TEST_F(ReadTest, AHookRunsItsOwnFormOneLevelUpAndCallsNoFurtherHooks) {
@@ -595,8 +596,8 @@ TEST_F(ReadTest, ColoursWhileReadingAndAfter) {
   read("<Dump><Down><Enter>");
   std::vector<Dump> d = dumps();
   ASSERT_EQ(d.size(), 1u);
-  EXPECT_EQ(d[0].attr(4, 1), 0x4F);  // the GET being edited
-  EXPECT_EQ(d[0].attr(4, 2), 0x70);  // the others in the GET colour
+  EXPECT_EQ(d[0].at(4, 1).attr, 0x4F);  // the GET being edited
+  EXPECT_EQ(d[0].at(4, 2).attr, 0x70);  // the others in the GET colour
   EXPECT_TRUE(screenAttrs(4, 1, 3, 0x07));  // repainted in the SAY colour
   EXPECT_TRUE(screenAttrs(4, 2, 3, 0x07));
 

@@ -1,13 +1,12 @@
-// A whole form on the headless screen, compared with its golden dump.
+// A whole form on the headless screen, compared with its golden picture.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "forms/sayget.h"
 #include "platform/console.h"
@@ -22,8 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using forms::SayGetString;
 using forms::SayGetType;
-
-using testsupport::readFile;
 
 // Every type of GET in a text window that starts at column 3, row 2: SAY texts, two
 // SAY colours, values drawn as GETs in the GET and the active colour, pictures with
@@ -69,7 +66,7 @@ void drawForm(forms::SayGetForm& form) {
   forms::SayGetAdd(form, 2, 12, "", &spins, SayGetType::Byte, 2, 0);
 }
 
-TEST(SayGetScreen, FormOfEveryTypeMatchesItsGoldenDump) {
+TEST(SayGetScreen, FormOfEveryTypeMatchesItsGoldenPicture) {
   const testsupport::TempDir dir;
   const fs::path dump = dir.path() / "sayget.dump";
   {
@@ -77,7 +74,11 @@ TEST(SayGetScreen, FormOfEveryTypeMatchesItsGoldenDump) {
     forms::SayGetForm form;
     drawForm(form);
   }
-  testsupport::expectGolden("tests/forms/golden/sayget_form.dump", readFile(dump));
+  const std::vector<testsupport::ScreenDump> dumps = testsupport::readDumps(dump);
+  ASSERT_EQ(dumps.size(), 1u);
+  // The SAY colours (white on blue, yellow on black), the GET colour and the active one.
+  testsupport::expectGoldenPicture("tests/forms/golden/sayget_form.txt", dumps[0], {{1, 2, 80, 16}},
+                                   {{0x07, '.'}, {0x1F, 's'}, {0x0E, 'y'}, {0x70, 'g'}, {0x30, 'a'}});
 }
 
 }  // namespace

@@ -8,9 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,21 +21,10 @@
 
 namespace formstest {
 
-// One screen dump as the headless backend writes it.
-struct Dump {
-  int cursorCol = 0, cursorRow = 0;
-  std::vector<std::string> lines;  // 25 rows, trailing blanks cut
-  std::vector<std::string> attrs;  // 25 rows of 80 two-digit hex attributes
-  // The text of `len` cells from (col, row), blank-padded.
-  std::string text(int col, int row, int len) const {
-    std::string line = lines.at(std::size_t(row - 1));
-    line.resize(std::size_t(col - 1 + len), ' ');
-    return line.substr(std::size_t(col - 1), std::size_t(len));
-  }
-  std::uint8_t attr(int col, int row) const {
-    return std::uint8_t(std::stoi(attrs.at(std::size_t(row - 1)).substr(std::size_t(col - 1) * 2, 2), nullptr, 16));
-  }
-};
+using testsupport::repeat;
+using testsupport::ScreenDump;
+using Dump = ScreenDump;
+using testsupport::textAt;
 
 // The text of `len` cells of the live screen from (col, row).
 inline std::string screenText(int col, int row, int len) {
@@ -70,22 +57,7 @@ class ScreenTest : public ::testing::Test {
   }
 
   // The dumps written at the <Dump> marks so far.
-  std::vector<Dump> dumps() const {
-    std::ifstream f(dumpPath());
-    std::vector<Dump> out;
-    std::string line;
-    while (std::getline(f, line)) {
-      if (line.rfind("=== dump", 0) != 0) continue;
-      Dump d;
-      std::getline(f, line);
-      std::sscanf(line.c_str(), "mode %*d cursor %d,%d", &d.cursorCol, &d.cursorRow);
-      for (int r = 0; r < pc::kScreenRows && std::getline(f, line); ++r) d.lines.push_back(line);
-      std::getline(f, line);  // "attributes"
-      for (int r = 0; r < pc::kScreenRows && std::getline(f, line); ++r) d.attrs.push_back(line);
-      out.push_back(d);
-    }
-    return out;
-  }
+  std::vector<ScreenDump> dumps() const { return testsupport::readDumps(dumpPath()); }
 
   std::filesystem::path dumpPath() const { return dir_ / "screen.dump"; }
 
@@ -94,12 +66,5 @@ class ScreenTest : public ::testing::Test {
   std::unique_ptr<pc::TextSession> session_;
   pc::HeadlessBackend* backend_ = nullptr;
 };
-
-// `key` written `n` times, for scripts.
-inline std::string repeat(const std::string& key, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += key;
-  return s;
-}
 
 }  // namespace formstest

@@ -5,18 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <grp.h>
-#include <pwd.h>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -44,10 +36,7 @@ struct RunOptions {
 
 class SuiteDir {
  public:
-  SuiteDir() {
-    std::string pattern = (fs::temp_directory_path() / "orvarun-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    root_ = fs::canonical(pattern);
+  SuiteDir() : root_(temp_.path()) {
     bin_ = root_ / "bin";
     data_ = root_ / "data";
     fs::create_directories(bin_);
@@ -61,8 +50,7 @@ class SuiteDir {
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::end(it); it.increment(ec))
       fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::permissions(data_, fs::perms::all, ec);
-    fs::remove_all(root_, ec);
+    fs::permissions(data_, fs::perms::all, ec);  // then the directory goes with temp_
   }
   SuiteDir(const SuiteDir&) = delete;
   SuiteDir& operator=(const SuiteDir&) = delete;
@@ -94,43 +82,22 @@ class SuiteDir {
     return s;
   }
 
-  // Runs `program` in the data directory, in a process group of its own, with standard
-  // input from /dev/null; kills it when it has not ended after a while.
+  // Runs `program` in the data directory, with standard input from /dev/null; kills it
+  // when it has not ended after a while.
   Outcome run(const fs::path& program, RunOptions options = {}) const {
-    fs::path outPath = root_ / "stdout", errPath = root_ / "stderr";
-    pid_t pid = fork();
-    if (pid == 0) {
-      setpgid(0, 0);
-      rlimit noCore{0, 0};
-      setrlimit(RLIMIT_CORE, &noCore);
-      int in = open("/dev/null", O_RDONLY);
-      int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
-      if (options.ignoreInterrupt) signal(SIGINT, SIG_IGN);
-      if (options.unprivileged && geteuid() == 0) {
-        const passwd* nobody = getpwnam("nobody");
-        uid_t uid = nobody ? nobody->pw_uid : 65534;
-        gid_t gid = nobody ? nobody->pw_gid : 65534;
-        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(126);
-      }
-      if (chdir(data_.c_str()) != 0) _exit(126);
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
+    const fs::path outPath = root_ / "stdout", errPath = root_ / "stderr";
+    // SIGINT ignored before the exec stays ignored in the program; setpriv runs it as
+    // nobody.
+    std::vector<std::string> command = {program.string()};
+    if (options.ignoreInterrupt) command = {"/bin/sh", "-c", "trap '' INT; exec \"$0\"", program.string()};
+    if (options.unprivileged && geteuid() == 0)
+      command.insert(command.begin(), {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"});
+    const std::vector<std::string> args(command.begin() + 1, command.end());
+    const testsupport::ProgramEnd end =
+        testsupport::runProgram(command.front(), args, data_, {}, outPath, errPath);
     Outcome r;
-    int status = 0;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        kill(-pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        r.timedOut = true;
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    if (!r.timedOut && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    r.timedOut = end.timedOut;
+    r.exitCode = end.signal == 0 ? end.exitCode : -1;
     r.out = readFile(outPath);
     r.err = readFile(errPath);
     return r;
@@ -139,6 +106,7 @@ class SuiteDir {
   Outcome runLauncher(RunOptions options = {}) const { return run(bin_ / "orvarun", options); }
 
  private:
+  testsupport::TempDir temp_;
   fs::path root_, bin_, data_;
 };
 

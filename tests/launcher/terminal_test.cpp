@@ -8,26 +8,17 @@
 #include <cstdlib>
 #include <functional>
 
+#include "support/tmux.h"
+
 namespace launcher_test {
 namespace {
 
 const char* const kTitle = "O R V A - P C";
 
-bool onPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  for (std::size_t start = 0, end; start <= dirs.size(); start = end + 1) {
-    end = dirs.find(':', start);
-    if (end == std::string::npos) end = dirs.size();
-    if (access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
-  }
-  return false;
-}
-
 class TerminalTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!onPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+    if (!testsupport::haveTmux()) GTEST_SKIP() << "tmux is not installed";
     writeFile(suite.root() / "pane.sh",
               "cd \"$1\" || exit 1\n"
               "stty -g > \"$2/before\"\n"
@@ -37,54 +28,16 @@ class TerminalTest : public testing::Test {
               "echo DONE\n"
               "read x\n");  // the pane stays until the server ends
   }
-  void TearDown() override {
-    if (started_) tmux({"kill-server"});
-  }
-
-  // Runs tmux on the test's own server; returns what it wrote. The output goes through
-  // a file: the server that tmux leaves running would hold a pipe open.
-  std::string tmux(const std::vector<std::string>& args) {
-    std::vector<std::string> all = {"tmux", "-S", (suite.root() / "tmux.sock").string(), "-f", "/dev/null"};
-    all.insert(all.end(), args.begin(), args.end());
-    fs::path outPath = suite.root() / "tmux.out";
-    pid_t pid = fork();
-    if (pid == 0) {
-      unsetenv("TMUX");
-      int in = open("/dev/null", O_RDONLY);
-      int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) _exit(126);
-      std::vector<char*> argv;
-      for (std::string& a : all) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execvp("tmux", argv.data());
-      _exit(127);
-    }
-    waitpid(pid, nullptr, 0);
-    return readFile(outPath);
-  }
-
   // Starts the pane script for `program` in the data directory.
   void startPane(const fs::path& program) {
-    tmux({"new-session", "-d", "-s", "t", "-x", "80", "-y", "25", "--", "sh", (suite.root() / "pane.sh").string(),
-          suite.data().string(), suite.root().string(), program.string()});
-    started_ = true;
+    tmux.start({"sh", (suite.root() / "pane.sh").string(), suite.data().string(), suite.root().string(),
+                program.string()});
   }
 
-  std::string screen() { return tmux({"capture-pane", "-p", "-J", "-t", "t"}); }
-  std::string flag(const std::string& name) {
-    std::string v = tmux({"display-message", "-p", "-t", "t", "#{" + name + "}"});
-    return v.empty() ? v : v.substr(0, v.size() - 1);
-  }
-
-  // Waits until the screen shows `text`, at most 30 seconds (the machine may be busy).
-  bool waitForText(const std::string& text) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-  }
+  std::string screen() { return tmux.pane(true); }
+  std::string flag(const std::string& name) { return tmux.flag(name); }
+  // Polls the screen until it shows `text`.
+  bool waitForText(const std::string& text) { return tmux.waitFor(text, true); }
 
   // After the run: the same terminal settings as before, cursor shown, normal screen,
   // no mouse reporting.
@@ -96,7 +49,7 @@ class TerminalTest : public testing::Test {
   }
 
   SuiteDir suite;
-  bool started_ = false;
+  testsupport::Tmux tmux;
 };
 
 // The launcher starts the logo, which shows until a key; then the shell cannot be
@@ -109,7 +62,7 @@ TEST_F(TerminalTest, LauncherShowsLogoThenRunsShell) {
   EXPECT_NE(screen().find("Simulation of NMR spectra of coupled spin systems"), std::string::npos);
   EXPECT_EQ(flag("alternate_on"), "1");
   EXPECT_EQ(flag("cursor_flag"), "0");
-  tmux({"send-keys", "-t", "t", "x"});
+  tmux.run({"send-keys", "-t", "demo", "x"});
   ASSERT_TRUE(waitForText("DONE")) << screen();
   std::string s = screen();
   EXPECT_NE(s.find("RUN-ERROR: " + (suite.bin() / "orva-pc").string() + "-> DOS-Error: 2\n"), std::string::npos) << s;

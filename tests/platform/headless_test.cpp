@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/clock.h"
@@ -21,7 +22,6 @@
 #include "platform/speaker.h"
 #include "platform/textscreen.h"
 #include "platform/textsession.h"
-#include "headless_run.h"
 #include "support/support.h"
 
 namespace {
@@ -120,6 +120,38 @@ TEST_F(HeadlessTest, DelaysAndTonesAdvanceTheVirtualClockAndAreLogged) {
             std::string::npos);
 }
 
+// What the backend writes, read back: every cell (a glyph beyond ASCII, the blanks a
+// row's end loses, every attribute), the cursor, why each dump was taken and its tones.
+TEST_F(HeadlessTest, DumpsReadBackAsTheScreensTheyWere) {
+  open("<Dump>x<Dump>y");
+  pc::TextScreen& s = pc::screen();
+  s.writeText(1, 1, "\xC9\xCD Name:", 0x1F);
+  s.writeText(79, 25, "\xDB", 0x4E);
+  s.fillRect(10, 12, 30, 14, {' ', 0x70});
+  s.setCursor(12, 13);
+  const testsupport::Snapshot first = testsupport::liveScreen();
+  EXPECT_EQ(pc::readKey(), 'x');  // behind the first <Dump>
+  pc::tone(440, 100);
+  s.setCursorShape({0x20, 0});
+  s.writeText(1, 2, "second", 0x07);
+  const testsupport::Snapshot second = testsupport::liveScreen();
+  EXPECT_EQ(pc::readKey(), 'y');
+  session_.reset();
+
+  const std::vector<testsupport::ScreenDump> dumps = testsupport::readDumps(dump_);
+  ASSERT_EQ(dumps.size(), 3u);  // the two marks and the end
+  EXPECT_EQ(dumps[0].why, "marker");
+  EXPECT_EQ(dumps[2].why, "end");
+  EXPECT_TRUE(testsupport::sameCells(dumps[0], first));
+  EXPECT_TRUE(testsupport::sameCells(dumps[1], second));
+  EXPECT_EQ(std::make_tuple(dumps[0].cursorCol, dumps[0].cursorRow, dumps[0].cursorHidden),
+            std::make_tuple(12, 13, false));
+  EXPECT_TRUE(dumps[1].cursorHidden);
+  EXPECT_EQ(dumps[0].videoMode, 3);
+  EXPECT_TRUE(dumps[0].tones.empty());
+  EXPECT_EQ(dumps[1].tones, std::vector<std::string>{"440 Hz 100 ms at 0 ms"});
+}
+
 TEST_F(HeadlessTest, WaitsHoldKeysBackForVirtualTime) {
   pc::HeadlessBackend* b = open("<Wait 100>x<Wait 5000>y");
   int polls = 0;
@@ -192,14 +224,31 @@ struct DemoRun {
 DemoRun runDemo(const std::string& keys, const fs::path& dump, const fs::path& dir,
                const char* videoMode = "3") {
   fs::path errPath = dir / "stderr.txt";
-  int code = runHeadless(TEXT_DEMO, keys, dump.string(), errPath.string(), "", videoMode);
+  int code = testsupport::runHeadless(TEXT_DEMO, keys, dump.string(), errPath.string(), "", videoMode);
   return DemoRun{code, readFile(errPath)};
 }
 
-TEST_F(HeadlessTest, DemoProgramMatchesItsGoldenDump) {
+// The demo's letters: its 16 colours by their hex digit, the backgrounds A-H, the frame
+// F, the title T, the plain cells '.' and the inverse row 25 i.
+testsupport::Legend demoLegend() {
+  testsupport::Legend legend = {{0x1F, 'F'}, {0x1E, 'T'}, {0x07, '.'}, {0x70, 'i'}};
+  for (int c = 0; c < 16; ++c) legend.emplace_back(pc::makeAttr(c, c == 0 ? 7 : 0), "0123456789abcdef"[c]);
+  for (int b = 0; b < 8; ++b) legend.emplace_back(pc::makeAttr(b == 7 ? 0 : 15, b), static_cast<char>('A' + b));
+  return legend;
+}
+
+TEST_F(HeadlessTest, DemoProgramMatchesItsGoldenPicture) {
   DemoRun r = runDemo("<F5><Shift-F2><Alt-F2><Ctrl-End><Esc>ä<Alt-X><Dump>q", dump_, dir_);
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  testsupport::expectGolden("tests/platform/golden/text_demo.dump", readFile(dump_));
+  const std::vector<testsupport::ScreenDump> dumps = testsupport::readDumps(dump_);
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[1].why, "end");  // after q, the same screen and cursor
+  EXPECT_TRUE(testsupport::sameCells(dumps[1], dumps[0]));
+  EXPECT_EQ(dumps[1].cursorCol, dumps[0].cursorCol);
+  EXPECT_EQ(dumps[1].cursorRow, dumps[0].cursorRow);
+  // The framed window, the keys echoed below it and row 25.
+  testsupport::expectGoldenPicture("tests/platform/golden/text_demo.txt", dumps[0],
+                                   {{1, 1, 80, 8}, {1, 10, 40, 17}, {1, 25, 80, 25}}, demoLegend());
 }
 
 TEST_F(HeadlessTest, ProgramEndsWithItsOwnCodeWhenKeysRunOut) {

@@ -27,11 +27,10 @@ namespace {
 
 // Pumps the window's events until `done` holds or two seconds have passed.
 bool pumpUntil(pc::Graphics& g, const std::function<bool()>& done) {
-  for (int i = 0; i < 200; ++i) {
+  return testsupport::waitUntil([&] {
     g.pumpEvents(10);
-    if (done()) return true;
-  }
-  return false;
+    return done();
+  });
 }
 
 unsigned long rgb(const pc::Rgb& c) {
@@ -218,7 +217,7 @@ TEST_F(OnXvfb, WindowIsThePcKeyboardAndMouse) {
   XWarpPointer(d, None, w, 0, 0, 0, 0, 2 * 639 + 1, 2 * 479 + 1);
   XSync(d, False);
   pc::MouseState m{};
-  for (int i = 0; i < 500 && m.x != 999; ++i) m = pc::mouseState();
+  testsupport::waitUntil([&] { return (m = pc::mouseState()).x == 999; });
   EXPECT_EQ(m.x, 999);  // the last pixel is the end of the range
   EXPECT_EQ(m.y, 699);
 

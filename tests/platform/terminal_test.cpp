@@ -26,8 +26,8 @@
 #include "platform/terminal/terminal.h"
 #include "platform/textscreen.h"
 #include "platform/textsession.h"
-#include "tmux.h"
 #include "support/support.h"
+#include "support/tmux.h"
 
 namespace {
 
@@ -294,8 +294,8 @@ TEST(TerminalBackend, NoTerminalIsRefused) {
 
 // ---- A real terminal: the demo program in tmux ----
 
-
 using testsupport::readFile;
+using testsupport::Tmux;
 
 // The pid of the one child of `parent`, 0 when there is none yet.
 pid_t childOf(pid_t parent) {
@@ -305,15 +305,21 @@ pid_t childOf(pid_t parent) {
   return child;
 }
 
+// The mode the terminal was left with is the cooked one again.
+void expectCooked(const fs::path& sttyOutput) {
+  ASSERT_TRUE(testsupport::waitForFile(sttyOutput));
+  const std::string mode = readFile(sttyOutput);
+  for (const char* off : {"-icanon", "-isig", "-echo ", "-icrnl", "-ixon"})
+    EXPECT_EQ(mode.find(off), std::string::npos) << off << "\n" << mode;
+}
+
 TEST(TerminalInTmux, DemoShowsGlyphsAndPcCodesAndRestoresTheTerminal) {
-  if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
-  fs::path dir = fs::temp_directory_path() / ("orva-tmux-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  fs::path after = dir / "stty-after.txt";
+  if (!testsupport::haveTmux()) GTEST_SKIP() << "tmux is not installed";
+  testsupport::TempDir dir;
+  const fs::path after = dir.path() / "stty-after.txt";
   Tmux tmux;
   // The shell runs the demo, then records the terminal mode it is left with.
-  std::string script = "LANG=C.UTF-8 " + std::string(TEXT_DEMO) + "; stty -a > " + after.string() + "; sleep 60";
-  tmux.run({"new-session", "-d", "-s", "demo", "-x", "80", "-y", "25", "sh", "-c", script});
+  tmux.startScript("LANG=C.UTF-8 " + std::string(TEXT_DEMO) + "; stty -a > " + after.string() + "; sleep 60");
   ASSERT_TRUE(tmux.waitFor("Press keys")) << tmux.pane();
 
   std::string screen = tmux.pane();
@@ -321,49 +327,44 @@ TEST(TerminalInTmux, DemoShowsGlyphsAndPcCodesAndRestoresTheTerminal) {
   EXPECT_NE(screen.find("Lines: ┌─┬─┐ ╔═╦═╗ │ ║ └─┴─┘ ╚═╩═╝ ├┼┤ ╠╬╣"), std::string::npos) << screen;
   EXPECT_NE(screen.find("Umlauts: äöüÄÖÜß"), std::string::npos) << screen;
 
-  for (const char* key : {"F5", "S-F2", "M-F2", "C-End", "Escape"}) tmux.run({"send-keys", "-t", "demo", key});
-  tmux.run({"send-keys", "-t", "demo", "-l", "ä"});
+  // Each key once the one before it shows: a key that comes on the heels of Esc would
+  // be read with it as one sequence.
+  const std::pair<const char*, const char*> keys[] = {
+      {"F5", "key 0,63 F5"},         {"S-F2", "key 0,85 Shift-F2"}, {"M-F2", "key 0,105 Alt-F2"},
+      {"C-End", "key 0,117 Ctrl-End"}, {"Escape", "key 27 Esc"},
+  };
+  for (const auto& [key, line] : keys) {
+    tmux.send(key);
+    EXPECT_TRUE(tmux.waitFor(line)) << line << "\n" << tmux.pane();
+  }
+  tmux.type("ä");
   EXPECT_TRUE(tmux.waitFor("key 132")) << tmux.pane();
-  screen = tmux.pane();
-  for (const char* line : {"key 0,63 F5", "key 0,85 Shift-F2", "key 0,105 Alt-F2", "key 0,117 Ctrl-End", "key 27 Esc"})
-    EXPECT_NE(screen.find(line), std::string::npos) << line << "\n" << screen;
 
-  tmux.run({"send-keys", "-t", "demo", "q"});
-  for (int i = 0; i < 200 && readFile(after).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  std::string mode = readFile(after);
-  ASSERT_FALSE(mode.empty());
-  for (const char* off : {"-icanon", "-isig", "-echo ", "-icrnl", "-ixon"})
-    EXPECT_EQ(mode.find(off), std::string::npos) << off << "\n" << mode;
+  tmux.send("q");
+  expectCooked(after);
 
-  // Once more, ended by SIGTERM.
-  fs::path afterKill = dir / "stty-killed.txt";
-  tmux.run({"kill-session", "-t", "demo"});
-  script = "LANG=C.UTF-8 " + std::string(TEXT_DEMO) + "; stty -a > " + afterKill.string() + "; sleep 60";
-  tmux.run({"new-session", "-d", "-s", "demo", "-x", "80", "-y", "25", "sh", "-c", script});
-  ASSERT_TRUE(tmux.waitFor("Press keys")) << tmux.pane();
-  pid_t shell = std::stoi(tmux.run({"display-message", "-p", "-t", "demo", "#{pane_pid}"}));
-  pid_t demo = childOf(shell);
-  ASSERT_GT(demo, 0);
+  // Once more, ended by SIGTERM, on a server of its own.
+  const fs::path afterKill = dir.path() / "stty-killed.txt";
+  Tmux again;
+  again.startScript("LANG=C.UTF-8 " + std::string(TEXT_DEMO) + "; stty -a > " + afterKill.string() + "; sleep 60");
+  ASSERT_TRUE(again.waitFor("Press keys")) << again.pane();
+  const pid_t shell = std::stoi(again.flag("pane_pid"));
+  pid_t demo = 0;
+  ASSERT_TRUE(testsupport::waitUntil([&] { return (demo = childOf(shell)) > 0; }));
   kill(demo, SIGTERM);
-  for (int i = 0; i < 200 && readFile(afterKill).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  mode = readFile(afterKill);
-  ASSERT_FALSE(mode.empty());
-  for (const char* off : {"-icanon", "-isig", "-echo ", "-icrnl", "-ixon"})
-    EXPECT_EQ(mode.find(off), std::string::npos) << off << "\n" << mode;
-  fs::remove_all(dir);
+  expectCooked(afterKill);
 }
 
 // While the terminal is too small, only the message to enlarge it shows: typed keys beep
 // and go nowhere, Ctrl-C alone comes through; enlarged, the screen is back as it was.
 TEST(TerminalInTmux, KeysTypedWhileTheTerminalIsTooSmallGoNowhere) {
-  if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
+  if (!testsupport::haveTmux()) GTEST_SKIP() << "tmux is not installed";
   testsupport::TempDir dir;
   const std::string output = dir.file("output");
   Tmux tmux;
-  tmux.run({"new-session", "-d", "-s", "demo", "-x", "80", "-y", "25", "sh", "-c",
-            "LANG=C.UTF-8 " + std::string(TEXT_DEMO) + "; sleep 60"});
+  tmux.startScript("LANG=C.UTF-8 " + std::string(TEXT_DEMO) + "; sleep 60");
   ASSERT_TRUE(tmux.waitFor("Press keys")) << tmux.pane();
-  tmux.run({"send-keys", "-t", "demo", "a"});
+  tmux.send("a");
   ASSERT_TRUE(tmux.waitFor("key 97")) << tmux.pane();
   const std::string before = tmux.pane();
   tmux.run({"pipe-pane", "-t", "demo", "cat > " + output});
@@ -371,22 +372,18 @@ TEST(TerminalInTmux, KeysTypedWhileTheTerminalIsTooSmallGoNowhere) {
     const std::string written = readFile(output);
     return std::count(written.begin(), written.end(), '\a');
   };
-  const auto waitForBells = [&](long n) {
-    for (int i = 0; i < 600 && bells() < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return bells() >= n;
-  };
+  const auto waitForBells = [&](long n) { return testsupport::waitUntil([&] { return bells() >= n; }); };
   const auto resize = [&](int cols, int rows, const std::string& shown) {
     tmux.run({"resize-window", "-t", "demo", "-x", std::to_string(cols), "-y", std::to_string(rows)});
     return tmux.waitFor(shown);
   };
 
   ASSERT_TRUE(resize(60, 20, "Please enlarge")) << tmux.pane();
-  for (const char* key : {"7", "Enter", "F5", "M-x"}) tmux.run({"send-keys", "-t", "demo", key});
+  for (const char* key : {"7", "Enter", "F5", "M-x"}) tmux.send(key);
   ASSERT_TRUE(waitForBells(4)) << bells() << " bells";
   EXPECT_NE(tmux.pane().find("Please enlarge"), std::string::npos) << tmux.pane();
   ASSERT_TRUE(resize(80, 25, "Press keys")) << tmux.pane();
-  for (int i = 0; i < 600 && tmux.pane() != before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(tmux.pane(), before);
+  EXPECT_TRUE(tmux.waitForPane(before)) << tmux.pane();
 
   // Ctrl-C read while the message shows (the bell of the key after it tells when).
   ASSERT_TRUE(resize(80, 24, "Please enlarge")) << tmux.pane();

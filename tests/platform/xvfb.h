@@ -10,11 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "support/support.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -48,10 +48,7 @@ class VirtualDisplay {
     // Windows of other programs may go at any time: a request on one that is gone fails
     // that request only, instead of ending the test.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    for (int i = 0; pid_ && i < 250 && !display_; ++i) {
-      display_ = XOpenDisplay(name_.c_str());
-      if (!display_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    if (pid_) testsupport::waitUntil([this] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr; });
   }
   ~VirtualDisplay() {
     if (display_) XCloseDisplay(display_);

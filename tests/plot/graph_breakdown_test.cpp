@@ -15,34 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The screen rows (1-based) and attribute rows of the last dump in the file.
-struct Dump {
-  std::vector<std::string> text, attributes;
-  const std::string& row(int r) const { return text.at(static_cast<std::size_t>(r - 1)); }
-  // The attribute byte of a cell, as two hex digits.
-  std::string attr(int col, int r) const {
-    return attributes.at(static_cast<std::size_t>(r - 1)).substr(static_cast<std::size_t>(2 * (col - 1)), 2);
-  }
-};
-
-Dump lastDump(const fs::path& path) {
-  const std::string all = graphtest::readFile(path);
-  Dump d;
-  const std::size_t at = all.rfind("=== dump");
-  if (at == std::string::npos) return d;
-  std::vector<std::string> lines;
-  std::size_t pos = at;
-  while (pos < all.size()) {
-    const std::size_t end = all.find('\n', pos);
-    lines.push_back(all.substr(pos, end - pos));
-    pos = end == std::string::npos ? all.size() : end + 1;
-  }
-  // Header, mode line, 25 rows, "attributes", 25 rows.
-  if (lines.size() < 53) return d;
-  d.text.assign(lines.begin() + 2, lines.begin() + 27);
-  d.attributes.assign(lines.begin() + 28, lines.begin() + 53);
-  return d;
-}
+using testsupport::screenRow;
 
 class Breakdown : public testing::Test {
  protected:
@@ -55,7 +28,11 @@ class Breakdown : public testing::Test {
     return std::make_unique<pc::TextSession>(
         std::make_unique<pc::HeadlessBackend>(pc::parseKeyScript(keys), dump_.string()));
   }
-  Dump screen() const { return lastDump(dump_); }
+  // The last dump of the file.
+  testsupport::ScreenDump screen() const {
+    const std::vector<testsupport::ScreenDump> dumps = testsupport::readDumps(dump_);
+    return dumps.empty() ? testsupport::ScreenDump{} : dumps.back();
+  }
   testsupport::TempDir temp_;  // a directory of this test's own: runs in parallel never share a dump
   fs::path dump_;
 };
@@ -68,23 +45,22 @@ TEST_F(Breakdown, RangeHaltNamesStatementAndCauseThenEndsWithOne) {
         plot::CPRANGE(1, 0, 1, 5);
       },
       testing::ExitedWithCode(1), "^$");
-  const Dump d = screen();
-  ASSERT_EQ(d.text.size(), 25u);
-  EXPECT_EQ(d.row(10), "****** GRAPH BREAKDOWN ******");
-  EXPECT_EQ(d.row(11), "");
-  EXPECT_EQ(d.row(12), "last GRAPH statement ..........: CPRANGE");
-  EXPECT_EQ(d.row(13), "possible source of error ......: abscissa has no extent");
-  EXPECT_EQ(d.row(14), "");
-  EXPECT_EQ(d.row(24), "... press <ESC> to continue");
-  EXPECT_EQ(d.attr(1, 10), "0C");
-  EXPECT_EQ(d.attr(33, 12), "0C");
-  EXPECT_EQ(d.attr(34, 12), "03");
-  EXPECT_EQ(d.attr(34, 13), "03");
-  EXPECT_EQ(d.attr(1, 24), "02");
-  // The whole screen of this halt as it stands in the golden dump.
-  const std::string all = graphtest::readFile(dump_);
-  const std::string last = all.substr(all.rfind("=== dump"));
-  graphtest::expectGoldenText("breakdown_cprange.dump", last);
+  const testsupport::ScreenDump d = screen();
+  ASSERT_FALSE(testsupport::readDumps(dump_).empty());
+  EXPECT_EQ(screenRow(d, 10), "****** GRAPH BREAKDOWN ******");
+  EXPECT_EQ(screenRow(d, 11), "");
+  EXPECT_EQ(screenRow(d, 12), "last GRAPH statement ..........: CPRANGE");
+  EXPECT_EQ(screenRow(d, 13), "possible source of error ......: abscissa has no extent");
+  EXPECT_EQ(screenRow(d, 14), "");
+  EXPECT_EQ(screenRow(d, 24), "... press <ESC> to continue");
+  EXPECT_EQ(d.at(1, 10).attr, 0x0C);
+  EXPECT_EQ(d.at(33, 12).attr, 0x0C);
+  EXPECT_EQ(d.at(34, 12).attr, 0x03);
+  EXPECT_EQ(d.at(34, 13).attr, 0x03);
+  EXPECT_EQ(d.at(1, 24).attr, 0x02);
+  // The halt's lines as they stand in the golden picture.
+  testsupport::expectGoldenPicture("tests/plot/golden/breakdown_cprange.txt", d, {{1, 10, 55, 24}},
+                                   {{0x0C, 'r'}, {0x03, 'c'}, {0x02, 'g'}});
 }
 
 // Keys other than Esc do not end the screen: without an Esc the script runs out.
@@ -96,7 +72,7 @@ TEST_F(Breakdown, OnlyEscEndsIt) {
         plot::CPRANGE(0, 1, 1, 1);
       },
       testing::ExitedWithCode(pc::kHeadlessKeysRanOut), "ran out");
-  EXPECT_EQ(screen().row(13), "possible source of error ......: ordinate has no extent");
+  EXPECT_EQ(screenRow(screen(), 13), "possible source of error ......: ordinate has no extent");
 }
 
 // A run-time error of the program while GRAPH is open: the number and an address, the
@@ -115,13 +91,13 @@ TEST_F(Breakdown, RunTimeErrorWhileOpen) {
         pc::runError(106);
       },
       testing::ExitedWithCode(1), "^1 0\n$");
-  const Dump d = screen();
-  EXPECT_EQ(d.row(12), "last GRAPH statement ..........: CPRANGE");
-  EXPECT_EQ(d.row(13), "possible source of error ......: cannot interpret exit code");
-  EXPECT_EQ(d.row(14), "run-time error ................: 106");
-  EXPECT_TRUE(std::regex_match(d.row(15), std::regex(R"(error address \.{17}: [0-9A-F]{4}:[0-9A-F]{4})")))
-      << d.row(15);
-  EXPECT_EQ(d.attr(34, 14), "03");
+  const testsupport::ScreenDump d = screen();
+  EXPECT_EQ(screenRow(d, 12), "last GRAPH statement ..........: CPRANGE");
+  EXPECT_EQ(screenRow(d, 13), "possible source of error ......: cannot interpret exit code");
+  EXPECT_EQ(screenRow(d, 14), "run-time error ................: 106");
+  EXPECT_TRUE(std::regex_match(screenRow(d, 15), std::regex(R"(error address \.{17}: [0-9A-F]{4}:[0-9A-F]{4})")))
+      << screenRow(d, 15);
+  EXPECT_EQ(d.at(34, 14).attr, 0x03);
 }
 
 TEST_F(Breakdown, NamesTheInnerRoutineOfMoveCross) {
@@ -133,7 +109,7 @@ TEST_F(Breakdown, NamesTheInnerRoutineOfMoveCross) {
         pc::runError(2);
       },
       testing::ExitedWithCode(1), "^$");
-  EXPECT_EQ(screen().row(12), "last GRAPH statement ..........: CPSETCROSS");
+  EXPECT_EQ(screenRow(screen(), 12), "last GRAPH statement ..........: CPSETCROSS");
 }
 
 TEST_F(Breakdown, InitTwice) {
@@ -144,8 +120,8 @@ TEST_F(Breakdown, InitTwice) {
         plot::CPINIT(7);
       },
       testing::ExitedWithCode(1), "^$");
-  EXPECT_EQ(screen().row(12), "last GRAPH statement ..........: CPINIT");
-  EXPECT_EQ(screen().row(13), "possible source of error ......: GRAPH already initialized");
+  EXPECT_EQ(screenRow(screen(), 12), "last GRAPH statement ..........: CPINIT");
+  EXPECT_EQ(screenRow(screen(), 13), "possible source of error ......: GRAPH already initialized");
 }
 
 TEST_F(Breakdown, FailedInitialisationGivesItsCode) {
@@ -170,11 +146,11 @@ TEST_F(Breakdown, FailedInitialisationGivesItsCode) {
         },
         testing::ExitedWithCode(1), "^$")
         << c.what;
-    const Dump d = screen();
-    EXPECT_EQ(d.row(12), "last GRAPH statement ..........: CPINIT") << c.what;
+    const testsupport::ScreenDump d = screen();
+    EXPECT_EQ(screenRow(d, 12), "last GRAPH statement ..........: CPINIT") << c.what;
     std::string want = "possible source of error ......: " + std::string(c.cause);
     while (want.back() == ' ') want.pop_back();  // the dump leaves out trailing blanks
-    EXPECT_EQ(d.row(13), want) << c.what;
+    EXPECT_EQ(screenRow(d, 13), want) << c.what;
   }
 }
 
@@ -187,10 +163,10 @@ TEST_F(Breakdown, UnsupportedAdapterEndsWithZero) {
         plot::CPINIT(7);
       },
       testing::ExitedWithCode(0), "^$");
-  const Dump d = screen();
-  EXPECT_EQ(d.row(1), " ERROR: graphics card not supported by GRAPH");
-  EXPECT_EQ(d.row(2), " SYSTEM HALT !!!   press <ctrl><alt><del>");
-  EXPECT_EQ(d.row(10), "");
+  const testsupport::ScreenDump d = screen();
+  EXPECT_EQ(screenRow(d, 1), " ERROR: graphics card not supported by GRAPH");
+  EXPECT_EQ(screenRow(d, 2), " SYSTEM HALT !!!   press <ctrl><alt><del>");
+  EXPECT_EQ(screenRow(d, 10), "");
 }
 
 // A zero end passes silently, whether GRAPH was closed before or is still open.
@@ -205,7 +181,7 @@ TEST_F(Breakdown, NormalEndsShowNothing) {
           pc::halt(0);
         },
         testing::ExitedWithCode(0), "^$");
-    for (const std::string& row : screen().text) EXPECT_EQ(row, "") << closeFirst;
+    EXPECT_EQ(testsupport::textPicture(screen(), {1, 1, 80, 25}, true), std::string(24, '\n')) << closeFirst;
   }
   // After CPEXIT a failing end is no longer GRAPH's: it keeps its own code.
   EXPECT_EXIT(

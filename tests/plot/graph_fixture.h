@@ -67,11 +67,6 @@ inline fs::path goldenPath(const std::string& file) { return testsupport::source
 
 using testsupport::updatingGoldens;
 
-// Compares a text with its golden file.
-inline void expectGoldenText(const std::string& file, const std::string& text) {
-  testsupport::expectGolden(fs::path("tests/plot/golden") / file, text);
-}
-
 // Compares the screen with <name>.png; a mismatch leaves the picture in the test's
 // temporary directory.
 inline void expectGolden(const std::string& name) {

@@ -3,36 +3,15 @@
 // the ink lies.
 #pragma once
 
-#include <fcntl.h>
 #include <png.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/support.h"
 
 namespace hp2xxtest {
-
-// Runs a program with standard input closed off; returns its exit code, -1 when it
-// could not be started.
-inline int run(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  pid_t pid;
-  int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 struct Picture {
   int width = 0, height = 0;
@@ -67,8 +46,9 @@ inline bool readPng(const std::string& path, Picture& pic) {
 // Renders the plot file as a PNG at `png` (100 dpi) and reads it; returns hp2xx's exit
 // code (-1 when hp2xx is missing: Debian package hp2xx, which scripts/test installs).
 inline int render(const std::string& plotFile, const std::string& png, Picture& pic) {
-  const int rc = run({"hp2xx", "-q", "-m", "png", "-x", "0", "-X", "10900", "-y", "0", "-Y", "7650",
+  const testsupport::ProgramEnd end = testsupport::runProgram("hp2xx", {"-q", "-m", "png", "-x", "0", "-X", "10900", "-y", "0", "-Y", "7650",
                       "-w", "272.5", "-h", "191.25", "-d", "100", "-f", png, plotFile});
+  const int rc = end.exitCode == testsupport::kCannotStart ? -1 : end.exitCode;
   if (rc == 0 && !readPng(png, pic)) return -2;
   return rc;
 }

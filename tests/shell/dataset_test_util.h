@@ -22,12 +22,7 @@ using ScratchDir = testsupport::TempDir;
 using testsupport::readFile;
 using testsupport::writeFile;
 
-// Lines joined with CR LF, each line ended.
-inline std::string crlf(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& line : lines) out += line + "\r\n";
-  return out;
-}
+using testsupport::crlf;
 
 // A new dataset as File, New leaves it: the defaults with the flags decoded.
 inline shell::Dataset newDataset() {

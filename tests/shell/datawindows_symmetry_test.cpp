@@ -11,7 +11,7 @@ using namespace datawindowtest;
 using screentest::liveScreen;
 using screentest::picture;
 using screentest::repeat;
-using screentest::text;
+using testsupport::textPicture;
 using shell::Dataset;
 using shell::FileDialogChoice;
 
@@ -49,7 +49,7 @@ TEST_F(DataWindowTest, GroupDialogChoosesC2vForTheAABBExample) {
   EXPECT_EQ(doc.data.operatorCount, 4);
   EXPECT_TRUE(sameOperators(doc.data, before));  // the operators are the user's to enter
   EXPECT_TRUE(doc.modified);
-  EXPECT_EQ(text(liveScreen(), 1, 3, 52, 17), picture(R"(
+  EXPECT_EQ(textPicture(liveScreen(), {1, 3, 52, 17}, true), picture(R"(
 ╔═ MOLECULAR SYMMETRY ══════════════════════════════
 ║ Molecular Symmetry:C2v
 ║
@@ -93,16 +93,16 @@ TEST_F(DataWindowTest, GroupFileThatCannotBeReadOrADialogErrorChangesNothing) {
     EXPECT_EQ(doc.data.group.name, c.group);
     if (*c.boxLine) {
       ASSERT_EQ(d.size(), 1u);
-      EXPECT_NE(text(d[0], 1, 1, 80, 25).find(c.boxLine), std::string::npos) << text(d[0], 1, 1, 80, 25);
+      EXPECT_NE(textPicture(d[0], {1, 1, 80, 25}, true).find(c.boxLine), std::string::npos) << textPicture(d[0], {1, 1, 80, 25}, true);
     }
-    EXPECT_EQ(text(liveScreen(), 22, 4, 30, 4), c.group);
+    EXPECT_EQ(textPicture(liveScreen(), {22, 4, 30, 4}, true), c.group);
   }
 }
 
 TEST_F(DataWindowTest, LongGroupNameIsCutAtTheFrame) {
   doc.data.group.name = std::string(80, 'x');
   show(shell::kSymmetryWindow);
-  EXPECT_EQ(text(liveScreen(), 1, 4, 80, 4), "║ Molecular Symmetry:" + std::string(58, 'x') + "║");
+  EXPECT_EQ(textPicture(liveScreen(), {1, 4, 80, 4}, true), "║ Molecular Symmetry:" + std::string(58, 'x') + "║");
 }
 
 // C3v on a methyl group and a spin on its axis: class sizes 1, 2 and 3. N1 and N2 are
@@ -130,8 +130,8 @@ TEST_F(DataWindowTest, OperatorsTypedClassByClass) {
   }
   // Operator 5, the second of its class, comes with the class's N1 and N2.
   ASSERT_EQ(d.size(), 1u);
-  EXPECT_EQ(text(d[0], 3, 11, 30, 12), " 4.  3  2    1 1 2 3 4 4\n 5.  3  2    0 0 0 0 0 0");
-  EXPECT_EQ(text(liveScreen(), 3, 8, 30, 13), picture(R"(
+  EXPECT_EQ(textPicture(d[0], {3, 11, 30, 12}, true), " 4.  3  2    1 1 2 3 4 4\n 5.  3  2    0 0 0 0 0 0");
+  EXPECT_EQ(textPicture(liveScreen(), {3, 8, 30, 13}, true), picture(R"(
  1.  4  1    1 2 3 4
  2.  2  3    1 2 3 4 4 4
  3.  2  3    1 3 2 4 4 4
@@ -145,7 +145,7 @@ TEST_F(DataWindowTest, OperatorWithMoreThan30SpinsIsAskedAgain) {
   const std::vector<Snapshot> d = edit(
       shell::kOperatorWindow, "<Ctrl-Y>6<Enter><Ctrl-Y>6<Enter><Dump> <Wait 50>" + num(2) + num(1) + num(2) + num(1));
   ASSERT_EQ(d.size(), 1u);
-  EXPECT_EQ(text(d[0], 19, 25, 80, 25), "N1 x N2 = 36: at most 30 spins  Press any key...");
+  EXPECT_EQ(textPicture(d[0], {19, 25, 80, 25}, true), "N1 x N2 = 36: at most 30 spins  Press any key...");
   const shell::PermutationOperator& op = doc.data.operators[0];
   EXPECT_EQ(op.cycles, 2);
   EXPECT_EQ(op.cycleLength, 1);
@@ -163,19 +163,19 @@ TEST_F(DataWindowTest, TwentyFourOperatorsScrollInsideTheWindow) {
   const std::vector<Snapshot> d = edit(shell::kOperatorWindow, keys);
   ASSERT_EQ(d.size(), 2u);
   for (const Snapshot& s : d) {
-    EXPECT_EQ(text(s, 1, 23, 80, 23), kFrameBottom);
-    EXPECT_EQ(text(s, 1, 24, 80, 24), "");
+    EXPECT_EQ(textPicture(s, {1, 23, 80, 23}, true), kFrameBottom);
+    EXPECT_EQ(textPicture(s, {1, 24, 80, 24}, true), "");
   }
-  EXPECT_EQ(text(d[0], 3, 21, 20, 22), "15.  1  1   15\n16.  1  1    0");
-  EXPECT_EQ(text(d[0], 3, 8, 20, 8), " 2.  1  1    2");
-  EXPECT_EQ(text(d[1], 3, 8, 20, 8), "10.  1  1   10");
-  EXPECT_EQ(text(d[1], 3, 22, 20, 22), "24.  1  1    0");
+  EXPECT_EQ(textPicture(d[0], {3, 21, 20, 22}, true), "15.  1  1   15\n16.  1  1    0");
+  EXPECT_EQ(textPicture(d[0], {3, 8, 20, 8}, true), " 2.  1  1    2");
+  EXPECT_EQ(textPicture(d[1], {3, 8, 20, 8}, true), "10.  1  1   10");
+  EXPECT_EQ(textPicture(d[1], {3, 22, 20, 22}, true), "24.  1  1    0");
   for (int p = 2; p <= 24; ++p) EXPECT_EQ(doc.data.operators[p - 1].elements[0], p) << p;
   const Snapshot shown = liveScreen();
-  EXPECT_EQ(text(shown, 3, 8, 20, 8), " 1.  2  1    1 2");
-  EXPECT_EQ(text(shown, 3, 22, 20, 22), "15.  1  1   15");
-  EXPECT_EQ(text(shown, 1, 23, 80, 23), kFrameBottom);
-  EXPECT_EQ(text(shown, 1, 25, 30, 25), "  Press Alt or F10 for Menu.");
+  EXPECT_EQ(textPicture(shown, {3, 8, 20, 8}, true), " 1.  2  1    1 2");
+  EXPECT_EQ(textPicture(shown, {3, 22, 20, 22}, true), "15.  1  1   15");
+  EXPECT_EQ(textPicture(shown, {1, 23, 80, 23}, true), kFrameBottom);
+  EXPECT_EQ(textPicture(shown, {1, 25, 30, 25}, true), "  Press Alt or F10 for Menu.");
 }
 
 }  // namespace

@@ -11,21 +11,21 @@
 namespace {
 
 using namespace datawindowtest;
-using screentest::attrs;
+using testsupport::attrPicture;
 using screentest::liveScreen;
 using screentest::picture;
 using screentest::repeat;
-using screentest::text;
+using testsupport::textPicture;
 using shell::Dataset;
 
 // The message row as the SayGet messages write it, from column 19.
-std::string message(const Snapshot& s) { return text(s, 19, 25, 80, 25); }
+std::string message(const Snapshot& s) { return textPicture(s, {19, 25, 80, 25}, true); }
 
 TEST_F(DataWindowTest, NewAbDatasetTypedWindowByWindowIsWhatTheWriterWritesAndTheEngineReads) {
   doc.modified = false;
   edit(1, "<Down>AB SPIN SYSTEM<Enter><Enter>-100<Enter>500<Enter><Enter>");
   EXPECT_TRUE(doc.modified);
-  EXPECT_EQ(text(liveScreen(), 1, 3, 46, 17), picture(R"(
+  EXPECT_EQ(textPicture(liveScreen(), {1, 3, 46, 17}, true), picture(R"(
 ╔═ MAIN PARAMETERS ═══════════════════════════
 ║
 ║
@@ -45,12 +45,12 @@ TEST_F(DataWindowTest, NewAbDatasetTypedWindowByWindowIsWhatTheWriterWritesAndTh
   // Window 2: the iso-values stay, the frequencies and J are typed, and J is marked.
   std::vector<Snapshot> during = edit(2, "<Enter><Enter>100<Enter>130<Enter>7.5<Alt+F2><Dump><Enter>");
   ASSERT_EQ(during.size(), 1u);
-  EXPECT_EQ(text(during[0], 1, 3, 80, 6), picture(R"(
+  EXPECT_EQ(textPicture(during[0], {1, 3, 80, 6}, true), picture(R"(
 ╔═ ISO-VALUES/FREQUENCIES/COUPLING CONSTANTS═══════════════════════════════════╗
 ║                                           »»» Resonance frequencies [Hz] ««« ║
 ║ Iso-values:  1  1                              w(1):    100.000              ║
 ║                                                w(2):    130.000              ║)"));
-  EXPECT_EQ(text(during[0], 1, 12, 33, 23), picture(R"(
+  EXPECT_EQ(textPicture(during[0], {1, 12, 33, 23}, true), picture(R"(
 ║ »»» Coupling constants [Hz] «««
 ║
 ║       2
@@ -64,20 +64,20 @@ TEST_F(DataWindowTest, NewAbDatasetTypedWindowByWindowIsWhatTheWriterWritesAndTh
 ║
 ╚ Alt+F2 = Mark equivalence ═════)"));
   // The typed J is the active GET; the hint line stands over the frame in attribute 112.
-  EXPECT_EQ(attrs(during[0], 1, 16, 14, 16, kLegend),
+  EXPECT_EQ(attrPicture(during[0], {1, 16, 14, 16}, kLegend),
             "..."
             "AAAAAAAAA"
             "..");
-  EXPECT_EQ(attrs(during[0], 1, 23, 30, 23, kLegend), "." + std::string(27, 'g') + "..");
-  EXPECT_EQ(text(during[0], 1, 25, 30, 25), " Editing data...  Esc = Exit");
+  EXPECT_EQ(attrPicture(during[0], {1, 23, 30, 23}, kLegend), "." + std::string(27, 'g') + "..");
+  EXPECT_EQ(textPicture(during[0], {1, 25, 30, 25}, true), " Editing data...  Esc = Exit");
   const Snapshot after = liveScreen();
-  EXPECT_EQ(text(after, 1, 23, 30, 23), "╚" + repeat("═", 29));
-  EXPECT_EQ(attrs(after, 1, 23, 30, 23, kLegend), std::string(30, '.'));
-  EXPECT_EQ(text(after, 1, 25, 30, 25), "  Press Alt or F10 for Menu.");
+  EXPECT_EQ(textPicture(after, {1, 23, 30, 23}, true), "╚" + repeat("═", 29));
+  EXPECT_EQ(attrPicture(after, {1, 23, 30, 23}, kLegend), std::string(30, '.'));
+  EXPECT_EQ(textPicture(after, {1, 25, 30, 25}, true), "  Press Alt or F10 for Menu.");
 
   edit(3, "<Enter>");
   edit(4, "50<Enter>180<Enter><Enter>0.5<Enter>1000<Enter>");
-  EXPECT_EQ(text(liveScreen(), 5, 7, 51, 17), picture(R"(
+  EXPECT_EQ(textPicture(liveScreen(), {5, 7, 51, 17}, true), picture(R"(
 Lower frequency limit of plot [Hz] :     50.000
 
 Upper frequency limit of plot [Hz] :    180.000
@@ -91,13 +91,13 @@ Number of data steps ............. :   1000
 Number of data points ............ :   1001)"));
   edit(5, "", [] { return shell::FileDialogChoice{}; });  // cancelled: the group stays C1
   edit(6, "<Enter><Enter><Enter><Enter>");
-  EXPECT_EQ(text(liveScreen(), 3, 5, 50, 8), picture(R"(
+  EXPECT_EQ(textPicture(liveScreen(), {3, 5, 50, 8}, true), picture(R"(
     N1  N2  Elements of permutation operators
     ───────────────────────────────────────────
 
  1.  2  1    1 2)"));
   edit(7, "<Enter>Y<Enter><Enter><Enter><Enter><Enter><Enter><Enter>");
-  EXPECT_EQ(text(liveScreen(), 5, 6, 57, 8), picture(R"(
+  EXPECT_EQ(textPicture(liveScreen(), {5, 6, 57, 8}, true), picture(R"(
 Subspectra ?................................ (Y/N): N
 
 Size of the submatrices ?................... (Y/N): Y)"));
@@ -126,8 +126,8 @@ Size of the submatrices ?................... (Y/N): Y)"));
   EXPECT_EQ(reopened.data.spectrum.steps, 1000);
   state.CurrentDataWindow = 2;
   shell::ShowDataWindow(state, reopened.data);
-  EXPECT_EQ(text(liveScreen(), 50, 5, 66, 6), "w(1):    100.000\nw(2):    130.000");
-  EXPECT_EQ(text(liveScreen(), 2, 16, 13, 16), "1     0.000*");
+  EXPECT_EQ(textPicture(liveScreen(), {50, 5, 66, 6}, true), "w(1):    100.000\nw(2):    130.000");
+  EXPECT_EQ(textPicture(liveScreen(), {2, 16, 13, 16}, true), "1     0.000*");
 
   REQUIRE_ENGINE();
   ASSERT_EQ(datasettest::runEngineOn(dir, "UNTITLED.ORV"), 0) << datasettest::readFile(dir.file("CONSOLE.TXT"));
@@ -153,12 +153,12 @@ TEST_F(DataWindowTest, AltF2TogglesTheMarkOfTheCurrentValue) {
                                        "<Up><Up><Up><Dump><Alt+F2><Dump>"
                                        "<Ctrl-C><Alt+F2><Dump><Esc>");
   ASSERT_EQ(d.size(), 5u);
-  EXPECT_EQ(text(d[0], 50, 5, 66, 5), "w(1):      0.000*");
-  EXPECT_EQ(attrs(d[0], 66, 5, 66, 5, kLegend), ".");
-  EXPECT_EQ(text(d[1], 50, 5, 66, 5), "w(1):      0.000");
-  EXPECT_EQ(text(d[2], 50, 5, 66, 5), "w(1):      0.000*");
+  EXPECT_EQ(textPicture(d[0], {50, 5, 66, 5}, true), "w(1):      0.000*");
+  EXPECT_EQ(attrPicture(d[0], {66, 5, 66, 5}, kLegend), ".");
+  EXPECT_EQ(textPicture(d[1], {50, 5, 66, 5}, true), "w(1):      0.000");
+  EXPECT_EQ(textPicture(d[2], {50, 5, 66, 5}, true), "w(1):      0.000*");
   EXPECT_EQ(d[3].cells, d[2].cells);  // on an iso-value GET: nothing
-  EXPECT_EQ(text(d[4], 2, 16, 24, 17), "1     0.000      0.000\n2                0.000*");
+  EXPECT_EQ(textPicture(d[4], {2, 16, 24, 17}, true), "1     0.000      0.000\n2                0.000*");
   EXPECT_TRUE(doc.data.marks[0][1]);
   EXPECT_TRUE(doc.data.marks[2][3]);
   EXPECT_FALSE(doc.data.marks[0][2] || doc.data.marks[1][2] || doc.data.marks[1][3]);
@@ -243,7 +243,7 @@ TEST_F(DataWindowTest, BadInputInEachWindowStaysOutOfTheDataset) {
     // What the window shows afterwards is what the Dataset holds.
     const Snapshot shown = liveScreen();
     show(c.window);
-    EXPECT_EQ(text(shown, 1, 3, 80, 22), text(liveScreen(), 1, 3, 80, 22));
+    EXPECT_EQ(textPicture(shown, {1, 3, 80, 22}, true), textPicture(liveScreen(), {1, 3, 80, 22}, true));
   }
 }
 
@@ -268,9 +268,9 @@ TEST_F(DataWindowTest, EscLeavesTheFieldBeingEditedAsItWas) {
     EXPECT_EQ(doc.data.maxFrequency, pc::Real48(c.max));
     const Snapshot shown = liveScreen();
     show(1);
-    EXPECT_EQ(text(shown, 1, 3, 80, 22), text(liveScreen(), 1, 3, 80, 22));
+    EXPECT_EQ(textPicture(shown, {1, 3, 80, 22}, true), textPicture(liveScreen(), {1, 3, 80, 22}, true));
   }
-  EXPECT_EQ(text(liveScreen(), 3, 13, 43, 13), "Min. resonance frequency [Hz]:    500.000");
+  EXPECT_EQ(textPicture(liveScreen(), {3, 13, 43, 13}, true), "Min. resonance frequency [Hz]:    500.000");
 }
 
 // The hook refuses 'X' in a Y/N field: the cursor stays on the field.
@@ -298,7 +298,7 @@ TEST_F(DataWindowTest, SpinCountLoweredFrom4To2ResetsTheOperators) {
   EXPECT_EQ(doc.data.marks, marks);        // lowering clears no mark
   EXPECT_EQ(doc.data.group.name, " C2V");  // the group stays, as it was
   show(shell::kOperatorWindow);
-  EXPECT_EQ(text(liveScreen(), 3, 8, 20, 11), picture(R"(
+  EXPECT_EQ(textPicture(liveScreen(), {3, 8, 20, 11}, true), picture(R"(
  1.  2  1    1 2
  2.  2  1    1 2
  3.  2  1    1 2

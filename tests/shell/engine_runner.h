@@ -1,10 +1,7 @@
 // Runs the built engine on a dataset file in a scratch directory, as the hand-over does.
 #pragma once
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -28,20 +25,9 @@ inline std::string orvaProgram() { return std::string(ORVA_BIN_DIR) + "/orva"; }
 // cases; its console goes to CONSOLE.TXT. Returns the exit code.
 inline int runEngine(const ScratchDir& dir) {
   writeFile(dir.file("ENTER.TXT"), std::string(20, '\n'));
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.path().c_str()) != 0) _exit(126);
-    const int in = open("ENTER.TXT", O_RDONLY);
-    const int out = open("CONSOLE.TXT", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(out, 2);
-    execl(orvaProgram().c_str(), "orva", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return testsupport::runProgram(orvaProgram(), {}, dir.path(), dir.file("ENTER.TXT"), dir.file("CONSOLE.TXT"),
+                                 dir.file("CONSOLE.TXT"))
+      .exitCode;
 }
 
 // Writes ORVA.CON naming `datasetName` (a file in `dir`) and CASE.LST, CASE.SCR, CASE.XYP

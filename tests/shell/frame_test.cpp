@@ -23,7 +23,7 @@ using datasettest::writeFile;
 using screentest::liveScreen;
 using screentest::picture;
 using screentest::Snapshot;
-using screentest::text;
+using testsupport::textPicture;
 
 const std::string kPastLogo = "<Wait 6000>";
 
@@ -96,7 +96,7 @@ TEST_F(FrameTest, OpenReadsTheDatasetAndShowsItsWindowAndName) {
     shell::DispatchCommand(s, shell::kCmdOpen);
   });
   ASSERT_EQ(d.size(), 1u);
-  EXPECT_EQ(text(d[0], 9, 3, 72, 5), picture(R"(
+  EXPECT_EQ(textPicture(d[0], {9, 3, 72, 5}, true), picture(R"(
 ╔══════════════════ Select ORVA-File to load ══════════════════╗
 ║                                                              ║
 ║  Name:  *.ORV                                                ║)"));
@@ -106,8 +106,8 @@ TEST_F(FrameTest, OpenReadsTheDatasetAndShowsItsWindowAndName) {
   EXPECT_EQ(s.settings.dataDirectory, std::string(ORVA_SOURCE_DIR) + "/examples/");
   EXPECT_EQ(s.FileDialogMask, std::string(ORVA_SOURCE_DIR) + "/examples/*.ORV");
   const Snapshot screen = liveScreen();
-  EXPECT_EQ(text(screen, 3, 8, 40, 8), "Title: AB QUARTET");
-  EXPECT_EQ(text(screen, 1, 25, 80, 25), "  Press Alt or F10 for Menu." +
+  EXPECT_EQ(textPicture(screen, {3, 8, 40, 8}, true), "Title: AB QUARTET");
+  EXPECT_EQ(textPicture(screen, {1, 25, 80, 25}, true), "  Press Alt or F10 for Menu." +
                                              std::string(79 - 28 - std::string("File:  " + exampleFile("AB.ORV")).size(), ' ') +
                                              "File:  " + exampleFile("AB.ORV"));
 }
@@ -123,14 +123,14 @@ TEST_F(FrameTest, OpenOfADamagedDatasetSaysWhereAndKeepsTheDataset) {
     shell::DispatchCommand(s, shell::kCmdOpen);
   });
   ASSERT_EQ(d.size(), 1u);
-  const std::string box = text(d[0], 1, 10, 80, 14);
+  const std::string box = textPicture(d[0], {1, 10, 80, 14}, true);
   // Too long for one line of the box: the path stands on its own.
   EXPECT_NE(box.find(damaged + ","), std::string::npos) << box;
   EXPECT_NE(box.find("line 3: number of spins"), std::string::npos) << box;
   EXPECT_EQ(s.document.fileName, exampleFile("AB.ORV"));
   EXPECT_EQ(s.document.data.title.substr(0, 11), "AB QUARTET ");
   EXPECT_EQ(s.document.data.spinCount, 2);
-  EXPECT_NE(text(liveScreen(), 1, 25, 80, 25).find("File:  " + exampleFile("AB.ORV")), std::string::npos);
+  EXPECT_NE(textPicture(liveScreen(), {1, 25, 80, 25}, true).find("File:  " + exampleFile("AB.ORV")), std::string::npos);
 }
 
 // The shell reads a dataset's fields as the engine does: 1.0E2 in the frequency of spin
@@ -155,11 +155,11 @@ TEST_F(FrameTest, OpenReadsEachFieldAsTheEngineDoes) {
     shell::DispatchCommand(s, shell::kCmdFrequencies);
   });
   ASSERT_EQ(d.size(), 1u);
-  const std::string box = text(d[0], 1, 9, 80, 16);
+  const std::string box = textPicture(d[0], {1, 9, 80, 16}, true);
   EXPECT_NE(box.find("line 7"), std::string::npos) << box;
   EXPECT_NE(box.find("columns 6-20"), std::string::npos) << box;
   EXPECT_EQ(s.document.fileName, dir.file("EXP.ORV"));
-  EXPECT_EQ(text(liveScreen(), 50, 5, 66, 6), "w(1):    100.000\nw(2):    120.000");
+  EXPECT_EQ(textPicture(liveScreen(), {50, 5, 66, 6}, true), "w(1):    100.000\nw(2):    120.000");
 }
 
 // Leaving the spectrum table brings back the data window and the FileIndicator with
@@ -175,8 +175,8 @@ TEST_F(FrameTest, TableLeftWithEscShowsTheDataWindowAndFileIndicatorAgain) {
     shell::DispatchCommand(s, shell::kCmdTable);
   });
   const Snapshot screen = liveScreen();
-  EXPECT_EQ(text(screen, 3, 8, 40, 8), "Title: AB QUARTET");
-  EXPECT_EQ(text(screen, 1, 25, 80, 25), "  Press Alt or F10 for Menu." +
+  EXPECT_EQ(textPicture(screen, {3, 8, 40, 8}, true), "Title: AB QUARTET");
+  EXPECT_EQ(textPicture(screen, {1, 25, 80, 25}, true), "  Press Alt or F10 for Menu." +
                                              std::string(79 - 28 - std::string("File:  " + exampleFile("AB.ORV")).size(), ' ') +
                                              "File:  " + exampleFile("AB.ORV"));
 }
@@ -188,7 +188,7 @@ TEST_F(FrameTest, LongPathShowsItsTailRightOfTheHint) {
   shell::Shell s;
   started(s, openByName(path), [&] { shell::DispatchCommand(s, shell::kCmdOpen); });
   const std::string tail = path.substr(path.size() - 40);
-  EXPECT_EQ(text(liveScreen(), 1, 25, 80, 25), "  Press Alt or F10 for Menu. File:  ..." + tail);
+  EXPECT_EQ(textPicture(liveScreen(), {1, 25, 80, 25}, true), "  Press Alt or F10 for Menu. File:  ..." + tail);
   EXPECT_EQ(shell::ClippedFileIndicator("File:  " + path), "File:  ..." + tail);
   EXPECT_EQ(shell::ClippedFileIndicator("File:  short.orv"), "File:  short.orv");
 }
@@ -201,8 +201,8 @@ TEST_F(FrameTest, SaveThatFailsSaysSoAndKeepsTheDatasetModified) {
     shell::HandleHotKey(s, 318);  // F4
   });
   ASSERT_EQ(d.size(), 1u);
-  EXPECT_NE(text(d[0], 1, 9, 80, 15).find(dir.file("no-such-dir/X.ORV") + ":"), std::string::npos)
-      << text(d[0], 1, 9, 80, 15);
+  EXPECT_NE(textPicture(d[0], {1, 9, 80, 15}, true).find(dir.file("no-such-dir/X.ORV") + ":"), std::string::npos)
+      << textPicture(d[0], {1, 9, 80, 15}, true);
   EXPECT_TRUE(s.document.modified);
 }
 
@@ -220,7 +220,7 @@ TEST_F(FrameTest, SaveFailureWithALongPathShowsTheReason) {
     pc::setFileFaultHook({});
   });
   ASSERT_EQ(d.size(), 1u);
-  const std::string shown = text(d[0], 1, 1, 80, 25);
+  const std::string shown = textPicture(d[0], {1, 1, 80, 25}, true);
   const std::string tail = path.substr(path.size() - 72) + ":";
   for (const std::string& line : {std::string("Cannot save"), "..." + tail, std::string("the disk cannot be written (full?)")})
     EXPECT_NE(shown.find(" " + line + " "), std::string::npos) << line << "\n" << shown;
@@ -246,13 +246,13 @@ TEST_F(FrameTest, SaveAsTakesTheNewNameOnlyWhenWritten) {
     }
   });
   ASSERT_EQ(d.size(), 2u);
-  EXPECT_NE(text(d[0], 1, 9, 80, 16).find(">>>  An ERROR has occurred <<<"), std::string::npos)
-      << text(d[0], 1, 9, 80, 16);
-  EXPECT_NE(text(d[1], 1, 9, 80, 16).find("Cannot save " + dir.file("NEW.ORV")), std::string::npos)
-      << text(d[1], 1, 9, 80, 16);
+  EXPECT_NE(textPicture(d[0], {1, 9, 80, 16}, true).find(">>>  An ERROR has occurred <<<"), std::string::npos)
+      << textPicture(d[0], {1, 9, 80, 16}, true);
+  EXPECT_NE(textPicture(d[1], {1, 9, 80, 16}, true).find("Cannot save " + dir.file("NEW.ORV")), std::string::npos)
+      << textPicture(d[1], {1, 9, 80, 16}, true);
   EXPECT_EQ(names, (std::vector<std::string>{"untitled.orv", "untitled.orv", dir.file("GOOD.ORV")}));
   EXPECT_EQ(readFile(dir.file("GOOD.ORV")), datasettest::crlf(datasettest::newDatasetLines()));
-  EXPECT_NE(text(liveScreen(), 1, 25, 80, 25).find("File:  " + dir.file("GOOD.ORV")), std::string::npos);
+  EXPECT_NE(textPicture(liveScreen(), {1, 25, 80, 25}, true).find("File:  " + dir.file("GOOD.ORV")), std::string::npos);
 }
 
 // The dataset that ORVA-PC.INI names cannot be read: the message says where, and the
@@ -266,9 +266,9 @@ TEST_F(FrameTest, StartWithADamagedDatasetOpensUntitled) {
   shell::Shell s;
   std::vector<Snapshot> d = typing("<Wait 100><Dump><Enter>", [&] { shell::StartShell(s, dir.file("bin/")); });
   ASSERT_EQ(d.size(), 1u);
-  EXPECT_NE(text(d[0], 1, 9, 80, 15).find("CASE.ORV, line 2"), std::string::npos) << text(d[0], 1, 9, 80, 15);
+  EXPECT_NE(textPicture(d[0], {1, 9, 80, 15}, true).find("CASE.ORV, line 2"), std::string::npos) << textPicture(d[0], {1, 9, 80, 15}, true);
   EXPECT_EQ(s.document.fileName, "untitled.orv");
-  EXPECT_EQ(text(liveScreen(), 61, 25, 79, 25), "File:  UNTITLED.ORV");
+  EXPECT_EQ(textPicture(liveScreen(), {61, 25, 79, 25}, true), "File:  UNTITLED.ORV");
 }
 
 // The shadow and double-frame items toggle their marks and the kit's look.

@@ -11,9 +11,12 @@
 
 #include "platform/headless/headless.h"
 #include "platform/textsession.h"
-#include "screen_picture.h"
+#include "support/support.h"
 
 namespace screentest {
+
+// The pictures of tests/support, under the name the shell's tests know them by.
+using namespace testsupport;
 
 // Runs `action` while the keys are typed, dumping to `dump` (replaced).
 template <class Action>

@@ -12,7 +12,7 @@ namespace {
 using namespace launchtest;
 using datasettest::readFile;
 using datasettest::writeFile;
-using screentest::text;
+using testsupport::textPicture;
 
 // LPT1 captured to a file beside the working directory.
 class PrintCommand : public LaunchTest {
@@ -43,7 +43,7 @@ class PrintCommand : public LaunchTest {
     });
   }
   // The message box's text rows as one string.
-  static std::string box(const Snapshot& s) { return text(s, 1, 8, 80, 18); }
+  static std::string box(const Snapshot& s) { return textPicture(s, {1, 8, 80, 18}, true); }
 };
 
 TEST_F(PrintCommand, FilePrintListsTheOpenDatasetBehindTheMargin) {
@@ -74,7 +74,7 @@ TEST_F(PrintCommand, FilePrintListsTheOpenDatasetBehindTheMargin) {
                 line("Line widths at half height [Hz] :      0.300") + "\r\n" + line("Number of data points : 2001") +
                 "\f");
   // Row 25 as the menus have it, with the FileIndicator.
-  EXPECT_EQ(text(screentest::liveScreen(), 1, 25, 80, 25), "  Press Alt or F10 for Menu.");
+  EXPECT_EQ(textPicture(screentest::liveScreen(), {1, 25, 80, 25}, true), "  Press Alt or F10 for Menu.");
   EXPECT_EQ(indicators, 1);
 }
 
@@ -109,7 +109,7 @@ TEST_F(PrintCommand, PrintReportSendsTheChosenReportLineByLine) {
   ASSERT_EQ(dialogs().size(), 1u);
   EXPECT_EQ(dialogs()[0].mask, "/data/*.LST");
   EXPECT_EQ(dialogs()[0].title, "Printing report file:");
-  EXPECT_EQ(text(screentest::liveScreen(), 1, 25, 80, 25), "  Press Alt or F10 for Menu.");
+  EXPECT_EQ(textPicture(screentest::liveScreen(), {1, 25, 80, 25}, true), "  Press Alt or F10 for Menu.");
 }
 
 TEST_F(PrintCommand, AReportThatCannotBeOpenedIsSaid) {

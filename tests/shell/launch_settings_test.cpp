@@ -8,7 +8,8 @@ namespace {
 
 using namespace launchtest;
 using screentest::picture;
-using screentest::text;
+using testsupport::attrPicture;
+using testsupport::textPicture;
 
 class SettingsWindow : public LaunchTest {
  protected:
@@ -41,7 +42,7 @@ TEST_F(SettingsWindow, PrinterSetupRefusesAMarginOutOfRangeAndKeepsWhatWasTyped)
   const std::vector<Snapshot> shots =
       edit(shell::EditPrinterSetup, "<Dump>2<Enter>25<Enter><Dump> <Wait 50><Dump><Home><Ctrl-Y>10<Enter>27~69~<Enter>2<Enter>");
   ASSERT_EQ(shots.size(), 3u);
-  EXPECT_EQ(text(shots[0], 8, 8, 72, 18), picture(R"(
+  EXPECT_EQ(textPicture(shots[0], {8, 8, 72, 18}, true), picture(R"(
 ╔═ Printer Setup ═══════════════════════════════════════════════╗
 ║                                                               ║
 ║ Printer on (1=LPT1 ; 2=LPT2) : 1                              ║
@@ -53,18 +54,18 @@ TEST_F(SettingsWindow, PrinterSetupRefusesAMarginOutOfRangeAndKeepsWhatWasTyped)
 ║ Plotter on (1=LPT1 ;  2=LPT2): 1                              ║
 ║                                                               ║
 ╚═══════════════════════════════════════════════════════════════╝)"));
-  EXPECT_EQ(screentest::attrs(shots[0], 8, 18, 74, 19, kLegend), std::string(65, '.') + "##\n.." + std::string(65, '#'));
-  EXPECT_EQ(text(shots[0], 1, 25, 30, 25), " Editing...");
+  EXPECT_EQ(attrPicture(shots[0], {8, 18, 74, 19}, kLegend), std::string(65, '.') + "##\n.." + std::string(65, '#'));
+  EXPECT_EQ(textPicture(shots[0], {1, 25, 30, 25}, true), " Editing...");
   // The range message from column 19, and row 25 as it was after a key.
-  EXPECT_EQ(text(shots[1], 1, 25, 80, 25), std::string(18, ' ') + "Range = 0 to 20  Press any key...");
-  EXPECT_EQ(text(shots[2], 1, 25, 80, 25), " Editing...");
+  EXPECT_EQ(textPicture(shots[1], {1, 25, 80, 25}, true), std::string(18, ' ') + "Range = 0 to 20  Press any key...");
+  EXPECT_EQ(textPicture(shots[2], {1, 25, 80, 25}, true), " Editing...");
 
   EXPECT_EQ(settings.printerPort, 2);
   EXPECT_EQ(settings.printerLeftMargin, 10);
   EXPECT_EQ(settings.printerInitString, "27~69~" + std::string(23, ' '));
   EXPECT_EQ(settings.plotterPort, 2);
   // Back to the menus over the open dataset.
-  EXPECT_EQ(text(screentest::liveScreen(), 1, 25, 30, 25), "  Press Alt or F10 for Menu.");
+  EXPECT_EQ(textPicture(screentest::liveScreen(), {1, 25, 30, 25}, true), "  Press Alt or F10 for Menu.");
   EXPECT_EQ(indicators, 1);
   EXPECT_EQ(dataWindows, 1);
 
@@ -81,7 +82,7 @@ TEST_F(SettingsWindow, PlotLayoutTrimsItsTextsAndKeepsASwitchLeftWithAnotherLett
   const std::vector<Snapshot> shots =
       edit(shell::EditPlotLayout, "  My plot  <Enter>Hz<Enter><Enter>N<Enter>Y<Enter>Q<Ctrl-Q><Dump> ");
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(text(shots[0], 19, 25, 80, 25), "Draw border: Y or N, kept N  Press any key...");
+  EXPECT_EQ(textPicture(shots[0], {19, 25, 80, 25}, true), "Draw border: Y or N, kept N  Press any key...");
   EXPECT_EQ(settings.plotTitle, "My plot");
   EXPECT_EQ(settings.xAxisText, "Hz");
   EXPECT_EQ(settings.yAxisText, "Intensity");
@@ -103,7 +104,7 @@ TEST_F(SettingsWindow, OutputParametersWithoutADatasetBackToTheDesktop) {
       shell::EditPlotOutput,
       "<Dump>Y<Enter>64<Enter>4<Enter>180<Enter><Enter><Enter><Enter><Enter><Enter> 4<Enter><Enter>2<Enter>result.hpg<Enter>");
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(text(shots[0], 14, 4, 73, 22), picture(R"(
+  EXPECT_EQ(textPicture(shots[0], {14, 4, 73, 22}, true), picture(R"(
 ╔═ Configure Output ═════════════════════════════════════╗██
 ║                                                        ║██
 ║ Color ? ... (Y/N): N                                   ║██

@@ -12,7 +12,8 @@ using datasettest::crlf;
 using datasettest::readFile;
 using datasettest::writeFile;
 using screentest::picture;
-using screentest::text;
+using testsupport::attrPicture;
+using testsupport::textPicture;
 
 // The lines of a CR LF text file.
 std::vector<std::string> linesOf(const std::string& path) {
@@ -104,12 +105,12 @@ TEST_F(StartCommand, SimulationAsksBeforeAnUnusableFrequencyWindow) {
           testing::ExitedWithCode(7), "");
       const std::vector<Snapshot> shots = screentest::markerDumps(dumpFile());
       ASSERT_EQ(shots.size(), 1u);
-      const std::string screen = text(shots[0], 1, 1, 80, 25);
+      const std::string screen = textPicture(shots[0], {1, 1, 80, 25}, true);
       EXPECT_NE(screen.find(c.fault), std::string::npos) << screen;
       EXPECT_NE(screen.find("It is set by Min./Max. resonance frequency in Main Parameters."), std::string::npos);
       EXPECT_NE(screen.find("Simulate all the same?"), std::string::npos);
       if (c.min == 0.0L) {
-        EXPECT_EQ(text(shots[0], 8, 9, 73, 15), picture(R"(
+        EXPECT_EQ(textPicture(shots[0], {8, 9, 73, 15}, true), picture(R"(
 ╔════════════════════════════════════════════════════════════════╗
 ║ The frequency window 0.000 to 0.000 Hz is empty.               ║
 ║ It is set by Min./Max. resonance frequency in Main Parameters. ║
@@ -139,7 +140,7 @@ TEST_F(StartCommand, KelbOnTheEnginesLineListWithItsDefaults) {
   EXPECT_EQ(dialogs()[0].mask, "/data/*.FRE");
   EXPECT_EQ(dialogs()[0].title, "Select frequency data file for Kelbo:");
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(text(shots[0], 1, 4, 80, 23), picture(R"(
+  EXPECT_EQ(textPicture(shots[0], {1, 4, 80, 23}, true), picture(R"(
 ███╔═ Input data for Kelbo generator ══════════════════════════════════════╗████
 ███║                                                                       ║████
 ███║ File with frequency data: CASE1.FRE                                   ║████
@@ -161,10 +162,10 @@ TEST_F(StartCommand, KelbOnTheEnginesLineListWithItsDefaults) {
 ███╚═══════════════════════════════════════════════════════════════════════╝████
 ████████████████████████████████████████████████████████████████████████████████)"));
   // The title in the active colours, the first GET being edited, the shadow.
-  EXPECT_EQ(screentest::attrs(shots[0], 4, 4, 40, 4, kLegend), ".." + std::string(32, 'A') + "...");
-  EXPECT_EQ(screentest::attrs(shots[0], 35, 9, 50, 10, kLegend), std::string(15, 'A') + ".\n.." + std::string(10, 'g') + "....");
-  EXPECT_EQ(screentest::attrs(shots[0], 74, 22, 79, 23, kLegend), "...##.\n#####.");
-  EXPECT_EQ(text(shots[0], 1, 25, 30, 25), " Editing...");
+  EXPECT_EQ(attrPicture(shots[0], {4, 4, 40, 4}, kLegend), ".." + std::string(32, 'A') + "...");
+  EXPECT_EQ(attrPicture(shots[0], {35, 9, 50, 10}, kLegend), std::string(15, 'A') + ".\n.." + std::string(10, 'g') + "....");
+  EXPECT_EQ(attrPicture(shots[0], {74, 22, 79, 23}, kLegend), "...##.\n#####.");
+  EXPECT_EQ(textPicture(shots[0], {1, 25, 30, 25}, true), " Editing...");
 }
 
 // A tool's output that exists already is asked about when the window is left: "N" goes
@@ -198,8 +199,8 @@ TEST_F(StartCommand, AnExistingOutputIsReplacedOnlyWhenTheUserSaysSo) {
       const std::string keys = "<Ctrl-End><Dump>" + answer + (answer == "N" ? "OTHER<Ctrl-End>" : "");
       const std::vector<Snapshot> shots = handingOver(keys, c.command);
       ASSERT_EQ(shots.size(), 1u);
-      EXPECT_NE(text(shots[0], 1, 1, 80, 25).find(c.output + " exists. Replace it? (Y/N)"), std::string::npos)
-          << text(shots[0], 1, 1, 80, 25);
+      EXPECT_NE(textPicture(shots[0], {1, 1, 80, 25}, true).find(c.output + " exists. Replace it? (Y/N)"), std::string::npos)
+          << textPicture(shots[0], {1, 1, 80, 25}, true);
       EXPECT_EQ(linesOf(c.ini).at(c.line), answer == "N" ? c.other : c.output);
       EXPECT_EQ(readFile(c.output), "old");  // the tool writes it, not the shell
     }
@@ -221,7 +222,7 @@ TEST_F(StartCommand, DunoOnALongPathWithTypedValues) {
   expectHandedOver(" 4");
   EXPECT_EQ(dialogs()[0].title, "Select frequency data file for Dunora:");
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(text(shots[0], 4, 4, 76, 20), picture(R"(
+  EXPECT_EQ(textPicture(shots[0], {4, 4, 76, 20}, true), picture(R"(
 ╔═ Input data for Dunora generator ═════════════════════════════════════╗
 ║                                                                       ║
 ║ File for frequency data : ...ments/2024/second series/AB system/ab.fre║
@@ -252,7 +253,7 @@ TEST_F(StartCommand, LineSpectrumAdditionOfTwoListsWhenTheThirdDialogIsCancelled
   EXPECT_EQ(dialogs()[2].mask, "/data/*.FRE");
   EXPECT_EQ(dialogs()[2].title, "Select spectrum number  3 to connect :");
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(text(shots[0], 3, 4, 76, 11), picture(R"(
+  EXPECT_EQ(textPicture(shots[0], {3, 4, 76, 11}, true), picture(R"(
 ╔═ Input data for Line Spectrum addition ════════════════════════════════╗
 ║                                                                        ║
 ║ Name of line spectrum to connect : ZOLTERN.FRE                         ║
@@ -306,7 +307,7 @@ TEST_F(StartCommand, IntensitySubtractionTakesTwoSpectraWithoutWeights) {
                                         "/data/RAVONA.XYP", " ", "  2"}));
   EXPECT_EQ(dialogs().size(), 2u);
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(text(shots[0], 3, 4, 76, 11), picture(R"(
+  EXPECT_EQ(textPicture(shots[0], {3, 4, 76, 11}, true), picture(R"(
 ╔═ Input data for Lorentz-Diff generator ════════════════════════════════╗
 ║                                                                        ║
 ║ Name of Lorentz spectrum to connect : RAVONA                           ║
@@ -323,7 +324,7 @@ TEST_F(StartCommand, ANumberOfSpinsOf0IsRefused) {
   const std::vector<Snapshot> shots =
       handingOver("<Enter><Enter><Enter>0<Enter><Dump> <Wait 50><Home><Ctrl-Y>3<Ctrl-End>", run(shell::StartLineSpectrumAddition));
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(text(shots[0], 19, 25, 80, 25), "Range = 1 to 99  Press any key...");
+  EXPECT_EQ(textPicture(shots[0], {19, 25, 80, 25}, true), "Range = 1 to 99  Press any key...");
   const std::vector<std::string> ini = linesOf("ZOLT.INI");
   ASSERT_EQ(ini.size(), 7u);
   EXPECT_EQ(ini[4], "  3  1");
@@ -337,7 +338,7 @@ TEST_F(StartCommand, ConverterWithItsDefaults) {
   EXPECT_EQ(dialogs()[0].mask, "/data/*.EXP");
   EXPECT_EQ(dialogs()[0].title, "Select Nubaron file for conversion:");
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(text(shots[0], 3, 4, 76, 12), picture(R"(
+  EXPECT_EQ(textPicture(shots[0], {3, 4, 76, 12}, true), picture(R"(
 ╔═ Input data for Nubaron conversion routine ════════════════════════════╗
 ║                                                                        ║
 ║ Name of Nubaron file: /data/RUN1.EXP                                   ║
@@ -379,7 +380,7 @@ TEST_F(StartCommand, EscInALaunchWindowWritesNothing) {
     typing("<Enter><Esc>", c.command);
     EXPECT_EQ(files(), std::vector<std::string>{"CASE1.FRE"}) << c.what;
     EXPECT_EQ(desktops, 1) << c.what;
-    EXPECT_EQ(text(screentest::liveScreen(), 1, 25, 30, 25), "  Press Alt or F10 for Menu.") << c.what;
+    EXPECT_EQ(textPicture(screentest::liveScreen(), {1, 25, 30, 25}, true), "  Press Alt or F10 for Menu.") << c.what;
     EXPECT_FALSE(form.escapeEnds) << c.what;  // the forms' options 0
   }
 }
@@ -390,7 +391,7 @@ TEST_F(StartCommand, AWorkingDirectoryThatCannotBeWrittenStartsNothing) {
   choose(dumps.file("CASE1.FRE"));
   std::vector<Snapshot> shots = typing("<Ctrl-End><Dump><Enter>", run(shell::StartBandspecificLorentz));
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(text(shots[0], 11, 10, 70, 15), picture(R"(
+  EXPECT_EQ(textPicture(shots[0], {11, 10, 70, 15}, true), picture(R"(
 ╔══════════════════════════════════════════════════════════╗
 ║ KELB.INI cannot be written: the directory does not exist ║
 ║ Nothing has been started.                                ║
@@ -402,7 +403,7 @@ TEST_F(StartCommand, AWorkingDirectoryThatCannotBeWrittenStartsNothing) {
   choose("/data/CASE1.ORV");
   shots = typing("<Dump><Enter>", run(shell::StartSimulation));
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_NE(text(shots[0], 1, 1, 80, 25).find("ORVA.CON cannot be written"), std::string::npos);
+  EXPECT_NE(textPicture(shots[0], {1, 1, 80, 25}, true).find("ORVA.CON cannot be written"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir.path()));
 }
 
@@ -411,8 +412,8 @@ TEST_F(StartCommand, SettingsThatCannotBeSavedStartNothing) {
   choose("/data/CASE1.LST");
   const std::vector<Snapshot> shots = typing("<Dump><Enter>", run(shell::StartReportEditor));
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_NE(text(shots[0], 1, 1, 80, 25).find("ORVA-PC.INI: access denied"), std::string::npos);
-  EXPECT_NE(text(shots[0], 1, 1, 80, 25).find("Nothing has been started."), std::string::npos);
+  EXPECT_NE(textPicture(shots[0], {1, 1, 80, 25}, true).find("ORVA-PC.INI: access denied"), std::string::npos);
+  EXPECT_NE(textPicture(shots[0], {1, 1, 80, 25}, true).find("Nothing has been started."), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists("CONTROL.INI"));
   EXPECT_FALSE(std::filesystem::exists("SHUTDOWN"));
 }
@@ -422,7 +423,7 @@ TEST_F(StartCommand, ALineListWithABadNumberIsSaidAndNothingStarts) {
   choose("BAD.FRE");
   const std::vector<Snapshot> shots = typing("<Dump><Enter>", run(shell::StartNormalLorentz));
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_NE(text(shots[0], 1, 1, 80, 25).find("BAD.FRE, line 3: the frequency cannot be read"), std::string::npos);
+  EXPECT_NE(textPicture(shots[0], {1, 1, 80, 25}, true).find("BAD.FRE, line 3: the frequency cannot be read"), std::string::npos);
   EXPECT_EQ(files(), std::vector<std::string>{"BAD.FRE"});
   EXPECT_EQ(desktops, 0);
 }
@@ -431,7 +432,7 @@ TEST_F(StartCommand, AFailedDialogShowsTheErrorBoxAndStartsNothing) {
   choices.push_back({2, "", {}, {}});
   const std::vector<Snapshot> shots = typing("<Dump><Enter>", run(shell::StartBandspecificLorentz));
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_NE(text(shots[0], 1, 1, 80, 25).find(">>>  An ERROR has occurred <<<"), std::string::npos);
+  EXPECT_NE(textPicture(shots[0], {1, 1, 80, 25}, true).find(">>>  An ERROR has occurred <<<"), std::string::npos);
   EXPECT_TRUE(files().empty());
   EXPECT_EQ(desktops, 0);
 }
@@ -445,7 +446,7 @@ TEST_F(StartCommand, CtrlQLeavesNoValueOutsideItsField) {
   const std::vector<Snapshot> shots = handingOver(
       toYesNo + "Q<Ctrl-Q><Dump> <Wait 50>" + toYesNo + "Y<Enter><Enter><Enter>5<Ctrl-Q>", run(shell::StartBandspecificLorentz));
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(text(shots[0], 19, 25, 80, 25), "Answer Y or N  Press any key...");
+  EXPECT_EQ(textPicture(shots[0], {19, 25, 80, 25}, true), "Answer Y or N  Press any key...");
   const std::vector<std::string> ini = linesOf("KELB.INI");
   ASSERT_EQ(ini.size(), 6u);
   EXPECT_EQ(ini[2], "Y");

@@ -15,20 +15,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "../platform/headless_run.h"
+#include "support/support.h"
 #include "dataset_test_util.h"
 #include "engine_runner.h"
 #include "platform/headless/headless.h"
-#include "screen_picture.h"
+#include "headless_typing.h"
 
 namespace {
 
 using datasettest::readFile;
-using screentest::attrs;
+using testsupport::attrPicture;
 using screentest::picture;
 using screentest::repeat;
 using screentest::Snapshot;
-using screentest::text;
+using testsupport::textPicture;
 
 // The colours of palette 0 and the kit: the desktop and SAY texts blue on grey, the
 // titles white on red, the menu bar and row 25 black on grey.
@@ -70,7 +70,7 @@ class ShellProgramTest : public ::testing::Test {
     const std::string dump = dir.file(".dump"), err = dir.file(".stderr");
     std::filesystem::remove(dump);
     ProgramRun r;
-    r.exitCode = runHeadless(std::string(ORVA_BIN_DIR) + "/orva-pc", keys, dump, err, dir.path().string(), videoMode);
+    r.exitCode = testsupport::runHeadless(std::string(ORVA_BIN_DIR) + "/orva-pc", keys, dump, err, dir.path().string(), videoMode);
     r.dumps = screentest::markerDumps(dump);
     r.errors = readFile(err);
     return r;
@@ -120,7 +120,7 @@ TEST_F(ShellProgramTest, FirstStartShowsLogoThenMenusDataWindowAndStatusLine) {
   ASSERT_EQ(r.dumps.size(), 2u);
 
   // After about 3 s the logo stands over the desktop, with its shadow.
-  EXPECT_EQ(text(r.dumps[0], 1, 7, 80, 19), picture(R"(
+  EXPECT_EQ(textPicture(r.dumps[0], {1, 7, 80, 19}, true), picture(R"(
 ████████████████████████████████████████████████████████████████████████████████
 ██████┌─────────────────────────────────────────────────────────────────┐███████
 ██████│                      ORVA-PC, V1.0E  940708                     │███████
@@ -139,16 +139,16 @@ TEST_F(ShellProgramTest, FirstStartShowsLogoThenMenusDataWindowAndStatusLine) {
 
   // After 100 ticks: the menu bar, data window 1, the hint and the FileIndicator.
   const Snapshot& s = r.dumps[1];
-  EXPECT_EQ(text(s, 1, 1, 80, 3), picture(R"(
+  EXPECT_EQ(textPicture(s, {1, 1, 80, 3}, true), picture(R"(
   File  Edit  Window  Graphics  NMR  Options  F1=Help
 ████████████████████████████████████████████████████████████████████████████████
 ╔═ MAIN PARAMETERS ════════════════════════════════════════════════════════════╗)"));
-  EXPECT_EQ(text(s, 1, 24, 80, 25), kDesktopRow + "\n" +
+  EXPECT_EQ(textPicture(s, {1, 24, 80, 25}, true), kDesktopRow + "\n" +
                                         "  Press Alt or F10 for Menu." + std::string(32, ' ') + "File:  UNTITLED.ORV");
-  EXPECT_EQ(text(s, 61, 25, 79, 25), "File:  UNTITLED.ORV");
-  EXPECT_EQ(attrs(s, 1, 2, 80, 2, kLegend), std::string(80, '.'));
-  EXPECT_EQ(attrs(s, 3, 3, 19, 3, kLegend), std::string(17, 'A'));
-  EXPECT_EQ(attrs(s, 1, 25, 80, 25, kLegend), std::string(80, 'k'));
+  EXPECT_EQ(textPicture(s, {61, 25, 79, 25}, true), "File:  UNTITLED.ORV");
+  EXPECT_EQ(attrPicture(s, {1, 2, 80, 2}, kLegend), std::string(80, '.'));
+  EXPECT_EQ(attrPicture(s, {3, 3, 19, 3}, kLegend), std::string(17, 'A'));
+  EXPECT_EQ(attrPicture(s, {1, 25, 80, 25}, kLegend), std::string(80, 'k'));
 }
 
 TEST_F(ShellProgramTest, AltF4AtOnceEndsWithCodeZeroAndWritesTheSettingsAndLaunchCode) {
@@ -180,7 +180,7 @@ TEST_F(ShellProgramTest, ExitSaysWhenItsFilesCannotBeWritten) {
     const ProgramRun r = run(kPastLogo + "<Alt-F4><Dump><Enter>");
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     ASSERT_EQ(r.dumps.size(), 1u);
-    const std::string box = text(r.dumps[0], 1, 1, 80, 25);
+    const std::string box = textPicture(r.dumps[0], {1, 1, 80, 25}, true);
     for (const std::string& line : c.said) EXPECT_NE(box.find("║ " + line + " "), std::string::npos) << line << "\n" << box;
     EXPECT_NE(box.find(" OK "), std::string::npos) << box;
   }
@@ -190,7 +190,7 @@ TEST_F(ShellProgramTest, ExitSaysWhenItsFilesCannotBeWritten) {
 TEST_F(ShellProgramTest, KeyEndsTheLogoAndIsDropped) {
   const ProgramRun r = run("<Wait 500><PgUp><Dump>");
   ASSERT_EQ(r.dumps.size(), 1u);
-  EXPECT_EQ(text(r.dumps[0], 3, 3, 19, 3), " MAIN PARAMETERS");
+  EXPECT_EQ(textPicture(r.dumps[0], {3, 3, 19, 3}, true), " MAIN PARAMETERS");
 }
 
 TEST_F(ShellProgramTest, ExitWithAModifiedDatasetAsksFirst) {
@@ -200,16 +200,16 @@ TEST_F(ShellProgramTest, ExitWithAModifiedDatasetAsksFirst) {
   EXPECT_EQ(r.exitCode, pc::kHeadlessKeysRanOut) << r.errors;
   EXPECT_FALSE(exists("CONTROL.INI"));
   ASSERT_EQ(r.dumps.size(), 3u);
-  EXPECT_EQ(text(r.dumps[0], 3, 11, 40, 11), "Number of spins............. :      4");
-  EXPECT_EQ(text(r.dumps[0], 61, 25, 80, 25), "File:  untitled.orv");
-  EXPECT_EQ(text(r.dumps[1], 23, 10, 58, 15), picture(R"(
+  EXPECT_EQ(textPicture(r.dumps[0], {3, 11, 40, 11}, true), "Number of spins............. :      4");
+  EXPECT_EQ(textPicture(r.dumps[0], {61, 25, 80, 25}, true), "File:  untitled.orv");
+  EXPECT_EQ(textPicture(r.dumps[1], {23, 10, 58, 15}, true), picture(R"(
 ╔══════════════════════════════════╗
 ║ Ignore all changes ?untitled.orv ║
 ║                                  ║
 ║                                  ║
 ║            Yes     No            ║
 ╚══════════════════════════════════╝)"));
-  EXPECT_EQ(text(r.dumps[2], 1, 3, 80, 23), text(r.dumps[0], 1, 3, 80, 23));
+  EXPECT_EQ(textPicture(r.dumps[2], {1, 3, 80, 23}, true), textPicture(r.dumps[0], {1, 3, 80, 23}, true));
 
   r = run(edit + "Y");
   EXPECT_EQ(r.exitCode, 0) << r.errors;
@@ -219,12 +219,12 @@ TEST_F(ShellProgramTest, ExitWithAModifiedDatasetAsksFirst) {
 TEST_F(ShellProgramTest, PageKeysWrapTheDataWindowsUntilTheDatasetIsClosed) {
   const ProgramRun r = run(kPastLogo + "<PgUp><Dump><PgDn><Dump><PgDn><Dump><F10><Enter>C<Dump><PgUp><PgDn><Dump>");
   ASSERT_EQ(r.dumps.size(), 5u);
-  EXPECT_EQ(text(r.dumps[0], 3, 3, 21, 3), " OUTPUT PARAMETERS");
-  EXPECT_EQ(text(r.dumps[1], 3, 3, 19, 3), " MAIN PARAMETERS");
-  EXPECT_EQ(text(r.dumps[2], 3, 3, 44, 3), " ISO-VALUES/FREQUENCIES/COUPLING CONSTANTS");
+  EXPECT_EQ(textPicture(r.dumps[0], {3, 3, 21, 3}, true), " OUTPUT PARAMETERS");
+  EXPECT_EQ(textPicture(r.dumps[1], {3, 3, 19, 3}, true), " MAIN PARAMETERS");
+  EXPECT_EQ(textPicture(r.dumps[2], {3, 3, 44, 3}, true), " ISO-VALUES/FREQUENCIES/COUPLING CONSTANTS");
   for (const Snapshot& closed : {r.dumps[3], r.dumps[4]}) {
-    EXPECT_EQ(text(closed, 1, 2, 80, 24), repeat(kDesktopRow + "\n", 22) + kDesktopRow);
-    EXPECT_EQ(text(closed, 1, 25, 80, 25), "  Press Alt or F10 for Menu.");
+    EXPECT_EQ(textPicture(closed, {1, 2, 80, 24}, true), repeat(kDesktopRow + "\n", 22) + kDesktopRow);
+    EXPECT_EQ(textPicture(closed, {1, 25, 80, 25}, true), "  Press Alt or F10 for Menu.");
   }
 }
 
@@ -233,15 +233,15 @@ TEST_F(ShellProgramTest, PrintWithoutAPrinterSaysSoAndACancelledReportPrintShows
   const ProgramRun r = run(kPastLogo + "<Dump><F10><Enter>P<Dump><Enter><Alt-N>P<Dump><Esc><Dump>");
   unsetenv("ORVA_LPT1");
   ASSERT_EQ(r.dumps.size(), 4u);
-  EXPECT_EQ(text(r.dumps[1], 26, 11, 55, 15), picture(R"(
+  EXPECT_EQ(textPicture(r.dumps[1], {26, 11, 55, 15}, true), picture(R"(
 ╔════════════════════════════╗
 ║ Printer is not responding! ║
 ║                            ║
 ║             OK             ║
 ╚════════════════════════════╝)"));
-  EXPECT_EQ(text(r.dumps[2], 9, 3, 72, 3),
+  EXPECT_EQ(textPicture(r.dumps[2], {9, 3, 72, 3}, true),
             "╔═══════════════════ Printing report file: ════════════════════╗");
-  EXPECT_EQ(text(r.dumps[3], 1, 1, 80, 25), text(r.dumps[0], 1, 1, 80, 25));
+  EXPECT_EQ(textPicture(r.dumps[3], {1, 1, 80, 25}, true), textPicture(r.dumps[0], {1, 1, 80, 25}, true));
 }
 
 // NMR, Print Report: the report chosen in the dialog goes to the printer as it stands.
@@ -264,18 +264,18 @@ TEST_F(ShellProgramTest, OpenChoosesTheDatasetInTheFileDialog) {
   const ProgramRun r = run(kPastLogo + "<F10><Enter>O<Dump><Down><Enter><Dump><Alt-F4>");
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   ASSERT_EQ(r.dumps.size(), 2u);
-  EXPECT_EQ(text(r.dumps[0], 9, 3, 72, 5), picture(R"(
+  EXPECT_EQ(textPicture(r.dumps[0], {9, 3, 72, 5}, true), picture(R"(
 ╔══════════════════ Select ORVA-File to load ══════════════════╗
 ║                                                              ║
 ║  Name:  AABB.ORV                                             ║)"));
-  EXPECT_EQ(text(r.dumps[0], 11, 8, 40, 11), picture(R"(
+  EXPECT_EQ(textPicture(r.dumps[0], {11, 8, 40, 11}, true), picture(R"(
 ┌─ *.ORV ─────────────────────
 │ AABB.ORV
 │ AB.ORV
 │ ../)"));
-  EXPECT_EQ(text(r.dumps[1], 3, 8, 40, 8), "Title: AB QUARTET");
+  EXPECT_EQ(textPicture(r.dumps[1], {3, 8, 40, 8}, true), "Title: AB QUARTET");
   const std::string indicator = "File:  " + dir.file("AB.ORV");
-  EXPECT_EQ(text(r.dumps[1], 80 - int(indicator.size()), 25, 79, 25), indicator);
+  EXPECT_EQ(textPicture(r.dumps[1], {80 - int(indicator.size()), 25, 79, 25}, true), indicator);
 }
 
 // The settings of a shell that comes back from a hand-over with `launchCode`, the
@@ -315,9 +315,9 @@ TEST_F(NamesTyped, OpenTakesTheTypedNameAndF4WritesOnlyThatFile) {
   const ProgramRun r = run(openAb + "<Dump><F4><Alt-F4>");
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   ASSERT_EQ(r.dumps.size(), 1u);
-  EXPECT_EQ(text(r.dumps[0], 3, 8, 40, 8), "Title: AB QUARTET");
+  EXPECT_EQ(textPicture(r.dumps[0], {3, 8, 40, 8}, true), "Title: AB QUARTET");
   const std::string indicator = "File:  " + dir.file("AB.ORV");
-  EXPECT_EQ(text(r.dumps[0], 80 - int(indicator.size()), 25, 79, 25), indicator);
+  EXPECT_EQ(textPicture(r.dumps[0], {80 - int(indicator.size()), 25, 79, 25}, true), indicator);
   EXPECT_EQ(file("AABB.ORV"), example["AABB.ORV"]);
   EXPECT_EQ(datasets(), (std::vector<std::string>{"AABB.ORV", "AB.ORV"}));
 }
@@ -327,14 +327,14 @@ TEST_F(NamesTyped, SaveAsANewNameWritesItAndLeavesTheOpenFile) {
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   ASSERT_EQ(r.dumps.size(), 2u);
   // The proposed name selected in the dialog, its directory the dataset's.
-  EXPECT_NE(text(r.dumps[0], 11, 12, 70, 12).find("AB.ORV"), std::string::npos) << text(r.dumps[0], 11, 12, 70, 12);
+  EXPECT_NE(textPicture(r.dumps[0], {11, 12, 70, 12}, true).find("AB.ORV"), std::string::npos) << textPicture(r.dumps[0], {11, 12, 70, 12}, true);
   EXPECT_EQ(r.dumps[0].at(19, 12).attr, kHighlight);
   EXPECT_EQ(file("AB.ORV"), example["AB.ORV"]);
   EXPECT_EQ(file("AABB.ORV"), example["AABB.ORV"]);
   EXPECT_EQ(file("NEW1.ORV").substr(0, 18), " 1 192 AB QUARTET ");
   EXPECT_EQ(datasets(), (std::vector<std::string>{"AABB.ORV", "AB.ORV", "NEW1.ORV"}));
   const std::string indicator = "File:  " + dir.file("NEW1.ORV");
-  EXPECT_EQ(text(r.dumps[1], 80 - int(indicator.size()), 25, 79, 25), indicator);
+  EXPECT_EQ(textPicture(r.dumps[1], {80 - int(indicator.size()), 25, 79, 25}, true), indicator);
 }
 
 // A name with two dots is cut at its last: ab.v2.orv is saved as AB.V2.ORV, and the
@@ -361,8 +361,8 @@ TEST_F(NamesTyped, SaveAsOntoAnotherFileAsksFirst) {
   ProgramRun r = run(openAb + "<F10><Enter>AAABB<Enter><Dump>N<Esc><Alt-F4>");
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   ASSERT_EQ(r.dumps.size(), 1u);
-  EXPECT_NE(text(r.dumps[0], 1, 1, 80, 25).find("AABB.ORV exists. Replace it? (Y/N)"), std::string::npos)
-      << text(r.dumps[0], 1, 1, 80, 25);
+  EXPECT_NE(textPicture(r.dumps[0], {1, 1, 80, 25}, true).find("AABB.ORV exists. Replace it? (Y/N)"), std::string::npos)
+      << textPicture(r.dumps[0], {1, 1, 80, 25}, true);
   EXPECT_EQ(file("AABB.ORV"), example["AABB.ORV"]);
   EXPECT_EQ(file("AB.ORV"), example["AB.ORV"]);
 
@@ -382,18 +382,18 @@ TEST_F(NamesTyped, OpenOfAnUnreadableFileSaysWhyAndANewNameStartsADataset) {
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   ASSERT_EQ(r.dumps.size(), 3u);
   // The box puts the path on a line of its own and the reason under it.
-  const std::string box = text(r.dumps[0], 1, 1, 80, 25);
+  const std::string box = textPicture(r.dumps[0], {1, 1, 80, 25}, true);
   EXPECT_NE(box.find(dir.file("BAD.ORV")), std::string::npos) << box;
   EXPECT_NE(box.find("cannot be opened: it is not a regular file"), std::string::npos) << box;
-  EXPECT_EQ(text(r.dumps[1], 3, 8, 40, 8), "Title: AB QUARTET");
+  EXPECT_EQ(textPicture(r.dumps[1], {3, 8, 40, 8}, true), "Title: AB QUARTET");
   const std::string ab = "File:  " + dir.file("AB.ORV");
-  EXPECT_EQ(text(r.dumps[1], 80 - int(ab.size()), 25, 79, 25), ab);
+  EXPECT_EQ(textPicture(r.dumps[1], {80 - int(ab.size()), 25, 79, 25}, true), ab);
   struct stat st {};
   ASSERT_EQ(stat(dir.file("BAD.ORV").c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
   const std::string fresh = "File:  " + dir.file("NEWSET");
-  EXPECT_EQ(text(r.dumps[2], 80 - int(fresh.size()), 25, 79, 25), fresh);
-  EXPECT_EQ(text(r.dumps[2], 3, 8, 40, 8), "Title:");
+  EXPECT_EQ(textPicture(r.dumps[2], {80 - int(fresh.size()), 25, 79, 25}, true), fresh);
+  EXPECT_EQ(textPicture(r.dumps[2], {3, 8, 40, 8}, true), "Title:");
 }
 
 // File, Open in a data directory that cannot be read: the error box says which and why.
@@ -416,12 +416,12 @@ TEST_F(ShellProgramTest, OpenInADirectoryThatCannotBeReadSaysWhichAndWhy) {
     datasettest::writeFile(dir.file("ORVA-PC.INI"), settings);
     const ProgramRun r = run("<Wait 100><F10><Enter>O<Dump><Enter><Dump>");
     ASSERT_EQ(r.dumps.size(), 2u);
-    const std::string box = text(r.dumps[0], 1, 1, 80, 25);
+    const std::string box = textPicture(r.dumps[0], {1, 1, 80, 25}, true);
     EXPECT_NE(box.find(">>>  An ERROR has occurred <<<"), std::string::npos) << box;
     EXPECT_NE(box.find(" The directory "), std::string::npos) << box;
     EXPECT_NE(box.find(" " + c.directory.substr(0, c.directory.size() - 1) + " "), std::string::npos) << box;
     EXPECT_NE(box.find(std::string(" cannot be read: ") + c.why + "."), std::string::npos) << box;
-    EXPECT_EQ(text(r.dumps[1], 1, 25, 28, 25), "  Press Alt or F10 for Menu.");
+    EXPECT_EQ(textPicture(r.dumps[1], {1, 25, 28, 25}, true), "  Press Alt or F10 for Menu.");
   }
   chmod(dir.file("locked").c_str(), 0700);
 }
@@ -442,7 +442,7 @@ TEST_F(ShellProgramTest, SaveAsTakesALongPathWhole) {
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_EQ(readFile(written), datasettest::crlf(datasettest::newDatasetLines()));
   ASSERT_EQ(r.dumps.size(), 1u);
-  EXPECT_EQ(text(r.dumps[0], 1, 25, 80, 25), std::string(29, ' ') + "File:  ..." + written.substr(written.size() - 40));
+  EXPECT_EQ(textPicture(r.dumps[0], {1, 25, 80, 25}, true), std::string(29, ' ') + "File:  ..." + written.substr(written.size() - 40));
   EXPECT_NE(file("ORVA-PC.INI").find("\r\n" + written + "\r\n"), std::string::npos) << file("ORVA-PC.INI");
 }
 
@@ -454,7 +454,7 @@ TEST_F(ShellProgramTest, OptionsChosenInTheDialogsAreKeptInTheRecordForTheNextSt
       run(kPastLogo + "<F10>OP<Dump>2<Enter><Dump><F10>OM<BS><BS>75<Enter><F10>OS<Tab><Tab><Space><Enter><Alt-F4>");
   EXPECT_EQ(first.exitCode, 0) << first.errors;
   ASSERT_EQ(first.dumps.size(), 2u);
-  EXPECT_NE(text(first.dumps[0], 1, 3, 80, 23).find("Farbpalette"), std::string::npos) << text(first.dumps[0], 1, 3, 80, 23);
+  EXPECT_NE(textPicture(first.dumps[0], {1, 3, 80, 23}, true).find("Farbpalette"), std::string::npos) << textPicture(first.dumps[0], {1, 3, 80, 23}, true);
   EXPECT_EQ(first.dumps[1].at(4, 3).attr, pc::makeAttr(15, 1));  // the title in palette 2's active GET colours
   const std::string rec = record();
   ASSERT_EQ(rec.size(), 34u);
@@ -487,9 +487,9 @@ TEST_F(ShellProgramTest, HelpCommandsAndHotKeysShowTheirPages) {
     const ProgramRun r = run(kPastLogo + "<Dump>" + c.keys + "<Dump>" + c.close + "<Dump><Alt-F4>");
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     ASSERT_EQ(r.dumps.size(), 3u);
-    const std::string row4 = text(r.dumps[1], 5, 4, 76, 4);
+    const std::string row4 = textPicture(r.dumps[1], {5, 4, 76, 4}, true);
     EXPECT_NE(row4.find(std::string("─ ") + c.title + " ─"), std::string::npos) << row4;
-    EXPECT_EQ(text(r.dumps[2], 1, 1, 80, 25), text(r.dumps[0], 1, 1, 80, 25));
+    EXPECT_EQ(textPicture(r.dumps[2], {1, 1, 80, 25}, true), textPicture(r.dumps[0], {1, 1, 80, 25}, true));
   }
 }
 
@@ -498,7 +498,7 @@ TEST_F(ShellProgramTest, HelpIndexListsTheTopics) {
   const ProgramRun r = run(kPastLogo + "<Alt-F1><Dump><Esc><Alt-F4>");
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   ASSERT_EQ(r.dumps.size(), 1u);
-  EXPECT_EQ(text(r.dumps[0], 11, 7, 66, 10), picture(R"(
+  EXPECT_EQ(textPicture(r.dumps[0], {11, 7, 66, 10}, true), picture(R"(
 ╔═════════════ Index of help information ══════════════╗
 ║                                                      ║
 ║  About ORVA-PC                                       ║
@@ -519,9 +519,9 @@ TEST_F(ShellProgramTest, KitDialogsOfTheMenusAndTheirCancel) {
     const ProgramRun r = run(kPastLogo + "<Dump>" + c.keys + "<Dump><Esc><Dump><Alt-F4>");
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     ASSERT_EQ(r.dumps.size(), 3u);
-    EXPECT_NE(text(r.dumps[1], 1, 2, 80, 24).find(std::string(" ") + c.title + " "), std::string::npos)
-        << text(r.dumps[1], 1, 2, 80, 24);
-    EXPECT_EQ(text(r.dumps[2], 1, 1, 80, 25), text(r.dumps[0], 1, 1, 80, 25));
+    EXPECT_NE(textPicture(r.dumps[1], {1, 2, 80, 24}, true).find(std::string(" ") + c.title + " "), std::string::npos)
+        << textPicture(r.dumps[1], {1, 2, 80, 24}, true);
+    EXPECT_EQ(textPicture(r.dumps[2], {1, 1, 80, 25}, true), textPicture(r.dumps[0], {1, 1, 80, 25}, true));
   }
   EXPECT_EQ(record().substr(25), std::string("\x32\x00\x00\x00\xE8\x03\xC8\x00\x01", 9));
 }
@@ -532,11 +532,11 @@ TEST_F(ShellProgramTest, SymmetryGroupChosenInTheDialog) {
   const ProgramRun r = run(kPastLogo + "<F10>WS<F5><Dump>CC<Enter><Dump><Alt-F4>Y");
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   ASSERT_EQ(r.dumps.size(), 2u);
-  EXPECT_EQ(text(r.dumps[0], 9, 3, 72, 5), picture(R"(
+  EXPECT_EQ(textPicture(r.dumps[0], {9, 3, 72, 5}, true), picture(R"(
 ╔═══════════════════ Select symmetry group ════════════════════╗
 ║                                                              ║
 ║  Name:  C1.SYM                                               ║)"));
-  EXPECT_EQ(text(r.dumps[1], 1, 3, 40, 4), picture(R"(
+  EXPECT_EQ(textPicture(r.dumps[1], {1, 3, 40, 4}, true), picture(R"(
 ╔═ MOLECULAR SYMMETRY ══════════════════
 ║ Molecular Symmetry:C2v)"));
 }
@@ -559,7 +559,7 @@ TEST_F(ShellProgramTest, SettingsWindowsAreSavedAndReadBackAndTheListingGoesToTh
   const ProgramRun second = run(kPastLogo + "<Alt-F>T<Dump><Esc><Alt-F>P");
   unsetenv("ORVA_LPT2");
   ASSERT_EQ(second.dumps.size(), 1u);
-  EXPECT_EQ(text(second.dumps[0], 8, 8, 72, 18), picture(R"(
+  EXPECT_EQ(textPicture(second.dumps[0], {8, 8, 72, 18}, true), picture(R"(
 ╔═ Printer Setup ═══════════════════════════════════════════════╗
 ║                                                               ║
 ║ Printer on (1=LPT1 ; 2=LPT2) : 2                              ║
@@ -656,9 +656,9 @@ TEST_F(StartThroughTheMenus, EscInEachLaunchWindowWritesNothing) {
     for (const char* f : {"CONTROL.INI", "ORVA-PC.INI", "KELB.INI", "DUNO.INI", "ZOLT.INI", "RAVO.INI", "JOVK.INI"})
       EXPECT_FALSE(exists(f)) << f;
     ASSERT_EQ(r.dumps.size(), 1u);
-    EXPECT_EQ(text(r.dumps[0], 1, 2, 80, 25).substr(0, kDesktopRow.size()), kDesktopRow);
-    EXPECT_EQ(text(r.dumps[0], 1, 12, 80, 12), kDesktopRow);
-    EXPECT_EQ(text(r.dumps[0], 1, 25, 28, 25), "  Press Alt or F10 for Menu.");
+    EXPECT_EQ(textPicture(r.dumps[0], {1, 2, 80, 25}, true).substr(0, kDesktopRow.size()), kDesktopRow);
+    EXPECT_EQ(textPicture(r.dumps[0], {1, 12, 80, 12}, true), kDesktopRow);
+    EXPECT_EQ(textPicture(r.dumps[0], {1, 25, 28, 25}, true), "  Press Alt or F10 for Menu.");
   }
 }
 
@@ -668,9 +668,9 @@ TEST_F(StartThroughTheMenus, AParameterFileThatCannotBeWrittenStartsNothing) {
   const ProgramRun r = run(kPastLogo + "<Alt-N>B<Enter><Ctrl-End><Dump><Enter><Dump>");
   EXPECT_EQ(r.exitCode, pc::kHeadlessKeysRanOut) << r.errors;
   ASSERT_EQ(r.dumps.size(), 2u);
-  EXPECT_NE(text(r.dumps[0], 1, 1, 80, 25).find("KELB.INI cannot be written: access denied"), std::string::npos);
-  EXPECT_NE(text(r.dumps[0], 1, 1, 80, 25).find("Nothing has been started."), std::string::npos);
-  EXPECT_EQ(text(r.dumps[1], 1, 25, 28, 25), "  Press Alt or F10 for Menu.");
+  EXPECT_NE(textPicture(r.dumps[0], {1, 1, 80, 25}, true).find("KELB.INI cannot be written: access denied"), std::string::npos);
+  EXPECT_NE(textPicture(r.dumps[0], {1, 1, 80, 25}, true).find("Nothing has been started."), std::string::npos);
+  EXPECT_EQ(textPicture(r.dumps[1], {1, 25, 28, 25}, true), "  Press Alt or F10 for Menu.");
   EXPECT_FALSE(exists("CONTROL.INI"));
   EXPECT_FALSE(exists("ORVA-PC.INI"));
 }
@@ -701,12 +701,12 @@ TEST_F(ShellProgramTest, AfterTheEngineTheViewerOpensOnTheDatasetsSpectrum) {
     const std::string settings = file("ORVA-PC.INI");
     EXPECT_EQ(settings.substr(settings.size() - 4), c.viewer ? " 0\r\n" : c.launchCode + "\r\n");
     ASSERT_EQ(r.dumps.size(), 1u);
-    EXPECT_EQ(text(r.dumps[0], 1, 1, 80, 3), picture(R"(
+    EXPECT_EQ(textPicture(r.dumps[0], {1, 1, 80, 3}, true), picture(R"(
   File  Edit  Window  Graphics  NMR  Options  F1=Help
 ████████████████████████████████████████████████████████████████████████████████
 ╔═ MAIN PARAMETERS ════════════════════════════════════════════════════════════╗)"));
-    EXPECT_EQ(text(r.dumps[0], 3, 8, 40, 8), "Title: AB QUARTET");
-    EXPECT_EQ(text(r.dumps[0], 67, 25, 80, 25), "File:  AB.ORV");
+    EXPECT_EQ(textPicture(r.dumps[0], {3, 8, 40, 8}, true), "Title: AB QUARTET");
+    EXPECT_EQ(textPicture(r.dumps[0], {67, 25, 80, 25}, true), "File:  AB.ORV");
   }
 }
 
@@ -718,12 +718,12 @@ TEST_F(ShellProgramTest, LoadChoosesASpectrumInTheFileDialogAndShowsIt) {
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_TRUE(std::filesystem::exists(png));
   ASSERT_EQ(r.dumps.size(), 2u);
-  EXPECT_EQ(text(r.dumps[0], 9, 3, 72, 5), picture(R"(
+  EXPECT_EQ(textPicture(r.dumps[0], {9, 3, 72, 5}, true), picture(R"(
 ╔══════════════ Select Lorentz spectrum to load ═══════════════╗
 ║                                                              ║
 ║  Name:  AB.XYP                                               ║)"));
   // Display, enabled now, is the Graphics menu's first item and highlighted.
-  EXPECT_EQ(text(r.dumps[1], 22, 2, 45, 4), picture(R"(
+  EXPECT_EQ(textPicture(r.dumps[1], {22, 2, 45, 4}, true), picture(R"(
 ┌──────────────────────┐
 │ Display              │
 │ Load...              │)"));

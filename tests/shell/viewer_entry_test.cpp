@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -19,41 +18,10 @@ using datasettest::readFile;
 using datasettest::writeFile;
 using viewertest::Points;
 
-// The text of `len` cells from (col, row) of a dump, whose lines are UTF-8 (blank-padded).
-std::string cellsText(const formstest::Dump& d, int col, int row, int len) {
-  std::vector<std::string> cells;
-  const std::string& line = d.lines.at(static_cast<std::size_t>(row - 1));
-  for (std::size_t i = 0; i < line.size();) {
-    std::size_t n = 1;
-    while (i + n < line.size() && (static_cast<unsigned char>(line[i + n]) & 0xC0) == 0x80) ++n;
-    cells.push_back(line.substr(i, n));
-    i += n;
-  }
-  cells.resize(static_cast<std::size_t>(col - 1 + len), " ");
-  std::string out;
-  for (int c = col; c < col + len; ++c) out += cells.at(static_cast<std::size_t>(c - 1));
-  return out;
-}
-
-// A rectangle of a dump: its text rows, and its attributes as letters of a legend
-// ('?' for an attribute the legend lacks).
-std::string rectText(const formstest::Dump& d, int left, int top, int right, int bottom) {
-  std::string out;
-  for (int row = top; row <= bottom; ++row) out += cellsText(d, left, row, right - left + 1) + "\n";
-  return out;
-}
-std::string rectAttrs(const formstest::Dump& d, int left, int top, int right, int bottom,
-                      const std::map<std::uint8_t, char>& legend) {
-  std::string out;
-  for (int row = top; row <= bottom; ++row) {
-    for (int col = left; col <= right; ++col) {
-      const auto it = legend.find(d.attr(col, row));
-      out += it == legend.end() ? '?' : it->second;
-    }
-    out += "\n";
-  }
-  return out;
-}
+using testsupport::attrPicture;
+using testsupport::screenRow;
+using testsupport::textAt;
+using testsupport::textPicture;
 
 class ViewerEntry : public viewerscreen::ViewerScreen {
  protected:
@@ -103,7 +71,7 @@ TEST_F(ViewerEntry, NoGraphicsScreenGivesAMessageBox) {
   const std::vector<formstest::Dump> d = dumps();
   ASSERT_GE(d.size(), 2u);
   // The kit's message box (B) with its button (f) and shadow (s) over the screen (.).
-  EXPECT_EQ(rectText(d[0], 21, 10, 62, 17),
+  EXPECT_EQ(textPicture(d[0], {21, 10, 62, 17}) + "\n",
             "╔══════════════════════════════════════╗  \n"
             "║ The spectrum cannot be shown:        ║  \n"
             "║ no graphics screen.                  ║  \n"
@@ -112,8 +80,8 @@ TEST_F(ViewerEntry, NoGraphicsScreenGivesAMessageBox) {
             "║                  OK                  ║  \n"
             "╚══════════════════════════════════════╝  \n"
             "                                          \n");
-  const std::map<std::uint8_t, char> legend{{0x70, 'B'}, {0x1F, 'f'}, {0x08, 's'}, {0x07, '.'}};
-  EXPECT_EQ(rectAttrs(d[0], 21, 10, 62, 17, legend),
+  const testsupport::Legend legend{{0x70, 'B'}, {0x1F, 'f'}, {0x08, 's'}, {0x07, '.'}};
+  EXPECT_EQ(attrPicture(d[0], {21, 10, 62, 17}, legend) + "\n",
             "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..\n"
             "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBss\n"
             "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBss\n"
@@ -124,10 +92,10 @@ TEST_F(ViewerEntry, NoGraphicsScreenGivesAMessageBox) {
             "..ssssssssssssssssssssssssssssssssssssssss\n");
   // After the box: the desktop on rows 2..24 and the menu hint on row 25.
   const formstest::Dump& after = d.back();
-  EXPECT_EQ(cellsText(after, 1, 25, 28), " " + std::string(shell::kMenuHint));
-  EXPECT_EQ(after.attr(1, 25), frame.look.status);
-  EXPECT_EQ(cellsText(after, 1, 12, 3), "███");
-  EXPECT_EQ(after.attr(40, 12), frame.desktopAttr);
+  EXPECT_EQ(textAt(after, 1, 25, 28), " " + std::string(shell::kMenuHint));
+  EXPECT_EQ(after.at(1, 25).attr, frame.look.status);
+  EXPECT_EQ(textAt(after, 1, 12, 3), "███");
+  EXPECT_EQ(after.at(40, 12).attr, frame.desktopAttr);
 }
 
 // After the engine the shell opens the viewer on the dataset's spectrum, the stored
@@ -153,7 +121,7 @@ TEST_F(ViewerEntry, ResumeGuardWhenTheViewerCannotOpen) {
   EXPECT_TRUE(shell::ResumeSpectrumViewer(state, settings, document, frame));
   session_.reset();
   ASSERT_FALSE(dumps().empty());
-  EXPECT_EQ(cellsText(dumps()[0], 23, 11, 29), "The spectrum cannot be shown:");
+  EXPECT_EQ(textAt(dumps()[0], 23, 11, 29), "The spectrum cannot be shown:");
   EXPECT_EQ(storedLaunchCode(), " 0");
 
   shell::ShellSettings restarted;
@@ -239,13 +207,13 @@ TEST_F(ViewerEntry, LoadAfterTheDialog) {
   session_.reset();
   const std::vector<formstest::Dump> d = dumps();
   ASSERT_GE(d.size(), 4u);
-  EXPECT_EQ(cellsText(d[0], 25, 11, 31), " >>>  An ERROR has occurred <<<");
-  EXPECT_EQ(cellsText(d[0], 25, 13, 31), " It is not possible to complete");
-  EXPECT_NE(d[1].lines.at(11).find("BAD.XYP: point 1 is not a number"), std::string::npos) << d[1].lines.at(11);
-  EXPECT_NE(d[2].lines.at(11).find("DIR.XYP cannot be opened: it is a directory"), std::string::npos)
-      << d[2].lines.at(11);
-  EXPECT_NE(d[3].lines.at(11).find("GONE.XYP cannot be opened: no such file"), std::string::npos)
-      << d[3].lines.at(11);
+  EXPECT_EQ(textAt(d[0], 25, 11, 31), " >>>  An ERROR has occurred <<<");
+  EXPECT_EQ(textAt(d[0], 25, 13, 31), " It is not possible to complete");
+  EXPECT_NE(screenRow(d[1], 12).find("BAD.XYP: point 1 is not a number"), std::string::npos) << screenRow(d[1], 12);
+  EXPECT_NE(screenRow(d[2], 12).find("DIR.XYP cannot be opened: it is a directory"), std::string::npos)
+      << screenRow(d[2], 12);
+  EXPECT_NE(screenRow(d[3], 12).find("GONE.XYP cannot be opened: no such file"), std::string::npos)
+      << screenRow(d[3], 12);
 }
 
 // Graphics, Table...: the grid in its box on the desktop, one value edited, then the
@@ -260,7 +228,7 @@ TEST_F(ViewerEntry, TableEditorInItsBox) {
   ASSERT_GE(d.size(), 2u);
   // The box on the desktop (D), its shadow (s, the characters kept), the grid's row
   // numbers and headers (h), its cells (.) and the current cell (c).
-  EXPECT_EQ(rectText(d[0], 44, 4, 79, 23),
+  EXPECT_EQ(textPicture(d[0], {44, 4, 79, 23}) + "\n",
             "████████████████████████████████████\n"
             "█┌─ Data for Lorentz spectrum ──┐███\n"
             "█│                              │███\n"
@@ -281,7 +249,7 @@ TEST_F(ViewerEntry, TableEditorInItsBox) {
             "█│                              │███\n"
             "█└──────────────────────────────┘███\n"
             "████████████████████████████████████\n");
-  EXPECT_EQ(rectAttrs(d[0], 44, 4, 79, 23, {{frame.desktopAttr, 'D'}, {0x07, '.'}, {0x70, 'c'}, {0x0F, 'h'}, {0x08, 's'}}),
+  EXPECT_EQ(attrPicture(d[0], {44, 4, 79, 23}, {{frame.desktopAttr, 'D'}, {0x07, '.'}, {0x70, 'c'}, {0x0F, 'h'}, {0x08, 's'}}) + "\n",
             "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD\n"
             "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD\n"
             "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDssD\n"
@@ -302,13 +270,13 @@ TEST_F(ViewerEntry, TableEditorInItsBox) {
             "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDssD\n"
             "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDssD\n"
             "DDDssssssssssssssssssssssssssssssssD\n");
-  EXPECT_EQ(cellsText(d[0], 1, 25, 29), " Editing data...  Esc = Exit ");
+  EXPECT_EQ(textAt(d[0], 1, 25, 29), " Editing data...  Esc = Exit ");
   EXPECT_EQ(shell::XyX(state, 2), 9);
   EXPECT_EQ(state.dataRange.xLargest, 9);
   EXPECT_EQ(state.viewWindow.xHigh, 9);
   const formstest::Dump& after = d.back();
-  EXPECT_EQ(cellsText(after, 1, 25, 28), " " + std::string(shell::kMenuHint));
-  EXPECT_EQ(cellsText(after, 44, 10, 36), [] {
+  EXPECT_EQ(textAt(after, 1, 25, 28), " " + std::string(shell::kMenuHint));
+  EXPECT_EQ(textAt(after, 44, 10, 36), [] {
     std::string blocks;
     for (int i = 0; i < 36; ++i) blocks += "█";
     return blocks;

@@ -8,7 +8,6 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/cp437.h"
 
 namespace testsupport {
 
@@ -23,6 +22,28 @@ void writeFile(const fs::path& path, std::string_view bytes) {
   std::error_code ignored;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ignored);
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string crlf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+std::vector<std::string> crlfLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "a line without CR LF: \"" << text.substr(start) << '"';
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
 }
 
 TempDir::TempDir() {
@@ -76,23 +97,5 @@ std::string rowText(const pc::TextScreen& s, int row, int from, int to, bool tri
 }
 
 std::string rowText(int row, int from, int to, bool trim) { return rowText(pc::screen(), row, from, to, trim); }
-
-std::string screenPicture(const pc::TextScreen& s, int left, int top, int right, int bottom,
-                          const Legend& legend) {
-  std::string picture;
-  for (int row = top; row <= bottom; ++row) {
-    std::string glyphs, letters;
-    for (int col = left; col <= right; ++col) {
-      const pc::Cell c = s.cell(col, row);
-      pc::appendUtf8(glyphs, pc::cp437ToUnicode(c.ch));
-      char letter = '?';
-      for (const auto& [l, attr] : legend)
-        if (attr == c.attr) letter = l;
-      letters += letter;
-    }
-    picture += "|" + glyphs + "|" + letters + "|\n";
-  }
-  return picture;
-}
 
 }  // namespace testsupport

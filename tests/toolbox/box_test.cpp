@@ -23,16 +23,16 @@ class BoxTest : public KitTest {
   void start(const std::string& script) {
     drawDesktop();
     pc::screen().setCursor(5, 5);
-    before = liveCells();
+    before = liveScreen();
     open(script);
   }
-  Cells before;
+  Snapshot before;
 };
 
 TEST_F(BoxTest, MessageBoxOfThreeLinesShowsItsButtonAndPutsTheScreenBack) {
   start("<Dump><Enter>");
   toolbox::MessageBox(kThreeLines);
-  const Cells shown = shots().at(0);
+  const Snapshot shown = shots().at(0);
   // Centred: 35 x 8 at (23, 9); one blank column either side of the widest line.
   EXPECT_EQ(textPicture(shown, {22, 8, 60, 18}),
             "███████████████████████████████████████\n"
@@ -59,7 +59,7 @@ TEST_F(BoxTest, MessageBoxOfThreeLinesShowsItsButtonAndPutsTheScreenBack) {
             "bbbsssssssssssssssssssssssssssssssssssb\n"
             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb");
   EXPECT_TRUE(pc::screen().cursorShape() == pc::screen().normalCursor());
-  EXPECT_TRUE(sameCells(liveCells(), before));
+  EXPECT_TRUE(sameCells(liveScreen(), before));
 }
 
 // Lines too long for the screen are wrapped at blanks, a path on a line of its own and
@@ -89,9 +89,9 @@ TEST_F(BoxTest, MessageBoxClosesByEnterEscOrAClickOnItsButton) {
   for (const char* script : scripts) {
     start(script);
     toolbox::MessageBox(kThreeLines);
-    EXPECT_TRUE(sameCells(liveCells(), before)) << script;
+    EXPECT_TRUE(sameCells(liveScreen(), before)) << script;
   }
-  const std::vector<Cells> s = shots();
+  const std::vector<Snapshot> s = shots();
   ASSERT_EQ(s.size(), 1u);
   EXPECT_EQ(textPicture(s[0], {38, 15, 41, 15}), " OK ");
 }
@@ -109,14 +109,14 @@ TEST_F(BoxTest, YesNoBoxAnsweredByKeysAndClicks) {
   for (const Case& c : cases) {
     start(c.script);
     EXPECT_EQ(toolbox::YesNoBox(kIgnore), c.answer) << c.script;
-    EXPECT_TRUE(sameCells(liveCells(), before)) << c.script;
+    EXPECT_TRUE(sameCells(liveScreen(), before)) << c.script;
   }
 }
 
 TEST_F(BoxTest, YesNoBoxShowsTheTextAndFocusesYes) {
   start("<Dump><Tab><Dump><Esc>");
   toolbox::YesNoBox(kIgnore);
-  const std::vector<Cells> s = shots();
+  const std::vector<Snapshot> s = shots();
   ASSERT_EQ(s.size(), 2u);
   EXPECT_EQ(textPicture(s[0], {20, 10, 62, 16}),
             "█╔══════════════════════════════════════╗██\n"

@@ -34,7 +34,7 @@ TEST(ErrorBox, ShowsItsLinesFramedUntilAKeyAndRestoresTheScreen) {
   std::string picture;
   pc::setInputWait([&](int) {
     boxAttr = pc::screen().cell(35, 12).attr;
-    picture = testsupport::screenPicture(pc::screen(), 34, 11, 47, 14, {{'x', 0x07}, {'b', pc::makeAttr(15, 4)}});
+    picture = testsupport::screenPicture(testsupport::liveScreen(), {34, 11, 47, 14}, {{0x07, 'x'}, {pc::makeAttr(15, 4), 'b'}});
     for (int row = 1; row <= pc::kScreenRows; ++row) seen.push_back(rowText(row));
     pc::pushKey(pc::charKey(' '));
   });

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kitfiles.h"
+#include "support/support.h"
 #include "kittest.h"
 #include "toolbox/filedialog.h"
 #include "toolbox/filelist_detail.h"
@@ -31,7 +31,7 @@ class FileDialogTest : public KitTest {
     fs::create_directories(data_ + "/Sub");
     for (const char* name : {"ab.orv", "AB2.ORV", "Case.Orv", "zeta.ORV", "notes.txt", "M\xC3\xBCller.orv",
                              ".hidden.orv", "Sub/inner.orv"})
-      kitfiles::writeFile(data_ + "/" + name, "x");
+      testsupport::writeFile(data_ + "/" + name, "x");
     fs::create_directories(data_ + "/aDir.orv");  // a directory is listed as one, whatever its name
   }
 
@@ -39,24 +39,24 @@ class FileDialogTest : public KitTest {
   int run(const std::string& script, std::string& mask, const std::string& title = "Select ORVA-File to load",
           toolbox::FileChoice choice = toolbox::FileChoice::kAnyName) {
     drawDesktop();
-    before = liveCells();
+    before = liveScreen();
     open(script);
     const int result = toolbox::FileDialog(kit, mask, title, choice);
-    EXPECT_TRUE(sameCells(liveCells(), before)) << script;
+    EXPECT_TRUE(sameCells(liveScreen(), before)) << script;
     return result;
   }
   std::string mask() const { return data_ + "/*.ORV"; }
 
   toolbox::Kit kit;
   std::string data_;
-  Cells before;
+  Snapshot before;
 };
 
 TEST_F(FileDialogTest, ListsMatchingFilesWithoutRegardToCaseThenTheDirectories) {
   std::string m = mask();
   EXPECT_EQ(run("<Dump><Esc>", m), toolbox::kDialogCancelled);
   EXPECT_EQ(m, mask());
-  const Cells shown = shots().back();
+  const Snapshot shown = shots().back();
   EXPECT_EQ(textPicture(shown, {8, 2, 75, 24}),
             "████████████████████████████████████████████████████████████████████\n"
             "█╔══════════════════ Select ORVA-File to load ══════════════════╗███\n"
@@ -318,7 +318,7 @@ TEST_F(FileDialogTest, LongPathsComeBackWholeAndShowByTheirTail) {
   std::string deep = data_;
   while (deep.size() < 300) deep += "/a-rather-long-directory-name";
   fs::create_directories(deep);
-  kitfiles::writeFile(deep + "/deep.orv", "x");
+  testsupport::writeFile(deep + "/deep.orv", "x");
   std::string m = deep + "/*.orv";
   EXPECT_EQ(run("<Dump><Enter>", m), toolbox::kDialogChosen);
   EXPECT_EQ(m, deep + "/deep.orv");
@@ -353,10 +353,10 @@ class SaveAsTest : public FileDialogTest {
  protected:
   int runSaveAs(const std::string& script, std::string& name, const toolbox::WrittenName& written = {}) {
     drawDesktop();
-    before = liveCells();
+    before = liveScreen();
     open(script);
     const int result = toolbox::SaveAsDialog(kit, name, written);
-    EXPECT_TRUE(sameCells(liveCells(), before)) << script;
+    EXPECT_TRUE(sameCells(liveScreen(), before)) << script;
     return result;
   }
 };
@@ -365,7 +365,7 @@ TEST_F(SaveAsTest, ShowsTheNameAndTakesItOrATypedOne) {
   std::string name = data_ + "/untitled.orv";
   EXPECT_EQ(runSaveAs("<Dump><Enter>", name), toolbox::kDialogChosen);
   EXPECT_EQ(name, data_ + "/untitled.orv");
-  const Cells shown = shots().back();
+  const Snapshot shown = shots().back();
   EXPECT_EQ(textPicture(shown, {8, 9, 75, 17}),
             "████████████████████████████████████████████████████████████████████\n"
             "█╔══════════════════════ Speichern unter ═══════════════════════╗███\n"
@@ -484,7 +484,7 @@ TEST_F(SaveAsTest, AnotherExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
   EXPECT_NE(textPicture(shots()[0], {1, 1, 80, 25}).find("AB2.ORV exists. Replace it? (Y/N)"), std::string::npos)
       << textPicture(shots()[0], {1, 1, 80, 25});
   EXPECT_EQ(textPicture(shots()[1], {12, 12, 30, 12}), "Name:  AB2         ");
-  EXPECT_EQ(kitfiles::readFile(data_ + "/AB2.ORV"), "x");
+  EXPECT_EQ(testsupport::readFile(data_ + "/AB2.ORV"), "x");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kitfiles.h"
+#include "support/support.h"
 #include "kittest.h"
 #include "shell/frame/menutable.h"
 #include "toolbox/help.h"
@@ -40,28 +40,28 @@ class HelpTest : public KitTest {
   void use(const toolbox::HelpContent& content) {
     toolbox::HelpFileBytes files;
     ASSERT_EQ(toolbox::BuildHelpFiles(content, files), "");
-    kitfiles::writeFile((dir_ / "ORVA-PC.HLP").string(), files.database);
-    kitfiles::writeFile((dir_ / "ORVA-PC.IDX").string(), files.index);
+    testsupport::writeFile((dir_ / "ORVA-PC.HLP").string(), files.database);
+    testsupport::writeFile((dir_ / "ORVA-PC.IDX").string(), files.index);
     kit.help.files = toolbox::HelpFiles{(dir_ / "ORVA-PC.HLP").string(), (dir_ / "ORVA-PC.IDX").string()};
   }
   void start(const std::string& script) {
     drawDesktop();
-    before = liveCells();
+    before = liveScreen();
     open(script);
   }
-  void expectRestored() { EXPECT_TRUE(sameCells(liveCells(), before)); }
+  void expectRestored() { EXPECT_TRUE(sameCells(liveScreen(), before)); }
   std::size_t beeps() const { return backend_->tones().size(); }
 
   toolbox::Kit kit;
   toolbox::HelpContent withNotFound_, withoutNotFound_;
-  Cells before;
+  Snapshot before;
 };
 
 TEST_F(HelpTest, ATopicOfTwoPagesPagedWithPgDnAndN) {
   start("<Dump><PgDn><Dump>N<Dump>v<Dump><PgUp><Esc>");
   toolbox::ShowHelpTopic(kit, "two");
   expectRestored();
-  const std::vector<Cells> s = shots();
+  const std::vector<Snapshot> s = shots();
   ASSERT_EQ(s.size(), 4u);
   EXPECT_EQ(textPicture(s[0], {3, 2, 80, 24}),
             "██████████████████████████████████████████████████████████████████████████████\n"
@@ -152,7 +152,7 @@ TEST_F(HelpTest, MissingOrDamagedFilesGiveTheKitsMessage) {
     std::string message;
   };
   const std::string damaged = (dir_ / "damaged.hlp").string();
-  kitfiles::writeFile(damaged, std::string(200, 'x'));
+  testsupport::writeFile(damaged, std::string(200, 'x'));
   const Case cases[] = {
       {"", "", true, "Die Hilfedatei ORVA-PC.HLP wurde nicht gefunden."},
       {"", "", false, "Die Hilfedatei ORVA-PC.IDX wurde nicht gefunden."},
@@ -174,7 +174,7 @@ TEST_F(HelpTest, TheIndexMovesWithUpAndDownAndShowsTopicsOnEnter) {
   start("<Dump>" + formstest::repeat("<Down>", 9) + "<Dump><Enter><Dump><Esc><Up><Dump><F1><Dump><Esc><Esc>");
   toolbox::ShowHelpIndex(kit);
   expectRestored();
-  const std::vector<Cells> s = shots();
+  const std::vector<Snapshot> s = shots();
   ASSERT_EQ(s.size(), 5u);
   EXPECT_EQ(textPicture(s[0], {10, 6, 69, 21}),
             "████████████████████████████████████████████████████████████\n"
@@ -212,7 +212,7 @@ TEST_F(HelpTest, TheIndexStopsAtItsEndsAndTakesClicks) {
   toolbox::ShowHelpIndex(kit);
   expectRestored();
   EXPECT_EQ(beeps(), 1u);  // Up on the first entry
-  const std::vector<Cells> s = shots();
+  const std::vector<Snapshot> s = shots();
   ASSERT_EQ(s.size(), 2u);
   EXPECT_EQ(attrPicture(s[0], {13, 11, 13, 11}, kLegend), "S");
   EXPECT_EQ(textPicture(s[1], {5, 4, 40, 5}),  // a click on the highlighted entry shows it

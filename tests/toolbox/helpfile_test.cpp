@@ -1,5 +1,6 @@
 // The help database and index: made by the help builder, read back by the kit's readers,
 // and refused when damaged.
+#include "support/support.h"
 #include "toolbox/helpfile.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "kitfiles.h"
 #include "toolbox/helpbuild/helpbuild.h"
 
 namespace {
 
-using kitfiles::ScratchDir;
-using kitfiles::writeFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
 using toolbox::HelpContent;
 using toolbox::HelpTopic;
 
@@ -50,7 +50,7 @@ class HelpDatabaseTest : public testing::Test {
   }
   HelpTopic read(const std::string& key) { return readBytes(build(), key); }
 
-  ScratchDir dir_;
+  TempDir dir_;
   std::string path_ = dir_.file("ORVA-PC.HLP");
   HelpContent content_;
 };
@@ -223,7 +223,7 @@ TEST_F(HelpDatabaseTest, DamagedDatabasesAreRefused) {
 }
 
 TEST(ReadHelpIndex, KeysAndTextsAndFilesThatDoNotFit) {
-  ScratchDir dir;
+  TempDir dir;
   const std::string path = dir.file("ORVA-PC.IDX");
   HelpContent content{{{"KEYBOARD", "x\r"}, {"h.about", "y\r"}}, {{"KEYBOARD", "Keyboard"}, {"h.about", "About"}}};
   toolbox::HelpFileBytes files;
@@ -247,7 +247,7 @@ TEST(ReadHelpIndex, KeysAndTextsAndFilesThatDoNotFit) {
 }
 
 TEST(FindHelpFiles, CurrentDirectoryFirstThenTheSearchPathThenTheProgramsDirectory) {
-  ScratchDir dir;
+  TempDir dir;
   const std::filesystem::path old = std::filesystem::current_path();
   for (const char* sub : {"cwd", "one", "two", "bin"}) std::filesystem::create_directories(dir.path() / sub);
   writeFile(dir.file("cwd/ORVA-PC.HLP"), "");

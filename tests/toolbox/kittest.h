@@ -1,91 +1,24 @@
-// Screen pictures and a headless fixture for the kit's tests.
-//
-// A picture is the smallest rectangle of a screen that shows a behaviour: its text as
-// rows of UTF-8 joined by '\n', or its attributes as one letter a cell by a legend.
+// A headless fixture for the kit's tests, and a desktop behind the kit's windows. The
+// pictures come from tests/support.
 #pragma once
 
-#include <cstdint>
-#include <cstdio>
-#include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "../forms/screentest.h"
-#include "platform/cp437.h"
 #include "platform/textscreen.h"
+#include "support/support.h"
 #include "toolbox/menu.h"
 
 namespace kittest {
 
-using Cells = std::vector<pc::Cell>;  // 80 x 25, row by row
-
-struct Rect {
-  int left, top, right, bottom;
-};
-
-inline const pc::Cell& at(const Cells& cells, int col, int row) {
-  return cells.at(std::size_t((row - 1) * pc::kScreenCols + col - 1));
-}
-
-inline std::string textPicture(const Cells& cells, Rect r) {
-  std::string out;
-  for (int row = r.top; row <= r.bottom; ++row) {
-    if (row > r.top) out += '\n';
-    for (int col = r.left; col <= r.right; ++col) pc::appendUtf8(out, pc::cp437ToUnicode(at(cells, col, row).ch));
-  }
-  return out;
-}
-
-// Attribute letters; an attribute the legend lacks shows as '?'.
-using Legend = std::map<std::uint8_t, char>;
-
-inline std::string attrPicture(const Cells& cells, Rect r, const Legend& legend) {
-  std::string out;
-  for (int row = r.top; row <= r.bottom; ++row) {
-    if (row > r.top) out += '\n';
-    for (int col = r.left; col <= r.right; ++col) {
-      const auto it = legend.find(at(cells, col, row).attr);
-      out += it == legend.end() ? '?' : it->second;
-    }
-  }
-  return out;
-}
-
-// The cells of a headless dump.
-inline Cells cellsOf(const formstest::Dump& d) {
-  Cells cells;
-  for (int row = 0; row < pc::kScreenRows; ++row) {
-    const std::string& line = d.lines.at(std::size_t(row));
-    std::size_t i = 0;
-    for (int col = 1; col <= pc::kScreenCols; ++col) {
-      std::uint8_t ch = ' ';
-      if (i < line.size()) {
-        const pc::Utf8Char u = pc::decodeUtf8(std::string_view(line).substr(i));
-        i += std::max<std::size_t>(u.length, 1);
-        ch = pc::unicodeToCp437(u.cp).value_or('?');
-      }
-      cells.push_back(pc::Cell{ch, d.attr(col, row + 1)});
-    }
-  }
-  return cells;
-}
-
-inline Cells liveCells() { return pc::screen().saveAll(); }
-
-// Whether two screens hold the same cells; the first difference when not.
-inline testing::AssertionResult sameCells(const Cells& got, const Cells& want) {
-  for (int row = 1; row <= pc::kScreenRows; ++row)
-    for (int col = 1; col <= pc::kScreenCols; ++col) {
-      const pc::Cell a = at(got, col, row), b = at(want, col, row);
-      if (a == b) continue;
-      char buf[96];
-      std::snprintf(buf, sizeof buf, "cell (%d, %d) is %02X/%02X, expected %02X/%02X (char/attr)", col, row, a.ch,
-                    a.attr, b.ch, b.attr);
-      return testing::AssertionFailure() << buf;
-    }
-  return testing::AssertionSuccess();
-}
+using testsupport::attrPicture;
+using testsupport::Legend;
+using testsupport::liveScreen;
+using testsupport::Rect;
+using testsupport::sameCells;
+using testsupport::Snapshot;
+using testsupport::textPicture;
 
 // A screen with something on every row, so that what the kit puts back shows: row 1
 // dots, rows 2-24 a desktop of full blocks (blue on grey), row 25 a file indicator.
@@ -99,22 +32,8 @@ inline void drawDesktop() {
 
 class KitTest : public formstest::ScreenTest {
  protected:
-  // The cells of the dumps taken at the script's <Dump> marks (not those at a session's end).
-  std::vector<Cells> shots() const {
-    std::vector<Cells> out;
-    std::ifstream f(dumpPath());
-    std::string line;
-    while (std::getline(f, line)) {
-      if (line.rfind("=== dump", 0) != 0 || line.find(": marker ===") == std::string::npos) continue;
-      formstest::Dump d;
-      std::getline(f, line);  // mode and cursor
-      for (int r = 0; r < pc::kScreenRows && std::getline(f, line); ++r) d.lines.push_back(line);
-      std::getline(f, line);  // "attributes"
-      for (int r = 0; r < pc::kScreenRows && std::getline(f, line); ++r) d.attrs.push_back(line);
-      out.push_back(cellsOf(d));
-    }
-    return out;
-  }
+  // The screens dumped at the script's <Dump> marks (not those at a session's end).
+  std::vector<Snapshot> shots() const { return testsupport::markerDumps(dumpPath()); }
 };
 
 // Reads events until one is not kEventNone (at most `polls` reads).

@@ -110,7 +110,7 @@ const char* const kTitleHelp[] = {
 };
 
 // Row 25 of a shot, trailing blanks cut.
-std::string statusRow(const Cells& c) {
+std::string statusRow(const Snapshot& c) {
   std::string row = textPicture(c, {1, 25, 80, 25});
   return row.substr(0, row.find_last_not_of(' ') + 1);
 }
@@ -123,14 +123,14 @@ class MenuTest : public KitTest {
     bar.SetOn(true);
     drawDesktop();
     pc::screen().setCursor(10, 10);
-    before = liveCells();
+    before = liveScreen();
     open(script);
     ASSERT_TRUE(shell::AddShellMenus(bar));
     bar.Show();
-    afterShow = liveCells();
+    afterShow = liveScreen();
   }
   toolbox::MenuBar bar;
-  Cells before, afterShow;
+  Snapshot before, afterShow;
 };
 
 TEST_F(MenuTest, BarShowsTheSevenTitlesWithTheirHotLetters) {
@@ -152,7 +152,7 @@ TEST_F(MenuTest, F10OpensTheWholeShellTableAcrossBarsAndItems) {
   const toolbox::Event e = nextEvent(bar, 3);
   EXPECT_EQ(e.type, toolbox::kEventNone);
 
-  const std::vector<Cells> s = shots();
+  const std::vector<Snapshot> s = shots();
   ASSERT_EQ(s.size(), 10u);
   // The bar alone: File highlighted, its help text on row 25, no pull-down.
   EXPECT_EQ(attrPicture(s[0], {1, 1, 14, 1}, kMenuLegend), ".SHSSSS.h.....");
@@ -184,7 +184,7 @@ TEST_F(MenuTest, F10OpensTheWholeShellTableAcrossBarsAndItems) {
   EXPECT_EQ(textPicture(s[8], kPullDowns[0].rect), kPullDowns[0].picture);
   EXPECT_TRUE(sameCells(s[9], s[0]));
   // The second Esc closes the bar: the screen is as before, the cursor where it was.
-  EXPECT_TRUE(sameCells(liveCells(), afterShow));
+  EXPECT_TRUE(sameCells(liveScreen(), afterShow));
   EXPECT_EQ(pc::screen().cursorCol(), 10);
   EXPECT_EQ(pc::screen().cursorShape(), pc::screen().normalCursor());
 }
@@ -194,7 +194,7 @@ TEST_F(MenuTest, PullDownsFollowTheShadowFlagAndTheDoubleFrame) {
   bar.look().shadow = false;
   bar.look().menuFrame = toolbox::FrameStyle::Double;
   EXPECT_EQ(nextEvent(bar, 3).type, toolbox::kEventNone);
-  const Cells s = shots().at(0);
+  const Snapshot s = shots().at(0);
   EXPECT_EQ(textPicture(s, {7, 2, 35, 5}),
             "█╔════════════════════════╗██\n"
             "█║ Active Window...    F5 ║██\n"
@@ -210,7 +210,7 @@ TEST_F(MenuTest, PullDownsFollowTheShadowFlagAndTheDoubleFrame) {
 TEST_F(MenuTest, AltNOpensTheNmrMenuAndEscClosesEverything) {
   start("<Alt-N><Dump><Esc><Dump><Esc>");
   EXPECT_EQ(nextEvent(bar, 3).type, toolbox::kEventNone);
-  const std::vector<Cells> s = shots();
+  const std::vector<Snapshot> s = shots();
   ASSERT_EQ(s.size(), 2u);
   EXPECT_EQ(textPicture(s[0], kPullDowns[4].rect), kPullDowns[4].picture);
   EXPECT_EQ(attrPicture(s[0], {31, 1, 37, 1}, kMenuLegend), ".SHSSS.");
@@ -218,7 +218,7 @@ TEST_F(MenuTest, AltNOpensTheNmrMenuAndEscClosesEverything) {
   // Pull-down closed, the bar still open on NMR.
   EXPECT_EQ(textPicture(s[1], {1, 2, 80, 24}), textPicture(before, {1, 2, 80, 24}));
   EXPECT_EQ(statusRow(s[1]), kTitleHelp[4]);
-  EXPECT_TRUE(sameCells(liveCells(), afterShow));
+  EXPECT_TRUE(sameCells(liveScreen(), afterShow));
   EXPECT_FALSE(pc::screen().cursorHidden());
 }
 
@@ -254,7 +254,7 @@ TEST_F(MenuTest, ChoicesByKeysGiveTheItemsId) {
     const toolbox::Event e = nextEvent(bar, 3);
     EXPECT_EQ(e.type, toolbox::kEventMenu) << c.script;
     EXPECT_EQ(e.command, c.id) << c.script;
-    EXPECT_TRUE(sameCells(liveCells(), afterShow)) << c.script;
+    EXPECT_TRUE(sameCells(liveScreen(), afterShow)) << c.script;
   }
 }
 
@@ -279,24 +279,24 @@ TEST_F(MenuTest, ClicksOpenTitlesAndChooseItems) {
     const toolbox::Event e = nextEvent(bar, 8);
     EXPECT_EQ(e.type, c.type) << c.script;
     EXPECT_EQ(e.command, c.id) << c.script;
-    EXPECT_TRUE(sameCells(liveCells(), afterShow)) << c.script;
+    EXPECT_TRUE(sameCells(liveScreen(), afterShow)) << c.script;
   }
 }
 
 TEST_F(MenuTest, F1OnAHighlightedItemAsksTheHelpHookForItsKey) {
   start("<F10><F1><Down><Down><F1><Right><F1><Esc><Esc>");
   std::vector<std::string> keys;
-  std::vector<Cells> seen;
+  std::vector<Snapshot> seen;
   bar.SetHelpHook([&](const std::string& key) {
     keys.push_back(key);
-    seen.push_back(liveCells());
+    seen.push_back(liveScreen());
   });
   EXPECT_EQ(nextEvent(bar, 3).type, toolbox::kEventNone);
   EXPECT_EQ(keys, (std::vector<std::string>{"m.100", "m.102", "m.201"}));
   // The menus stay open under the hook.
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(textPicture(seen[1], kPullDowns[0].rect), kPullDowns[0].picture);
-  EXPECT_TRUE(sameCells(liveCells(), afterShow));
+  EXPECT_TRUE(sameCells(liveScreen(), afterShow));
 
   EXPECT_EQ(toolbox::MenuHelpKey(32002), "m.32002");
   EXPECT_EQ(toolbox::MenuHelpKey(-32768).size(), 8u);
@@ -313,7 +313,7 @@ TEST_F(MenuTest, OtherKeysReachTheCallerWithTheirCodes) {
   }
   // With the bar removed F1 comes through too, as every other key.
   bar.Remove();
-  EXPECT_TRUE(sameCells(liveCells(), before));
+  EXPECT_TRUE(sameCells(liveScreen(), before));
   const int later[] = {315, 'a', 13, 27, 256 + 44, 256 + 117};
   for (int code : later) EXPECT_EQ(nextEvent(bar, 3).key, code);
 }
@@ -327,15 +327,15 @@ TEST_F(MenuTest, BarSwitchedOffOrDeactivatedOpensNothing) {
   EXPECT_EQ(click.type, toolbox::kEventClick);
   EXPECT_EQ(click.mouseCol, 34);
   EXPECT_EQ(click.mouseRow, 1);
-  EXPECT_TRUE(sameCells(liveCells(), afterShow));
+  EXPECT_TRUE(sameCells(liveScreen(), afterShow));
 
   // Deactivated: row 1 comes back as it was beneath; on again, still nothing opens.
   bar.SetOn(true);
   bar.Deactivate();
-  EXPECT_TRUE(sameCells(liveCells(), before));
+  EXPECT_TRUE(sameCells(liveScreen(), before));
   EXPECT_EQ(nextEvent(bar, 3).key, 324);
   bar.Show();
-  EXPECT_TRUE(sameCells(liveCells(), afterShow));
+  EXPECT_TRUE(sameCells(liveScreen(), afterShow));
   EXPECT_EQ(nextEvent(bar, 3).type, toolbox::kEventNone);  // F10 opened, Esc closed
 }
 
@@ -370,7 +370,7 @@ TEST_F(MenuTest, OptionAndMarkerSwitchAndAnswer) {
   EXPECT_EQ(bar.error(), toolbox::KitError::UnknownId);
 
   // The disabled NMR title shows so, and Alt+N passes it by as a key.
-  EXPECT_EQ(attrPicture(liveCells(), {32, 1, 36, 1}, kMenuLegend), "ddddd");
+  EXPECT_EQ(attrPicture(liveScreen(), {32, 1, 36, 1}, kMenuLegend), "ddddd");
   EXPECT_EQ(nextEvent(bar, 3).key, 256 + 49);
   // Options' Double frame now carries its mark; Down from Palette passes the separator.
   const toolbox::Event e = nextEvent(bar, 3);
@@ -389,7 +389,7 @@ TEST_F(MenuTest, RecordsThatAreNoMenuAreRefused) {
   EXPECT_FALSE(bar.AddMenu(noTitle));
   EXPECT_FALSE(bar.AddMenu(wide));
   EXPECT_EQ(bar.menus().size(), 7u);
-  EXPECT_TRUE(sameCells(liveCells(), afterShow));
+  EXPECT_TRUE(sameCells(liveScreen(), afterShow));
 }
 
 TEST_F(MenuTest, ClicksElsewhereAndIdlePollsReachTheCaller) {

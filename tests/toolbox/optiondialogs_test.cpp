@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "kitfiles.h"
 #include "kittest.h"
 #include "platform/commandshell.h"
 #include "toolbox/optiondialogs.h"
@@ -24,18 +23,18 @@ class OptionDialogTest : public KitTest {
  protected:
   void start(const std::string& script) {
     drawDesktop();
-    before = liveCells();
+    before = liveScreen();
     open(script);
   }
   // Every dialog puts the screen back.
-  void expectRestored() { EXPECT_TRUE(sameCells(liveCells(), before)); }
+  void expectRestored() { EXPECT_TRUE(sameCells(liveScreen(), before)); }
   std::vector<int> toneHz() const {
     std::vector<int> hz;
     for (const pc::ToneRecord& t : backend_->tones()) hz.push_back(t.hz);
     return hz;
   }
   toolbox::Kit kit;
-  Cells before;
+  Snapshot before;
 };
 
 TEST_F(OptionDialogTest, PaletteDialogShowsTheFiveWithTheCurrentOneHighlighted) {
@@ -43,7 +42,7 @@ TEST_F(OptionDialogTest, PaletteDialogShowsTheFiveWithTheCurrentOneHighlighted) 
   start("<Dump><Esc>");
   EXPECT_EQ(toolbox::PaletteDialog(kit), 1);
   expectRestored();
-  const Cells shown = shots().back();
+  const Snapshot shown = shots().back();
   EXPECT_EQ(textPicture(shown, {20, 7, 62, 19}),
             "███████████████████████████████████████████\n"
             "█╔════════════ Farbpalette ═════════════╗██\n"
@@ -101,13 +100,13 @@ TEST_F(OptionDialogTest, PaletteChosenByKeysAndClicks) {
 // What the shell does with Options, Palette and at its shutdown: the palette chosen is in
 // the record, and the next start takes it.
 TEST_F(OptionDialogTest, APaletteChosenInTheDialogIsInTheRecordAfterShutdown) {
-  kitfiles::ScratchDir config;
+  testsupport::TempDir config;
   setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
   ASSERT_TRUE(toolbox::ReadToolboxConfig(kit.settings, false).ok);
   start("3<Enter>");
   toolbox::SetPalette(kit, toolbox::PaletteDialog(kit));
   ASSERT_TRUE(toolbox::WriteToolboxConfig(kit.settings, false).ok);
-  const std::string bytes = kitfiles::readFile(config.file("orva-pc/toolbox.cfg"));
+  const std::string bytes = testsupport::readFile(config.file("orva-pc/toolbox.cfg"));
   ASSERT_EQ(bytes.size(), 34u);
   EXPECT_EQ(bytes.substr(27, 2), std::string("\x03\x00", 2));
   toolbox::ToolboxConfigRecord next;
@@ -191,7 +190,7 @@ class CommandShellTest : public OptionDialogTest {
     oldShell_ = shell != nullptr ? shell : "";
     marker_ = (dir_ / "ran").string();
     script_ = (dir_ / "shell.sh").string();
-    kitfiles::writeFile(script_, "#!/bin/sh\necho ran > '" + marker_ + "'\n");
+    testsupport::writeFile(script_, "#!/bin/sh\necho ran > '" + marker_ + "'\n");
     fs::permissions(script_, fs::perms::owner_all);
   }
   void TearDown() override {
@@ -207,7 +206,7 @@ TEST_F(CommandShellTest, RunsTheUsersShellAndComesBackToTheScreen) {
   start("<Dump><Enter>");
   EXPECT_EQ(toolbox::CommandShellDialog(kit), 1);
   expectRestored();
-  EXPECT_EQ(kitfiles::readFile(marker_), "ran\n");
+  EXPECT_EQ(testsupport::readFile(marker_), "ran\n");
   const std::string shown = textPicture(shots().back(), {12, 10, 69, 16});
   EXPECT_NE(shown.find("  Gestartet wird:"), std::string::npos) << shown;
   EXPECT_NE(shown.find(script_.substr(script_.size() > 40 ? script_.size() - 40 : 0)), std::string::npos) << shown;  // its tail

@@ -24,17 +24,17 @@ TEST(UpperCase, LettersAndTheUmlautsOfCodePage437) {
 
 TEST(ScreenServices, TextAndAreasAreCutAtTheScreensEdges) {
   pc::screen() = pc::TextScreen();
-  const Cells blank = liveCells();
+  const Snapshot blank = liveScreen();
   toolbox::WriteText(75, 3, "0123456789", 0x1F);
   toolbox::WriteText(1, 26, "off the screen", 0x1F);
   toolbox::FillArea(78, 24, 10, 10, 'x', 0x4F);
-  const Cells now = liveCells();
+  const Snapshot now = liveScreen();
   EXPECT_EQ(textPicture(now, {74, 3, 80, 4}), " 012345\n       ");
   EXPECT_EQ(textPicture(now, {76, 23, 80, 25}), "     \n  xxx\n  xxx");
   EXPECT_EQ(textPicture(now, {1, 4, 80, 4}), textPicture(blank, {1, 4, 80, 4}));
 
   toolbox::ClearStatusRow(0x70);
-  EXPECT_EQ(attrPicture(liveCells(), {1, 25, 80, 25}, {{0x70, 's'}}), std::string(80, 's'));
+  EXPECT_EQ(attrPicture(liveScreen(), {1, 25, 80, 25}, {{0x70, 's'}}), std::string(80, 's'));
 }
 
 TEST(ScreenServices, CursorsOffTellWhetherTheyWereOn) {

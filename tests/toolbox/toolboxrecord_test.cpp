@@ -1,6 +1,6 @@
+#include "support/support.h"
 #include "toolbox/toolboxrecord.h"
 
-#include "kitfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 
 namespace {
 
-using kitfiles::readFile;
-using kitfiles::ScratchDir;
-using kitfiles::writeFile;
+using testsupport::readFile;
+using testsupport::TempDir;
+using testsupport::writeFile;
 using toolbox::ToolboxConfigRecord;
 
 class ToolboxRecordTest : public testing::Test {
@@ -30,7 +30,7 @@ class ToolboxRecordTest : public testing::Test {
            std::string("\x32\x00\x00\x00\xe8\x03\xc8\x00\x01", 9);
   }
 
-  ScratchDir dir_;
+  TempDir dir_;
   std::string path_;
 };
 

@@ -46,14 +46,14 @@ class WindowTest : public KitTest {
 TEST_F(WindowTest, WindowOverASayGetFormPutsBackEveryCellAndAttribute) {
   open("");
   drawForm(sayGet);
-  const Cells form = liveCells();
+  const Snapshot form = liveScreen();
   {
     Window w(kInfo);
-    EXPECT_TRUE(sameCells(liveCells(), form));  // created, not yet shown
+    EXPECT_TRUE(sameCells(liveScreen(), form));  // created, not yet shown
     w.Activate();
     w.Text(2, 1, "Shown over the form", 0x3E);
     w.Text(2, 3, "cut at the frame: 0123456789");
-    const Cells shown = liveCells();
+    const Snapshot shown = liveScreen();
     // The window covers the GETs of rows 5 to 7; its shadow darkens what it falls on.
     EXPECT_EQ(textPicture(shown, {3, 3, 42, 10}),
               " MAIN PARAMETERS ███████████████████████\n"
@@ -74,37 +74,37 @@ TEST_F(WindowTest, WindowOverASayGetFormPutsBackEveryCellAndAttribute) {
               "bbbbbbbbbssssssssssssssssssssssssbbbbbbb\n"
               "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb");
     w.Remove();
-    EXPECT_TRUE(sameCells(liveCells(), form));
+    EXPECT_TRUE(sameCells(liveScreen(), form));
     EXPECT_FALSE(w.exists());
     w.Activate();
     EXPECT_EQ(w.error(), toolbox::KitError::NoWindow);
-    EXPECT_TRUE(sameCells(liveCells(), form));
+    EXPECT_TRUE(sameCells(liveScreen(), form));
 
     // A window left shown when it goes out of scope is removed.
     Window again(kInfo);
     again.Activate();
   }
-  EXPECT_TRUE(sameCells(liveCells(), form));
+  EXPECT_TRUE(sameCells(liveScreen(), form));
 }
 
 // The logo's way: shown, hidden while the desktop is drawn, shown again on top.
 TEST_F(WindowTest, HiddenWindowComesBackAsItWasOverANewBeneath) {
   open("");
   pc::screen().fillRect(1, 1, 80, 25, {' ', 0x07});
-  const Cells blank = liveCells();
+  const Snapshot blank = liveScreen();
   Window w(kInfo);
   w.Text(2, 1, "written before shown");
   w.Activate();
-  const Cells shown = liveCells();
+  const Snapshot shown = liveScreen();
   w.Hide();
-  EXPECT_TRUE(sameCells(liveCells(), blank));
+  EXPECT_TRUE(sameCells(liveScreen(), blank));
   EXPECT_TRUE(w.exists());
   EXPECT_FALSE(w.shown());
   w.Text(2, 2, "and while hidden");
   drawDesktop();
-  const Cells desktop = liveCells();
+  const Snapshot desktop = liveScreen();
   w.Activate();
-  const Cells again = liveCells();
+  const Snapshot again = liveScreen();
   EXPECT_EQ(textPicture(again, {10, 4, 33, 8}),
             "┌──────── Info ────────┐\n"
             "│ written before shown │\n"
@@ -116,13 +116,13 @@ TEST_F(WindowTest, HiddenWindowComesBackAsItWasOverANewBeneath) {
   EXPECT_EQ(textPicture(again, {34, 5, 35, 5}), "██");
   EXPECT_EQ(attrPicture(again, {34, 5, 35, 5}, kLegend), "ss");
   w.Remove();
-  EXPECT_TRUE(sameCells(liveCells(), desktop));
+  EXPECT_TRUE(sameCells(liveScreen(), desktop));
 }
 
 TEST_F(WindowTest, EverythingStaysInsideTheInteriorAndTheScreen) {
   open("");
   drawDesktop();
-  const Cells desktop = liveCells();
+  const Snapshot desktop = liveScreen();
   // Past the right edge and the bottom: clipped, nothing wraps into other rows.
   Window w(WindowLayout{70, 22, 20, 6, true, FrameStyle::Double, 0x30, 0x30, ""});
   w.Activate();
@@ -131,7 +131,7 @@ TEST_F(WindowTest, EverythingStaysInsideTheInteriorAndTheScreen) {
   w.Text(1, 0, "above");
   w.Text(1, 5, "below");
   w.Text(30, 1, "right of it");
-  const Cells shown = liveCells();
+  const Snapshot shown = liveScreen();
   EXPECT_EQ(textPicture(shown, {69, 21, 80, 25}),
             "████████████\n"
             "█╔══════════\n"
@@ -142,7 +142,7 @@ TEST_F(WindowTest, EverythingStaysInsideTheInteriorAndTheScreen) {
     EXPECT_EQ(textPicture(shown, {1, row, 80, row}), textPicture(desktop, {1, row, 80, row})) << row;
   EXPECT_EQ(textPicture(shown, {1, 22, 68, 25}), textPicture(desktop, {1, 22, 68, 25}));
   w.Remove();
-  EXPECT_TRUE(sameCells(liveCells(), desktop));
+  EXPECT_TRUE(sameCells(liveScreen(), desktop));
 
   const Window none;
   EXPECT_FALSE(none.exists());

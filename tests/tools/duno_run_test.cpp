@@ -13,7 +13,11 @@
 
 namespace {
 
-using toolstest::crlf;
+using testsupport::crlf;
+using testsupport::textAt;
+using testsupport::textPicture;
+using testsupport::toneList;
+
 using toolstest::runTool;
 
 class DunoRunTest : public TempDirTest {
@@ -50,14 +54,15 @@ TEST_F(DunoRunTest, AbsorptionMatchesItsGoldenSpectrumAndScreen) {
   const toolstest::ToolRun run = runTool("duno", dir_, "<Dump><Enter>");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   toolstest::expectGolden("duno_absorption.xyp", get("OUT.XYP"));
-  toolstest::expectGolden("duno_absorption.dump", toolstest::dumpText(run.dumps.at(0)));
+  toolstest::expectGoldenPicture("duno_absorption.txt", run.dumps.at(0), {{2, 4, 79, 22}});
+  EXPECT_EQ(run.dumps.at(0).tones, std::vector<std::string>{"2200 Hz 400 ms at 2500 ms"});
   EXPECT_EQ(get("OUT.XYP").substr(0, 13), "  21\r\nTitle\r\n");
   EXPECT_EQ(points().size(), 21u);
   expectPoints({{"    97.000", "   0.02703"}, {"    98.000", "   0.05882"}, {"    99.000", "   0.20000"},
                 {"   100.000", "   1.00000"}, {"   101.000", "   0.20000"}, {"   102.000", "   0.05882"},
                 {"   103.000", "   0.02703"}, {"    90.000", "   0.00249"}, {"   110.000", "   0.00249"}});
   EXPECT_EQ(std::filesystem::file_size(path("DUNO.TMP")), 0u);
-  EXPECT_EQ(run.dumps[0].toneList().back(), "2200 Hz 400 ms");
+  EXPECT_EQ(toneList(run.dumps[0]).back(), "2200 Hz 400 ms");
 }
 
 TEST_F(DunoRunTest, DispersionIsAntisymmetric) {
@@ -90,8 +95,8 @@ TEST_F(DunoRunTest, EditorChangesAnIntensity) {
   put("DUNO.INI", crlf({"TEST.FRE", "OUT.XYP", "Y", kWindow, "     0.001      1.000   20    2 100.00", "Title"}));
   const toolstest::ToolRun run = runTool("duno", dir_, "<Down><Right>2<Enter><Dump><Esc><Enter>");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_EQ(run.dumps.at(0).cols(7, 42, 76), " Frequency    Intens.     w.a.h-h. ");
-  EXPECT_EQ(run.dumps.at(0).cols(9, 37, 76), "   2    105.0000      2.0000      1.0000");
+  EXPECT_EQ(textPicture(run.dumps.at(0), {42, 7, 76, 7}), " Frequency    Intens.     w.a.h-h. ");
+  EXPECT_EQ(textPicture(run.dumps.at(0), {37, 9, 76, 9}), "   2    105.0000      2.0000      1.0000");
   expectPoints({{"    95.000", "   0.50187"}, {"   105.000", "   1.00000"}});
 }
 
@@ -105,7 +110,7 @@ TEST_F(DunoRunTest, TitleIsCutTo68Characters) {
 TEST_F(DunoRunTest, MissingParameterFileAndRefusedJobs) {
   toolstest::ToolRun run = runTool("duno", dir_, "<Enter>");
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.last().cols(22, 3, 79), "File <DUNO.INI> could not be read, press any key..." + std::string(26, ' '));
+  EXPECT_EQ(textPicture(run.last(), {3, 22, 79, 22}), "File <DUNO.INI> could not be read, press any key..." + std::string(26, ' '));
 
   std::vector<std::string> many = {"  1   T"};
   for (int i = 0; i < 2728; ++i) many.push_back(pc::formatFixed(10 + i * 0.05L, 10, 3) + "     1.000");
@@ -114,8 +119,8 @@ TEST_F(DunoRunTest, MissingParameterFileAndRefusedJobs) {
   run = runTool("duno", dir_, "<Enter>");
   EXPECT_EQ(run.exitCode, 0);
   const std::string message = "More than 2727 lines in the window, nothing saved, press any key...";
-  EXPECT_EQ(run.last().textAt(22, 3, message), message);
-  EXPECT_EQ(run.last().toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
+  EXPECT_EQ(textAt(run.last(), 3, 22, message), message);
+  EXPECT_EQ(toneList(run.last()), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
   EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
 
   // No line in the window, no step (a step of width infinity), only a negative line
@@ -136,8 +141,8 @@ TEST_F(DunoRunTest, MissingParameterFileAndRefusedJobs) {
     ini(c.window, c.numbers);
     run = runTool("duno", dir_, "<Enter>");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(run.last().textAt(22, 3, c.message), c.message);
-    EXPECT_EQ(run.last().toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
+    EXPECT_EQ(textAt(run.last(), 3, 22, c.message), c.message);
+    EXPECT_EQ(toneList(run.last()), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
     EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
     if (std::filesystem::exists(path("DUNO.TMP"))) {
       EXPECT_EQ(std::filesystem::file_size(path("DUNO.TMP")), 0u);
@@ -153,7 +158,7 @@ TEST_F(DunoRunTest, ArithmeticBeyondTheRealIsRefused) {
   const toolstest::ToolRun run = runTool("duno", dir_, "<Enter>");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   const std::string message(tools::kOutOfRangeText);
-  EXPECT_EQ(run.last().textAt(22, 3, message), message);
+  EXPECT_EQ(textAt(run.last(), 3, 22, message), message);
   EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
   EXPECT_EQ(std::filesystem::file_size(path("DUNO.TMP")), 0u);
 }
@@ -162,7 +167,7 @@ TEST_F(DunoRunTest, RunTimeErrorShowsTheErrorBox) {
   ini(kWindow, "     0.001      1.000   20    1 abs");
   const toolstest::ToolRun run = runTool("duno", dir_, "<Dump><Enter>");
   EXPECT_EQ(run.exitCode, 106);
-  const std::string shown = toolstest::dumpText(run.dumps.at(0));
+  const std::string shown = textPicture(run.dumps.at(0), {1, 1, 80, 25}, true);
   EXPECT_NE(shown.find("Run-time error 106"), std::string::npos) << shown;
   EXPECT_NE(shown.find("║ DUNO.INI, line 5 "), std::string::npos) << shown;
 }
@@ -174,7 +179,7 @@ TEST_F(DunoRunTest, OutputNamingTheLineListIsRefused) {
   const toolstest::ToolRun run = runTool("duno", dir_, "<Enter>");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   const std::string message = "The output file is the line list itself, nothing saved, press any key...";
-  EXPECT_EQ(run.last().textAt(22, 3, message), message);
+  EXPECT_EQ(textAt(run.last(), 3, 22, message), message);
   EXPECT_EQ(get("TEST.FRE"), list);
   EXPECT_EQ(listing(), "DUNO.INI TEST.FRE ");
 }

@@ -2,12 +2,8 @@
 // with ORVA_UPDATE_GOLDEN=1 in the environment the file is written instead.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <initializer_list>
 #include <string>
 
 #include "run_support.h"
@@ -19,15 +15,14 @@ inline void expectGolden(const std::string& name, const std::string& got) {
   testsupport::expectGolden(std::filesystem::path("tests/tools/golden") / name, got);
 }
 
-// A dump as text: cursor line, the 25 rows, the attributes and the tones.
-inline std::string dumpText(const ScreenDump& d) {
-  std::string text = d.cursorLine + "\n";
-  for (const std::string& row : d.text) text += row + "\n";
-  text += "attributes\n";
-  for (const std::string& row : d.attrs) text += row + "\n";
-  text += "tones\n";
-  for (const std::string& tone : d.tones) text += tone + "\n";
-  return text;
+// The tools' colours: green text, the inverse status row, and the width editor's bright
+// and normal cells.
+inline const testsupport::Legend kToolLegend = {{0x02, '.'}, {0x70, 'i'}, {0x0F, 'H'}, {0x07, 'n'}};
+
+// Compares the pictures of `rects` of a dump with tests/tools/golden/<name>.
+inline void expectGoldenPicture(const std::string& name, const ScreenDump& d,
+                                std::initializer_list<testsupport::Rect> rects) {
+  testsupport::expectGoldenPicture(std::filesystem::path("tests/tools/golden") / name, d, rects, kToolLegend);
 }
 
 }  // namespace toolstest

@@ -6,7 +6,12 @@
 
 namespace {
 
-using toolstest::crlf;
+using testsupport::crlf;
+using testsupport::screenRow;
+using testsupport::textAt;
+using testsupport::textPicture;
+using testsupport::toneList;
+
 using toolstest::runTool;
 
 class JovkTest : public TempDirTest {
@@ -61,15 +66,15 @@ TEST_F(JovkTest, ConvertsWithAndWithoutNormalising) {
     std::vector<std::string> expected = {"         4", "Converted"};
     expected.insert(expected.end(), c.points.begin(), c.points.end());
     EXPECT_EQ(get("OUT.XYP"), crlf(expected)) << c.values;
-    const toolstest::ScreenDump& end = run.last();
-    EXPECT_EQ(end.cols(6, 4, 21), " Data points:    4");
-    EXPECT_EQ(end.cols(15, 4, 30), " Title         : Converted ");
-    EXPECT_EQ(end.cols(13, 4, 31), " Spectrum in ORVA-PC format ");
-    EXPECT_EQ(end.attr(4, 13), 0x0B);
-    EXPECT_EQ(end.cols(17, 4, 29), " Lower limit   :     0.000");
-    EXPECT_EQ(end.cols(18, 4, 29), " Step width    :     1.000");
-    EXPECT_EQ(end.text.at(21), "\u2551 Process finished, press any key. . ." + std::string(41, ' ') + "\u2551");
-    EXPECT_EQ(end.toneList(), std::vector<std::string>{"2200 Hz 400 ms"});
+    const testsupport::ScreenDump& end = run.last();
+    EXPECT_EQ(textPicture(end, {4, 6, 21, 6}), " Data points:    4");
+    EXPECT_EQ(textPicture(end, {4, 15, 30, 15}), " Title         : Converted ");
+    EXPECT_EQ(textPicture(end, {4, 13, 31, 13}), " Spectrum in ORVA-PC format ");
+    EXPECT_EQ(end.at(4, 13).attr, 0x0B);
+    EXPECT_EQ(textPicture(end, {4, 17, 29, 17}), " Lower limit   :     0.000");
+    EXPECT_EQ(textPicture(end, {4, 18, 29, 18}), " Step width    :     1.000");
+    EXPECT_EQ(screenRow(end, 22), "\u2551 Process finished, press any key. . ." + std::string(41, ' ') + "\u2551");
+    EXPECT_EQ(toneList(end), std::vector<std::string>{"2200 Hz 400 ms"});
   }
 }
 
@@ -79,11 +84,11 @@ TEST_F(JovkTest, InvalidHeadersAreRefusedWithTheReadMessage) {
     ini("Y");
     toolstest::ToolRun run = runTool("jovk", dir_, "<Enter>");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(run.last().cols(22, 3, 79),
+    EXPECT_EQ(textPicture(run.last(), {3, 22, 79, 22}),
               "File:  IN.EXP could not be read, press any key . . ." + std::string(25, ' '));
-    EXPECT_EQ(run.last().toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
+    EXPECT_EQ(toneList(run.last()), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
     // The early end leaves the cursor off.
-    EXPECT_NE(run.last().cursorLine.find("hidden"), std::string::npos);
+    EXPECT_TRUE(run.last().cursorHidden);
     EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP"))) << header;
   }
 }
@@ -94,7 +99,7 @@ TEST_F(JovkTest, NoCountGivesAnEmptySpectrum) {
   toolstest::ToolRun run = runTool("jovk", dir_, "<Enter>");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(get("OUT.XYP"), crlf({"         0", "Converted"}));
-  EXPECT_EQ(run.last().cols(6, 4, 21), " Data points:    0");
+  EXPECT_EQ(textPicture(run.last(), {4, 6, 21, 6}), " Data points:    0");
 }
 
 TEST_F(JovkTest, NormalisingMarkTogglesEveryTenthPoint) {
@@ -120,7 +125,7 @@ TEST_F(JovkTest, NoPositiveMaximumLeavesTheSpectrumAsItIs) {
   ini("Y");
   toolstest::ToolRun run = runTool("jovk", dir_, "<Dump><Enter><Enter>");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_NE(run.dumps.at(0).text.at(21).find("not normalized"), std::string::npos);
+  EXPECT_NE(screenRow(run.dumps.at(0), 22).find("not normalized"), std::string::npos);
   EXPECT_EQ(get("OUT.XYP"), crlf({"         2", "Converted", "          1.000         -5.000",
                                   "          2.000          0.000"}));
 }
@@ -137,8 +142,8 @@ TEST_F(JovkTest, WideValuesAndQuotientsBeyondTheReal) {
   ini("Y");
   toolstest::ToolRun run = runTool("jovk", dir_, "<Dump><Enter><Enter>");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_NE(run.dumps.at(0).text.at(21).find("leave the number range, spectrum not normalized"), std::string::npos)
-      << run.dumps.at(0).text.at(21);
+  EXPECT_NE(screenRow(run.dumps.at(0), 22).find("leave the number range, spectrum not normalized"), std::string::npos)
+      << screenRow(run.dumps.at(0), 22);
   EXPECT_NE(get("OUT.XYP").find("          1.000          0.000\r\n"), std::string::npos);
 }
 
@@ -174,8 +179,8 @@ TEST_F(JovkTest, ShortFileIsRefused) {
     toolstest::ToolRun run = runTool("jovk", dir_, "<Enter>");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     const std::string message = "File:  IN.EXP holds " + std::to_string(found) + " of its 8 values, press any key . . .";
-    EXPECT_EQ(run.last().textAt(22, 3, message), message);
-    EXPECT_EQ(run.last().toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
+    EXPECT_EQ(textAt(run.last(), 3, 22, message), message);
+    EXPECT_EQ(toneList(run.last()), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
     EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
   }
 }

@@ -13,7 +13,11 @@
 
 namespace {
 
-using toolstest::crlf;
+using testsupport::crlf;
+using testsupport::textAt;
+using testsupport::textPicture;
+using testsupport::toneList;
+
 using toolstest::runTool;
 
 class KelbRunTest : public TempDirTest {
@@ -52,7 +56,8 @@ TEST_F(KelbRunTest, SingleLineMatchesItsGoldenSpectrumAndScreen) {
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   toolstest::expectGolden("kelb_single_line.xyp", get("OUT.XYP"));
   ASSERT_EQ(run.dumps.size(), 2u);
-  toolstest::expectGolden("kelb_single_line.dump", toolstest::dumpText(run.dumps[0]));
+  toolstest::expectGoldenPicture("kelb_single_line.txt", run.dumps[0], {{2, 4, 79, 22}});
+  EXPECT_EQ(run.dumps[0].tones, std::vector<std::string>{"2200 Hz 300 ms at 2500 ms"});
 
   const auto out = outputLines();
   ASSERT_EQ(out.size(), 65u);
@@ -68,14 +73,14 @@ TEST_F(KelbRunTest, SingleLineMatchesItsGoldenSpectrumAndScreen) {
   EXPECT_EQ(out[64], "   200.000   0.00000");
   expectScratchEmpty();
 
-  const toolstest::ScreenDump& d = run.dumps[0];
-  EXPECT_EQ(d.textAt(7, 4, "Data points.............. :     63"), "Data points.............. :     63");
-  EXPECT_EQ(d.textAt(16, 4, "Effective spectrum-compression     : 15.00 % "),
+  const testsupport::ScreenDump& d = run.dumps[0];
+  EXPECT_EQ(textAt(d, 4, 7, "Data points.............. :     63"), "Data points.............. :     63");
+  EXPECT_EQ(textAt(d, 4, 16, "Effective spectrum-compression     : 15.00 % "),
             "Effective spectrum-compression     : 15.00 % ");
-  EXPECT_EQ(d.textAt(18, 4, "Point density 1 in  bands       :  2.10 Points/Hz"),
+  EXPECT_EQ(textAt(d, 4, 18, "Point density 1 in  bands       :  2.10 Points/Hz"),
             "Point density 1 in  bands       :  2.10 Points/Hz");
-  EXPECT_EQ(d.textAt(22, 3, "Process finished, press any key..."), "Process finished, press any key...");
-  EXPECT_EQ(d.toneList().back(), "2200 Hz 300 ms");
+  EXPECT_EQ(textAt(d, 3, 22, "Process finished, press any key..."), "Process finished, press any key...");
+  EXPECT_EQ(toneList(d).back(), "2200 Hz 300 ms");
 }
 
 TEST(KelbBandStatus, NamesTheBandItsPointsAndItsWidth) {
@@ -104,17 +109,18 @@ TEST_F(KelbRunTest, BandsAndTheirPointCounts) {
     const auto out = outputLines();
     EXPECT_EQ(out[0], "101");
     EXPECT_EQ(out.size(), 101u + 2);
-    EXPECT_EQ(run.dumps.at(0).textAt(7, 4, "Data points.............. :    101"), "Data points.............. :    101");
+    EXPECT_EQ(textAt(run.dumps.at(0), 4, 7, "Data points.............. :    101"), "Data points.............. :    101");
     EXPECT_EQ(out[2], "     0.000   0.00000");
     EXPECT_EQ(out[3].substr(0, 10), "    85.000");
     EXPECT_EQ(out.back(), "   300.000   0.00000");
-    EXPECT_EQ(run.last().textAt(16, 41, c.compression), c.compression);
+    EXPECT_EQ(textAt(run.last(), 41, 16, c.compression), c.compression);
   }
   // The two-band spectrum, its compression and densities.
   lines(cases[1].lines);
   const toolstest::ToolRun run = runTool("kelb", dir_, "<Dump><Enter>");
   toolstest::expectGolden("kelb_two_bands.xyp", get("OUT.XYP"));
-  toolstest::expectGolden("kelb_two_bands.dump", toolstest::dumpText(run.dumps.at(0)));
+  toolstest::expectGoldenPicture("kelb_two_bands.txt", run.dumps.at(0), {{2, 4, 79, 22}});
+  EXPECT_EQ(run.dumps.at(0).tones, std::vector<std::string>{"2200 Hz 300 ms at 2500 ms"});
 }
 
 // A band cut at the window's low end: no leading zero point, the trailing one stays,
@@ -149,13 +155,14 @@ TEST_F(KelbRunTest, WidthEditorChangesTheSpectrum) {
   const toolstest::ToolRun run = runTool("kelb", dir_, "<Right><Right>2<Enter><Dump><Esc><Dump><Enter>");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   ASSERT_EQ(run.dumps.size(), 3u);
-  const toolstest::ScreenDump& editor = run.dumps[0];
-  toolstest::expectGolden("kelb_width_editor.dump", toolstest::dumpText(editor));
-  EXPECT_EQ(editor.textAt(22, 3, "Edit width at half height ...  Esc = Exit"), "Edit width at half height ...  Esc = Exit");
-  EXPECT_EQ(editor.cols(7, 42, 76), " Frequency    Intens.     w.at h-h ");
-  EXPECT_EQ(editor.cols(8, 37, 76), "   1    100.0000      1.0000      2.0000");
-  EXPECT_EQ(editor.cols(5, 35, 35), "\u250c");
-  EXPECT_EQ(editor.cols(18, 78, 78), "\u2518");
+  const testsupport::ScreenDump& editor = run.dumps[0];
+  toolstest::expectGoldenPicture("kelb_width_editor.txt", editor, {{35, 5, 78, 18}, {2, 22, 79, 22}});
+  EXPECT_TRUE(editor.tones.empty());
+  EXPECT_EQ(textAt(editor, 3, 22, "Edit width at half height ...  Esc = Exit"), "Edit width at half height ...  Esc = Exit");
+  EXPECT_EQ(textPicture(editor, {42, 7, 76, 7}), " Frequency    Intens.     w.at h-h ");
+  EXPECT_EQ(textPicture(editor, {37, 8, 76, 8}), "   1    100.0000      1.0000      2.0000");
+  EXPECT_EQ(textPicture(editor, {35, 5, 35, 5}), "\u250c");
+  EXPECT_EQ(textPicture(editor, {78, 18, 78, 18}), "\u2518");
 
   toolstest::expectGolden("kelb_width_editor.xyp", get("OUT.XYP"));
   EXPECT_NE(get("OUT.XYP"), common);
@@ -171,8 +178,8 @@ TEST_F(KelbRunTest, WidthEditorChangesTheSpectrum) {
 TEST_F(KelbRunTest, MissingParameterFileShowsTheMessageAndWritesNothing) {
   const toolstest::ToolRun run = runTool("kelb", dir_, "<Enter>");
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.last().cols(22, 3, 79), "File <KELB.INI> could not be read, press any key..." + std::string(26, ' '));
-  EXPECT_EQ(run.last().toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
+  EXPECT_EQ(textPicture(run.last(), {3, 22, 79, 22}), "File <KELB.INI> could not be read, press any key..." + std::string(26, ' '));
+  EXPECT_EQ(toneList(run.last()), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
   EXPECT_EQ(listing(), "");
 }
 
@@ -228,9 +235,9 @@ TEST_F(KelbRunTest, RefusedJobsWriteNoSpectrum) {
     ini(c.window, c.numbers);
     const toolstest::ToolRun run = runTool("kelb", dir_, "<Enter>");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(run.last().textAt(22, 3, c.message), c.message);
-    EXPECT_EQ(run.last().attr(3, 22), 0x8B);
-    EXPECT_EQ(run.last().toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
+    EXPECT_EQ(textAt(run.last(), 3, 22, c.message), c.message);
+    EXPECT_EQ(run.last().at(3, 22).attr, 0x8B);
+    EXPECT_EQ(toneList(run.last()), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
     EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
     if (std::filesystem::exists(path("KELB.TMP"))) expectScratchEmpty();
   }
@@ -278,7 +285,7 @@ TEST_F(KelbRunTest, RunTimeErrorsShowTheErrorBoxAndEndWithTheirNumber) {
     const toolstest::ToolRun run = runTool("kelb", dir_, "<Dump><Enter>");
     EXPECT_EQ(run.exitCode, c.code) << run.errors;
     ASSERT_FALSE(run.dumps.empty());
-    const std::string shown = toolstest::dumpText(run.dumps[0]);
+    const std::string shown = textPicture(run.dumps[0], {1, 1, 80, 25}, true);
     EXPECT_NE(shown.find("Run-time error " + std::to_string(c.code)), std::string::npos) << shown;
     EXPECT_NE(shown.find(std::string("║ ") + c.place + " "), std::string::npos) << shown;
     EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
@@ -293,8 +300,8 @@ TEST_F(KelbRunTest, JobTheBandsRefuseEndsBeforeTheWidthEditor) {
   const toolstest::ToolRun run = runTool("kelb", dir_, "<Dump><Enter>");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   const std::string message = "No band in the plot window: the line window must overlap it, press any key...";
-  EXPECT_EQ(run.dumps.at(0).textAt(22, 3, message), message);
-  EXPECT_EQ(toolstest::dumpText(run.dumps[0]).find("w.at h-h"), std::string::npos);
+  EXPECT_EQ(textAt(run.dumps.at(0), 3, 22, message), message);
+  EXPECT_EQ(textPicture(run.dumps[0], {1, 1, 80, 25}, true).find("w.at h-h"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
 }
 
@@ -309,7 +316,7 @@ TEST_F(KelbRunTest, OutputNamingTheLineListIsRefused) {
     const toolstest::ToolRun run = runTool("kelb", dir_, "<Enter>");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     const std::string message = "The output file is the line list itself, nothing saved, press any key...";
-    EXPECT_EQ(run.last().textAt(22, 3, message), message);
+    EXPECT_EQ(textAt(run.last(), 3, 22, message), message);
     EXPECT_EQ(get("TEST.FRE"), list);
     EXPECT_EQ(listing(), "KELB.INI TEST.FRE ");
   }

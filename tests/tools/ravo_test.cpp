@@ -6,7 +6,12 @@
 
 namespace {
 
-using toolstest::crlf;
+using testsupport::crlf;
+using testsupport::screenRow;
+using testsupport::textAt;
+using testsupport::textPicture;
+using testsupport::toneList;
+
 using toolstest::runTool;
 
 std::string spectrum(const std::string& count, const std::vector<std::string>& points) {
@@ -66,14 +71,14 @@ TEST_F(RavoTest, MixesByMethod) {
     toolstest::ToolRun run = runTool("ravo", dir_, "<Enter>");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(get("OUT.XYP"), crlf(result(c.r))) << c.method;
-    const toolstest::ScreenDump& end = run.last();
+    const testsupport::ScreenDump& end = run.last();
     if (c.variance.empty()) {
-      EXPECT_EQ(end.text.at(9).find("Variance"), std::string::npos);
+      EXPECT_EQ(screenRow(end, 10).find("Variance"), std::string::npos);
     } else {
-      EXPECT_EQ(end.textAt(10, 4, c.variance), c.variance) << c.method;
+      EXPECT_EQ(textAt(end, 4, 10, c.variance), c.variance) << c.method;
     }
-    EXPECT_EQ(end.cols(22, 3, 46), "Process finished, press any key ..." + std::string(9, ' '));
-    EXPECT_EQ(end.toneList(), std::vector<std::string>{"2200 Hz 400 ms"});
+    EXPECT_EQ(textPicture(end, {3, 22, 46, 22}), "Process finished, press any key ..." + std::string(9, ' '));
+    EXPECT_EQ(toneList(end), std::vector<std::string>{"2200 Hz 400 ms"});
     std::filesystem::remove(path("OUT.XYP"));
   }
 }
@@ -83,19 +88,19 @@ TEST_F(RavoTest, ParameterBoxAndSummary) {
   ini({"S1.XYP", "S2.XYP"}, "   1.00  -1.00", "  1  2", 1);
   toolstest::ToolRun run = runTool("ravo", dir_, "<Enter>");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  const toolstest::ScreenDump& end = run.last();
-  EXPECT_EQ(end.cols(5, 3, 77), " No. of spectra :  2" + std::string(55, ' '));
+  const testsupport::ScreenDump& end = run.last();
+  EXPECT_EQ(textPicture(end, {3, 5, 77, 5}), " No. of spectra :  2" + std::string(55, ' '));
   for (auto [row, text] : {std::pair{6, " Spectrum No.   :     1      2 "}, {7, " Weight factor:    1.00  -1.00 "},
                            {8, " No. of spins . :     1      2 "},
                            {9, " Connection method: Subtracting normalized integrals.          "}})
-    EXPECT_EQ(end.textAt(row, 3, text), text);
-  EXPECT_EQ(end.attr(25, 6), 0x0B);
-  EXPECT_EQ(end.attr(25, 7), 0x02);
-  EXPECT_EQ(end.cols(13, 4, 19), " Spectrum-No.  2");
-  EXPECT_EQ(end.attr(4, 13), 0x70);
-  EXPECT_EQ(end.cols(16, 4, 25), " Data points   :     5");
-  EXPECT_EQ(end.cols(17, 4, 42), " limits        :     0.000 |      4.000");
-  EXPECT_EQ(end.cols(18, 4, 29), " Step width    :     1.000");
+    EXPECT_EQ(textAt(end, 3, row, text), text);
+  EXPECT_EQ(end.at(25, 6).attr, 0x0B);
+  EXPECT_EQ(end.at(25, 7).attr, 0x02);
+  EXPECT_EQ(textPicture(end, {4, 13, 19, 13}), " Spectrum-No.  2");
+  EXPECT_EQ(end.at(4, 13).attr, 0x70);
+  EXPECT_EQ(textPicture(end, {4, 16, 25, 16}), " Data points   :     5");
+  EXPECT_EQ(textPicture(end, {4, 17, 42, 17}), " limits        :     0.000 |      4.000");
+  EXPECT_EQ(textPicture(end, {4, 18, 29, 18}), " Step width    :     1.000");
   // The count on the first line is not used: the result counts the points read.
   EXPECT_EQ(get("OUT.XYP").substr(0, 3), "5\r\n");
 }
@@ -122,11 +127,11 @@ TEST_F(RavoTest, SpectraOffTheGridAreRefused) {
     if (c.messages == 0) {
       EXPECT_TRUE(std::filesystem::exists(path("OUT.XYP")));
     } else {
-      EXPECT_EQ(run.dumps.at(0).cols(22, 3, 79),
+      EXPECT_EQ(textPicture(run.dumps.at(0), {3, 22, 79, 22}),
                 "LORENTZ spectra do not have identical limits, press any key..." + std::string(15, ' '));
-      EXPECT_EQ(run.dumps.at(0).attr(3, 22), 0x8B);
+      EXPECT_EQ(run.dumps.at(0).at(3, 22).attr, 0x8B);
       EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
-      EXPECT_EQ(run.last().toneList(), std::vector<std::string>{"2200 Hz 400 ms"});
+      EXPECT_EQ(toneList(run.last()), std::vector<std::string>{"2200 Hz 400 ms"});
     }
     std::filesystem::remove(path("OUT.XYP"));
   }
@@ -151,15 +156,15 @@ TEST_F(RavoTest, SpectraThatCannotBeMixedAreRefusedWithAMessage) {
     ini({"ONE.XYP"}, "   1.00", "  1", c.method);
     toolstest::ToolRun run = runTool("ravo", dir_, "<Dump><Enter><Enter>");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(run.dumps.at(0).cols(22, 3, 2 + static_cast<int>(c.message.size())), c.message);
-    EXPECT_EQ(run.dumps.at(0).toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
+    EXPECT_EQ(textPicture(run.dumps.at(0), {3, 22, 2 + static_cast<int>(c.message.size()), 22}), c.message);
+    EXPECT_EQ(toneList(run.dumps.at(0)), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
     EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP"))) << c.message;
   }
   // More than ten spectra in RAVO.INI.
   put("RAVO.INI", crlf({"11"}));
   toolstest::ToolRun many = runTool("ravo", dir_, "<Dump><Enter><Enter>");
   EXPECT_EQ(many.exitCode, 0);
-  EXPECT_NE(many.dumps.at(0).text.at(21).find("1 to 10 LORENTZ spectra"), std::string::npos);
+  EXPECT_NE(screenRow(many.dumps.at(0), 22).find("1 to 10 LORENTZ spectra"), std::string::npos);
 }
 
 // Arithmetic the 6-byte real cannot hold refuses the mix; results wider than their fields
@@ -170,7 +175,7 @@ TEST_F(RavoTest, ValuesBeyondTheRealAndWideResults) {
   toolstest::ToolRun run = runTool("ravo", dir_, "<Dump><Enter><Enter>");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   const std::string message(tools::kOutOfRangeText);
-  EXPECT_EQ(run.dumps.at(0).textAt(22, 3, message), message);
+  EXPECT_EQ(textAt(run.dumps.at(0), 3, 22, message), message);
   EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
 
   // x steps of 1e-12 give an integral of 4e-12 and results near 2.5e11 and 5e11.
@@ -186,8 +191,8 @@ TEST_F(RavoTest, AGarbledPointEndsThePointsWithoutCounting) {
   ini({"G.XYP"}, "   1.00", "  1", 2);  // refused (no second spectrum) after the summary
   toolstest::ToolRun run = runTool("ravo", dir_, "<Dump><Enter><Enter>");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_EQ(run.dumps.at(0).cols(16, 4, 25), " Data points   :     3");
-  EXPECT_EQ(run.dumps.at(0).cols(17, 4, 42), " limits        :     0.000 |      2.000");
+  EXPECT_EQ(textPicture(run.dumps.at(0), {4, 16, 25, 16}), " Data points   :     3");
+  EXPECT_EQ(textPicture(run.dumps.at(0), {4, 17, 42, 17}), " limits        :     0.000 |      2.000");
 }
 
 TEST_F(RavoTest, FailuresOfFilesAreShownOrEndTheRun) {
@@ -196,9 +201,9 @@ TEST_F(RavoTest, FailuresOfFilesAreShownOrEndTheRun) {
   toolstest::ToolRun noDir = runTool("ravo", dir_, "<Dump><Enter><Enter>");
   EXPECT_EQ(noDir.exitCode, 0) << noDir.errors;
   const std::string created = "File  <NO/DIR/OUT.XYP> could not be created!       ";
-  EXPECT_EQ(noDir.dumps.at(0).textAt(22, 3, created), created);
-  EXPECT_EQ(noDir.dumps.at(0).toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
-  EXPECT_EQ(noDir.last().toneList(), std::vector<std::string>{"2200 Hz 400 ms"});
+  EXPECT_EQ(textAt(noDir.dumps.at(0), 3, 22, created), created);
+  EXPECT_EQ(toneList(noDir.dumps.at(0)), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
+  EXPECT_EQ(toneList(noDir.last()), std::vector<std::string>{"2200 Hz 400 ms"});
 
   // The error output names the error, the file and, for a number, its line.
   struct Case {

@@ -8,6 +8,10 @@
 
 namespace {
 
+using testsupport::crlf;
+using testsupport::textPicture;
+using testsupport::toneList;
+
 class ToolStartTest : public TempDirTest {};
 
 TEST_F(ToolStartTest, MissingParameterFileShowsTheMessageInTheMainFrame) {
@@ -24,25 +28,25 @@ TEST_F(ToolStartTest, MissingParameterFileShowsTheMessageInTheMainFrame) {
     toolstest::ToolRun run = toolstest::runTool(c.program, dir_, "<Enter>");
     EXPECT_EQ(run.exitCode, 0) << c.program << run.errors;
     ASSERT_EQ(run.dumps.size(), 1u) << c.program;
-    const toolstest::ScreenDump& d = run.last();
+    const testsupport::ScreenDump& d = run.last();
     EXPECT_EQ(c.message.size(), 66u);
-    EXPECT_EQ(d.cols(22, 3, 79), c.message + std::string(11, ' ')) << c.program;
-    EXPECT_EQ(d.attr(3, 22), 0x8B) << c.program;
-    EXPECT_EQ(d.toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"})) << c.program;
+    EXPECT_EQ(textPicture(d, {3, 22, 79, 22}), c.message + std::string(11, ' ')) << c.program;
+    EXPECT_EQ(d.at(3, 22).attr, 0x8B) << c.program;
+    EXPECT_EQ(toneList(d), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"})) << c.program;
 
-    EXPECT_EQ(d.cols(1, 1, 2), "\u2554\u2550");
-    EXPECT_EQ(d.cols(1, 80, 80), "\u2557");
-    EXPECT_EQ(d.cols(3, 1, 1), "\u2560");
-    EXPECT_EQ(d.cols(21, 80, 80), "\u2563");
-    EXPECT_EQ(d.cols(23, 1, 1), "\u255a");
-    EXPECT_EQ(d.cols(23, 80, 80), "\u255d");
-    EXPECT_EQ(d.cols(2, 3, 8), std::string(" ") + c.name + " ");
-    EXPECT_EQ(d.cols(2, 67, 78), "Version 1.0E");
-    EXPECT_EQ(d.cols(2, 26, 54), "NMR spectrum tools of ORVA-PC");
-    for (int col = 3; col <= 78; ++col) EXPECT_EQ(d.attr(col, 2), 0x70) << c.program << " column " << col;
-    EXPECT_EQ(d.attr(1, 2), 0x02);
+    EXPECT_EQ(textPicture(d, {1, 1, 2, 1}), "\u2554\u2550");
+    EXPECT_EQ(textPicture(d, {80, 1, 80, 1}), "\u2557");
+    EXPECT_EQ(textPicture(d, {1, 3, 1, 3}), "\u2560");
+    EXPECT_EQ(textPicture(d, {80, 21, 80, 21}), "\u2563");
+    EXPECT_EQ(textPicture(d, {1, 23, 1, 23}), "\u255a");
+    EXPECT_EQ(textPicture(d, {80, 23, 80, 23}), "\u255d");
+    EXPECT_EQ(textPicture(d, {3, 2, 8, 2}), std::string(" ") + c.name + " ");
+    EXPECT_EQ(textPicture(d, {67, 2, 78, 2}), "Version 1.0E");
+    EXPECT_EQ(textPicture(d, {26, 2, 54, 2}), "NMR spectrum tools of ORVA-PC");
+    for (int col = 3; col <= 78; ++col) EXPECT_EQ(d.at(col, 2).attr, 0x70) << c.program << " column " << col;
+    EXPECT_EQ(d.at(1, 2).attr, 0x02);
     // The common end turns the cursor on; nothing was written.
-    EXPECT_NE(d.cursorLine.find("shown"), std::string::npos) << d.cursorLine;
+    EXPECT_FALSE(d.cursorHidden);
     EXPECT_EQ(listing(), "") << c.program;
   }
 }
@@ -51,8 +55,7 @@ TEST_F(ToolStartTest, MissingParameterFileShowsTheMessageInTheMainFrame) {
 // launcher tells from a normal end) at its next progress mark, before its output is
 // written; at a key wait (here the parameter-file message) as well.
 TEST_F(ToolStartTest, CtrlCEndsEveryToolAsAnInterruptedProgram) {
-  using toolstest::crlf;
-  put("A.FRE", crlf({"  1   A", "   100.000     1.000", "   110.000     1.000"}));
+    put("A.FRE", crlf({"  1   A", "   100.000     1.000", "   110.000     1.000"}));
   put("A.XYP", crlf({"3", "A", "0 0", "1 1", "2 0"}));
   put("A.EXP", crlf({"     0.000   100.000     1.000   3    1", "0 1 2 0 1 0"}));
   struct Case {

@@ -5,18 +5,20 @@
 #include <sstream>
 
 #include "../platform/tempdir.h"
-#include "../platform/tmux.h"
 #include "run_support.h"
+#include "support/tmux.h"
 
 namespace {
+
+using testsupport::crlf;
 
 class ToolInTmux : public TempDirTest {};
 
 TEST_F(ToolInTmux, BannerFrameAndStatusRowThenASaneTerminal) {
-  if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
-  put("A.FRE", toolstest::crlf({"  1   A", "    50.000     1.000"}));
-  put("ZOLT.INI", toolstest::crlf({" 1", "A.FRE", "   1.00", "  1", "OUT.FRE", "Merged"}));
-  put("KELB.INI", toolstest::crlf({"A.FRE", "OUT.XYP", "N", "     0.000    100.000      0.000    100.000",
+  if (!testsupport::haveTmux()) GTEST_SKIP() << "tmux is not installed";
+  put("A.FRE", crlf({"  1   A", "    50.000     1.000"}));
+  put("ZOLT.INI", crlf({" 1", "A.FRE", "   1.00", "  1", "OUT.FRE", "Merged"}));
+  put("KELB.INI", crlf({"A.FRE", "OUT.XYP", "N", "     0.000    100.000      0.000    100.000",
                                    "     0.001      1.000  100         30    1", "Band spectrum"}));
   struct Case {
     const char* program;
@@ -34,8 +36,8 @@ TEST_F(ToolInTmux, BannerFrameAndStatusRowThenASaneTerminal) {
     const std::string after = path(std::string("stty-after-") + c.program + ".txt");
     const std::string script = "cd " + dir_ + " && LANG=C.UTF-8 " + std::string(ORVA_BIN_DIR) + "/" + c.program +
                                "; stty -a > " + after + "; sleep 60";
-    Tmux tmux;
-    tmux.run({"new-session", "-d", "-s", "demo", "-x", "80", "-y", "25", "sh", "-c", script});
+    testsupport::Tmux tmux;
+    tmux.startScript(script);
 
     // The banner is the tools' common start and stands for 2.5 s only: it is looked for
     // on the first program, as a loaded machine can take longer than that to show the
@@ -65,12 +67,9 @@ TEST_F(ToolInTmux, BannerFrameAndStatusRowThenASaneTerminal) {
       EXPECT_NE(lines[15].find(c.boxRow), std::string::npos) << screen;
     }
 
-    tmux.run({"send-keys", "-t", "demo", "Enter"});
-    for (int i = 0; i < 200 && !std::filesystem::exists(after); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    tmux.send("Enter");
+    ASSERT_TRUE(testsupport::waitForFile(after));
     const std::string mode = testsupport::readFile(after);
-    ASSERT_FALSE(mode.empty());
     for (const char* off : {"-icanon", "-isig", "-echo ", "-icrnl", "-ixon"})
       EXPECT_EQ(mode.find(off), std::string::npos) << off << "\n" << mode;
     EXPECT_TRUE(std::filesystem::exists(path(c.output)));

@@ -6,7 +6,12 @@
 
 namespace {
 
-using toolstest::crlf;
+using testsupport::crlf;
+using testsupport::screenRow;
+using testsupport::textAt;
+using testsupport::textPicture;
+using testsupport::toneList;
+
 using toolstest::runTool;
 
 class ZoltTest : public TempDirTest {
@@ -28,21 +33,19 @@ TEST_F(ZoltTest, MergesWeightedListsInFrequencyOrder) {
   EXPECT_EQ(get("OUT.FRE"), crlf({"00 Merged", "    50.000     1.000", "    75.000     0.500",
                                   "   100.000     2.000", "   100.000     1.000"}));
   ASSERT_EQ(run.dumps.size(), 1u);
-  const toolstest::ScreenDump& end = run.last();
+  const testsupport::ScreenDump& end = run.last();
   // The box after its scroll: an empty row, numbers, weights, spins, an empty row, the total.
-  const std::vector<std::string> box = {
-      "║ │                                                                         │  ║",
-      "║ │ Spectrum-No.   :     1      2                                           │  ║",
-      "║ │ Weight factor  :  1.00   0.50                                           │  ║",
-      "║ │ No. of spins . :     1      3                                           │  ║",
-      "║ │                                                                         │  ║",
-      "║ │ Lines total    :     4                                                  │  ║",
-  };
-  EXPECT_EQ(std::vector<std::string>(end.text.begin() + 5, end.text.begin() + 11), box);
-  EXPECT_EQ(end.text.at(21), "║ Process finished, press any key. . ." + std::string(41, ' ') + "║");
-  EXPECT_EQ(end.toneList(), std::vector<std::string>{"2200 Hz 400 ms"});
+  EXPECT_EQ(textPicture(end, {1, 6, 80, 11}, true), testsupport::picture(R"(
+║ │                                                                         │  ║
+║ │ Spectrum-No.   :     1      2                                           │  ║
+║ │ Weight factor  :  1.00   0.50                                           │  ║
+║ │ No. of spins . :     1      3                                           │  ║
+║ │                                                                         │  ║
+║ │ Lines total    :     4                                                  │  ║)"));
+  EXPECT_EQ(screenRow(end, 22), "║ Process finished, press any key. . ." + std::string(41, ' ') + "║");
+  EXPECT_EQ(toneList(end), std::vector<std::string>{"2200 Hz 400 ms"});
   // ZOLT keeps its cursor on during the run.
-  EXPECT_NE(end.cursorLine.find("shown"), std::string::npos) << end.cursorLine;
+  EXPECT_FALSE(end.cursorHidden);
 }
 
 TEST_F(ZoltTest, ListFactorIsWeightOverAPowerOfTwo) {
@@ -63,7 +66,7 @@ TEST_F(ZoltTest, BlankEndsAddNoLineAndOneListIsASortedCopy) {
   toolstest::ToolRun run = runTool("zolt", dir_, "<Enter>");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(get("OUT.FRE"), crlf({"00 Copy", "   -20.000     2.000", "   300.000     1.500"}));
-  EXPECT_NE(run.last().text.at(8).find("No. of spins . :     1 "), std::string::npos) << run.last().text.at(8);
+  EXPECT_NE(screenRow(run.last(), 9).find("No. of spins . :     1 "), std::string::npos) << screenRow(run.last(), 9);
 }
 
 // A list that gives no line (its header only, an empty file, or no line list at all) is
@@ -78,8 +81,8 @@ TEST_F(ZoltTest, ListWithoutLinesIsReportedAndNothingWritten) {
     toolstest::ToolRun run = runTool("zolt", dir_, "<Enter>");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     const std::string message = std::string("No lines in ") + second + ", nothing saved, press any key. . .";
-    EXPECT_EQ(run.last().textAt(22, 3, message), message);
-    EXPECT_EQ(run.last().toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
+    EXPECT_EQ(textAt(run.last(), 3, 22, message), message);
+    EXPECT_EQ(toneList(run.last()), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
     EXPECT_FALSE(std::filesystem::exists(path("OUT.FRE")));
   }
 }
@@ -94,7 +97,7 @@ TEST_F(ZoltTest, OutputNamingAListIsRefused) {
     toolstest::ToolRun run = runTool("zolt", dir_, "<Enter>");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     const std::string message = "The output file is line list 2 itself, nothing saved, press any key. . .";
-    EXPECT_EQ(run.last().textAt(22, 3, message), message);
+    EXPECT_EQ(textAt(run.last(), 3, 22, message), message);
     EXPECT_EQ(get("B.FRE"), b);
     EXPECT_EQ(listing(), "A.FRE B.FRE ZOLT.INI ");
   }
@@ -111,10 +114,10 @@ TEST_F(ZoltTest, FailuresAreShownAndWriteNothing) {
   // No ZOLT.INI: the parameter-file message, blinking, then the end after a key.
   toolstest::ToolRun noIni = runTool("zolt", dir_, "<Enter>");
   EXPECT_EQ(noIni.exitCode, 0);
-  EXPECT_EQ(noIni.last().text.at(21),
+  EXPECT_EQ(screenRow(noIni.last(), 22),
             "\u2551 File <ZOLT.INI> could not be read, press any key. . ." + std::string(24, ' ') + "\u2551");
-  EXPECT_EQ(noIni.last().attr(3, 22), 0x8B);
-  EXPECT_EQ(noIni.last().toneList(), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
+  EXPECT_EQ(noIni.last().at(3, 22).attr, 0x8B);
+  EXPECT_EQ(toneList(noIni.last()), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
   EXPECT_EQ(listing(), "A.FRE B.FRE ");
 
   // An output that cannot be created: a message, its tones and a key, then the end.
@@ -122,7 +125,7 @@ TEST_F(ZoltTest, FailuresAreShownAndWriteNothing) {
   toolstest::ToolRun noDir = runTool("zolt", dir_, "<Enter><Enter>");
   EXPECT_EQ(noDir.exitCode, 0) << noDir.errors;
   ASSERT_EQ(noDir.dumps.size(), 1u);
-  EXPECT_EQ(noDir.last().toneList(),
+  EXPECT_EQ(toneList(noDir.last()),
             (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms", "2200 Hz 400 ms"}));
 
   // More lines than ZOLT holds: a message and no output.
@@ -132,7 +135,7 @@ TEST_F(ZoltTest, FailuresAreShownAndWriteNothing) {
   put("ZOLT.INI", crlf({" 2", "M.FRE", "M.FRE", "   1.00   1.00", "  1  1", "OUT.FRE", "T"}));
   toolstest::ToolRun full = runTool("zolt", dir_, "<Dump><Enter><Enter>");
   EXPECT_EQ(full.exitCode, 0);
-  EXPECT_NE(full.dumps.at(0).text.at(21).find("More than 3000 lines"), std::string::npos);
+  EXPECT_NE(screenRow(full.dumps.at(0), 22).find("More than 3000 lines"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(path("OUT.FRE")));
 }
 
