@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/machine.h"
-#include "platform/textio.h"
+#include "platform/core/machine.h"
+#include "platform/core/textio.h"
 
 namespace forms {
 

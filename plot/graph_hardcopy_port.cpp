@@ -1,6 +1,6 @@
 // Byte output to the printer ports: PutLpt1, PutLpt2, PrintToPortA (PrinterPort) and
 // PrintToPortB (PlotterPort).
-#include "platform/printer.h"
+#include "platform/core/printer.h"
 #include "plot/graph.h"
 
 namespace plot {

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/textscreen.h"
+#include "platform/core/textscreen.h"
 
 namespace shell {
 

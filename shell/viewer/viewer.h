@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/real48.h"
+#include "platform/core/real48.h"
 #include "suite/limits.h"
 
 namespace shell {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/textscreen.h"
+#include "platform/core/cp437.h"
+#include "platform/core/textscreen.h"
 
 namespace screentest {
 

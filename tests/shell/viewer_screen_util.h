@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "forms/datagrid.h"
-#include "platform/printer.h"
+#include "platform/core/printer.h"
 #include "plot/graph.h"
 #include "shell/viewerloop/viewerloop.h"
 #include "tests/forms/screentest.h"

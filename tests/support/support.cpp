@@ -8,7 +8,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/cp437.h"
+#include "platform/core/cp437.h"
 
 namespace testsupport {
 

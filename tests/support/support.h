@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/textscreen.h"
+#include "platform/core/textscreen.h"
 
 namespace testsupport {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "../forms/screentest.h"
-#include "platform/cp437.h"
-#include "platform/textscreen.h"
+#include "platform/core/cp437.h"
+#include "platform/core/textscreen.h"
 #include "toolbox/menu.h"
 
 namespace kittest {

@@ -7,7 +7,7 @@
 
 #include "kitfiles.h"
 #include "kittest.h"
-#include "platform/commandshell.h"
+#include "platform/text/commandshell.h"
 #include "toolbox/optiondialogs.h"
 #include "toolbox/toolboxrecord.h"
 
