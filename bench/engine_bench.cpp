@@ -23,7 +23,7 @@
 #include "engine/productbasis.h"
 #include "engine/spinparameters.h"
 #include "engine/transitions.h"
-#include "platform/rewrite.h"
+#include "platform/core/rewrite.h"
 
 #include <Eigen/Dense>
 #include <Eigen/SparseCore>

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/termgraphics/termpicture.h"
+#include "platform/graphics/termgraphics/termpicture.h"
 
 namespace {
 

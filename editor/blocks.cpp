@@ -1,8 +1,8 @@
 // The ^K block commands: delete, copy, move and write a block, read a file in.
 #include "editor/pass.h"
-#include "platform/console.h"
-#include "platform/dosfile.h"
-#include "platform/runerror.h"
+#include "platform/text/console.h"
+#include "platform/core/dosfile.h"
+#include "platform/core/runerror.h"
 
 namespace editor {
 

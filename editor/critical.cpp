@@ -3,10 +3,10 @@
 #include <array>
 
 #include "editor/editor.h"
-#include "platform/console.h"
-#include "platform/dosfile.h"
-#include "platform/keyboard.h"
-#include "platform/runerror.h"
+#include "platform/text/console.h"
+#include "platform/core/dosfile.h"
+#include "platform/text/keyboard.h"
+#include "platform/core/runerror.h"
 
 namespace editor {
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/textscreen.h"
+#include "platform/core/textscreen.h"
 
 namespace editor {
 

@@ -1,6 +1,6 @@
 // The key loop of one editing pass and its dispatch, with the ^Q and ^K menus.
 #include "editor/pass.h"
-#include "platform/console.h"
+#include "platform/text/console.h"
 
 namespace editor {
 

@@ -4,7 +4,7 @@
 
 #include "editor/editor.h"
 #include "editor/pass.h"
-#include "platform/keyboard.h"
+#include "platform/text/keyboard.h"
 
 namespace editor {
 

@@ -1,6 +1,6 @@
 // vaskpad: the suite's report editor.
 #include "editor/editor.h"
-#include "platform/textsession.h"
+#include "platform/text/textsession.h"
 
 int main() {
   pc::TextSession session;

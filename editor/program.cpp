@@ -2,10 +2,10 @@
 // editing passes until the user quits, saving on request.
 #include "editor/editor.h"
 #include "editor/pass.h"
-#include "platform/console.h"
-#include "platform/dosfile.h"
-#include "platform/keyboard.h"
-#include "platform/runerror.h"
+#include "platform/text/console.h"
+#include "platform/core/dosfile.h"
+#include "platform/text/keyboard.h"
+#include "platform/core/runerror.h"
 
 namespace editor {
 

@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "editor/pass.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
-#include "platform/speaker.h"
+#include "platform/text/console.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/speaker.h"
 
 namespace editor {
 

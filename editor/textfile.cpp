@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "editor/editor.h"
-#include "platform/dosfile.h"
-#include "platform/textio.h"
+#include "platform/core/dosfile.h"
+#include "platform/core/textio.h"
 #include "suite/parameterfiles.h"
 #include "suite/suite.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "editor/pass.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
+#include "platform/text/console.h"
+#include "platform/text/keyboard.h"
 
 namespace editor {
 

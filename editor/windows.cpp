@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "editor/editor.h"
-#include "platform/console.h"
-#include "platform/runerror.h"
+#include "platform/text/console.h"
+#include "platform/core/runerror.h"
 
 namespace editor {
 

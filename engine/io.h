@@ -8,7 +8,7 @@
 #pragma once
 
 #include "engine/format.h"
-#include "platform/rewrite.h"
+#include "platform/core/rewrite.h"
 #include "suite/datasetfile.h"
 
 #include <cstdint>
@@ -130,7 +130,7 @@ inline void writeFormatted(RecordSink& sink, FormatView format,
 }
 
 // A text output file (report, spectrum, line list), rewritten in place from its start
-// (platform/rewrite.h): opening creates a missing file and never empties an existing
+// (platform/core/rewrite.h): opening creates a missing file and never empties an existing
 // one; the run's records replace the file's content when they are first flushed, so
 // the file ends after the last record the run wrote, and a file the run never writes
 // keeps its content.

@@ -1,8 +1,8 @@
 // The engine's output files and console.
 #include "engine/io.h"
 
-#include "platform/files.h"
-#include "platform/runerror.h"
+#include "platform/core/files.h"
+#include "platform/core/runerror.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,8 +1,8 @@
 // The fixed-column reader of the DatasetFile.
 #include "engine/io.h"
 
-#include "platform/dosfile.h"
-#include "platform/runerror.h"
+#include "platform/core/dosfile.h"
+#include "platform/core/runerror.h"
 
 #include <algorithm>
 

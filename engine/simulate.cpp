@@ -1,7 +1,7 @@
 // The engine's main program: the control file, the run's files and the case loop.
 #include "engine/engine.h"
 #include "engine/steps.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 #include "suite/suite.h"
 
 #include <cmath>

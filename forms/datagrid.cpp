@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/textio.h"
+#include "platform/core/textio.h"
 
 namespace forms {
 

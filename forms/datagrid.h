@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/real48.h"
+#include "platform/core/real48.h"
 
 namespace forms {
 

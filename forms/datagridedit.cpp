@@ -5,10 +5,10 @@
 #include <string>
 
 #include "forms/datagrid.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
-#include "platform/speaker.h"
-#include "platform/textio.h"
+#include "platform/text/console.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/speaker.h"
+#include "platform/core/textio.h"
 
 namespace forms {
 

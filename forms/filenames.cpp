@@ -1,9 +1,9 @@
 #include "forms/filenames.h"
 
-#include "platform/directory.h"
-#include "platform/dosfile.h"
-#include "platform/files.h"
-#include "platform/runerror.h"
+#include "platform/core/directory.h"
+#include "platform/core/dosfile.h"
+#include "platform/core/files.h"
+#include "platform/core/runerror.h"
 
 namespace forms {
 

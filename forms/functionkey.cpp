@@ -1,6 +1,6 @@
 #include "forms/functionkey.h"
 
-#include "platform/keyboard.h"
+#include "platform/text/keyboard.h"
 
 namespace forms {
 

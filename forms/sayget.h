@@ -35,8 +35,8 @@
 #include <vector>
 
 #include "forms/functionkey.h"
-#include "platform/real48.h"
-#include "platform/textscreen.h"
+#include "platform/core/real48.h"
+#include "platform/core/textscreen.h"
 
 namespace forms {
 

@@ -7,7 +7,7 @@
 
 #include "forms/sayget.h"
 #include "forms/textconv.h"
-#include "platform/console.h"
+#include "platform/text/console.h"
 
 namespace forms {
 namespace {

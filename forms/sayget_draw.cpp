@@ -5,8 +5,8 @@
 
 #include "forms/sayget.h"
 #include "forms/textconv.h"
-#include "platform/console.h"
-#include "platform/textscreen.h"
+#include "platform/text/console.h"
+#include "platform/core/textscreen.h"
 
 namespace forms {
 namespace {

@@ -6,9 +6,9 @@
 #include "forms/sayget_read.h"
 #include "forms/sayget_visit.h"
 #include "forms/textconv.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
-#include "platform/textscreen.h"
+#include "platform/text/console.h"
+#include "platform/text/keyboard.h"
+#include "platform/core/textscreen.h"
 
 namespace forms {
 

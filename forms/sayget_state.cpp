@@ -1,10 +1,10 @@
 // SayGet's state, start-up, options and signals.
 #include "forms/sayget.h"
 
-#include "platform/console.h"
-#include "platform/runerror.h"
-#include "platform/speaker.h"
-#include "platform/textscreen.h"
+#include "platform/text/console.h"
+#include "platform/core/runerror.h"
+#include "platform/text/speaker.h"
+#include "platform/core/textscreen.h"
 
 namespace forms {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/real48.h"
-#include "platform/textio.h"
+#include "platform/core/real48.h"
+#include "platform/core/textio.h"
 
 namespace forms {
 namespace {

@@ -4,7 +4,7 @@
 // The text-to-number conversions never fail: text that is no number gives 0, or the
 // part of it that is one, and a value beyond the target type is limited to it. "Blank"
 // means the character 32 only (a tab is not one). Number-to-text goes through the one
-// fixed-point writer of platform/textio.h: halves round away from zero, a value that
+// fixed-point writer of platform/core/textio.h: halves round away from zero, a value that
 // rounds to zero has no sign, and the text is never cut.
 #pragma once
 

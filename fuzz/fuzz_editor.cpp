@@ -6,7 +6,7 @@
 
 #include "editor/editor.h"
 #include "fuzz/support.h"
-#include "platform/headless/headless.h"
+#include "platform/text/headless/headless.h"
 
 namespace {
 

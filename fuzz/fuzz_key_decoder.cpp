@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "fuzz/support.h"
-#include "platform/terminal/keydecoder.h"
+#include "platform/text/terminal/keydecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "fuzz/support.h"
-#include "platform/headless/keyscript.h"
+#include "platform/text/headless/keyscript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const pc::KeyScript s = pc::parseKeyScript(std::string_view(reinterpret_cast<const char*>(data), size));

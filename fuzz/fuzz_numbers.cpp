@@ -6,8 +6,8 @@
 #include <string>
 
 #include "fuzz/support.h"
-#include "platform/real48.h"
-#include "platform/textio.h"
+#include "platform/core/real48.h"
+#include "platform/core/textio.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

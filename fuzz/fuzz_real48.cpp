@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "fuzz/support.h"
-#include "platform/real48.h"
+#include "platform/core/real48.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   pc::Real48Bytes bytes{};

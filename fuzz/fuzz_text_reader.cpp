@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fuzz/support.h"
-#include "platform/textio.h"
+#include "platform/core/textio.h"
 
 namespace {
 

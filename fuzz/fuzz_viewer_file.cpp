@@ -1,7 +1,7 @@
 // The viewer's spectrum reader: a file it refuses leaves the table, the ranges and the
 // title as they were; a spectrum it reads saves into a file that reads back unchanged.
 #include "fuzz/support.h"
-#include "platform/textio.h"
+#include "platform/core/textio.h"
 #include "shell/viewer/viewer.h"
 
 namespace {

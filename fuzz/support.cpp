@@ -9,11 +9,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/console.h"
-#include "platform/headless/headless.h"
-#include "platform/keyboard.h"
-#include "platform/runerror.h"
-#include "platform/textscreen.h"
+#include "platform/text/console.h"
+#include "platform/text/headless/headless.h"
+#include "platform/text/keyboard.h"
+#include "platform/core/runerror.h"
+#include "platform/core/textscreen.h"
 
 namespace fuzz {
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/textsession.h"
+#include "platform/text/textsession.h"
 
 namespace fuzz {
 

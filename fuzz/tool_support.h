@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "fuzz/support.h"
-#include "platform/real48.h"
-#include "platform/textio.h"
+#include "platform/core/real48.h"
+#include "platform/core/textio.h"
 #include "shell/handover/handover.h"
 #include "shell/viewer/viewer.h"
 #include "suite/parameterfiles.h"

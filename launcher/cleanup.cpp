@@ -1,7 +1,7 @@
 #include "launcher/launcher.h"
 
-#include "platform/dosfile.h"
-#include "platform/files.h"
+#include "platform/core/dosfile.h"
+#include "platform/core/files.h"
 
 #include <array>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "launcher/launcher.h"
 
-#include "platform/dosfile.h"
-#include "platform/files.h"
-#include "platform/runerror.h"
-#include "platform/textio.h"
+#include "platform/core/dosfile.h"
+#include "platform/core/files.h"
+#include "platform/core/runerror.h"
+#include "platform/core/textio.h"
 
 #include <utility>
 

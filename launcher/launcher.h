@@ -23,7 +23,7 @@ inline constexpr std::string_view kLaunchCodeFileName = suite::kLaunchCodeFileNa
 // The program file of a code from 1 to 8; empty for any other code.
 std::string_view programFileName(std::uint8_t code);
 
-// CONTROL.INI is found without regard to case (platform/dosfile.h).
+// CONTROL.INI is found without regard to case (platform/core/dosfile.h).
 //
 // The LaunchCode in CONTROL.INI: the low 8 bits of its first item, read free-format.
 // A file that holds no item reads as 0; a missing file, one that cannot be opened, one

@@ -1,6 +1,6 @@
 #include "launcher/launcher.h"
 
-#include "platform/process.h"
+#include "platform/core/process.h"
 
 #include <array>
 #include <string>

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/clock.h"
-#include "platform/keyboard.h"
-#include "platform/terminal/terminal.h"
-#include "platform/textscreen.h"
-#include "platform/textsession.h"
+#include "platform/core/clock.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/terminal/terminal.h"
+#include "platform/core/textscreen.h"
+#include "platform/text/textsession.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 // texts and prompts longer than the 80 characters of the line are shortened (a path
 // keeps its tail); titles over 80 and axis captions over 15 characters halt with 1008.
 //
-// The graphics screen is chosen by the environment at each CPINIT (platform/graphics.h):
+// The graphics screen is chosen by the environment at each CPINIT (platform/graphics/graphics.h):
 // ORVA_SCREEN=headless for the framebuffer alone, ORVA_GRAPHICS_ADAPTER for the adapter.
 #pragma once
 
@@ -26,8 +26,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/graphics.h"
-#include "platform/real48.h"
+#include "platform/graphics/graphics.h"
+#include "platform/core/real48.h"
 
 namespace plot {
 
@@ -130,7 +130,7 @@ void CPYAX(int n, int labels, std::string_view caption);
 // recording a statement name. PrintToPortA writes to the port named by PrinterPort,
 // PrintToPortB to that named by PlotterPort (1 LPT1, 2 LPT2; any other port has no
 // printer). Each returns true when every byte reached the port and false when the port
-// does not exist or its sink failed (platform/printer.h: a write never waits without end).
+// does not exist or its sink failed (platform/core/printer.h: a write never waits without end).
 bool PutLpt1(std::uint8_t ch);
 bool PutLpt2(std::uint8_t ch);
 bool PrintToPortA(std::string_view s);

@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/keyboard.h"
-#include "platform/runerror.h"
-#include "platform/textio.h"
+#include "platform/text/console.h"
+#include "platform/text/keyboard.h"
+#include "platform/core/runerror.h"
+#include "platform/core/textio.h"
 #include "plot/graph_internal.h"
 
 namespace plot {

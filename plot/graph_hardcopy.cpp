@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "platform/keyboard.h"
+#include "platform/text/keyboard.h"
 #include "plot/graph_internal.h"
 
 namespace plot {

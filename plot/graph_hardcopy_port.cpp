@@ -1,6 +1,6 @@
 // Byte output to the printer ports: PutLpt1, PutLpt2, PrintToPortA (PrinterPort),
 // PrintToPortB (PlotterPort) and PrintToPort.
-#include "platform/printer.h"
+#include "platform/core/printer.h"
 #include "plot/graph.h"
 
 namespace plot {

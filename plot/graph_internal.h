@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 #include "plot/graph.h"
 
 namespace plot {

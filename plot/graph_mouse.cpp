@@ -1,7 +1,7 @@
 // The mouse: reset and ranges, reading into world coordinates, the rubber-band box.
 #include <algorithm>
 
-#include "platform/mouse.h"
+#include "platform/text/mouse.h"
 #include "plot/graph_internal.h"
 
 namespace plot {

@@ -2,9 +2,9 @@
 #include <cctype>
 #include <cmath>
 
-#include "platform/keyboard.h"
-#include "platform/speaker.h"
-#include "platform/textio.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/speaker.h"
+#include "platform/core/textio.h"
 #include "plot/graph_internal.h"
 
 namespace plot {

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/console.h"
-#include "platform/machine.h"
-#include "platform/runerror.h"
-#include "platform/textscreen.h"
+#include "platform/text/console.h"
+#include "platform/core/machine.h"
+#include "platform/core/runerror.h"
+#include "platform/core/textscreen.h"
 #include "plot/graph_internal.h"
 
 namespace plot {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/textio.h"
+#include "platform/core/textio.h"
 #include "plot/graph_internal.h"
 
 namespace plot {

@@ -15,12 +15,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dosfile.h"
+#include "platform/core/dosfile.h"
 
 namespace plot {
 
 // The plot file: created or emptied, written through without buffering, closed once;
-// a DOS file (platform/dosfile.h) with its error mapping and critical-error hook.
+// a DOS file (platform/core/dosfile.h) with its error mapping and critical-error hook.
 class PlotFile {
  public:
   PlotFile() = default;

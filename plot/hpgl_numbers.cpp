@@ -1,6 +1,6 @@
 #include "plot/hpgl.h"
 #include "plot/hpgl_internal.h"
-#include "platform/textio.h"
+#include "platform/core/textio.h"
 
 #include <array>
 #include <charconv>

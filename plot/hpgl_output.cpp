@@ -1,5 +1,5 @@
 #include "plot/hpgl.h"
-#include "platform/printer.h"
+#include "platform/core/printer.h"
 
 #include <string>
 #include <utility>

@@ -10,7 +10,7 @@
 // decimals. A value too small for a double reads as 0. Anything else is refused.
 #pragma once
 
-#include "platform/real48.h"
+#include "platform/core/real48.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The writer of a dataset field at its write columns.
 #include "suite/datasetfile.h"
 
-#include "platform/textio.h"
+#include "platform/core/textio.h"
 
 namespace suite {
 namespace {

@@ -1,6 +1,6 @@
 #include "suite/suite.h"
 
-#include "platform/textio.h"
+#include "platform/core/textio.h"
 
 namespace suite {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/real48.h"
-#include "platform/textio.h"
+#include "platform/core/real48.h"
+#include "platform/core/textio.h"
 
 namespace suite {
 

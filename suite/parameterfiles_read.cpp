@@ -1,7 +1,7 @@
 // The tools' and the editor's readers of their job files.
 #include <algorithm>
 
-#include "platform/runerror.h"
+#include "platform/core/runerror.h"
 #include "suite/limits.h"
 #include "suite/parameterfiles.h"
 

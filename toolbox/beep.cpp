@@ -1,5 +1,5 @@
 // The kit's beeps.
-#include "platform/speaker.h"
+#include "platform/text/speaker.h"
 #include "toolbox/kit.h"
 #include "toolbox/toolbox.h"
 

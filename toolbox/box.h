@@ -35,7 +35,7 @@ int YesNoBox(std::string_view text, const Look& look = {});
 // Whether the file `path` may be written: true when it names nothing to replace (no
 // entry, or a directory, where a write fails), the same file as `own` (empty: none),
 // or when the user answers yes in the yes/no box "<NAME> exists. Replace it? (Y/N)",
-// NAME the file's own name (names looked up as DOS would, platform/dosfile.h).
+// NAME the file's own name (names looked up as DOS would, platform/core/dosfile.h).
 bool MayReplace(std::string_view path, std::string_view own, const Look& look = {});
 
 }  // namespace toolbox

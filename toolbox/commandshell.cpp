@@ -1,6 +1,6 @@
 // The command-shell dialog.
-#include "platform/commandshell.h"
-#include "platform/cp437.h"
+#include "platform/text/commandshell.h"
+#include "platform/core/cp437.h"
 #include "toolbox/box.h"
 #include "toolbox/dialog_detail.h"
 #include "toolbox/help.h"

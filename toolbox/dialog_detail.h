@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/keyboard.h"
-#include "platform/textscreen.h"
+#include "platform/text/keyboard.h"
+#include "platform/core/textscreen.h"
 #include "toolbox/input.h"
 #include "toolbox/screen.h"
 #include "toolbox/window.h"

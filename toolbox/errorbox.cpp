@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/keyboard.h"
-#include "platform/runerror.h"
-#include "platform/textscreen.h"
+#include "platform/text/keyboard.h"
+#include "platform/core/runerror.h"
+#include "platform/core/textscreen.h"
 #include "toolbox/toolbox.h"
 
 namespace toolbox {

@@ -1,7 +1,7 @@
 // The event reader: keys and clicks for the caller, or the open menus run to a choice.
 #include <optional>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 #include "toolbox/menu.h"
 #include "toolbox/menu_detail.h"
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/cp437.h"
-#include "platform/directory.h"
-#include "platform/dosfile.h"
+#include "platform/core/cp437.h"
+#include "platform/core/directory.h"
+#include "platform/core/dosfile.h"
 #include "toolbox/dialog_detail.h"
 #include "toolbox/filelist_detail.h"
 #include "toolbox/help.h"

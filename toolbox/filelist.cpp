@@ -1,7 +1,7 @@
 // The file dialog's masks, patterns and lists.
 #include <algorithm>
 
-#include "platform/dosfile.h"
+#include "platform/core/dosfile.h"
 #include "toolbox/filelist_detail.h"
 
 namespace toolbox {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/directory.h"
+#include "platform/core/directory.h"
 
 namespace toolbox {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "platform/textscreen.h"
+#include "platform/core/textscreen.h"
 
 namespace toolbox {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/keyboard.h"
+#include "platform/text/keyboard.h"
 #include "toolbox/box.h"
 #include "toolbox/dialog_detail.h"
 #include "toolbox/help.h"

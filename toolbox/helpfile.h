@@ -26,7 +26,7 @@
 // not fit the file gives the read-error message.
 #pragma once
 
-#include "platform/process.h"
+#include "platform/core/process.h"
 #include "toolbox/kitfile.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // ReadHelpTopic: a topic of the help database, looked up, decoded and laid out in pages.
 #include "toolbox/helpfile.h"
-#include "platform/runerror.h"
+#include "platform/core/runerror.h"
 #include "toolbox/kitfile.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "toolbox/helpfile.h"
 #include "toolbox/kitfile.h"
 
-#include "platform/runerror.h"
+#include "platform/core/runerror.h"
 
 namespace toolbox {
 namespace {

@@ -1,7 +1,7 @@
 // FindHelpFiles: where the help database and its index are.
 #include "toolbox/helpfile.h"
 
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 namespace toolbox {
 

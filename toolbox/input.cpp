@@ -1,7 +1,7 @@
 // Keys and clicks for the kit's loops.
 #include "toolbox/input.h"
 
-#include "platform/mouse.h"
+#include "platform/text/mouse.h"
 
 namespace toolbox {
 

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/mouse.h"
 
 namespace toolbox {
 

@@ -1,6 +1,6 @@
 // ReadFileBytes: one binary file read whole, its size bounded.
-#include "platform/dosfile.h"
-#include "platform/runerror.h"
+#include "platform/core/dosfile.h"
+#include "platform/core/runerror.h"
 #include "toolbox/kitfile.h"
 
 namespace toolbox::detail {

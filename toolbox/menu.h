@@ -64,7 +64,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/textscreen.h"
+#include "platform/core/textscreen.h"
 #include "toolbox/input.h"
 #include "toolbox/screen.h"
 #include "toolbox/window.h"

@@ -1,7 +1,7 @@
 // The save-as dialog.
-#include "platform/cp437.h"
-#include "platform/directory.h"
-#include "platform/dosfile.h"
+#include "platform/core/cp437.h"
+#include "platform/core/directory.h"
+#include "platform/core/dosfile.h"
 #include "toolbox/box.h"
 #include "toolbox/dialog_detail.h"
 #include "toolbox/filedialog.h"

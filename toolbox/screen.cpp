@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/mouse.h"
+#include "platform/text/mouse.h"
 
 namespace toolbox {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/textscreen.h"
+#include "platform/core/textscreen.h"
 #include "toolbox/frame.h"
 
 namespace toolbox {

@@ -1,6 +1,6 @@
 // The menu and dialog kit: the menu bar and its pull-downs with the event reader, windows
 // with frames and shadows, the message and yes/no boxes, the error box, the beep, and the
-// screen services the shell calls. It draws into the text screen (platform/textscreen.h)
+// screen services the shell calls. It draws into the text screen (platform/core/textscreen.h)
 // and reads the platform's keys, mouse and clock; nothing else.
 //
 // Its state lives in objects the caller owns: a MenuBar (its menus, look and help hook),

@@ -1,8 +1,8 @@
 // The kit's settings record: its bytes, its file, and reading and writing it.
 #include "toolbox/toolboxrecord.h"
 
-#include "platform/dosfile.h"
-#include "platform/files.h"
+#include "platform/core/dosfile.h"
+#include "platform/core/files.h"
 #include "toolbox/kitfile.h"
 
 namespace toolbox {

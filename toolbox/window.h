@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/textscreen.h"
+#include "platform/core/textscreen.h"
 #include "toolbox/frame.h"
 
 namespace toolbox {

@@ -9,7 +9,7 @@
 // as it was.
 #pragma once
 
-#include "platform/real48.h"
+#include "platform/core/real48.h"
 #include "suite/limits.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // Reading the dataset and group files line by line and field by field.
 #include "shell/dataset/dataset_detail.h"
 
-#include "platform/textio.h"
+#include "platform/core/textio.h"
 
 namespace shell::detail {
 namespace {

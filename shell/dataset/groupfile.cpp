@@ -3,7 +3,7 @@
 // Line 1 the number of representations r and line 2 the number of classes k (the rest of
 // each line is ignored), line 3 the group name, line 4 the k class sizes, then r lines of
 // the character table.
-#include "platform/runerror.h"
+#include "platform/core/runerror.h"
 #include "shell/dataset/dataset.h"
 #include "shell/dataset/dataset_detail.h"
 

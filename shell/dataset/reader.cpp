@@ -6,7 +6,7 @@
 // cycles of 10 fill their 2-column fields with no blank in front, which only a reading
 // by columns takes apart.)
 #include "forms/textconv.h"
-#include "platform/runerror.h"
+#include "platform/core/runerror.h"
 #include "shell/dataset/dataset.h"
 #include "shell/dataset/dataset_detail.h"
 #include "suite/datasetfile.h"

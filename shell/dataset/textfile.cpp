@@ -1,9 +1,9 @@
 // The text-file services the dataset files need, each in one small function.
 #include "forms/filenames.h"
-#include "platform/dosfile.h"
-#include "platform/real48.h"
-#include "platform/runerror.h"
-#include "platform/textio.h"
+#include "platform/core/dosfile.h"
+#include "platform/core/real48.h"
+#include "platform/core/runerror.h"
+#include "platform/core/textio.h"
 #include "shell/dataset/dataset_detail.h"
 
 

@@ -5,7 +5,7 @@
 #include "shell/dataset/dataset_detail.h"
 #include "suite/datasetfile.h"
 
-#include "platform/textio.h"
+#include "platform/core/textio.h"
 
 #include <string>
 #include <utility>

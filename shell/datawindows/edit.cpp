@@ -2,7 +2,7 @@
 #include "forms/sayget.h"
 #include "forms/sayget_read.h"
 #include "forms/textconv.h"
-#include "platform/mouse.h"
+#include "platform/text/mouse.h"
 #include "shell/datawindows/datawindows.h"
 #include "shell/datawindows/datawindows_detail.h"
 #include "suite/limits.h"

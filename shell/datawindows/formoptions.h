@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "forms/sayget.h"
-#include "platform/textscreen.h"
+#include "platform/core/textscreen.h"
 
 namespace shell {
 

@@ -3,7 +3,7 @@
 
 #include "forms/sayget.h"
 #include "forms/textconv.h"
-#include "platform/mouse.h"
+#include "platform/text/mouse.h"
 #include "shell/datawindows/datawindows.h"
 #include "shell/datawindows/datawindows_detail.h"
 #include "suite/limits.h"

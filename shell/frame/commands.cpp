@@ -1,7 +1,7 @@
 // DispatchCommand and HandleHotKey: what each menu command and hot key does.
 #include "forms/filenames.h"
-#include "platform/mouse.h"
-#include "platform/runerror.h"
+#include "platform/text/mouse.h"
+#include "platform/core/runerror.h"
 #include "shell/datawindows/formoptions.h"
 #include "shell/frame/frame.h"
 #include "shell/handover/handover.h"

@@ -1,5 +1,5 @@
 // orva-pc: the suite's shell.
-#include "platform/textsession.h"
+#include "platform/text/textsession.h"
 #include "shell/frame/frame.h"
 #include "toolbox/toolbox.h"
 

@@ -1,6 +1,6 @@
 // The frame's screen: the desktop, the status line with the FileIndicator, the colour
 // sets of the palettes, the enabling of the menu commands.
-#include "platform/mouse.h"
+#include "platform/text/mouse.h"
 #include "shell/datawindows/formoptions.h"
 #include "shell/frame/frame.h"
 #include "shell/handover/handover.h"

@@ -1,7 +1,7 @@
 // ShellMain: the start-up in its order, the logo, and the event loop.
-#include "platform/clock.h"
-#include "platform/process.h"
-#include "platform/runerror.h"
+#include "platform/core/clock.h"
+#include "platform/core/process.h"
+#include "platform/core/runerror.h"
 #include "shell/datawindows/formoptions.h"
 #include "shell/frame/frame.h"
 #include "shell/frame/menutable.h"

@@ -3,8 +3,8 @@
 
 #include "forms/filenames.h"
 #include "forms/textconv.h"
-#include "platform/dosfile.h"
-#include "platform/textio.h"
+#include "platform/core/dosfile.h"
+#include "platform/core/textio.h"
 #include "shell/dataset/dataset.h"
 
 namespace shell {

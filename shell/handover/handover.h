@@ -8,7 +8,7 @@
 // line ends and replaced whole (a failed write leaves the old file as it was).
 #pragma once
 
-#include "platform/real48.h"
+#include "platform/core/real48.h"
 #include "shell/settings/settings.h"
 #include "suite/limits.h"
 #include "suite/parameterfiles.h"

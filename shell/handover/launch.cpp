@@ -2,9 +2,9 @@
 // and, back in the shell, whether the engine's run wrote the spectrum.
 #include "shell/handover/handover.h"
 
-#include "platform/dosfile.h"
-#include "platform/files.h"
-#include "platform/runerror.h"
+#include "platform/core/dosfile.h"
+#include "platform/core/files.h"
+#include "platform/core/runerror.h"
 #include "shell/dataset/dataset.h"
 
 namespace shell {

@@ -4,7 +4,7 @@
 
 #include "forms/filenames.h"
 #include "forms/textconv.h"
-#include "platform/textio.h"
+#include "platform/core/textio.h"
 #include "suite/linelist.h"
 
 #include <algorithm>

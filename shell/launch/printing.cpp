@@ -1,6 +1,6 @@
 // File, Print and NMR, Print Report: the printer tested, the listing with its texts on
 // row 25, and what went wrong said in a message box.
-#include "platform/runerror.h"
+#include "platform/core/runerror.h"
 #include "shell/launch/launch_detail.h"
 #include "shell/printing/printing.h"
 

@@ -3,7 +3,7 @@
 #include "shell/launch/launch_detail.h"
 #include <optional>
 #include "forms/textconv.h"
-#include "platform/files.h"
+#include "platform/core/files.h"
 
 namespace shell {
 

@@ -1,5 +1,5 @@
 // The Plot command's destinations: a plot file, the pen plotter, the LaserJet.
-#include "platform/printer.h"
+#include "platform/core/printer.h"
 #include "shell/plot/plot.h"
 
 namespace shell {

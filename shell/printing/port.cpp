@@ -1,7 +1,7 @@
 // PrinterReady, SendPrinterInit and the line output to the printer port.
 #include "forms/textconv.h"
-#include "platform/printer.h"
-#include "platform/textio.h"
+#include "platform/core/printer.h"
+#include "platform/core/textio.h"
 #include "plot/graph.h"
 #include "shell/printing/printing.h"
 #include "shell/printing/printing_detail.h"

@@ -1,6 +1,6 @@
 // PrintTextFile: a report file to the printer, line by line without change.
-#include "platform/runerror.h"
-#include "platform/textio.h"
+#include "platform/core/runerror.h"
+#include "platform/core/textio.h"
 #include "shell/printing/printing.h"
 #include "shell/printing/printing_detail.h"
 

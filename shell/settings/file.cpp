@@ -1,6 +1,6 @@
 // LoadShellSettings and SaveShellSettings: the eleven lines of ORVA-PC.INI.
 #include "forms/textconv.h"
-#include "platform/textio.h"
+#include "platform/core/textio.h"
 #include "shell/dataset/dataset.h"
 #include "shell/settings/settings.h"
 

@@ -14,7 +14,7 @@
 // old one whole.
 #pragma once
 
-#include "platform/real48.h"
+#include "platform/core/real48.h"
 #include "shell/dataset/dataset.h"
 #include "shell/viewer/viewer.h"  // kPlotTitleLength, shared with the viewer
 #include "suite/suite.h"

@@ -6,7 +6,7 @@
 
 #include "forms/filenames.h"
 #include "forms/textconv.h"
-#include "platform/textio.h"
+#include "platform/core/textio.h"
 #include "shell/viewer/viewer.h"
 
 namespace shell {

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/real48.h"
+#include "platform/core/real48.h"
 #include "suite/limits.h"
 
 namespace shell {

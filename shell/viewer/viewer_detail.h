@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/real48.h"
+#include "platform/core/real48.h"
 #include "plot/graph.h"
 #include "shell/viewer/viewer.h"
 

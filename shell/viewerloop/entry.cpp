@@ -1,6 +1,6 @@
 // The ways into the viewer: Graphics, Display and Load..., the resume after the engine,
 // and the settings the viewer takes and gives back.
-#include "platform/mouse.h"
+#include "platform/text/mouse.h"
 #include "shell/handover/handover.h"
 #include "shell/viewerloop/viewerloop.h"
 #include "shell/viewerloop/viewerloop_detail.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "forms/functionkey.h"
-#include "platform/keyboard.h"
+#include "platform/text/keyboard.h"
 #include "plot/graph.h"
 #include "shell/plot/plot.h"
 #include "shell/printing/printing.h"

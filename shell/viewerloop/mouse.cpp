@@ -1,8 +1,8 @@
 // The viewer's mouse loops: the coordinate display, the zoom window's corners, the point
 // of the x shift and the marks of the y shift. The mouse x is turned into a data x with
 // MirrorX before it is shown or used; marks are drawn at that data x, under the mouse.
-#include "platform/keyboard.h"
-#include "platform/textio.h"
+#include "platform/text/keyboard.h"
+#include "platform/core/textio.h"
 #include "plot/graph.h"
 #include "shell/viewerloop/viewerloop.h"
 #include "shell/viewerloop/viewerloop_detail.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "../tools/run_support.h"
-#include "platform/textio.h"
+#include "platform/core/textio.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
-#include "platform/dosfile.h"
+#include "platform/core/dosfile.h"
 
 namespace {
 

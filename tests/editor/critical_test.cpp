@@ -3,8 +3,8 @@
 #include <cerrno>
 
 #include "editor_fixture.h"
-#include "platform/dosfile.h"
-#include "platform/runerror.h"
+#include "platform/core/dosfile.h"
+#include "platform/core/runerror.h"
 
 namespace {
 

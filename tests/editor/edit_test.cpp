@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
-#include "platform/keyboard.h"
+#include "platform/text/keyboard.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "../forms/screentest.h"
 #include "editor/editor.h"
-#include "platform/console.h"
+#include "platform/text/console.h"
 
 namespace editortest {
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "editor_fixture.h"
-#include "platform/dosfile.h"
+#include "platform/core/dosfile.h"
 
 namespace {
 

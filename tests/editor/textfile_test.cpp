@@ -7,8 +7,8 @@
 #include "../platform/tempdir.h"
 #include "editor/editor.h"
 #include "editor_fixture.h"
-#include "platform/dosfile.h"
-#include "platform/runerror.h"
+#include "platform/core/dosfile.h"
+#include "platform/core/runerror.h"
 
 namespace {
 

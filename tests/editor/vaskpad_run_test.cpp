@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/headless/headless.h"
+#include "platform/text/headless/headless.h"
 
 #include "../platform/tempdir.h"
 #include "../tools/run_support.h"

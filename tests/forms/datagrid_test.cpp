@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "forms/datagrid.h"
-#include "platform/textio.h"
+#include "platform/core/textio.h"
 #include "screentest.h"
 
 namespace {

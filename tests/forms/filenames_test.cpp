@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/dosfile.h"
+#include "platform/core/dosfile.h"
 
 namespace {
 

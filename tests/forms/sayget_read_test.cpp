@@ -7,7 +7,7 @@
 
 #include "forms/sayget.h"
 #include "forms/sayget_read.h"
-#include "platform/real48.h"
+#include "platform/core/real48.h"
 #include "screentest.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/runerror.h"
-#include "platform/textscreen.h"
+#include "platform/text/console.h"
+#include "platform/core/runerror.h"
+#include "platform/core/textscreen.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/headless/headless.h"
-#include "platform/keyboard.h"
-#include "platform/textscreen.h"
-#include "platform/textsession.h"
+#include "platform/text/console.h"
+#include "platform/text/headless/headless.h"
+#include "platform/text/keyboard.h"
+#include "platform/core/textscreen.h"
+#include "platform/text/textsession.h"
 #include "support/support.h"
 
 namespace formstest {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/real48.h"
+#include "platform/core/real48.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "suite_dir.h"
 
 #include "launcher/launcher.h"
-#include "platform/dosfile.h"
+#include "platform/core/dosfile.h"
 
 #include <gtest/gtest.h>
 

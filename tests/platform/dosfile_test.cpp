@@ -1,4 +1,4 @@
-#include "platform/dosfile.h"
+#include "platform/core/dosfile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/runerror.h"
-#include "platform/textio.h"
+#include "platform/core/runerror.h"
+#include "platform/core/textio.h"
 #include "tempdir.h"
 
 namespace {

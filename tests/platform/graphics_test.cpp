@@ -1,6 +1,6 @@
 // The graphics screen on the headless backend: detection, the drawing rules, text, plane
 // reads and the PNG picture.
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -13,10 +13,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/headless/headless.h"
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
-#include "platform/textsession.h"
+#include "platform/text/headless/headless.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/mouse.h"
+#include "platform/text/textsession.h"
 #include "tests/platform/testpicture.h"
 
 namespace {

@@ -14,14 +14,14 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/headless/headless.h"
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
-#include "platform/speaker.h"
-#include "platform/textscreen.h"
-#include "platform/textsession.h"
+#include "platform/core/clock.h"
+#include "platform/text/console.h"
+#include "platform/text/headless/headless.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/mouse.h"
+#include "platform/text/speaker.h"
+#include "platform/core/textscreen.h"
+#include "platform/text/textsession.h"
 #include "support/support.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
-#include "platform/terminal/keydecoder.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/mouse.h"
+#include "platform/text/terminal/keydecoder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/headless/keyscript.h"
+#include "platform/text/headless/keyscript.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "platform/machine.h"
+#include "platform/core/machine.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/speaker.h"
+#include "platform/text/speaker.h"
 
 namespace {
 

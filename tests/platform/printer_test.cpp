@@ -1,4 +1,4 @@
-#include "platform/printer.h"
+#include "platform/core/printer.h"
 
 #include <gtest/gtest.h>
 

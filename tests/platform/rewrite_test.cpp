@@ -1,4 +1,4 @@
-#include "platform/rewrite.h"
+#include "platform/core/rewrite.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

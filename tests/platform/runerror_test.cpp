@@ -1,4 +1,4 @@
-#include "platform/runerror.h"
+#include "platform/core/runerror.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The window's keys, typed text and pointer in the PC model, by table.
-#include "platform/sdl/sdlinput.h"
+#include "platform/graphics/sdl/sdlinput.h"
 
 #include <SDL2/SDL_keyboard.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/pointermap.h"
+#include "platform/graphics/pointermap.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
-#include "platform/pointermap.h"
+#include "platform/graphics/graphics.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/mouse.h"
+#include "platform/graphics/pointermap.h"
 #include "tests/platform/testpicture.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -19,13 +19,13 @@
 #include <thread>
 #include <vector>
 
-#include "platform/dosfile.h"
-#include "platform/keyboard.h"
-#include "platform/runerror.h"
-#include "platform/terminal/keydecoder.h"
-#include "platform/terminal/terminal.h"
-#include "platform/textscreen.h"
-#include "platform/textsession.h"
+#include "platform/core/dosfile.h"
+#include "platform/text/keyboard.h"
+#include "platform/core/runerror.h"
+#include "platform/text/terminal/keydecoder.h"
+#include "platform/text/terminal/terminal.h"
+#include "platform/core/textscreen.h"
+#include "platform/text/textsession.h"
 #include "support/support.h"
 #include "support/tmux.h"
 

@@ -1,7 +1,7 @@
 // The terminal's picture encoder on known framebuffers: the stream read back as cells
 // (symbols) or decoded (sixel), positions and colours checked; the layout, the answers
 // of the terminal and the pointer's mapping.
-#include "platform/termgraphics/termpicture.h"
+#include "platform/graphics/termgraphics/termpicture.h"
 
 #include <gtest/gtest.h>
 

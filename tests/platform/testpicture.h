@@ -1,7 +1,7 @@
 // The picture the graphics tests draw and look for in the PNG and the window.
 #pragma once
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 namespace testpicture {
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/cp437.h"
-#include "platform/keyboard.h"
-#include "platform/textscreen.h"
-#include "platform/textsession.h"
+#include "platform/text/console.h"
+#include "platform/core/cp437.h"
+#include "platform/text/keyboard.h"
+#include "platform/core/textscreen.h"
+#include "platform/text/textsession.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "platform/textio.h"
+#include "platform/core/textio.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "platform/runerror.h"
+#include "platform/core/runerror.h"
 #include "tempdir.h"
 
 namespace {

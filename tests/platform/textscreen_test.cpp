@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/cp437.h"
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
-#include "platform/speaker.h"
-#include "platform/textscreen.h"
-#include "platform/textsession.h"
+#include "platform/text/console.h"
+#include "platform/core/cp437.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/mouse.h"
+#include "platform/text/speaker.h"
+#include "platform/core/textscreen.h"
+#include "platform/text/textsession.h"
 #include "support/support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runerror.h"
+#include "platform/core/runerror.h"
 #include "tests/plot/graph_fixture.h"
 #include "support/support.h"
 

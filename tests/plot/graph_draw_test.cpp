@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/support/near.h"
-#include "platform/mouse.h"
+#include "platform/text/mouse.h"
 #include "plot/graph_internal.h"
 #include "tests/plot/graph_fixture.h"
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/headless/headless.h"
-#include "platform/textsession.h"
+#include "platform/graphics/graphics.h"
+#include "platform/text/headless/headless.h"
+#include "platform/text/textsession.h"
 #include "plot/graph.h"
 #include "support/support.h"
 

@@ -5,8 +5,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/keyboard.h"
-#include "platform/printer.h"
+#include "platform/text/keyboard.h"
+#include "platform/core/printer.h"
 #include "plot/graph_internal.h"
 #include "tests/plot/graph_fixture.h"
 

@@ -1,6 +1,6 @@
 // The plot bracket, the paper, the output channels and their errors.
 #include "hpgl_fixture.h"
-#include "platform/printer.h"
+#include "platform/core/printer.h"
 
 #include <cstdlib>
 

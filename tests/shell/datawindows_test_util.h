@@ -10,10 +10,10 @@
 
 #include "dataset_test_util.h"
 #include "forms/sayget.h"
-#include "platform/console.h"
-#include "platform/headless/headless.h"
-#include "platform/keyboard.h"
-#include "platform/textsession.h"
+#include "platform/text/console.h"
+#include "platform/text/headless/headless.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/textsession.h"
 #include "headless_typing.h"
 #include "shell/datawindows/datawindows.h"
 

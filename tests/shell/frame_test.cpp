@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "dataset_test_util.h"
-#include "platform/dosfile.h"
-#include "platform/headless/headless.h"
-#include "platform/keyboard.h"
-#include "platform/textsession.h"
+#include "platform/core/dosfile.h"
+#include "platform/text/headless/headless.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/textsession.h"
 #include "headless_typing.h"
 #include "shell/frame/frame.h"
 #include "shell/frame/menutable.h"

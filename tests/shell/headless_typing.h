@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless.h"
-#include "platform/textsession.h"
+#include "platform/text/headless/headless.h"
+#include "platform/text/textsession.h"
 #include "support/support.h"
 
 namespace screentest {

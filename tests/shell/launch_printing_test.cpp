@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "launch_test_util.h"
-#include "platform/printer.h"
+#include "platform/core/printer.h"
 #include "plot/graph.h"
 
 namespace {

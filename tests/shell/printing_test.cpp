@@ -1,6 +1,6 @@
 // Printer streams of the shell's listings, captured through ORVA_LPT1/ORVA_LPT2.
-#include "platform/printer.h"
-#include "platform/runerror.h"
+#include "platform/core/printer.h"
+#include "platform/core/runerror.h"
 #include "shell/printing/printing.h"
 
 #include <gtest/gtest.h>

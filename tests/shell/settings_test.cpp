@@ -2,7 +2,7 @@
 
 #include "dataset_test_util.h"
 
-#include "platform/dosfile.h"
+#include "platform/core/dosfile.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "support/support.h"
 #include "dataset_test_util.h"
 #include "engine_runner.h"
-#include "platform/headless/headless.h"
+#include "platform/text/headless/headless.h"
 #include "headless_typing.h"
 
 namespace {

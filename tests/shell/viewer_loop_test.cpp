@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "tests/support/near.h"
-#include "platform/mouse.h"
-#include "platform/printer.h"
-#include "platform/textio.h"
+#include "platform/text/mouse.h"
+#include "platform/core/printer.h"
+#include "platform/core/textio.h"
 #include "tests/plot/hp2xx_render.h"
 #include "tests/shell/viewer_screen_util.h"
 #include "tests/shell/viewer_test_util.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer.h"
+#include "platform/core/printer.h"
 #include "plot/graph.h"
 #include "shell/viewerloop/viewerloop.h"
 #include "tests/forms/screentest.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/machine.h"
+#include "platform/core/machine.h"
 
 namespace {
 

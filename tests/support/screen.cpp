@@ -1,7 +1,7 @@
 // Pictures of the text screen and of headless dumps.
 #include <cstdio>
 
-#include "platform/cp437.h"
+#include "platform/core/cp437.h"
 #include "support.h"
 
 namespace testsupport {

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless/screendump.h"
-#include "platform/textscreen.h"
+#include "platform/text/headless/screendump.h"
+#include "platform/core/textscreen.h"
 
 namespace testsupport {
 

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/headless/headless.h"
-#include "platform/keyboard.h"
-#include "platform/runerror.h"
-#include "platform/textscreen.h"
-#include "platform/textsession.h"
+#include "platform/text/headless/headless.h"
+#include "platform/text/keyboard.h"
+#include "platform/core/runerror.h"
+#include "platform/core/textscreen.h"
+#include "platform/text/textsession.h"
 #include "support/support.h"
 #include "toolbox/toolbox.h"
 

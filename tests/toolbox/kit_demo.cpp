@@ -1,8 +1,8 @@
 // A small program for the kit's terminal test: a desktop with a line of text; 'd' runs
 // the command-shell dialog, 'q' ends.
-#include "platform/keyboard.h"
-#include "platform/textscreen.h"
-#include "platform/textsession.h"
+#include "platform/text/keyboard.h"
+#include "platform/core/textscreen.h"
+#include "platform/text/textsession.h"
 #include "toolbox/optiondialogs.h"
 #include "toolbox/screen.h"
 

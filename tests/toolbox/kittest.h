@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../forms/screentest.h"
-#include "platform/textscreen.h"
+#include "platform/core/textscreen.h"
 #include "support/support.h"
 #include "toolbox/menu.h"
 

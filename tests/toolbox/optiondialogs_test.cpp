@@ -6,7 +6,7 @@
 #include <string>
 
 #include "kittest.h"
-#include "platform/commandshell.h"
+#include "platform/text/commandshell.h"
 #include "toolbox/optiondialogs.h"
 #include "toolbox/toolboxrecord.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "kittest.h"
-#include "platform/mouse.h"
+#include "platform/text/mouse.h"
 #include "toolbox/screen.h"
 
 namespace {

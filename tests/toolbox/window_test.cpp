@@ -6,7 +6,7 @@
 
 #include "forms/sayget.h"
 #include "kittest.h"
-#include "platform/console.h"
+#include "platform/text/console.h"
 #include "toolbox/window.h"
 
 namespace {

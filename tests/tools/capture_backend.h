@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/keyboard.h"
-#include "platform/textbackend.h"
-#include "platform/textsession.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/textbackend.h"
+#include "platform/text/textsession.h"
 #include "support/support.h"
 
 namespace toolstest {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "golden.h"
-#include "platform/textio.h"
+#include "platform/core/textio.h"
 #include "run_support.h"
 #include "tools/common/tools.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/support/near.h"
-#include "platform/textio.h"
+#include "platform/core/textio.h"
 #include "tools/duno/duno.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../platform/tempdir.h"
-#include "platform/textio.h"
+#include "platform/core/textio.h"
 #include "tools/common/tools.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <optional>
 #include <set>
 
-#include "platform/cp437.h"
+#include "platform/core/cp437.h"
 #include "toolbox/helpbuild/helpbuild.h"
 
 namespace toolbox {

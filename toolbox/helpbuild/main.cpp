@@ -2,8 +2,8 @@
 // from the help sources, in the order given. A build tool; exit code 1 on an error.
 #include <string>
 
-#include "platform/dosfile.h"
-#include "platform/process.h"
+#include "platform/core/dosfile.h"
+#include "platform/core/process.h"
 #include "toolbox/helpbuild/helpbuild.h"
 #include "toolbox/kitfile.h"
 

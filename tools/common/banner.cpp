@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/speaker.h"
+#include "platform/text/speaker.h"
 #include "tools/common/tools.h"
 
 namespace tools {

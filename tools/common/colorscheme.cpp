@@ -1,7 +1,7 @@
 // Colour schemes: the active table, chosen by the display adapter.
 #include "tools/common/tools.h"
 
-#include "platform/adapter.h"
+#include "platform/core/adapter.h"
 
 namespace tools {
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/keyboard.h"
-#include "platform/textsession.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/textsession.h"
 #include "tools/common/tools.h"
 
 namespace tools {

@@ -2,7 +2,7 @@
 // 6-byte range.
 #include <algorithm>
 
-#include "platform/dosfile.h"
+#include "platform/core/dosfile.h"
 #include "tools/common/tools.h"
 
 namespace tools {

@@ -1,6 +1,6 @@
 // The status row, tones and the key wait.
-#include "platform/keyboard.h"
-#include "platform/speaker.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/speaker.h"
 #include "tools/common/tools.h"
 
 namespace tools {

@@ -1,8 +1,8 @@
 // The start and end every tool runs around its work, and the run-time error text.
 
-#include "platform/keyboard.h"
-#include "platform/process.h"
-#include "platform/runerror.h"
+#include "platform/text/keyboard.h"
+#include "platform/core/process.h"
+#include "platform/core/runerror.h"
 #include "toolbox/toolbox.h"
 #include "tools/common/tools.h"
 

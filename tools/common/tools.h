@@ -1,9 +1,10 @@
 // What the batch tools KELB, DUNO, RAVO, JOVK and ZOLT share.
 //
-// The screen. ToolScreen draws through a console (platform/console.h) on its text screen: colour
-// schemes chosen by display adapter, the start banner in big letters, the main double
-// frame with its title bar, single or double frames around the active window, the
-// cursor shape, centred text, the status row on row 22 and its progress spinner.
+// The screen. ToolScreen draws through a console (platform/text/console.h) on its text
+// screen: colour schemes chosen by display adapter, the start banner in big letters, the
+// main double frame with its title bar, single or double frames around the active
+// window, the cursor shape, centred text, the status row on row 22 and its progress
+// spinner.
 // Beep and the tones, the key wait, and the start and end that every tool runs around
 // its own work (parameter-file message, finished message) complete the unit.
 // Columns and rows count from 1 and are relative to the console's window.
@@ -23,10 +24,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/real48.h"
-#include "platform/textio.h"
-#include "platform/textscreen.h"
+#include "platform/text/console.h"
+#include "platform/core/real48.h"
+#include "platform/core/textio.h"
+#include "platform/core/textscreen.h"
 #include "suite/parameterfiles.h"
 
 namespace tools {

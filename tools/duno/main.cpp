@@ -1,6 +1,6 @@
 // duno: the plain Lorentz spectrum of a line list, absorption and dispersion (DUNO.INI).
-#include "platform/console.h"
-#include "platform/textsession.h"
+#include "platform/text/console.h"
+#include "platform/text/textsession.h"
 #include "tools/duno/duno.h"
 #include "toolbox/toolbox.h"
 

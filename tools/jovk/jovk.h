@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/real48.h"
-#include "platform/textio.h"
+#include "platform/core/real48.h"
+#include "platform/core/textio.h"
 #include "suite/limits.h"
 #include "tools/common/tools.h"
 

@@ -1,5 +1,5 @@
 // JOVK's run: parameters, the EXP file read and shown, normalised, saved.
-#include "platform/runerror.h"
+#include "platform/core/runerror.h"
 #include "tools/jovk/jovk.h"
 
 #include "suite/suite.h"

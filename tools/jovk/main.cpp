@@ -1,6 +1,6 @@
 // jovk: converts an experimental spectrum into a SpectrumFile (JOVK.INI).
-#include "platform/console.h"
-#include "platform/textsession.h"
+#include "platform/text/console.h"
+#include "platform/text/textsession.h"
 #include "tools/jovk/jovk.h"
 
 int main() {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/real48.h"
-#include "platform/textio.h"
+#include "platform/core/real48.h"
+#include "platform/core/textio.h"
 #include "tools/common/tools.h"
 
 namespace kelb {

@@ -1,6 +1,6 @@
 // kelb: the band-model Lorentz spectrum of a line list (KELB.INI).
-#include "platform/console.h"
-#include "platform/textsession.h"
+#include "platform/text/console.h"
+#include "platform/text/textsession.h"
 #include "tools/kelb/kelb.h"
 #include "toolbox/toolbox.h"
 

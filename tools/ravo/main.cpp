@@ -1,6 +1,6 @@
 // ravo: mixes spectra on one x grid into one result spectrum (RAVO.INI).
-#include "platform/console.h"
-#include "platform/textsession.h"
+#include "platform/text/console.h"
+#include "platform/text/textsession.h"
 #include "tools/ravo/ravo.h"
 
 int main() {

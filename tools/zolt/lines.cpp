@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/runerror.h"
+#include "platform/core/runerror.h"
 #include "suite/linelist.h"
 #include "tools/zolt/zolt.h"
 

@@ -1,6 +1,6 @@
 // zolt: merges weighted line lists into one sorted line list (ZOLT.INI).
-#include "platform/console.h"
-#include "platform/textsession.h"
+#include "platform/text/console.h"
+#include "platform/text/textsession.h"
 #include "tools/zolt/zolt.h"
 
 int main() {

@@ -1,5 +1,5 @@
 // ZOLT's run: parameters and their box, the lists read, sorted and written.
-#include "platform/dosfile.h"
+#include "platform/core/dosfile.h"
 #include "tools/zolt/zolt.h"
 
 #include "suite/suite.h"

@@ -1,0 +1,207 @@
+#include "platform/text/keyboard.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <stdexcept>
+
+#include "platform/core/runerror.h"
+#include "platform/core/machine.h"
+
+namespace pc {
+
+namespace {
+
+// Base key x {plain, Shift, Ctrl, Alt}: the character, or 0 and the scan code.
+struct ModdedKey {
+  BaseKey key;
+  const char* name;
+  std::array<PcKey, 4> pc;
+};
+
+constexpr PcKey E(int scan) { return extKey(std::uint8_t(scan)); }
+constexpr PcKey C(int ch) { return charKey(std::uint8_t(ch)); }
+
+const std::array<ModdedKey, 26> kModdedKeys = {{
+    {BaseKey::kF1, "F1", {E(59), E(84), E(94), E(104)}},
+    {BaseKey::kF2, "F2", {E(60), E(85), E(95), E(105)}},
+    {BaseKey::kF3, "F3", {E(61), E(86), E(96), E(106)}},
+    {BaseKey::kF4, "F4", {E(62), E(87), E(97), E(107)}},
+    {BaseKey::kF5, "F5", {E(63), E(88), E(98), E(108)}},
+    {BaseKey::kF6, "F6", {E(64), E(89), E(99), E(109)}},
+    {BaseKey::kF7, "F7", {E(65), E(90), E(100), E(110)}},
+    {BaseKey::kF8, "F8", {E(66), E(91), E(101), E(111)}},
+    {BaseKey::kF9, "F9", {E(67), E(92), E(102), E(112)}},
+    {BaseKey::kF10, "F10", {E(68), E(93), E(103), E(113)}},
+    {BaseKey::kF11, "F11", {E(133), E(135), E(137), E(139)}},
+    {BaseKey::kF12, "F12", {E(134), E(136), E(138), E(140)}},
+    {BaseKey::kHome, "Home", {E(71), E(71), E(119), E(151)}},
+    {BaseKey::kUp, "Up", {E(72), E(72), E(141), E(152)}},
+    {BaseKey::kPgUp, "PgUp", {E(73), E(73), E(132), E(153)}},
+    {BaseKey::kLeft, "Left", {E(75), E(75), E(115), E(155)}},
+    {BaseKey::kRight, "Right", {E(77), E(77), E(116), E(157)}},
+    {BaseKey::kEnd, "End", {E(79), E(79), E(117), E(159)}},
+    {BaseKey::kDown, "Down", {E(80), E(80), E(145), E(154)}},
+    {BaseKey::kPgDn, "PgDn", {E(81), E(81), E(118), E(161)}},
+    {BaseKey::kIns, "Ins", {E(82), E(82), E(146), E(162)}},
+    {BaseKey::kDel, "Del", {E(83), E(83), E(147), E(163)}},
+    {BaseKey::kTab, "Tab", {C(9), E(15), E(148), E(165)}},
+    {BaseKey::kEnter, "Enter", {C(13), C(13), C(10), E(28)}},
+    {BaseKey::kEsc, "Esc", {C(27), C(27), C(27), E(1)}},
+    {BaseKey::kBackspace, "BS", {C(8), C(8), C(127), E(14)}},
+}};
+
+// Alt scan codes of the letters A..Z, the digits 0..9, '-' and '='.
+constexpr std::array<std::uint8_t, 26> kAltLetters = {
+    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+
+int modIndex(std::uint8_t shifts) {
+  if (shifts & kAltHeld) return 3;
+  if (shifts & kCtrlHeld) return 2;
+  if (shifts & kShiftHeld) return 1;
+  return 0;
+}
+
+KeyQueue& queue() { return machine().keys; }
+
+void endOnBreak() {
+  if (queue().breakTyped) interruptProgram();
+}
+
+void fillQueue(int timeoutMs) {
+  KeyQueue& q = queue();
+  if (q.keys.empty() && q.wait) q.wait(timeoutMs);
+  endOnBreak();
+}
+
+}  // namespace
+
+PcKey pcKeyFor(BaseKey key, std::uint8_t shifts) {
+  for (const auto& m : kModdedKeys) {
+    if (m.key != key) continue;
+    PcKey k = m.pc.at(modIndex(shifts));
+    k.shifts = shifts;
+    return k;
+  }
+  return PcKey{};
+}
+
+PcKey altKeyFor(std::uint8_t ch) {
+  std::uint8_t scan = 0;
+  if (ch >= 'a' && ch <= 'z') scan = kAltLetters.at(ch - 'a');
+  else if (ch >= 'A' && ch <= 'Z') scan = kAltLetters.at(ch - 'A');
+  else if (ch >= 1 && ch <= 26) scan = kAltLetters.at(ch - 1);
+  else if (ch >= '1' && ch <= '9') scan = std::uint8_t(120 + ch - '1');
+  else if (ch == '0') scan = 129;
+  else if (ch == '-') scan = 130;
+  else if (ch == '=') scan = 131;
+  if (scan == 0) return charKey(ch);
+  return PcKey{0, scan, kAltHeld};
+}
+
+std::string keyName(PcKey key) {
+  char buf[32];
+  if (!key.extended()) {
+    if (key.ch >= 1 && key.ch <= 26 && key.ch != 8 && key.ch != 9 && key.ch != 13) {
+      std::snprintf(buf, sizeof buf, "Ctrl-%c", 'A' + key.ch - 1);
+      return buf;
+    }
+    for (const auto& m : kModdedKeys)
+      if (m.pc.at(0) == key) return m.name;
+    if (key.ch >= 32 && key.ch < 127) {
+      std::snprintf(buf, sizeof buf, "'%c'", key.ch);
+      return buf;
+    }
+    std::snprintf(buf, sizeof buf, "#%d", key.ch);
+    return buf;
+  }
+  static const std::array<const char*, 4> kPrefix = {"", "Shift-", "Ctrl-", "Alt-"};
+  for (const auto& m : kModdedKeys)
+    for (int i = 0; i < 4; ++i)
+      if (m.pc.at(i) == key) return std::string(kPrefix.at(i)) + m.name;
+  for (char c = 'A'; c <= 'Z'; ++c)
+    if (altKeyFor(std::uint8_t(c)) == key) return std::string("Alt-") + c;
+  for (char c : std::string_view("0123456789-="))
+    if (altKeyFor(std::uint8_t(c)) == key) return std::string("Alt-") + c;
+  if (key.scan == kScanAlt) return "Alt";
+  std::snprintf(buf, sizeof buf, "0,%d", key.scan);
+  return buf;
+}
+
+std::uint8_t readKey() {
+  KeyQueue& q = queue();
+  if (q.pendingScan) {
+    std::uint8_t scan = *q.pendingScan;
+    q.pendingScan.reset();
+    return scan;
+  }
+  PcKey k = readPcKey();
+  if (k.extended()) q.pendingScan = k.scan;
+  return k.ch;
+}
+
+PcKey readPcKey() {
+  KeyQueue& q = queue();
+  endOnBreak();
+  while (q.keys.empty()) {
+    if (!q.wait) throw std::logic_error("readKey: no keyboard backend is open");
+    q.wait(-1);
+    endOnBreak();
+  }
+  PcKey k = q.keys.front();
+  q.keys.pop_front();
+  q.shifts = k.shifts;
+  return k;
+}
+
+bool keyPressed() { return keyPressedWithin(0); }
+
+bool keyPressedWithin(int timeoutMs) {
+  KeyQueue& q = queue();
+  if (q.pendingScan) return true;
+  fillQueue(std::max(timeoutMs, 0));
+  return !q.keys.empty();
+}
+
+void unreadKey(PcKey key) {
+  KeyQueue& q = queue();
+  if (q.keys.size() < kKeyQueueSize) q.keys.push_front(key);
+}
+
+std::uint8_t shiftState() { return queue().shifts; }
+
+void pushKey(PcKey key) {
+  KeyQueue& q = queue();
+  if (q.breakCheck && key == charKey(3)) {
+    q.breakTyped = true;
+    return;
+  }
+  if (q.keys.size() < kKeyQueueSize) q.keys.push_back(key);
+}
+
+void setBreakCheck(bool on) { queue().breakCheck = on; }
+
+void checkBreak() {
+  KeyQueue& q = queue();
+  if (!q.breakCheck) return;
+  if (q.breakPoll) q.breakPoll();
+  endOnBreak();
+}
+
+void setBreakPoll(BreakPoll poll) { queue().breakPoll = std::move(poll); }
+
+void setShiftState(std::uint8_t shifts) { queue().shifts = shifts; }
+
+void setInputWait(InputWait wait) { queue().wait = std::move(wait); }
+
+InputWait inputWait() { return queue().wait; }
+
+void clearKeyQueue() {
+  KeyQueue& q = queue();
+  q.keys.clear();
+  q.pendingScan.reset();
+}
+
+}  // namespace pc

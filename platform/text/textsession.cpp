@@ -1,0 +1,122 @@
+#include "platform/text/textsession.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/text/headless/headless.h"
+#include "platform/text/keyboard.h"
+#include "platform/core/machine.h"
+#include "platform/text/mouse.h"
+#include "platform/core/runerror.h"
+#include "platform/text/terminal/terminal.h"
+
+namespace pc {
+
+namespace {
+
+std::unique_ptr<TextBackend> backendFromEnvironment() {
+  const char* kind = std::getenv("ORVA_SCREEN");
+  if (kind && std::string_view(kind) == "headless") return headlessFromEnvironment();
+  return openTerminal();
+}
+
+}  // namespace
+
+TextSession::TextSession() : TextSession(backendFromEnvironment()) {}
+
+TextSession::TextSession(std::unique_ptr<TextBackend> backend)
+    : backend_(std::move(backend)), shown_(kScreenCells) {
+  machine().session = this;
+  screen().setVideoMode(backend_->videoMode());
+  setInputWait([this](int timeoutMs) {
+    // A poll for keys (no wait) draws only when a draw is due, as long work does.
+    if (timeoutMs == 0)
+      flushIfDue();
+    else
+      flush();
+    if (backend_) backend_->waitInput(timeoutMs);
+  });
+  setBreakPoll([this] {
+    if (backend_) backend_->pollBreak();
+  });
+  exitToken_ = addExitProc([this] { close(); });
+}
+
+TextSession::~TextSession() {
+  removeExitProc(exitToken_);
+  close();
+}
+
+void TextSession::close() {
+  if (!backend_) return;
+  flush();
+  setInputWait(nullptr);
+  setBreakPoll(nullptr);
+  backend_.reset();
+  if (machine().session == this) machine().session = nullptr;
+}
+
+void TextSession::flush() {
+  if (!backend_ || released_) return;
+  const TextScreen& s = screen();
+  bool full = backend_->takeFullRedraw() || !drawnOnce_;
+  std::vector<CellChange> changes;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int col = 1; col <= kScreenCols; ++col) {
+      Cell c = displayedCell(s, col, row);
+      Cell& old = shown_.at((row - 1) * kScreenCols + col - 1);
+      if (full || c != old) changes.push_back(CellChange{col, row, c});
+      old = c;
+    }
+  }
+  CursorView cursor{s.cursorCol(), s.cursorRow(), s.cursorShape(), s.cursorHidden()};
+  if (full || !changes.empty() || cursor != shownCursor_) backend_->draw(changes, cursor);
+  shownCursor_ = cursor;
+  drawnOnce_ = true;
+  lastFlush_ = std::chrono::steady_clock::now();
+}
+
+void TextSession::flushIfDue() {
+  if (std::chrono::steady_clock::now() - lastFlush_ >= std::chrono::milliseconds(50)) flush();
+}
+
+TextBackend* activeTextBackend() { return machine().session ? &machine().session->backend() : nullptr; }
+
+void flushScreen() {
+  if (machine().session) machine().session->flush();
+}
+
+void flushIfDue() {
+  if (machine().session) machine().session->flushIfDue();
+}
+
+void suspendScreen() {
+  if (!machine().session) return;
+  machine().session->flush();
+  machine().session->backend().suspend();
+}
+
+void resumeScreen() {
+  if (!machine().session) return;
+  machine().session->backend().resume();
+  machine().session->flush();
+}
+
+bool releaseScreen(DisplayLease lease) {
+  TextSession* s = machine().session;
+  if (!s) return false;
+  s->flush();
+  if (!s->backend().releaseDisplay(std::move(lease))) return false;
+  s->setReleased(true);
+  return true;
+}
+
+void reclaimScreen() {
+  TextSession* s = machine().session;
+  if (!s) return;
+  s->setReleased(false);
+  s->backend().reclaimDisplay();
+  s->flush();
+}
+
+}  // namespace pc
