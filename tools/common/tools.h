@@ -28,6 +28,7 @@
 #include "platform/textio.h"
 #include "platform/textscreen.h"
 #include "suite/parameterfiles.h"
+#include "suite/spectrumfile.h"
 
 namespace tools {
 
@@ -158,9 +159,6 @@ std::string RunErrorMessage(int code, std::string_view place);
 // Makes a run-time error end write its RunErrorMessage on the error output. Call it
 // before the text session opens, so that the text comes after the terminal is restored.
 void InstallRunErrorText();
-// Ends the program with the I/O error that an unchecked read left on `file`, as the
-// run time's check of the next checked call does.
-void RaisePendingIoError(pc::IoState& file);
 // ---- Weighted file lists (RAVO.INI, ZOLT.INI; suite/parameterfiles.h) ----
 
 // The number of spins a file counts with: the shell's default 0 counts as 1.
@@ -275,10 +273,7 @@ inline constexpr std::string_view kOutOfRangeText =
 
 // ---- The point scratch file and the spectrum file ----
 
-struct SpectrumPoint {
-  pc::Real48 x;
-  pc::Real48 y;
-};
+using suite::SpectrumPoint;
 
 inline constexpr std::string_view kKelbScratchFile = "KELB.TMP";
 inline constexpr std::string_view kDunoScratchFile = "DUNO.TMP";
