@@ -19,10 +19,11 @@
 
 namespace shell {
 
+inline constexpr int kMinSpins = suite::kShellMinSpins;
 inline constexpr int kMaxSpins = suite::kShellMaxSpins;  // the engine takes more (suite/limits.h)
-inline constexpr int kMaxClasses = 10;  // also the most irreducible representations
-inline constexpr int kMaxOperators = 24;
-inline constexpr int kMaxOperatorElements = 30;
+inline constexpr int kMaxClasses = suite::kMaxClasses;  // also the most irreducible representations
+inline constexpr int kMaxOperators = suite::kMaxOperators;
+inline constexpr int kMaxOperatorElements = suite::kOperatorSpinFields;
 inline constexpr std::size_t kTitleLength = 68;
 inline constexpr std::size_t kGroupNameLength = 80;
 // Flag, species name and ten 6-column class fields: 1 + 4 + 10 x 6.

@@ -53,7 +53,7 @@ void mainParameters(Dataset& v) {
                    int(kTitleLength), 0);
   forms::SayGetPicture("@K");
   forms::SayGetAdd(3, 11, "Number of spins............. :     ", &v.spinCount, SayGetType::Byte, 2, 0);
-  forms::SayGetRange("2", "8");
+  forms::SayGetRange(std::to_string(kMinSpins), std::to_string(kMaxSpins));
   forms::SayGetAdd(3, 13, "Min. resonance frequency [Hz]: ", &v.minFrequency, SayGetType::Real, 10, 3);
   forms::SayGetAdd(3, 15, "Max. resonance frequency [Hz]: ", &v.maxFrequency, SayGetType::Real, 10, 3);
   forms::SayGetAdd(3, 17, "Minimum intensity .......... :  ", &v.minIntensity, SayGetType::Real, 9, 3);

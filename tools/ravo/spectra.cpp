@@ -70,6 +70,7 @@ void ReadLorentzSpectrum(MixInput& in, MixTables* tables, const std::function<vo
 }
 
 std::vector<std::string> CheckSpectra(const std::vector<MixInput>& inputs, std::uint8_t method) {
+  static_assert(kMaxPoints == 2001, "a message below names the limit");
   std::vector<std::string> refused;
   if (method >= 2 && inputs.size() < 2)
     refused.push_back("Subtracting intensities needs two LORENTZ spectra, press any key...");
