@@ -162,6 +162,13 @@ inline constexpr std::array<long double, 2> kPlot2UnusedValues{20.0L, 10.0L};
 
 }  // namespace dataset
 
+// The dataset file's lines, as the engine and the shell read them: a line ends at a LF,
+// and a CR just before it is no part of the line; a CR elsewhere and a ^Z are
+// characters of the line, which no number field takes. The text ends with its last
+// line, whether a LF ends it or not. Returns the line that starts at `at`, which lies
+// inside the text, and moves `at` behind it.
+std::string_view NextDatasetLine(std::string_view text, std::size_t& at);
+
 // Field `index` (from 0) of a field of `count`, or the field itself.
 DatasetField FieldAt(const DatasetField& field, int index);
 

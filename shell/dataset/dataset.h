@@ -142,7 +142,8 @@ FileResult ReadGroupFile(Dataset& dataset, const std::string& path);
 
 // The shell's text files, which the settings and the hand-over write too.
 
-// The lines of a text file (CR LF or LF, ^Z ends it); the DOS error number (0 = read).
+// The lines of a text file (CR LF, LF or CR alone, and a ^Z ends it); the DOS error
+// number (0 = read). The dataset file alone is split otherwise, as the engine splits it.
 int ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 
 // Writes the lines with CR LF through a temporary file; an empty text on success,

@@ -130,7 +130,7 @@ FileResult ReadDataset(DatasetDocument& document) {
   Dataset d = document.data;
   SetNewDatasetDefaults(d);
   std::vector<std::string> lines;
-  if (const int error = ReadTextLines(document.fileName, lines); error != 0) {
+  if (const int error = detail::ReadDatasetLines(document.fileName, lines); error != 0) {
     // Only a file that is not there starts a new dataset under its name.
     if (error != pc::kFileNotFound) return detail::OpenFailed(document.fileName, error);
     d.title = forms::TrimLeft(d.title);
