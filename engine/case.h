@@ -15,10 +15,10 @@ namespace engine {
 // Table sizes: the shell writes up to 8 spins and 24 operators; hand-written datasets
 // may hold up to 10 spins (suite/limits.h). Anything beyond is refused with exit code 1.
 inline constexpr int kMaxSpins = suite::kEngineMaxSpins;
-inline constexpr int kMaxSpecies = 10;
-inline constexpr int kMaxClasses = 10;
-inline constexpr int kMaxOperators = 24;
-inline constexpr int kOperatorFields = 30;  // spin fields of an operator line
+inline constexpr int kMaxSpecies = suite::kMaxClasses;
+inline constexpr int kMaxClasses = suite::kMaxClasses;
+inline constexpr int kMaxOperators = suite::kMaxOperators;
+inline constexpr int kOperatorFields = suite::kOperatorSpinFields;  // spin fields of an operator line
 inline constexpr int kMaxCycleLengths = 3;  // distinct cycle lengths above 1 (10 spins)
 
 // The case line: number, OutputOptions mask, title (68 characters, blank-padded) and

@@ -47,8 +47,8 @@ struct DatasetLine {
 };
 
 // The DatasetFile, an existing regular file read whole (at most kMaxInputBytes; a
-// device, a FIFO or a larger file stops the run with code 1) and taken line by line. LF
-// and CR LF line ends are both accepted.
+// device, a FIFO or a larger file stops the run with code 1) and taken line by line as
+// suite/datasetfile.h splits it: at LF or CR LF.
 class DatasetInput {
  public:
   explicit DatasetInput(const std::string& path);

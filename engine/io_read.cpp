@@ -4,8 +4,6 @@
 #include "platform/core/dosfile.h"
 #include "platform/core/runerror.h"
 
-#include <algorithm>
-
 namespace engine {
 
 namespace {
@@ -55,10 +53,7 @@ DatasetLine DatasetInput::readLine() {
     throw EngineStop{1, "orva: end of file in dataset " + path_ + " after line " +
                             std::to_string(lineNumber_)};
   DatasetLine line;
-  const std::size_t end = std::min(text_.find('\n', at_), text_.size());
-  line.text = text_.substr(at_, end - at_);
-  at_ = end + 1;
-  if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
+  line.text = suite::NextDatasetLine(text_, at_);
   line.number = ++lineNumber_;
   return line;
 }

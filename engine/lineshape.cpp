@@ -147,6 +147,7 @@ std::string refusal(const PlotSection& s, const std::vector<TransitionLine>& lin
       !fitsFloat(strongest * (2.0 / kLorentzPi) * std::fabs(s.width)))
     return " PLOT SKIPPED: VALUES BEYOND THE 32-BIT RANGE";
   if (!std::isnormal(static_cast<float>(step))) return zero;
+  static_assert(kMaxPlotSteps == 2000, "the message names the limit");
   if (s.steps > kMaxPlotSteps) return " PLOT SKIPPED: MORE THAN 2000 STEPS";
   if (s.width < 0.0) return " PLOT SKIPPED: THE LINE WIDTH IS NEGATIVE";
   return "";

@@ -84,7 +84,7 @@ void OperatorTable(DatasetInput& in, CaseSymmetry& s) {
     int n2 = s.currentOperator[1];
     if (n1 < 0 || n2 < 0 || n1 * n2 > kOperatorFields)
       refuse(line, "an operator of " + std::to_string(n1) + " cycles of " + std::to_string(n2) +
-                       " spins does not fit the 30 spin fields");
+                       " spins does not fit the " + std::to_string(kOperatorFields) + " spin fields");
     s.operatorList.emplace_back(s.currentOperator.begin(),
                                 s.currentOperator.begin() + 2 + n1 * n2);
   }

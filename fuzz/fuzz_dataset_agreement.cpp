@@ -1,14 +1,12 @@
 // The shell and the engine read a dataset alike: the shell's ReadDataset and the
 // engine's reading of the first case (case, window, symmetry, spin lines and plot lines)
 // take the same values, and a field that one of them refuses as no number the other
-// does not take: it refuses the file on that line or before.
-//
-// Inputs whose lines end otherwise than in LF or CR LF, or that hold a ^Z, are passed
-// over: the shell reads them as DOS text files (a CR alone ends a line, ^Z the file),
-// the engine does not.
+// does not take: it refuses the file on that line or before. Both split the file at LF
+// or CR LF alone, so a CR elsewhere and a ^Z stand in their lines for both.
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/engine.h"
 #include "engine/spinparameters.h"
@@ -145,19 +143,10 @@ void expectSameValues(const shell::Dataset& s, const EngineCase& e) {
         "plot lines");
 }
 
-bool readAsDosText(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\x1a') return true;
-    if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  if (readAsDosText(text)) return 0;
   fuzz::enterSandbox();
   fuzz::writeFile("IN.ORV", text);
   shell::DatasetDocument doc{shell::Dataset{}, "IN.ORV", false};

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "platform/core/real48.h"
+#include "suite/limits.h"
 
 #include <array>
 #include <cstdint>
@@ -106,7 +107,7 @@ constexpr DatasetField WrittenAt(DatasetField f, int writeColumn, int writeWidth
 
 // Case line: the case number (0 or less ends the run), the OutputOptions mask, and the
 // title, which the shell writes from column 8 as it holds it.
-inline constexpr DatasetField kCaseNumber = WrittenAt(IntegerColumns("job number", kCase, 1, 3, 0, 99), 1, 2);
+inline constexpr DatasetField kCaseNumber = WrittenAt(IntegerColumns("job number", kCase, 1, 3, 0, kMaxTwoDigitNumber), 1, 2);
 inline constexpr DatasetField kOutputMask = IntegerColumns("output mask", kCase, 4, 3, 0, 255);
 inline constexpr DatasetField kTitle = WrittenAt(TextColumns("title", kCase, 7, 68), 8, 0);
 // Window line: the frequency window of the lines kept [Hz] and their minimum intensity.
@@ -114,22 +115,23 @@ inline constexpr DatasetField kMinFrequency = RealColumns("minimum frequency", k
 inline constexpr DatasetField kMaxFrequency = RealColumns("maximum frequency", kWindow, 11, 10, 3, 3);
 inline constexpr DatasetField kMinIntensity = RealColumns("minimum intensity", kWindow, 21, 10, 3, 3);
 // Group line (a longer group name is written whole) and the classes line.
-inline constexpr DatasetField kSpinCount = IntegerColumns("number of spins", kGroup, 1, 2, 2, 8);
-inline constexpr DatasetField kSpeciesCount = IntegerColumns("number of representations", kGroup, 3, 2, 0, 10);
-inline constexpr DatasetField kClassCount = IntegerColumns("number of classes", kGroup, 5, 2, 1, 10);
+inline constexpr DatasetField kSpinCount = IntegerColumns("number of spins", kGroup, 1, 2, kShellMinSpins, kShellMaxSpins);
+inline constexpr DatasetField kSpeciesCount = IntegerColumns("number of representations", kGroup, 3, 2, 0, kMaxClasses);
+inline constexpr DatasetField kClassCount = IntegerColumns("number of classes", kGroup, 5, 2, 1, kMaxClasses);
 inline constexpr DatasetField kGroupName = TextColumns("group name", kGroup, 7, 4);
-inline constexpr DatasetField kClassSize = IntegerColumns("class size", kClasses, 1, 2, 1, 24, 10);
+inline constexpr DatasetField kClassSize = IntegerColumns("class size", kClasses, 1, 2, 1, kMaxOperators, kMaxClasses);
 // A character-table row (the shell holds and writes it as its text).
 inline constexpr DatasetField kSpeciesFlag = TextColumns("species flag", kCharacterRow, 1, 1);
 inline constexpr DatasetField kSpeciesName = TextColumns("species name", kCharacterRow, 2, 4);
-inline constexpr DatasetField kCharacter = RealColumns("character", kCharacterRow, 6, 6, 3, 3, 10);
+inline constexpr DatasetField kCharacter = RealColumns("character", kCharacterRow, 6, 6, 3, 3, kMaxClasses);
 // An operator line: N1 cycles of length N2, then the N1 x N2 spin numbers.
-inline constexpr DatasetField kCycleCount = IntegerColumns("N1", kOperator, 1, 2, 0, 30);
-inline constexpr DatasetField kCycleLength = IntegerColumns("N2", kOperator, 3, 2, 0, 30);
-inline constexpr DatasetField kOperatorSpin = IntegerColumns("spin number", kOperator, 5, 2, 0, 99, 30);
+inline constexpr DatasetField kCycleCount = IntegerColumns("N1", kOperator, 1, 2, 0, kOperatorSpinFields);
+inline constexpr DatasetField kCycleLength = IntegerColumns("N2", kOperator, 3, 2, 0, kOperatorSpinFields);
+inline constexpr DatasetField kOperatorSpin = IntegerColumns("spin number", kOperator, 5, 2, 0, kMaxTwoDigitNumber,
+                                                              kOperatorSpinFields);
 // A resonance line: spin, iso-value, frequency [Hz].
 inline constexpr DatasetField kResonanceSpin = IntegerColumns("spin", kResonance, 1, 2);
-inline constexpr DatasetField kIsoValue = IntegerColumns("iso-value", kResonance, 3, 2, 0, 99);
+inline constexpr DatasetField kIsoValue = IntegerColumns("iso-value", kResonance, 3, 2, 0, kMaxTwoDigitNumber);
 inline constexpr DatasetField kFrequency = RealColumns("frequency", kResonance, 6, 15, 0, 5);
 // A coupling line: spins i and j, J and D [Hz]; J and D are written one column left of
 // where they are read, so that each takes at most 14 characters.
@@ -142,10 +144,13 @@ inline constexpr DatasetField kPlotLower = RealColumns("lower plot limit", kPlot
 inline constexpr DatasetField kPlotUpper = RealColumns("upper plot limit", kPlot1, 11, 10, 3, 3);
 inline constexpr DatasetField kPlotMinIntensity = RealColumns("minimum relative intensity", kPlot1, 21, 10, 3, 3);
 inline constexpr DatasetField kPlot1Unused = RealColumns("plot line 1", kPlot1, 31, 10, 3, 3);
-// Plot 2: two values not used, the line width [Hz] and the data steps.
+// Plot 2: two values not used, the line width [Hz] and the data steps (any 16-bit number
+// here, which the shell holds; its form takes kMinDataSteps to kMaxDataSteps, and the
+// engine skips a plot of more).
 inline constexpr DatasetField kPlot2Unused = RealColumns("plot line 2", kPlot2, 1, 10, 3, 3, 2);
 inline constexpr DatasetField kLineWidth = RealColumns("line width", kPlot2, 21, 10, 3, 3);
-inline constexpr DatasetField kDataSteps = IntegerColumns("data steps", kPlot2, 31, 10, -32768, 32767);
+inline constexpr DatasetField kDataSteps = IntegerColumns("data steps", kPlot2, 31, 10, std::numeric_limits<std::int16_t>::min(),
+                                                           std::numeric_limits<std::int16_t>::max());
 // Continuation: 0 or blank ends the case's plots, 1 another plot section follows, 2 or
 // more writes the same spectrum once more. The shell writes none (its end line puts a
 // 0 in column 79).
@@ -156,6 +161,13 @@ inline constexpr long double kPlot1UnusedValue = 1.0L;
 inline constexpr std::array<long double, 2> kPlot2UnusedValues{20.0L, 10.0L};
 
 }  // namespace dataset
+
+// The dataset file's lines, as the engine and the shell read them: a line ends at a LF,
+// and a CR just before it is no part of the line; a CR elsewhere and a ^Z are
+// characters of the line, which no number field takes. The text ends with its last
+// line, whether a LF ends it or not. Returns the line that starts at `at`, which lies
+// inside the text, and moves `at` behind it.
+std::string_view NextDatasetLine(std::string_view text, std::size_t& at);
 
 // Field `index` (from 0) of a field of `count`, or the field itself.
 DatasetField FieldAt(const DatasetField& field, int index);

@@ -40,6 +40,14 @@ FieldReading<T> refused(std::string_view text, int lineNumber, const DatasetFiel
 
 }  // namespace
 
+std::string_view NextDatasetLine(std::string_view text, std::size_t& at) {
+  const std::size_t end = std::min(text.find('\n', at), text.size());
+  std::string_view line = text.substr(at, end - at);
+  at = end + 1;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
 DatasetField FieldAt(const DatasetField& field, int index) {
   DatasetField f = field;
   f.column += index * field.width;

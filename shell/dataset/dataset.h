@@ -19,10 +19,11 @@
 
 namespace shell {
 
+inline constexpr int kMinSpins = suite::kShellMinSpins;
 inline constexpr int kMaxSpins = suite::kShellMaxSpins;  // the engine takes more (suite/limits.h)
-inline constexpr int kMaxClasses = 10;  // also the most irreducible representations
-inline constexpr int kMaxOperators = 24;
-inline constexpr int kMaxOperatorElements = 30;
+inline constexpr int kMaxClasses = suite::kMaxClasses;  // also the most irreducible representations
+inline constexpr int kMaxOperators = suite::kMaxOperators;
+inline constexpr int kMaxOperatorElements = suite::kOperatorSpinFields;
 inline constexpr std::size_t kTitleLength = 68;
 inline constexpr std::size_t kGroupNameLength = 80;
 // Flag, species name and ten 6-column class fields: 1 + 4 + 10 x 6.
@@ -141,7 +142,8 @@ FileResult ReadGroupFile(Dataset& dataset, const std::string& path);
 
 // The shell's text files, which the settings and the hand-over write too.
 
-// The lines of a text file (CR LF or LF, ^Z ends it); the DOS error number (0 = read).
+// The lines of a text file (CR LF, LF or CR alone, and a ^Z ends it); the DOS error
+// number (0 = read). The dataset file alone is split otherwise, as the engine splits it.
 int ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 
 // Writes the lines with CR LF through a temporary file; an empty text on success,

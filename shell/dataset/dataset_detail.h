@@ -9,6 +9,10 @@
 
 namespace shell::detail {
 
+// The lines of a dataset file, split as the engine splits them (suite/datasetfile.h),
+// not as the shell's other text files; the DOS error number (0 = read).
+int ReadDatasetLines(const std::string& path, std::vector<std::string>& lines);
+
 // The result of a file that cannot be opened for reading: the path and why.
 FileResult OpenFailed(const std::string& path, int error);
 

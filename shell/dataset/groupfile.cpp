@@ -47,7 +47,7 @@ FileResult ReadGroupFile(Dataset& dataset, const std::string& path) {
     g.classSizes.at(c) = static_cast<std::uint8_t>(in.integerWord(c + 1, "class size", 0, kMaxOperators));
     h += g.classSizes.at(c);
   }
-  if (h > kMaxOperators) in.fail("the class sizes add up to more than 24 operators");
+  if (h > kMaxOperators) in.fail("the class sizes add up to more than " + std::to_string(kMaxOperators) + " operators");
   for (int r = 0; r < g.representations; ++r) {
     in.next();
     g.rows.at(r) = in.text(1, kCharacterRowLength);

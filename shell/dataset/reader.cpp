@@ -46,7 +46,7 @@ void readGroup(LineCursor& in, Dataset& d) {
     g.classSizes.at(c) = static_cast<std::uint8_t>(in.integer(field::kClassSize, c));
     h += g.classSizes.at(c);
   }
-  if (h > kMaxOperators) in.fail("the class sizes add up to more than 24 operators");
+  if (h > kMaxOperators) in.fail("the class sizes add up to more than " + std::to_string(kMaxOperators) + " operators");
   d.operatorCount = in.failed() ? 0 : static_cast<std::uint16_t>(h);
   for (int r = 0; r < g.representations; ++r) {
     in.next();
@@ -64,7 +64,7 @@ void readOperators(LineCursor& in, Dataset& d) {
     op.cycles = static_cast<std::uint8_t>(in.integer(field::kCycleCount));
     op.cycleLength = static_cast<std::uint8_t>(in.integer(field::kCycleLength));
     if (op.cycles * op.cycleLength > kMaxOperatorElements)
-      return in.fail("operator " + std::to_string(k + 1) + " has more than 30 spin numbers");
+      return in.fail("operator " + std::to_string(k + 1) + " has more than " + std::to_string(kMaxOperatorElements) + " spin numbers");
     for (int e = 0; e < field::kOperatorSpin.count; ++e) {
       if (e < op.cycles * op.cycleLength)
         op.elements.at(e) = static_cast<std::uint8_t>(in.integer(field::kOperatorSpin, e));
@@ -130,7 +130,7 @@ FileResult ReadDataset(DatasetDocument& document) {
   Dataset d = document.data;
   SetNewDatasetDefaults(d);
   std::vector<std::string> lines;
-  if (const int error = ReadTextLines(document.fileName, lines); error != 0) {
+  if (const int error = detail::ReadDatasetLines(document.fileName, lines); error != 0) {
     // Only a file that is not there starts a new dataset under its name.
     if (error != pc::kFileNotFound) return detail::OpenFailed(document.fileName, error);
     d.title = forms::TrimLeft(d.title);

@@ -18,6 +18,15 @@ int ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
   return 0;
 }
 
+int detail::ReadDatasetLines(const std::string& path, std::vector<std::string>& lines) {
+  pc::WholeFile file = pc::readWholeFile(path, pc::kMaxTextFileBytes);
+  if (file.error == 0 && file.cut) file.error = pc::kNotEnoughMemory;
+  if (file.error != 0) return file.error;
+  lines.clear();
+  for (std::size_t at = 0; at < file.bytes.size();) lines.emplace_back(suite::NextDatasetLine(file.bytes, at));
+  return 0;
+}
+
 FileResult detail::OpenFailed(const std::string& path, int error) {
   return {false, path + " cannot be opened: " + forms::OpenFailure(path, error)};
 }

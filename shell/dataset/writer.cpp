@@ -47,7 +47,7 @@ DatasetLines BuildDatasetLines(const Dataset& d) {
   DatasetLines out;
   std::vector<std::string>& lines = out.lines;
   const SymmetryGroup& g = d.group;
-  if (d.spinCount < 2 || d.spinCount > kMaxSpins || g.representations > kMaxClasses ||
+  if (d.spinCount < kMinSpins || d.spinCount > kMaxSpins || g.representations > kMaxClasses ||
       g.classes > kMaxClasses || d.operatorCount > kMaxOperators) {
     out.problem = "the spin system exceeds the tables of the dataset file";
     return out;
@@ -72,7 +72,7 @@ DatasetLines BuildDatasetLines(const Dataset& d) {
   for (int k = 0; k < d.operatorCount; ++k) {
     const PermutationOperator& op = d.operators.at(k);
     if (op.cycles * op.cycleLength > kMaxOperatorElements) {
-      out.problem = "operator " + std::to_string(k + 1) + " has more than 30 spin numbers";
+      out.problem = "operator " + std::to_string(k + 1) + " has more than " + std::to_string(kMaxOperatorElements) + " spin numbers";
       return out;
     }
     out.integer(line, field::kCycleCount, op.cycles, "N1");
@@ -129,7 +129,7 @@ FileResult WriteDataset(DatasetDocument& document) {
   int h = 0;
   for (int c = 0; c < d.group.classes && c < kMaxClasses; ++c) h += d.group.classSizes.at(c);
   if (h > kMaxOperators)
-    return {false, "Cannot save " + document.fileName + ": the class sizes add up to more than 24 operators"};
+    return {false, "Cannot save " + document.fileName + ": " + "the class sizes add up to more than " + std::to_string(kMaxOperators) + " operators"};
   d.operatorCount = static_cast<std::uint16_t>(h);
   DecodeOutputOptions(d.outputOptions);
   const DatasetLines file = BuildDatasetLines(d);

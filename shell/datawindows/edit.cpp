@@ -44,13 +44,11 @@ struct Commit {
   }
 };
 
-constexpr int kByteField = 99;  // a byte edited with two digits
-
 // The form copy differs from the Dataset only in what the window's GETs and Alt+F2
 // changed, so whole tables are taken.
 void commitCouplings(const Dataset& f, Dataset& d, Commit& c) {
   for (int i = 1; i <= d.spinCount; ++i)
-    c.whole(d.isoValues.at(std::size_t(i - 1)), f.isoValues.at(std::size_t(i - 1)), 0, kByteField,
+    c.whole(d.isoValues.at(std::size_t(i - 1)), f.isoValues.at(std::size_t(i - 1)), 0, suite::kMaxTwoDigitNumber,
             "Iso-value " + std::to_string(i));
   d.frequencyAndJ = f.frequencyAndJ;
   d.marks = f.marks;
@@ -63,9 +61,9 @@ std::vector<std::string> CommitDataWindow(int window, const DataWindowForm& form
   Commit c;
   switch (window) {
     case kMainParametersWindow:
-      c.whole(d.jobNumber, f.jobNumber, 0, kByteField, "Job number");
+      c.whole(d.jobNumber, f.jobNumber, 0, suite::kMaxTwoDigitNumber, "Job number");
       d.title = f.title.substr(0, kTitleLength);
-      c.whole(d.spinCount, f.spinCount, 2, kMaxSpins, "Number of spins");
+      c.whole(d.spinCount, f.spinCount, kMinSpins, kMaxSpins, "Number of spins");
       d.minFrequency = f.minFrequency;
       d.maxFrequency = f.maxFrequency;
       d.minIntensity = f.minIntensity;

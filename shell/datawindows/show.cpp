@@ -50,7 +50,7 @@ void mainParameters(forms::SayGetForm& f, Dataset& v) {
                    int(kTitleLength), 0);
   forms::SayGetPicture(f, "@K");
   forms::SayGetAdd(f, 3, 11, "Number of spins............. :     ", &v.spinCount, SayGetType::Byte, 2, 0);
-  forms::SayGetRange(f, "2", "8");
+  forms::SayGetRange(f, std::to_string(kMinSpins), std::to_string(kMaxSpins));
   forms::SayGetAdd(f, 3, 13, "Min. resonance frequency [Hz]: ", &v.minFrequency, SayGetType::Real, 10, 3);
   forms::SayGetAdd(f, 3, 15, "Max. resonance frequency [Hz]: ", &v.maxFrequency, SayGetType::Real, 10, 3);
   forms::SayGetAdd(f, 3, 17, "Minimum intensity .......... :  ", &v.minIntensity, SayGetType::Real, 9, 3);

@@ -8,6 +8,7 @@
 #include "forms/textconv.h"
 #include "platform/core/textio.h"
 #include "shell/viewer/viewer.h"
+#include "suite/spectrumfile.h"
 
 namespace shell {
 namespace {
@@ -15,39 +16,12 @@ namespace {
 // A file that was opened and could not be read.
 XyFileResult Failure(const std::string& text) { return {false, text, true}; }
 
-// Reads one real of a point; false (with the message set) when it is no number or too
-// large for the table.
-bool ReadPointValue(pc::TextReader& in, const std::string& path, int point, long double& v,
-                    XyFileResult& error) {
-  v = in.readReal();
-  if (in.ioResult() != 0) {
-    error = Failure(path + ": point " + std::to_string(point) + " is not a number");
-    return false;
-  }
-  if (!pc::fitsReal48(v)) {
-    error = Failure(path + ": point " + std::to_string(point) + " is out of range");
-    return false;
-  }
-  return true;
-}
-
-// The points of the file after its two header lines; false with the message set.
-bool ReadPoints(pc::TextReader& in, const std::string& path, std::vector<XyPoint>& points,
-                XyFileResult& error) {
-  while (points.size() < static_cast<std::size_t>(kXyMaxPoints) && !in.seekEof()) {
-    long double x = 0, y = 0;
-    const int n = static_cast<int>(points.size()) + 1;
-    if (!ReadPointValue(in, path, n, x, error)) return false;
-    // The end of the file would read as y = 0: an x standing alone is no point.
-    if (in.seekEof()) {
-      error = Failure(path + ": point " + std::to_string(n) + " has no y value");
-      return false;
-    }
-    if (!ReadPointValue(in, path, n, y, error)) return false;
-    in.skipLine();
-    points.push_back({x, y});
-  }
-  return true;
+// What the message says of point `point` that did not read.
+std::string PointFailure(const std::string& path, std::size_t point, suite::PointReading reading) {
+  const std::string what = reading == suite::PointReading::kOutOfRange ? "is out of range"
+                           : reading == suite::PointReading::kLoneX    ? "has no y value"
+                                                                       : "is not a number";
+  return path + ": point " + std::to_string(point) + " " + what;
 }
 
 // Characters a typed file name cannot hold: DOS refuses them and a shell reads them as
@@ -64,18 +38,25 @@ bool HoldsDirectory(const std::string& name) {
 }  // namespace
 
 XyFileResult ReadXyFile(const std::string& path, ViewerState& state) {
-  pc::TextReader in(false);
+  suite::SpectrumFileReader in;
   if (const int error = in.open(path); error != 0)
     return {false, path + " cannot be opened: " + forms::OpenFailure(path, error), false};
   state.integralShown = false;
-  if (in.seekEof()) return Failure(path + " is empty");
-  in.readInteger();
-  if (in.ioResult() != 0) return Failure(path + ": the first line holds no point count");
-  in.skipLine();
-  const std::string title = in.readLine(255);
-  std::vector<XyPoint> points;
-  XyFileResult error;
-  if (!ReadPoints(in, path, points, error)) return error;
+  std::string title;
+  switch (in.readHeader(title)) {
+    case suite::HeaderReading::kEmpty: return Failure(path + " is empty");
+    case suite::HeaderReading::kNoCount: return Failure(path + ": the first line holds no point count");
+    case suite::HeaderReading::kRead: break;
+  }
+  // An x standing alone at the end is no point (x, 0) here: the file is refused.
+  std::vector<suite::SpectrumPoint> points;
+  while (points.size() < static_cast<std::size_t>(kXyMaxPoints)) {
+    suite::SpectrumPoint p;
+    const suite::PointReading reading = in.readPoint(p);
+    if (reading == suite::PointReading::kEnd) break;
+    if (reading != suite::PointReading::kPoint) return Failure(PointFailure(path, points.size() + 1, reading));
+    points.push_back(p);
+  }
 
   state.points = std::move(points);
   ScanDataRange(state);

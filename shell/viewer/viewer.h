@@ -22,6 +22,7 @@
 
 #include "platform/core/real48.h"
 #include "suite/limits.h"
+#include "suite/spectrumfile.h"
 
 namespace shell {
 
@@ -32,9 +33,7 @@ inline constexpr std::int16_t kLineModePoints = 127;
 inline constexpr int kIntegralColour = 4;
 
 // One point of the XyTable, as 6-byte reals.
-struct XyPoint {
-  pc::Real48 x, y;
-};
+using XyPoint = suite::SpectrumPoint;
 
 // Extremes of rows 1..PointCount.
 struct DataRange {

@@ -116,6 +116,61 @@ TEST(ReadersAgree, EveryFieldTextGivesOneValueOrOneRefusal) {
   }
 }
 
+// A dataset's lines end at LF or CR LF for both readers: a CR alone and a ^Z are
+// characters of their line (so no field holding one is a number), not a line end and
+// the end of the file as in the shell's other text files.
+TEST(ReadersAgree, OnlyLfOrCrLfEndsALine) {
+  ScratchDir dir;
+  const std::vector<std::string> ab = abWith(7, "100.00000");
+  const auto joined = [&](const std::string& end) {
+    std::string text;
+    for (const std::string& line : ab) text += line + end;
+    return text;
+  };
+  const struct {
+    const char* what;
+    std::string text;
+    int refusedLine;  // 0: both read the file; -1: both refuse it, each where its reading ends
+    bool columns;     // the refusal names columns 6-20
+  } cases[] = {
+      {"LF alone", joined("\n"), 0, false},
+      {"a ^Z after the last line", joined("\r\n") + "\x1a", 0, false},
+      {"a CR alone in the frequency", crlf(abWith(7, "1\r5")), 7, true},
+      {"a ^Z in the frequency", crlf(abWith(7, "1\x1a" "5")), 7, true},
+      {"CR alone after every line: one line", joined("\r"), -1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = dir.file("CASE.ORV");
+    writeFile(path, c.text);
+    shell::DatasetDocument doc{newDataset(), path, false};
+    const shell::FileResult shellRead = shell::ReadDataset(doc);
+    const EngineReading engineRead = engineReads(path);
+    if (c.refusedLine == 0) {
+      ASSERT_TRUE(shellRead.ok) << shellRead.message;
+      ASSERT_TRUE(engineRead.parameters) << engineRead.message;
+      EXPECT_EQ(engineRead.parameters->w.at(0), 100.0);
+      EXPECT_EQ(engineRead.parameters->j.at(0).at(1), 10.0);
+      EXPECT_EQ(static_cast<long double>(doc.data.frequencyAndJ[0][1]), 100.0L);
+      EXPECT_EQ(static_cast<long double>(doc.data.frequencyAndJ[1][2]), 10.0L);
+      continue;
+    }
+    ASSERT_FALSE(shellRead.ok);
+    ASSERT_FALSE(engineRead.parameters);
+    if (c.refusedLine < 0) continue;
+    const std::string line = std::to_string(c.refusedLine);
+    EXPECT_NE(shellRead.message.find(path + ", line " + line + ":"), std::string::npos) << shellRead.message;
+    const bool engineNamesLine =
+        engineRead.message.find("dataset line " + line) != std::string::npos ||
+        engineRead.message.find("after line " + std::to_string(c.refusedLine - 1)) != std::string::npos;
+    EXPECT_TRUE(engineNamesLine) << engineRead.message;
+    if (c.columns) {
+      EXPECT_NE(shellRead.message.find("columns 6-20"), std::string::npos) << shellRead.message;
+      EXPECT_NE(engineRead.message.find("columns 6-20"), std::string::npos) << engineRead.message;
+    }
+  }
+}
+
 // The whole engine on the two files that were read differently: 1.0E2 is 100 Hz, so the
 // AB quartet of 100 and 120 Hz with J = 10 Hz; 12abc stops the run with code 1.
 TEST(ReadersAgree, TheEngineProgramComputesWithTheValueTheShellShows) {

@@ -66,8 +66,4 @@ void InstallRunErrorText() {
   });
 }
 
-void RaisePendingIoError(pc::IoState& file) {
-  if (int code = file.ioResult(); code != 0) pc::runError(code, file.place());
-}
-
 }  // namespace tools

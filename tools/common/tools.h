@@ -29,6 +29,7 @@
 #include "platform/core/textio.h"
 #include "platform/core/textscreen.h"
 #include "suite/parameterfiles.h"
+#include "suite/spectrumfile.h"
 
 namespace tools {
 
@@ -159,9 +160,6 @@ std::string RunErrorMessage(int code, std::string_view place);
 // Makes a run-time error end write its RunErrorMessage on the error output. Call it
 // before the text session opens, so that the text comes after the terminal is restored.
 void InstallRunErrorText();
-// Ends the program with the I/O error that an unchecked read left on `file`, as the
-// run time's check of the next checked call does.
-void RaisePendingIoError(pc::IoState& file);
 // ---- Weighted file lists (RAVO.INI, ZOLT.INI; suite/parameterfiles.h) ----
 
 // The number of spins a file counts with: the shell's default 0 counts as 1.
@@ -276,10 +274,7 @@ inline constexpr std::string_view kOutOfRangeText =
 
 // ---- The point scratch file and the spectrum file ----
 
-struct SpectrumPoint {
-  pc::Real48 x;
-  pc::Real48 y;
-};
+using suite::SpectrumPoint;
 
 inline constexpr std::string_view kKelbScratchFile = "KELB.TMP";
 inline constexpr std::string_view kDunoScratchFile = "DUNO.TMP";

@@ -8,50 +8,43 @@ namespace ravo {
 namespace {
 
 // A spectrum file positioned at its first point.
-pc::TextReader openPoints(std::string_view path) {
-  pc::TextReader f;
-  f.open(path);
-  f.skipLine();
-  f.skipLine();
-  return f;
+suite::SpectrumFileReader openPoints(std::string_view path) {
+  std::string title;
+  return OpenSpectrum(path, title);
 }
 
-// The y of the next point line.
-pc::Real48 nextY(pc::TextReader& f) {
-  f.readReal();
-  const pc::Real48 y = f.readReal48();
-  f.skipLine();
-  return y;
+// The y of the next point.
+pc::Real48 nextY(suite::SpectrumFileReader& f) {
+  suite::SpectrumPoint p;
+  ReadCheckedPoint(f, p);
+  return p.y;
 }
 
 }  // namespace
 
 pc::Real48 IntegrateSpectrum(std::string_view path, long double h, int n) {
-  pc::TextReader f = openPoints(path);
+  suite::SpectrumFileReader f = openPoints(path);
   pc::Real48 sum;
   for (int i = 1; i <= n; ++i) {
     const pc::Real48 y = nextY(f);
     sum = tools::Stored(sum + ((i == 1 || i == n) ? 0.5L * y : static_cast<long double>(y)));
   }
-  f.close();
   return tools::Stored(h * sum);
 }
 
 void ConnectSpectra(const std::vector<MixInput>& inputs, MixTables& t, int n) {
-  std::vector<pc::TextReader> others;
+  std::vector<suite::SpectrumFileReader> others;
   for (std::size_t s = 1; s < inputs.size(); ++s) others.push_back(openPoints(inputs[s].path));
   for (int i = 0; i < n; ++i) {
     t.r.at(i) = tools::Stored(inputs[0].factor * t.y1.at(i));
     for (std::size_t s = 1; s < inputs.size(); ++s)
       t.r.at(i) = tools::Stored(t.r.at(i) + inputs[s].factor * nextY(others[s - 1]));
   }
-  for (pc::TextReader& f : others) f.close();
 }
 
 void SubtractIntensities(const MixInput& second, MixTables& t, int n) {
-  pc::TextReader f = openPoints(second.path);
+  suite::SpectrumFileReader f = openPoints(second.path);
   for (int i = 0; i < n; ++i) t.r.at(i) = tools::Stored(t.y1.at(i) - nextY(f));
-  f.close();
 }
 
 pc::Real48 RootMeanSquare(const MixTables& t, int n) {

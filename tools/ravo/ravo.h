@@ -15,6 +15,7 @@
 #include "platform/core/real48.h"
 #include "platform/core/textio.h"
 #include "suite/limits.h"
+#include "suite/spectrumfile.h"
 #include "tools/common/tools.h"
 
 namespace ravo {
@@ -47,6 +48,14 @@ struct MixTables {
   std::vector<pc::Real48> y1 = std::vector<pc::Real48>(kMaxPoints);
   std::vector<pc::Real48> r = std::vector<pc::Real48>(kMaxPoints);
 };
+
+// A spectrum file opened and its header read, `title` set. A file that cannot be opened
+// or a count that does not read ends RAVO with the run time's error, naming the file
+// and the line.
+suite::SpectrumFileReader OpenSpectrum(std::string_view path, std::string& title);
+// The next point; false, with the point (0, 0), at the end of the file. A lone x at the
+// end reads with y 0. A value that does not read ends RAVO as OpenSpectrum does.
+bool ReadCheckedPoint(suite::SpectrumFileReader& f, suite::SpectrumPoint& p);
 
 // Reads a spectrum's title and counts its points; with `tables` (spectrum 1) its first
 // kMaxPoints points are kept. A point line that does not read (a value beyond the 6-byte

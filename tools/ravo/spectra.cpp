@@ -1,6 +1,8 @@
 // RAVO's spectra: reading a spectrum and checking the set.
+#include <array>
 #include <cmath>
 
+#include "platform/core/runerror.h"
 #include "tools/ravo/ravo.h"
 
 namespace ravo {
@@ -14,59 +16,61 @@ std::string spectrumText(std::size_t s, std::string_view what) {
 
 }  // namespace
 
+suite::SpectrumFileReader OpenSpectrum(std::string_view path, std::string& title) {
+  suite::SpectrumFileReader f;
+  if (const int error = f.open(path); error != 0) pc::runError(error, f.place());
+  if (f.readHeader(title) == suite::HeaderReading::kNoCount) pc::runError(pc::kInvalidNumericFormat, f.place());
+  return f;
+}
+
+bool ReadCheckedPoint(suite::SpectrumFileReader& f, suite::SpectrumPoint& p) {
+  switch (f.readPoint(p)) {
+    case suite::PointReading::kPoint:
+    case suite::PointReading::kLoneX: return true;
+    case suite::PointReading::kEnd: return false;
+    case suite::PointReading::kNotANumber:
+    case suite::PointReading::kOutOfRange: break;
+  }
+  pc::runError(pc::kInvalidNumericFormat, f.place());
+}
+
 void ReadLorentzSpectrum(MixInput& in, MixTables* tables, const std::function<void()>& tick) {
-  pc::TextReader f;
-  f.open(in.path);
-  f.readInteger();  // the writer's count; the points are counted here
-  f.skipLine();
-  in.title = f.readLine();
+  suite::SpectrumFileReader f = OpenSpectrum(in.path, in.title);
 
   int count = 0;
-  auto keep = [&](long double x, long double y) {
+  auto keep = [&](const suite::SpectrumPoint& p) {
+    ++count;
     if (tables && count <= kMaxPoints) {
-      tables->x.at(count - 1) = x;
-      tables->y1.at(count - 1) = y;
+      tables->x.at(count - 1) = p.x;
+      tables->y1.at(count - 1) = p.y;
     }
   };
-  // Points 1 and 2 are read unchecked; their failure ends the run at the next check.
-  f.setIoChecking(false);
-  pc::Real48 x[2], y[2];
-  for (int k = 0; k < 2; ++k) {
-    if (!f.seekEof()) ++count;
-    x[k] = f.readReal48();
-    y[k] = f.readReal48();
-    f.skipLine();
-    if (count == k + 1) keep(x[k], y[k]);
-  }
-  f.setIoChecking(true);
-  tools::RaisePendingIoError(f);
-  in.firstX = x[0];
-  in.step = tools::Stored(x[1] - x[0]);
-  in.lastX = count >= 2 ? x[1] : x[0];
+  // Points 1 and 2 must read; a file that ends before them gives them 0.
+  std::array<suite::SpectrumPoint, 2> first;
+  for (suite::SpectrumPoint& p : first)
+    if (ReadCheckedPoint(f, p)) keep(p);
+  in.firstX = first.at(0).x;
+  in.step = tools::Stored(first.at(1).x - first.at(0).x);
+  in.lastX = count >= 2 ? first.at(1).x : first.at(0).x;
   in.evenGrid = true;
 
-  pc::Real48 previous = x[1];
-  while (!f.eof()) {
+  pc::Real48 previous = first.at(1).x;
+  while (!f.atEnd()) {
     tick();
-    if (f.seekEof()) continue;
-    f.setIoChecking(false);
-    const pc::Real48 px = f.readReal48();
-    const pc::Real48 py = f.readReal48();
-    f.skipLine();
-    const int failed = f.ioResult();
-    f.setIoChecking(true);
-    if (failed != 0) break;  // the failed line is not a point
-    ++count;
-    keep(px, py);
-    if (std::fabs((px - previous) - in.step) > kGridTolerance) in.evenGrid = false;
-    previous = px;
-    in.lastX = px;
+    suite::SpectrumPoint p;
+    const suite::PointReading reading = f.readPoint(p);
+    // The end, or a line that does not read: it is no point, and the points end there.
+    if (reading != suite::PointReading::kPoint && reading != suite::PointReading::kLoneX) break;
+    keep(p);
+    if (std::fabs((p.x - previous) - in.step) > kGridTolerance) in.evenGrid = false;
+    previous = p.x;
+    in.lastX = p.x;
   }
-  f.close();
   in.points = count;
 }
 
 std::vector<std::string> CheckSpectra(const std::vector<MixInput>& inputs, std::uint8_t method) {
+  static_assert(kMaxPoints == 2001, "a message below names the limit");
   std::vector<std::string> refused;
   if (method >= 2 && inputs.size() < 2)
     refused.push_back("Subtracting intensities needs two LORENTZ spectra, press any key...");
