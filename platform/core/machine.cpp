@@ -11,10 +11,7 @@ void Machine::dropSlots() {
 void Machine::reset() {
   dropSlots();
   screen = TextScreen{};
-  console = Console(screen);
-  keys = KeyQueue{};
-  mouse = MouseDriver{};
-  mouseHooks = MouseHooks{};
+  if (resetTextLayer) resetTextLayer();
   clock = ClockState{};
   // Tokens are never given twice, so that a stale one cannot remove a newer procedure.
   const int nextToken = exitChain.nextToken;
@@ -23,8 +20,6 @@ void Machine::reset() {
   for (auto& p : printers) p.reset();
   fileHooks = FileHooks{};
   saves = SavesInProgress{};
-  soundOn = true;
-  session = nullptr;
 }
 
 Machine& machine() {

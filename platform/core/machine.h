@@ -1,7 +1,8 @@
-// The one PC: every piece of machine state the platform keeps (the text screen and its
-// console, the key queue, the mouse driver, the clock, the exit chain, the printer
-// ports, the file hooks, the speaker switch and the open text session), in one object
-// with one reset.
+// The one PC: every piece of machine state the platform keeps (the text screen, the
+// clock, the exit chain, the printer ports and the file hooks), in one object with one
+// reset. The text layer keeps its own part (the console, the key queue, the mouse
+// driver, the speaker switch and the open text session) and registers its renewal
+// here, so that the same reset renews it.
 //
 // Programs reach it through the platform's free functions (pc::screen(), pc::readKey(),
 // pc::elapsedMilliseconds(), ...), which are its facade. Libraries above the platform
@@ -14,54 +15,20 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "platform/core/clock.h"
-#include "platform/text/console.h"
 #include "platform/core/dosfile.h"
-#include "platform/text/keyboard.h"
-#include "platform/text/mouse.h"
 #include "platform/core/printer.h"
 #include "platform/core/runerror.h"
 #include "platform/core/textscreen.h"
 
 namespace pc {
-
-class TextSession;
-
-struct KeyQueue {
-  std::deque<PcKey> keys;
-  std::optional<std::uint8_t> pendingScan;  // second half of an extended key
-  std::uint8_t shifts = 0;
-  InputWait wait;
-  bool breakCheck = false;
-  bool breakTyped = false;  // a Ctrl-C came while the break check is on
-  BreakPoll breakPoll;
-};
-
-struct MouseDriver {
-  bool present = false;
-  int buttonCount = 0;
-  MouseState state;
-  int minX = 0, maxX = 8 * kScreenCols - 1;
-  int minY = 0, maxY = 8 * kScreenRows - 1;
-  int shown = -1;  // the driver's counter: the cursor is shown at 0
-  std::uint16_t screenMask = 0x77FF;
-  std::uint16_t cursorMask = 0x7700;
-};
-
-// Kept apart from the driver state: the driver's own reset does not remove them.
-struct MouseHooks {
-  std::function<void()> poll;
-  std::function<void(int, int)> mover;
-};
 
 struct ClockState {
   std::chrono::steady_clock::time_point origin = std::chrono::steady_clock::now();
@@ -113,17 +80,13 @@ class Machine {
   }
 
   TextScreen screen;
-  Console console{screen};
-  KeyQueue keys;
-  MouseDriver mouse;
-  MouseHooks mouseHooks;
   ClockState clock;
   ExitChain exitChain;
   std::array<std::unique_ptr<PrinterSink>, 2> printers;
   FileHooks fileHooks;
   SavesInProgress saves;
-  bool soundOn = true;
-  TextSession* session = nullptr;  // the open text session, when there is one
+  // Renews the text layer's part; set by that layer when it first makes it, and kept.
+  std::function<void()> resetTextLayer;
 
  private:
   void dropSlots();

@@ -1,7 +1,7 @@
 #include "platform/text/console.h"
 
 #include "platform/text/keyboard.h"
-#include "platform/core/machine.h"
+#include "platform/text/textmachine_detail.h"
 #include "platform/text/speaker.h"
 
 namespace pc {
@@ -90,6 +90,6 @@ std::string Console::readLn(std::size_t capacity) {
   return line;
 }
 
-Console& console() { return machine().console; }
+Console& console() { return textMachine().console; }
 
 }  // namespace pc

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "platform/core/runerror.h"
-#include "platform/core/machine.h"
+#include "platform/text/textmachine_detail.h"
 
 namespace pc {
 
@@ -64,7 +64,7 @@ int modIndex(std::uint8_t shifts) {
   return 0;
 }
 
-KeyQueue& queue() { return machine().keys; }
+KeyQueue& queue() { return textMachine().keys; }
 
 void endOnBreak() {
   if (queue().breakTyped) interruptProgram();

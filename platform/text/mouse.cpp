@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "platform/core/machine.h"
+#include "platform/text/textmachine_detail.h"
 
 namespace pc {
 
 namespace {
 
-MouseHooks& hooks() { return machine().mouseHooks; }
+MouseHooks& hooks() { return textMachine().mouseHooks; }
 
-MouseDriver& mouse() { return machine().mouse; }
+MouseDriver& mouse() { return textMachine().mouse; }
 
 void clampPosition(MouseDriver& m) {
   m.state.x = std::clamp(m.state.x, m.minX, std::max(m.minX, m.maxX));

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/core/machine.h"
+#include "platform/text/textmachine_detail.h"
 #include "platform/text/textsession.h"
 
 namespace pc {
@@ -16,7 +16,7 @@ constexpr int kBeepMs = 50;
 }  // namespace
 
 void sound(int hz) {
-  if (!machine().soundOn) return;
+  if (!textMachine().soundOn) return;
   if (TextBackend* b = activeTextBackend()) b->sound(hz);
 }
 
@@ -42,10 +42,10 @@ void tone(int hz, int ms) {
 void beep() { tone(kBeepHz, kBeepMs); }
 
 void setSoundEnabled(bool on) {
-  machine().soundOn = on;
+  textMachine().soundOn = on;
   if (!on) noSound();
 }
 
-bool soundEnabled() { return machine().soundOn; }
+bool soundEnabled() { return textMachine().soundOn; }
 
 }  // namespace pc

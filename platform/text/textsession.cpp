@@ -5,7 +5,7 @@
 
 #include "platform/text/headless/headless.h"
 #include "platform/text/keyboard.h"
-#include "platform/core/machine.h"
+#include "platform/text/textmachine_detail.h"
 #include "platform/text/mouse.h"
 #include "platform/core/runerror.h"
 #include "platform/text/terminal/terminal.h"
@@ -26,7 +26,7 @@ TextSession::TextSession() : TextSession(backendFromEnvironment()) {}
 
 TextSession::TextSession(std::unique_ptr<TextBackend> backend)
     : backend_(std::move(backend)), shown_(kScreenCells) {
-  machine().session = this;
+  textMachine().session = this;
   screen().setVideoMode(backend_->videoMode());
   setInputWait([this](int timeoutMs) {
     // A poll for keys (no wait) draws only when a draw is due, as long work does.
@@ -53,7 +53,7 @@ void TextSession::close() {
   setInputWait(nullptr);
   setBreakPoll(nullptr);
   backend_.reset();
-  if (machine().session == this) machine().session = nullptr;
+  if (textMachine().session == this) textMachine().session = nullptr;
 }
 
 void TextSession::flush() {
@@ -80,30 +80,30 @@ void TextSession::flushIfDue() {
   if (std::chrono::steady_clock::now() - lastFlush_ >= std::chrono::milliseconds(50)) flush();
 }
 
-TextBackend* activeTextBackend() { return machine().session ? &machine().session->backend() : nullptr; }
+TextBackend* activeTextBackend() { return textMachine().session ? &textMachine().session->backend() : nullptr; }
 
 void flushScreen() {
-  if (machine().session) machine().session->flush();
+  if (textMachine().session) textMachine().session->flush();
 }
 
 void flushIfDue() {
-  if (machine().session) machine().session->flushIfDue();
+  if (textMachine().session) textMachine().session->flushIfDue();
 }
 
 void suspendScreen() {
-  if (!machine().session) return;
-  machine().session->flush();
-  machine().session->backend().suspend();
+  if (!textMachine().session) return;
+  textMachine().session->flush();
+  textMachine().session->backend().suspend();
 }
 
 void resumeScreen() {
-  if (!machine().session) return;
-  machine().session->backend().resume();
-  machine().session->flush();
+  if (!textMachine().session) return;
+  textMachine().session->backend().resume();
+  textMachine().session->flush();
 }
 
 bool releaseScreen(DisplayLease lease) {
-  TextSession* s = machine().session;
+  TextSession* s = textMachine().session;
   if (!s) return false;
   s->flush();
   if (!s->backend().releaseDisplay(std::move(lease))) return false;
@@ -112,7 +112,7 @@ bool releaseScreen(DisplayLease lease) {
 }
 
 void reclaimScreen() {
-  TextSession* s = machine().session;
+  TextSession* s = textMachine().session;
   if (!s) return;
   s->setReleased(false);
   s->backend().reclaimDisplay();

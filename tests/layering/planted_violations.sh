@@ -32,6 +32,7 @@ plant launcher/passes.cpp 'const char* home = std::getenv("HOME");' 'reads the e
 plant forms/textconv.cpp '#include "plot/graph.h"' 'includes plot/graph.h of plot/'
 plant tools/kelb/bandmodel.cpp '#include "forms/sayget.h"' 'includes forms/sayget.h of forms/'
 plant platform/core/clock.cpp '#include "toolbox/toolbox.h"' 'includes toolbox/toolbox.h of toolbox/'
+plant platform/core/clock.cpp '#include "platform/text/keyboard.h"' 'includes platform/text/keyboard.h of platform/text/'
 plant shell/dataset/fields.cpp '#include "plot/graph.h"' 'includes plot/graph.h of plot/'
 plant shell/dataset/reader.cpp '#include "shell/frame/frame.h"' 'includes shell/frame/frame.h of shell/frame/'
 plant shell/launch/common.cpp '#include "shell/dataset/dataset_detail.h"' 'private to shell/dataset/'

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text/console.h"
+#include "platform/text/keyboard.h"
+#include "platform/text/mouse.h"
 #include "platform/text/speaker.h"
 
 namespace {
@@ -34,7 +37,8 @@ TEST(Machine, ResetRenewsEveryPartAndDropsTheLibrarySlots) {
   EXPECT_EQ(m.slot<Counted>().value, 0);
   EXPECT_EQ(pc::screen().cell(1, 1), (pc::Cell{' ', 0x07}));
   EXPECT_EQ(pc::console().windowLeft(), 1);
-  EXPECT_EQ(&pc::console(), &m.console);
+  pc::console().write("y");  // the renewed console writes on the machine's screen
+  EXPECT_EQ(pc::screen().cell(1, 1), (pc::Cell{'y', 0x07}));
   EXPECT_FALSE(pc::keyPressed());
   EXPECT_EQ(pc::mouseReset(), 0);
   EXPECT_LT(pc::elapsedMilliseconds(), 5000);
