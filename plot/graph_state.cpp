@@ -15,14 +15,25 @@ namespace {
 
 constexpr std::size_t kStatementNameLength = 20;
 
-// GRAPH's state and its graphics screen, kept with the machine so that its reset
-// renews them (the screen is closed first).
+// GRAPH's state and its graphics screen, renewed by the machine's reset (the screen is
+// closed first).
 struct GraphUnit {
   GraphState state;
   std::unique_ptr<pc::Graphics> screen;
 };
 
-GraphUnit& unit() { return pc::machine().slot<GraphUnit>(); }
+GraphUnit& unit() {
+  static GraphUnit* const made = [] {
+    pc::Machine& machine = pc::machine();  // made first, so that it outlives the unit
+    static GraphUnit u;
+    machine.addLibraryReset([] {
+      u.screen.reset();
+      u.state = GraphState{};
+    });
+    return &u;
+  }();
+  return *made;
+}
 
 std::unique_ptr<pc::Graphics>& screenSlot() { return unit().screen; }
 

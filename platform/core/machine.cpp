@@ -1,15 +1,13 @@
 #include "platform/core/machine.h"
 
+#include <utility>
+
 namespace pc {
 
-Machine::~Machine() { dropSlots(); }
-
-void Machine::dropSlots() {
-  while (!slots_.empty()) slots_.pop_back();
-}
+void Machine::addLibraryReset(std::function<void()> renew) { libraryResets_.push_back(std::move(renew)); }
 
 void Machine::reset() {
-  dropSlots();
+  for (auto r = libraryResets_.rbegin(); r != libraryResets_.rend(); ++r) (*r)();
   screen = TextScreen{};
   if (resetTextLayer) resetTextLayer();
   clock = ClockState{};

@@ -6,9 +6,8 @@
 //
 // Programs reach it through the platform's free functions (pc::screen(), pc::readKey(),
 // pc::elapsedMilliseconds(), ...), which are its facade. Libraries above the platform
-// keep their own state in slots of the machine, so that the same reset renews it: a
-// slot is made on first use and dropped by the reset, newest first, before the
-// platform's own state.
+// keep their own state and register its renewal here too: the reset calls those
+// renewals first, newest first, before it renews the platform's own state.
 #pragma once
 
 #include <array>
@@ -18,7 +17,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -65,19 +63,12 @@ class Machine {
   Machine() = default;
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
-  ~Machine();
 
-  // A fresh PC: the library slots dropped, then every part as at power-on.
+  // A fresh PC: the libraries' state renewed, then every part as at power-on.
   void reset();
 
-  // The library state of type T, made on first use.
-  template <typename T>
-  T& slot() {
-    for (auto& s : slots_)
-      if (s.first == std::type_index(typeid(T))) return *static_cast<T*>(s.second.get());
-    slots_.emplace_back(std::type_index(typeid(T)), std::make_shared<T>());
-    return *static_cast<T*>(slots_.back().second.get());
-  }
+  // Registers the renewal of a library's state, which every reset then calls.
+  void addLibraryReset(std::function<void()> renew);
 
   TextScreen screen;
   ClockState clock;
@@ -89,8 +80,7 @@ class Machine {
   std::function<void()> resetTextLayer;
 
  private:
-  void dropSlots();
-  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> slots_;
+  std::vector<std::function<void()>> libraryResets_;
 };
 
 // The program's one PC.

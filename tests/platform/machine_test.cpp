@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/text/console.h"
 #include "platform/text/keyboard.h"
 #include "platform/text/mouse.h"
@@ -9,19 +11,17 @@
 
 namespace {
 
-// Library state in a slot: made on first use, the same object until the reset drops it.
-struct Counted {
-  static inline int alive = 0;
-  int value = 0;
-  Counted() { ++alive; }
-  ~Counted() { --alive; }
-};
-
-TEST(Machine, ResetRenewsEveryPartAndDropsTheLibrarySlots) {
+TEST(Machine, ResetRenewsTheLibrariesNewestFirstThenEveryPart) {
   pc::Machine& m = pc::machine();
-  m.slot<Counted>().value = 7;
-  EXPECT_EQ(m.slot<Counted>().value, 7);
-  EXPECT_EQ(Counted::alive, 1);
+  // Registered once for the program: the renewals stay for later resets.
+  static std::string renewed;
+  static const bool registered = [&m] {
+    m.addLibraryReset([] { renewed += "a"; });
+    m.addLibraryReset([] { renewed += "b"; });
+    return true;
+  }();
+  ASSERT_TRUE(registered);
+  renewed.clear();
   pc::screen().writeText(1, 1, "x", 0x1F);
   pc::console().window(10, 10, 20, 20);
   pc::pushKey(pc::charKey('k'));
@@ -33,8 +33,7 @@ TEST(Machine, ResetRenewsEveryPartAndDropsTheLibrarySlots) {
   pc::setSoundEnabled(false);
 
   m.reset();
-  EXPECT_EQ(Counted::alive, 0);
-  EXPECT_EQ(m.slot<Counted>().value, 0);
+  EXPECT_EQ(renewed, "ba");
   EXPECT_EQ(pc::screen().cell(1, 1), (pc::Cell{' ', 0x07}));
   EXPECT_EQ(pc::console().windowLeft(), 1);
   pc::console().write("y");  // the renewed console writes on the machine's screen
