@@ -18,7 +18,8 @@ bin=$(realpath -- "${1:-"$(dirname "${BASH_SOURCE[0]}")/../build/bin"}")
 seconds=${2:-10}
 here=$(dirname "$(realpath -- "${BASH_SOURCE[0]}")")
 work=$(mktemp -d)
-socket="idlecpu$$"
+runs=0
+socket="idlecpu$$-$runs"
 xvfb_pid=
 cleanup() {
   tmux -L "$socket" kill-server 2> /dev/null || true
@@ -54,9 +55,12 @@ wait_gone() {
   echo "still seen: $1" >&2
   exit 1
 }
-# Starts a program in a fresh pane, with the given environment words first.
+# Starts a program in a fresh pane of a server of its own, with the given environment
+# words first.
 start() {
   tm kill-server 2> /dev/null || true
+  runs=$((runs + 1))
+  socket="idlecpu$$-$runs"
   rm -rf -- .config
   tm new-session -d -s idle -x 80 -y 25 \
     "cd '$work' && exec env -u ORVA_SCREEN -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME='$work/.config' LANG=C.UTF-8 $*"
