@@ -5,6 +5,7 @@
 #include "platform/text/console.h"
 #include "platform/text/keyboard.h"
 #include "platform/text/speaker.h"
+#include "platform/core/clock.h"
 
 namespace editor {
 
@@ -14,7 +15,8 @@ constexpr std::size_t kMaxPrompt = 32;
 // SearchOptions: one bit per option letter.
 enum SearchOptions : std::uint8_t { kIgnoreCase = 1, kWholeWords = 2, kBackward = 4, kGlobal = 8, kNoQuery = 16 };
 constexpr std::uint8_t kCtrlU = 21;
-constexpr int kPollsPerBlink = 1000;
+// The cursor's blink: it moves every 1000 polls of a millisecond each.
+constexpr int kBlinkMs = 1000;
 
 std::uint8_t upper(std::uint8_t ch) { return ch >= 'a' && ch <= 'z' ? std::uint8_t(ch - 32) : ch; }
 
@@ -131,22 +133,24 @@ bool readFindText(Pass& p) {
   return !p.unit.search.findText.empty();
 }
 
-// Asks "Ersetzen (J/N)?" with the cursor blinking between the question and the match.
+// Asks "Ersetzen (J/N)?" with the cursor blinking between the question and the match;
+// between its moves the wait for the answer sleeps.
 std::uint8_t askReplace(Pass& p) {
   promptAt("Ersetzen (J/N)? ");
   bool atQuestion = true;
-  for (int polls = 0;; ++polls) {
-    if (!p.unit.pendingKeys.empty() || pc::keyPressed()) {
+  std::int64_t blinkAt = pc::elapsedMilliseconds();
+  for (;;) {
+    const int untilBlink = int(std::max<std::int64_t>(0, blinkAt - pc::elapsedMilliseconds()));
+    if (!p.unit.pendingKeys.empty() || pc::keyPressedWithin(untilBlink)) {
       const std::uint8_t k = upper(getKey(p.unit));
       if (k == 'J' || k == 'N' || k == kCtrlU) return k;
       continue;
     }
-    if (polls % kPollsPerBlink == 0) {
-      if (atQuestion) pc::console().gotoXY(17, 1);
-      else placeCursor(p);
-      atQuestion = !atQuestion;
-    }
-    pc::delay(1);  // a poll every millisecond, not a busy loop
+    if (pc::elapsedMilliseconds() < blinkAt) continue;  // the wait ended early, at the mouse
+    if (atQuestion) pc::console().gotoXY(17, 1);
+    else placeCursor(p);
+    atQuestion = !atQuestion;
+    blinkAt += kBlinkMs;
   }
 }
 

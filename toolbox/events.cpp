@@ -46,9 +46,9 @@ std::optional<MenuStart> openedByClick(const std::vector<Menu>& menus, int col, 
 
 }  // namespace
 
-Event MenuBar::ReadEvent() {
+Event MenuBar::ReadEvent(int waitMs) {
   Event e;
-  const Input in = PollInput(clicks_, kIdleWaitMs);
+  const Input in = PollInput(clicks_, waitMs);
   const bool live = on_ && shown_;
   std::optional<MenuStart> start;
   if (in.kind == Input::Kind::Key) {

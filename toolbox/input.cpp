@@ -29,7 +29,7 @@ Input PollInput(ClickTracker& tracker, int waitMs) {
 
 Input NextInput(ClickTracker& tracker) {
   for (;;) {
-    Input in = PollInput(tracker, kIdleWaitMs);
+    Input in = PollInput(tracker, pc::kWaitForInput);
     if (in.kind != Input::Kind::None) return in;
   }
 }

@@ -31,10 +31,10 @@ struct ClickTracker {
   pc::MouseState last;
 };
 
-// Waits at most `waitMs` for a key (drawing the screen first) and takes it; without a
-// key, looks at the mouse: a Click, or None.
+// Waits at most `waitMs` (pc::kWaitForInput: until input comes) for a key, drawing the
+// screen first, and takes it; without a key, looks at the mouse: a Click, or None.
 Input PollInput(ClickTracker& tracker, int waitMs);
-// Waits until a key or a click comes.
+// Waits until a key or a click comes; between them the process sleeps.
 Input NextInput(ClickTracker& tracker);
 
 // How long a poll that finds nothing waits for input, so that polling loops do not spin.

@@ -158,12 +158,12 @@ class MenuBar {
   // highlighted title or item (MenuHelpKey). An empty hook: F1 there does nothing.
   void SetHelpHook(std::function<void(const std::string& key)> hook) { helpHook_ = std::move(hook); }
 
-  // The event reader, non-blocking: waits at most kIdleWaitMs for input, then gives
-  // kEventNone when there was none. A key or click that opens the menus runs them until
+  // The event reader: waits at most `waitMs` for input (pc::kWaitForInput: until some
+  // comes), then gives kEventNone when there was none. A key or click that opens the menus runs them until
   // they close and gives kEventMenu with the chosen id, or kEventNone; such keys and
   // clicks never reach the caller. Every other key is a kEventKey, every other click a
   // kEventClick. The mouse fields and the time stamp are filled in every event.
-  Event ReadEvent();
+  Event ReadEvent(int waitMs = kIdleWaitMs);
 
   Look& look() { return look_; }
   const Look& look() const { return look_; }

@@ -1,6 +1,7 @@
 // The monotonic, wall and virtual clocks behind ticks and the date.
 #include "clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -51,7 +52,18 @@ std::int64_t elapsedMilliseconds() {
   return duration_cast<milliseconds>(steady_clock::now() - s.origin).count();
 }
 
-std::int64_t biosTicks() { return elapsedMilliseconds() * 1193182 / (65536 * 1000); }
+namespace {
+
+constexpr std::int64_t kTicksPerRate = 1193182, kMsPerRate = 65536 * 1000;
+
+}  // namespace
+
+std::int64_t biosTicks() { return elapsedMilliseconds() * kTicksPerRate / kMsPerRate; }
+
+std::int64_t millisecondsUntilTick(std::int64_t tick) {
+  const std::int64_t at = (tick * kMsPerRate + kTicksPerRate - 1) / kTicksPerRate;  // its first millisecond
+  return std::max<std::int64_t>(0, at - elapsedMilliseconds());
+}
 
 DateTime localDateTime() {
   const ClockState& s = state();

@@ -26,6 +26,8 @@ struct DateTime {
 
 std::int64_t elapsedMilliseconds();
 std::int64_t biosTicks();
+// The milliseconds from now until biosTicks() reaches `tick`; 0 when it has.
+std::int64_t millisecondsUntilTick(std::int64_t tick);
 DateTime localDateTime();
 
 void useVirtualClock(const DateTime& start);

@@ -162,6 +162,8 @@ void Graphics::pumpEvents(int waitMs) {
   backend_->present(*fb_, palette());  // the window may have asked to be drawn again
 }
 
+int Graphics::eventDescriptor() { return backend_ ? backend_->eventDescriptor() : -1; }
+
 void Graphics::setPointer(int x, int y) {
   if (backend_) backend_->warpPointer(std::clamp(x, 0, maxX_), std::clamp(y, 0, maxY_));
 }

@@ -155,8 +155,11 @@ class Graphics {
   // Saves the screen as an indexed PNG; false when it cannot be written or nothing is open.
   bool savePng(const std::string& path) const;
 
-  // Shows what was drawn and handles the window's events, waiting up to `waitMs` for one.
+  // Shows what was drawn and handles the window's events, waiting up to `waitMs` (-1:
+  // without end) for one.
   void pumpEvents(int waitMs = 0);
+  // The descriptor to wait on for the window's next events (GraphicsBackend); -1: none.
+  int eventDescriptor();
   // Puts the pointer on a screen pixel (the mouse's set position).
   void setPointer(int x, int y);
 

@@ -16,8 +16,13 @@ class GraphicsBackend {
   virtual ~GraphicsBackend() = default;
   // Shows the framebuffer when it changed since the last call (or the window needs it).
   virtual void present(Framebuffer& fb, const Palette& palette) = 0;
-  // Handles pending window events, waiting up to waitMs for the first one.
+  // Handles pending window events, waiting up to waitMs (-1: without end) for the first.
   virtual void pumpEvents(int waitMs) = 0;
+  // For a wait that watches the window beside other input, once pumpEvents has handled
+  // what had come: the descriptor that becomes readable when the window's next events
+  // arrive. -1 when there is none to wait on now (events are pending already, or the
+  // backend has no such descriptor): such a wait pumps the window in short slices.
+  virtual int eventDescriptor() { return -1; }
   virtual void warpPointer(int x, int y) = 0;
   // The last picture, at close.
   virtual void finish(const Framebuffer& fb, const Palette& palette) = 0;
@@ -27,8 +32,10 @@ class GraphicsBackend {
 // and while it is installed, key waits and mouse polls pump the window and the mouse's
 // set position moves the window's pointer; every poll yields the processor for a moment.
 // The previous input wait (the text screen's) keeps running beside it and comes back at
-// the end. The mouse counts as present (two buttons) while the window is open; the text
-// screen's mouse (or its absence) comes back at the end.
+// the end; a key wait sleeps in it, watching the window's event descriptor too, until
+// input comes from either side or its time is up. The mouse counts as present (two
+// buttons) while the window is open; the text screen's mouse (or its absence) comes back
+// at the end.
 class WindowInputConnection {
  public:
   explicit WindowInputConnection(Graphics& graphics) : graphics_(graphics) {}
@@ -43,6 +50,7 @@ class WindowInputConnection {
   void install(bool terminal = false);
 
  private:
+  void wait(int timeoutMs);
   void pointer(const PointerReport& p);
   void moveTo(int x, int y);
 
@@ -51,6 +59,7 @@ class WindowInputConnection {
   std::function<void()> previousPoll_;
   MouseHardware previousMouse_{false, 0};
   bool installed_ = false;
+  bool arrived_ = false;  // a key or a pointer report came from the window
   PointerReport last_{-1, -1, 0, 0, 0};
 };
 

@@ -1,6 +1,5 @@
 #include "platform/text/keyboard.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <deque>
@@ -161,7 +160,7 @@ bool keyPressed() { return keyPressedWithin(0); }
 bool keyPressedWithin(int timeoutMs) {
   KeyQueue& q = queue();
   if (q.pendingScan) return true;
-  fillQueue(std::max(timeoutMs, 0));
+  fillQueue(timeoutMs < 0 ? kWaitForInput : timeoutMs);
   return !q.keys.empty();
 }
 
@@ -197,6 +196,10 @@ void setShiftState(std::uint8_t shifts) { queue().shifts = shifts; }
 void setInputWait(InputWait wait) { queue().wait = std::move(wait); }
 
 InputWait inputWait() { return queue().wait; }
+
+void setInputWakeDescriptor(int fd) { queue().wakeFd = fd; }
+
+int inputWakeDescriptor() { return queue().wakeFd; }
 
 void clearKeyQueue() {
   KeyQueue& q = queue();

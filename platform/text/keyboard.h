@@ -82,8 +82,11 @@ std::uint8_t readKey();
 PcKey readPcKey();
 // True when a key is waiting; it stays in the queue.
 bool keyPressed();
-// The same after waiting at most `timeoutMs` for one (drawing the screen first), so that
-// a polling loop does not spin.
+// A wait without a time limit: it ends when input comes (a key, or a report of the mouse).
+inline constexpr int kWaitForInput = -1;
+// The same after waiting at most `timeoutMs` for input (drawing the screen first), so
+// that a polling loop does not spin; kWaitForInput waits until some comes. A wait may
+// end early, without a key: at a report of the mouse, for one.
 bool keyPressedWithin(int timeoutMs);
 // Puts a key back at the front of the queue: it is the next one read.
 void unreadKey(PcKey key);
@@ -115,6 +118,11 @@ using InputWait = std::function<void(int timeoutMs)>;
 void setInputWait(InputWait wait);
 // The installed input wait, for a backend that adds its input to it for a while.
 InputWait inputWait();
+// A descriptor that the installed wait watches beside its own input, for a backend that
+// adds its input to it (the graphics window's connection to its display): the wait also
+// ends when it becomes readable, so that its owner can take what came. -1: none.
+void setInputWakeDescriptor(int fd);
+int inputWakeDescriptor();
 // Drops every queued key (and a half-read extended key).
 void clearKeyQueue();
 // Installs the backend's poll for checkBreak: it takes input that has arrived, without

@@ -22,6 +22,7 @@ struct KeyQueue {
   std::optional<std::uint8_t> pendingScan;  // second half of an extended key
   std::uint8_t shifts = 0;
   InputWait wait;
+  int wakeFd = -1;  // watched by the wait beside its own input
   bool breakCheck = false;
   bool breakTyped = false;  // a Ctrl-C came while the break check is on
   BreakPoll breakPoll;

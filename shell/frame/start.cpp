@@ -65,13 +65,14 @@ void buildMenus(Shell& shell) {
   toolbox::SetHelpBaseName(kit, toolbox::kHelpBaseName);
 }
 
-// Step 10: one event dropped; with the logo, events until one comes or its time is up.
+// Step 10: one event dropped; with the logo, events until one comes or its time is up,
+// each read waiting at most until the tick after the deadline.
 void waitForLogo(Shell& shell, bool logo) {
   const std::int64_t deadline = pc::biosTicks() + kLogoTicks;
   shell.kit.menus.ReadEvent();
   if (logo) {
     toolbox::Event e;
-    do e = shell.kit.menus.ReadEvent();
+    do e = shell.kit.menus.ReadEvent(int(pc::millisecondsUntilTick(deadline + 1)));
     while (e.type == toolbox::kEventNone && std::int64_t(e.ticks) <= deadline);
     shell.LogoWindow.Remove();
   }
@@ -123,7 +124,7 @@ void StartShell(Shell& shell, const std::string& programDirectory) {
 
 void ShellEventLoop(Shell& shell) {
   for (;;) {
-    shell.event = shell.kit.menus.ReadEvent();
+    shell.event = shell.kit.menus.ReadEvent(pc::kWaitForInput);
     if (shell.event.type == toolbox::kEventMenu)
       DispatchCommand(shell, shell.event.command);
     else if (shell.event.type == toolbox::kEventKey)

@@ -22,7 +22,7 @@ char ReadOneKey() {
 }
 
 void WaitForKey() {
-  while (!pc::keyPressed()) {
+  while (!pc::keyPressedWithin(pc::kWaitForInput)) {
   }
 }
 

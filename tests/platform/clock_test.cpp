@@ -28,6 +28,23 @@ TEST_F(ClockTest, VirtualClockMovesOnlyWhenAdvanced) {
   EXPECT_EQ(text(pc::localDateTime()), "1992-02-29 01:00:00.50");
 }
 
+// A wait of millisecondsUntilTick(t) ends in the first millisecond of tick t, never one
+// before it; for a tick that has come, there is nothing to wait.
+TEST_F(ClockTest, MillisecondsUntilATickReachItExactly) {
+  pc::useVirtualClock({});
+  pc::advanceClock(7);
+  for (std::int64_t tick = 1; tick <= 400; ++tick) {
+    const std::int64_t wait = pc::millisecondsUntilTick(tick);
+    pc::advanceClock(wait - 1);
+    EXPECT_EQ(pc::biosTicks(), tick - 1) << tick;
+    pc::advanceClock(1);
+    EXPECT_EQ(pc::biosTicks(), tick) << tick;
+    EXPECT_EQ(pc::millisecondsUntilTick(tick), 0);
+    EXPECT_EQ(pc::millisecondsUntilTick(tick - 1), 0);
+  }
+  pc::useRealClock();
+}
+
 TEST_F(ClockTest, RealClockRunsForward) {
   std::int64_t before = pc::elapsedMilliseconds();
   pc::advanceClock(100000);  // no effect on the real clock

@@ -176,6 +176,25 @@ TEST_F(HeadlessTest, EachPollSeesOneMouseStep) {
   EXPECT_EQ(pc::readKey(), 'k');
 }
 
+// A wait without a time limit ends at a mouse step, so that a loop waiting for a click
+// sees the press and the release; once the script has run out, a timed wait takes its
+// whole time and one without a limit ends the program at once.
+TEST_F(HeadlessTest, WaitsForInputEndAtAMouseStepAndAtTheScriptsEnd) {
+  pc::HeadlessBackend* b = open("<Mouse 10,5,L><Mouse 10,5>k");
+  pc::mouseReset();
+  EXPECT_FALSE(pc::keyPressedWithin(pc::kWaitForInput));
+  EXPECT_EQ(pc::mouseState().buttons, pc::kLeftButton);
+  EXPECT_FALSE(pc::keyPressedWithin(pc::kWaitForInput));
+  EXPECT_EQ(pc::mouseState().buttons, 0);
+  EXPECT_TRUE(pc::keyPressedWithin(pc::kWaitForInput));
+  EXPECT_EQ(pc::readKey(), 'k');
+  const std::int64_t before = b->virtualMs();
+  EXPECT_FALSE(pc::keyPressedWithin(5000));
+  EXPECT_EQ(b->virtualMs(), before + 5000);
+  EXPECT_EXIT(pc::keyPressedWithin(pc::kWaitForInput), testing::ExitedWithCode(pc::kHeadlessKeysRanOut),
+              "key script ran out");
+}
+
 // A loop that polls only the mouse (a drag until the button is released) moves through
 // the mouse steps and waits of the script, each step standing 10 ms of virtual time;
 // with no mouse step left for it, it ends as when the keys run out.

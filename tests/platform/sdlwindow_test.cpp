@@ -1,6 +1,7 @@
 // The SDL2 window on a virtual X server: it opens, shows the picture scaled, and hands a
 // key and the pointer on in the PC model. Skipped when Xvfb is not installed.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 
 #include <cstdlib>
@@ -31,6 +32,19 @@ bool pumpUntil(pc::Graphics& g, const std::function<bool()>& done) {
     g.pumpEvents(10);
     return done();
   });
+}
+
+pc::GraphicsOptions windowOptions() {
+  pc::GraphicsOptions o;
+  o.backend = pc::GraphicsBackendKind::kWindow;
+  return o;
+}
+
+// Opens the graphics screen (VGA, detected) in its window; false when it did not open.
+bool openInWindow(pc::Graphics& g) {
+  int driver = pc::kDetect, mode = 0;
+  g.initGraph(driver, mode, "\\");
+  return g.graphResult() == pc::kGrOk;
 }
 
 unsigned long rgb(const pc::Rgb& c) {
@@ -200,12 +214,8 @@ TEST_F(OnXvfb, WindowIsThePcKeyboardAndMouse) {
   pc::setMouseHardware(false, 0);  // a terminal without mouse reporting
   int earlierPolls = 0;             // the poll of the backend below the window
   pc::setMousePoll([&earlierPolls] { ++earlierPolls; });
-  pc::GraphicsOptions o;
-  o.backend = pc::GraphicsBackendKind::kWindow;
-  pc::Graphics g(o);
-  int driver = pc::kDetect, mode = 0;
-  g.initGraph(driver, mode, "\\");
-  ASSERT_EQ(g.graphResult(), pc::kGrOk);
+  pc::Graphics g(windowOptions());
+  ASSERT_TRUE(openInWindow(g));
   ASSERT_EQ(pc::mouseReset(), 2);
   pc::setMouseRangeX(0, 999);
   pc::setMouseRangeY(0, 699);
@@ -252,6 +262,63 @@ TEST_F(OnXvfb, WindowIsThePcKeyboardAndMouse) {
   EXPECT_EQ(pc::mouseReset(), 0);
   pc::mouseState();
   EXPECT_EQ(earlierPolls, 1);
+}
+
+// With the text screen's wait beside it, a key wait sleeps in that wait, which watches
+// the window's event descriptor: a key typed in the window makes it readable and is
+// read; the descriptor is watched only during the window's waits.
+TEST_F(OnXvfb, AKeyWaitSleepsInTheTextWaitUntilTheWindowHasInput) {
+  Display* d = x->display();
+  Window w = 0;
+  int waits = 0, blockingWaits = 0;
+  bool typed = false, woken = false;
+  pc::setInputWait([&](int timeoutMs) {
+    const int fd = pc::inputWakeDescriptor();
+    const bool blocking = timeoutMs == pc::kWaitForInput && fd >= 0;
+    // The key comes while the wait sleeps (and, should it never sleep, after a while).
+    if (!typed && (blocking || ++waits == 100)) {
+      typed = true;
+      typeKey(d, w, XK_b);
+    }
+    if (!blocking) return;
+    ++blockingWaits;
+    pollfd p{fd, POLLIN, 0};
+    woken = poll(&p, 1, 5000) == 1;  // as the terminal's wait does, with a limit for the test
+  });
+  pc::Graphics g(windowOptions());
+  ASSERT_TRUE(openInWindow(g));
+  ASSERT_TRUE(pumpUntil(g, [&] { return (w = findWindow(d, "ORVA-PC")) != 0; }));
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  XSync(d, False);
+
+  pc::clearKeyQueue();
+  EXPECT_EQ(pc::readKey(), 'b');
+  EXPECT_TRUE(typed);
+  EXPECT_TRUE(woken);
+  EXPECT_GE(blockingWaits, 1);
+  EXPECT_EQ(pc::inputWakeDescriptor(), -1);
+  g.closeGraph();
+  pc::setInputWait(nullptr);
+}
+
+// A program that ends from within the window's key wait (an end request in the text
+// screen's wait) closes the graphics in its exit chain: the text screen's later waits
+// (a breakdown screen's) no longer watch the window's descriptor, closed by then.
+[[noreturn]] void endFromWithinAWindowWait() {
+  alarm(10);  // a wait that never sleeps fails the test instead of hanging it
+  pc::Graphics g(windowOptions());
+  pc::setInputWait([&g](int timeoutMs) {
+    if (timeoutMs != pc::kWaitForInput || pc::inputWakeDescriptor() < 0) return;
+    g.closeGraph();  // as the exit chain does, never coming back
+    _exit(pc::inputWakeDescriptor() == -1 ? 0 : 1);
+  });
+  if (!openInWindow(g)) _exit(3);
+  pc::readKey();
+  _exit(2);
+}
+
+TEST_F(OnXvfb, AnEndFromWithinAWindowWaitLeavesNoDescriptorWatched) {
+  EXPECT_EXIT(endFromWithinAWindowWait(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -171,6 +172,38 @@ TEST(TerminalBackend, EndRequestDuringAKeyWaitRunsTheExitChain) {
     EXPECT_NE(run.output.find("<chain ran>"), std::string::npos) << sig;
     EXPECT_TRUE(cooked(run.after)) << sig;
   }
+}
+
+// A key wait without a time limit also watches the input wake descriptor (the graphics
+// window's connection) and ends, without a key, when it becomes readable; an end request
+// during such a wait still runs the exit chain.
+TEST(TerminalBackend, KeyWaitEndsWhenTheWakeDescriptorBecomesReadable) {
+  PtyRun run = runOnPty(80, 25, [] {
+    static pc::TextSession session;
+    pc::addExitProc([] { (void)!write(STDOUT_FILENO, "<chain ran>", 11); });
+    drawAndFlush();
+    alarm(20);  // a wait that never ends fails the test instead of hanging it
+    std::array<int, 2> wake{};
+    if (pipe(wake.data()) != 0) _exit(96);
+    const pid_t self = getpid();
+    if (fork() == 0) {
+      usleep(200000);
+      (void)!write(wake[1], "w", 1);
+      usleep(200000);
+      kill(self, SIGTERM);
+      _exit(0);
+    }
+    pc::setInputWakeDescriptor(wake[0]);
+    if (pc::keyPressedWithin(pc::kWaitForInput)) _exit(97);
+    (void)!write(STDOUT_FILENO, "<woken>", 7);
+    std::array<char, 1> drop{};
+    (void)!read(wake[0], drop.data(), drop.size());
+    pc::readKey();
+    _exit(98);  // no key comes
+  });
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 128 + SIGTERM) << "status " << run.status;
+  EXPECT_TRUE(inOrder(run.output, {"<woken>", "<chain ran>"})) << testing::PrintToString(run.output);
+  EXPECT_TRUE(cooked(run.after));
 }
 
 // A fatal signal during a save: the terminal's restore also removes the temporary file,

@@ -392,6 +392,25 @@ TEST_F(MenuTest, RecordsThatAreNoMenuAreRefused) {
   EXPECT_TRUE(sameCells(liveScreen(), afterShow));
 }
 
+// Read without a time limit, the bar and its open menus ask the input wait for no time
+// limit at all: the process sleeps until input comes. A report of the mouse alone ends
+// such a wait with no event.
+TEST_F(MenuTest, ReadingWithoutALimitWaitsWithoutATimer) {
+  start("");
+  std::vector<int> waits;
+  const std::vector<pc::PcKey> keys = {pc::extKey(pc::kScanF1 + 9), pc::extKey(pc::kScanDown), pc::charKey(27),
+                                       pc::charKey(27)};
+  pc::setInputWait([&](int timeoutMs) {
+    waits.push_back(timeoutMs);
+    if (waits.size() == 1) pc::setMouseState(8 * 20, 8 * 10, 0);
+    else pc::pushKey(keys.at(std::min(waits.size() - 2, keys.size() - 1)));
+  });
+  EXPECT_EQ(bar.ReadEvent(pc::kWaitForInput).type, toolbox::kEventNone);
+  EXPECT_EQ(bar.ReadEvent(pc::kWaitForInput).type, toolbox::kEventNone);  // the menus opened and closed
+  EXPECT_GE(waits.size(), 4u);
+  EXPECT_EQ(waits, std::vector<int>(waits.size(), pc::kWaitForInput));
+}
+
 TEST_F(MenuTest, ClicksElsewhereAndIdlePollsReachTheCaller) {
   start("<Click 40,12><Wait 1000>x");
   const toolbox::Event click = nextEvent(bar, 8);

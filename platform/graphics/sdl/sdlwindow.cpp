@@ -8,6 +8,8 @@
 
 #include "platform/graphics/sdl/sdlinput.h"
 #include "platform/graphics/sdl/sdlwindow.h"
+#include "platform/graphics/graphicsbackend.h"
+#include "platform/graphics/sdl/sdlevents.h"
 
 namespace pc {
 
@@ -65,6 +67,7 @@ class WindowBackend final : public GraphicsBackend {
     if (!texture_) return false;
     SDL_RaiseWindow(window_.get());  // keys go to the window from the start
     SDL_StartTextInput();
+    displayFd_ = displayDescriptor(window_.get());
     return true;
   }
 
@@ -90,11 +93,18 @@ class WindowBackend final : public GraphicsBackend {
   void pumpEvents(int waitMs) override {
     closeSent_ = false;
     SDL_Event e;
-    bool have = waitMs > 0 ? SDL_WaitEventTimeout(&e, waitMs) : SDL_PollEvent(&e);
+    bool have = waitMs != 0 ? SDL_WaitEventTimeout(&e, waitMs) : SDL_PollEvent(&e);
     while (have) {
       handle(e);
       have = SDL_PollEvent(&e);
     }
+  }
+
+  // Events that a present read from the display while it waited for its replies sit in
+  // the queues, not on the connection: then there is nothing to wait on.
+  int eventDescriptor() override {
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) ? -1 : displayFd_;
   }
 
   void warpPointer(int x, int y) override {
@@ -188,6 +198,7 @@ class WindowBackend final : public GraphicsBackend {
   bool skipText_ = false;
   bool closeSent_ = false;  // in this pump of the events
   std::uint8_t buttons_ = 0;
+  int displayFd_ = -1;
 };
 
 }  // namespace

@@ -62,8 +62,7 @@ void HeadlessBackend::waitInput(int timeoutMs) {
       case Kind::kMouse:
         ++next_;
         takeMouseStep(item);
-        if (timeoutMs >= 0) return;  // a poll sees one mouse step
-        continue;
+        return;  // a wait sees one mouse step
       case Kind::kKey:
         ++next_;
         pushKey(item.key);
@@ -71,9 +70,12 @@ void HeadlessBackend::waitInput(int timeoutMs) {
         return;
     }
   }
+  // Nothing more will come: a wait without end ends the program at once, a timed one
+  // takes its whole time.
   if (timeoutMs < 0) ranOut(kKeysRanOut);
-  advanceClock(kHeadlessPollMs);
-  idleMs_ += kHeadlessPollMs;
+  const int waited = std::max(timeoutMs, kHeadlessPollMs);
+  advanceClock(waited);
+  idleMs_ += waited;
   if (idleMs_ >= kHeadlessIdleLimitMs) ranOut(kKeysRanOut);
 }
 

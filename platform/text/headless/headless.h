@@ -3,16 +3,16 @@
 // Selected with ORVA_SCREEN=headless; ORVA_VIDEO_MODE=7 presents a monochrome adapter
 // (video mode 7), anything else a colour one (3). Keys come from the script in ORVA_KEYS
 // (syntax in platform/text/headless/keyscript.h); one key is handed over each time the
-// program finds the queue empty, a mouse item each time it polls for a key; a break
-// poll (pc::checkBreak) takes the next item only when it is <Ctrl-C>. The screen
+// program finds the queue empty, a mouse item each time it polls or waits for input; a
+// break poll (pc::checkBreak) takes the next item only when it is <Ctrl-C>. The screen
 // is dumped to the file ORVA_SCREEN_DUMP (appended; nothing is written when it is unset)
 // when the session ends and at each <Dump> of the script, in the format of
-// platform/headless/screendump.h.
+// platform/text/headless/screendump.h.
 //
 // The session runs on the virtual clock of platform/core/clock.h, started at 1 January 1980,
 // 00:00 (the real clock comes back when the backend closes). Delays and tones take no
 // real time: they advance it at once. A poll that finds no key advances it by
-// kHeadlessPollMs.
+// kHeadlessPollMs, a timed wait after the script has run out by its whole time.
 //
 // A mouse poll (pc::mouseState) takes kHeadlessMousePollMs of virtual time, which runs
 // down a <Wait> of the script. It takes the script's next item when that is a mouse
@@ -21,12 +21,12 @@
 // steps, while a program that reads x, y and the buttons one after the other sees one
 // state. Keys stay for key polls and reads.
 //
-// When the program waits for a key after the script has run out (or polls for
-// kHeadlessIdleLimitMs of virtual time with nothing in the script for its polls), the
-// backend says so on the error output and ends the program through the exit chain with
-// exit code kHeadlessKeysRanOut, so that a test never hangs and sees the difference from
-// a normal end. A script that does not parse ends the program at start with
-// kHeadlessBadScript.
+// When the program waits for input without a time limit after the script has run out
+// (or polls for kHeadlessIdleLimitMs of virtual time with nothing in the script for its
+// polls), the backend says so on the error output and ends the program through the exit
+// chain with exit code kHeadlessKeysRanOut, so that a test never hangs and sees the
+// difference from a normal end. A script that does not parse ends the program at start
+// with kHeadlessBadScript.
 #pragma once
 
 #include <cstdint>

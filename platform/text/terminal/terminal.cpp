@@ -170,8 +170,8 @@ class TerminalBackend : public TextBackend {
   }
   void waitInput(int timeoutMs) override;
   void pollBreak() override {
-    bool got = false;
-    if (readInput(0)) decodePending(got);
+    bool got = false, woken = false;
+    if (readInput(0, woken)) decodePending(got);
   }
   void delay(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
   void sound(int) override { writeAll(out_, "\a"); }
@@ -187,7 +187,7 @@ class TerminalBackend : public TextBackend {
   attr_t cellAttrs(std::uint8_t attr, short& pair) const;
   void checkSize();
   void decodePending(bool& got);
-  bool readInput(int waitMs);
+  bool readInput(int waitMs, bool& woken);
   void pushKeyReports();
 
   int in_ = STDIN_FILENO, out_ = STDOUT_FILENO;
@@ -423,17 +423,21 @@ void endIfRequested() {
   }
 }
 
-// Waits at most waitMs (-1 without end) for bytes; false when none came.
-bool TerminalBackend::readInput(int waitMs) {
-  pollfd p{in_, POLLIN, 0};
+// Waits at most waitMs (-1 without end) for bytes, or for the input wake descriptor to
+// become readable (`woken`); false when no bytes came.
+bool TerminalBackend::readInput(int waitMs, bool& woken) {
+  std::array<pollfd, 2> p{{{in_, POLLIN, 0}, {inputWakeDescriptor(), POLLIN, 0}}};
+  const nfds_t watched = p[1].fd >= 0 ? 2 : 1;
   int r = 0;
   {
     EndSignalsHeld held;
     timespec limit{waitMs / 1000, (waitMs % 1000) * 1000000L};
-    r = ppoll(&p, 1, waitMs < 0 ? nullptr : &limit, &held.outside());
+    r = ppoll(p.data(), watched, waitMs < 0 ? nullptr : &limit, &held.outside());
   }
   endIfRequested();
   if (r <= 0) return false;
+  woken = watched == 2 && p[1].revents != 0;
+  if (p[0].revents == 0) return false;
   std::array<char, 256> buf{};
   ssize_t n = read(in_, buf.data(), buf.size());
   if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
@@ -466,8 +470,9 @@ void TerminalBackend::waitInput(int timeoutMs) {
       int escLeft = msUntil(firstByte_ + std::chrono::milliseconds(kEscTimeoutMs));
       wait = wait < 0 ? escLeft : std::min(wait, escLeft);
     }
-    bool more = readInput(wait);
-    if (!more && timeoutMs >= 0 && Clock::now() >= deadline) {
+    bool woken = false;
+    bool more = readInput(wait, woken);
+    if (woken || (!more && timeoutMs >= 0 && Clock::now() >= deadline)) {
       decodePending(got);
       return;
     }
