@@ -1,6 +1,7 @@
 // The GRAPH BREAKDOWN screen: the exit procedure while GRAPH is open. A non-zero end
 // closes the graphics, names the last GRAPH statement and the cause on the text screen,
-// waits for Esc and ends the program with exit code 1.
+// waits for Esc and ends the program with exit code 1. An end signal (the user or the
+// system asking the program to end) only closes the graphics: nobody waits for the Esc.
 #include <array>
 #include <string>
 
@@ -67,7 +68,7 @@ void GraphBreakdown() {
     s.Active = false;
   }
   const int code = pc::exitCode();
-  if (code == 0) return;
+  if (code == 0 || pc::endingSignal() != 0) return;
 
   pc::Console& c = pc::console();
   c.textColor(kLabelColour);

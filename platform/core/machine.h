@@ -41,6 +41,7 @@ struct ExitChain {
   int lastError = 0;
   std::string place;  // where the last run-time error happened, for its message
   int exitCode = 0;
+  int endSignal = 0;  // the end signal the program is ending on, 0 for none
 };
 
 struct FileHooks {

@@ -119,4 +119,11 @@ void halt(int code) {
   std::exit(processExitCode(chain().exitCode));
 }
 
+void endOnSignal(int sig) {
+  chain().endSignal = sig;
+  halt(128 + sig);
+}
+
+int endingSignal() { return chain().endSignal; }
+
 }  // namespace pc

@@ -79,4 +79,12 @@ const std::string& runErrorPlace();
 // byte is 0), after the chain.
 [[noreturn]] void halt(int code = 0);
 
+// Ends the program as the end signal `sig` (SIGTERM, SIGHUP, SIGINT taken in a key wait)
+// asks: the chain runs, then the process exits with 128 + sig, as a shell reports a
+// process that signal ended.
+[[noreturn]] void endOnSignal(int sig);
+// The end signal the program is ending on, while the chain runs; 0 for any other end.
+// An exit procedure must then ask nothing of the user, who has asked to end.
+int endingSignal();
+
 }  // namespace pc

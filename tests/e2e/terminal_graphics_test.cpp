@@ -167,12 +167,10 @@ TEST_F(TerminalGraphics, SigtermInTheViewerLeavesASaneTerminal) {
   const int pid = shellPid();
   ASSERT_GT(pid, 0);
   ASSERT_EQ(kill(pid, SIGTERM), 0);
-  // GRAPH's breakdown screen names the end on the text screen and waits for Esc; the
+  // The shell ends at once, asking nothing (no breakdown screen waits for an Esc); the
   // launcher then starts the shell again, which ends as usual.
-  ASSERT_TRUE(waitFor("... press <ESC> to continue")) << pane();
-  EXPECT_NE(pane().find("last GRAPH statement"), std::string::npos) << pane();
-  send("Escape");
   ASSERT_TRUE(waitFor("Press Alt or F10 for Menu.")) << pane();
+  EXPECT_EQ(pane().find("press <ESC> to continue"), std::string::npos) << pane();
   ASSERT_NO_FATAL_FAILURE(fileMenu("x"));
   ASSERT_NO_FATAL_FAILURE(waitForTheEnd());
   expectSaneTerminal();

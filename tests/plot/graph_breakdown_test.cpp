@@ -2,6 +2,7 @@
 // final dump the parent reads.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -73,6 +74,19 @@ TEST_F(Breakdown, OnlyEscEndsIt) {
       },
       testing::ExitedWithCode(pc::kHeadlessKeysRanOut), "ran out");
   EXPECT_EQ(screenRow(screen(), 13), "possible source of error ......: ordinate has no extent");
+}
+
+// An end signal taken while GRAPH is open (SIGTERM in the viewer's key wait) closes the
+// graphics and ends with the signal's code at once: nobody is asked for an Esc.
+TEST_F(Breakdown, EndSignalClosesTheGraphicsWithoutAsking) {
+  EXPECT_EXIT(
+      {
+        auto s = session("x<Enter>");
+        plot::CPINIT(7);
+        pc::endOnSignal(SIGTERM);
+      },
+      testing::ExitedWithCode(128 + SIGTERM), "^$");
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(screenRow(screen(), row).find("BREAKDOWN"), std::string::npos) << row;
 }
 
 // A run-time error of the program while GRAPH is open: the number and an address, the

@@ -419,7 +419,7 @@ class EndSignalsHeld {
 void endIfRequested() {
   if (const int sig = g_endRequested; sig != 0) {
     g_endRequested = 0;
-    halt(128 + sig);
+    endOnSignal(sig);
   }
 }
 
