@@ -26,8 +26,6 @@ void EditXyTable(ViewerState& state, const ViewerFrame& frame) {
   ScanDataRange(state);
   toolbox::TextCursorOff();
   box.Remove();
-  detail::ShowStatusRow(frame, kMenuHint);
-  detail::FillDesktop(frame);
   toolbox::MouseCursorOn();
 }
 

@@ -260,7 +260,7 @@ TEST_F(FrameTest, EscInALaunchWindowLeavesTheDesktopEmptyUntilAWindowIsShown) {
                       repeat("█", 80) + "|" + row25,
                       "╔═ ISO-VALUES/FREQUENCIES/COUPLING CONSTANTS" + repeat("═", 35) + "╗|" + row25,
                   }));
-  EXPECT_TRUE(shell::DatasetOpen(s));
+  EXPECT_TRUE(s.datasetOpen);
   EXPECT_FALSE(std::filesystem::exists(dir.file("JOVK.INI")));
 }
 
@@ -377,7 +377,7 @@ TEST_F(FrameTest, CommandEnabling) {
     EXPECT_FALSE(s.kit.menus.Option(shell::kCmdDisplay, toolbox::Switch::Query));
     EXPECT_FALSE(s.kit.menus.Option(shell::kCmdTable, toolbox::Switch::Query));
     EXPECT_TRUE(s.kit.menus.Option(shell::kCmdLoadSpectrum, toolbox::Switch::Query));
-    EXPECT_TRUE(shell::DatasetOpen(s));
+    EXPECT_TRUE(s.datasetOpen);
     shell::DispatchCommand(s, shell::kCmdClose);
   });
   for (int id : {shell::kCmdClose, shell::kCmdSave, shell::kCmdSaveAs, shell::kCmdPrint, shell::kCmdActiveWindow,
