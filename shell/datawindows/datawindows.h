@@ -11,9 +11,10 @@
 // leaves its GET; Esc and Ctrl-Q skip a GET's valid hook).
 //
 // What the shell's frame calls, and when (with the options of shell/datawindows/formoptions.h):
-// - ShowDataWindow(state, document.data) whenever the CurrentDataWindow changes (start,
-//   Window menu 301..307, PgUp, PgDn, File Open) and to redraw it (Palette, after the XY
-//   table); only while the dataset is open.
+// - ShowDataWindow(state, document.data) whenever it redraws its desktop with the data
+//   window on it: the CurrentDataWindow changed (start, Window menu 301..307, PgUp, PgDn,
+//   File Open) or the menus' screen comes back (Palette, the settings windows, the
+//   viewer and the XY table); only while the dataset is open.
 // - EditActiveWindow(state, document, chooseGroup) for Edit, Active Window and F5, with
 //   the menu bar off around it. File, New sets the defaults, CurrentDataWindow := 1 and
 //   calls it too: it reads window 1 and resets the operators when the spin count changed.

@@ -10,8 +10,11 @@
 // - on Options, Palette: the same with the new palette, then SetDataWindowFormOptions(1);
 // - on File, New and File, Open: SetDataWindowFormOptions(1); on File, Close:
 //   SetDataWindowFormOptions(0). (EditActiveWindow sets mode 1 itself before its forms.)
-// - ShowStatusHint(kMenuHint) or (kEditingHint) wherever the status line changes mode;
+// - ShowStatusHint for the texts on row 25 while a command works (kEditingHint and the
+//   launch windows' texts while a form is read, kMenuHint after a data window's form);
 //   ShowDialogError() for a file dialog's result 2.
+// - The rest of rows 2-25 the frame draws from its DesktopView, which the launch
+//   commands set when they come back to the menus.
 #pragma once
 
 #include <array>
@@ -76,6 +79,20 @@ inline constexpr std::string_view kEditingHint = "Editing data...  Esc = Exit";
 inline constexpr std::string_view kMenuHint = " Press Alt or F10 for Menu.";
 // Writes a hint at (2, 25) in the status line's colour (that of the cell at (1, 25)).
 void ShowStatusHint(std::string_view hint);
+
+// What the frame shows on rows 2-25 around the menus: rows 2-24 the desktop with the
+// CurrentDataWindow on it or empty, row 25 cleared with the menu hint and the
+// FileIndicator or without them.
+struct DesktopView {
+  bool dataWindow = false;
+  bool menuHint = true;
+  bool fileIndicator = false;
+
+  bool operator==(const DesktopView&) const = default;
+};
+// The menus' screen: with a dataset open its window and FileIndicator, else the empty
+// desktop; the menu hint either way.
+constexpr DesktopView MenuDesktop(bool datasetOpen) { return {datasetOpen, true, datasetOpen}; }
 
 // The text of the error box that a file dialog's result 2 shows; with a directory, the
 // lines that say it could not be read and why follow.

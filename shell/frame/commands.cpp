@@ -15,11 +15,10 @@ namespace {
 constexpr int kKeyF1 = 315, kKeyF4 = 318, kKeyF5 = 319, kKeyF9 = 323;
 constexpr int kKeyPgUp = 329, kKeyPgDn = 337, kKeyAltF1 = 360, kKeyAltF4 = 363;
 
-bool enabled(Shell& shell, int id) { return shell.kit.menus.Option(id, toolbox::Switch::Query); }
-
 void showDataWindow(Shell& shell, int window) {
   shell.windows.CurrentDataWindow = window;
-  ShowDataWindow(shell.windows, shell.document.data);
+  shell.desktop.dataWindow = true;
+  RedrawDesktop(shell);
 }
 
 // The dialog of window 5 over the symmetry-group files beside the program; afterwards
@@ -32,27 +31,28 @@ FileDialogChoice chooseGroupFile(Shell& shell) {
   return choice;
 }
 
+// The CurrentDataWindow edited; it stands on the desktop afterwards, and its form's end
+// wrote the menu hint (the group dialog of window 5 leaves row 25 as it was).
+void editWindow(Shell& shell) {
+  EditActiveWindow(shell.windows, shell.document, [&shell] { return chooseGroupFile(shell); });
+  shell.desktop.dataWindow = true;
+  if (shell.windows.CurrentDataWindow != kSymmetryWindow) shell.desktop.menuHint = true;
+}
+
 void editActiveWindow(Shell& shell) {
   shell.kit.menus.SetOn(false);
-  EditActiveWindow(shell.windows, shell.document, [&shell] { return chooseGroupFile(shell); });
+  editWindow(shell);
   shell.kit.menus.SetOn(true);
 }
 
 void newDataset(Shell& shell) {
   if (!ConfirmDiscardChanges(shell)) return;
-  EnableDatasetCommands(shell, true);
-  EnableWindowCommands(shell, true);
-  SetDataWindowFormOptions(shell.windows.sayGet, 1, shell.windows.colours);
   toolbox::MouseCursorOff();
   SetNewDatasetDefaults(shell.document.data);
-  ShowStatusHint(kEditingHint);
   shell.document.fileName = shell.settings.dataDirectory + kUntitledDataset;
-  shell.FileIndicator = FileIndicatorOf(shell.document.fileName, false);
-  ShowFileIndicator(shell);
   shell.document.modified = true;
-  showDataWindow(shell, 1);
-  EditActiveWindow(shell.windows, shell.document, [&shell] { return chooseGroupFile(shell); });
-  ShowStatusHint(kMenuHint);
+  ShowOpenedDataset(shell, FileIndicatorOf(shell.document.fileName, false));
+  editWindow(shell);
   toolbox::MouseCursorOn();
 }
 
@@ -61,20 +61,18 @@ void openDataset(Shell& shell) {
   const FileDialogChoice choice = ChooseFile(shell, shell.settings.dataDirectory + "*.ORV", kOpenDatasetTitle);
   if (choice.result == 2) ShowDialogError(choice.failedDirectory, choice.failure);
   if (choice.result != 1) return;
-  BlankFileIndicator(shell);
+  // The old name is off row 25 while the file is read.
+  shell.desktop.menuHint = true;
+  shell.desktop.fileIndicator = false;
   DatasetDocument read{shell.document.data, choice.path, false};
   if (!ReadDatasetShown(shell, read)) {
-    if (DatasetOpen(shell)) ShowFileIndicator(shell);
+    shell.desktop.fileIndicator = shell.datasetOpen;
+    RedrawDesktop(shell);
     return;
   }
   shell.settings.dataDirectory = DirectoryOfPath(choice.path);
   shell.document = read;
-  SetDataWindowFormOptions(shell.windows.sayGet, 1, shell.windows.colours);
-  EnableDatasetCommands(shell, true);
-  EnableWindowCommands(shell, true);
-  showDataWindow(shell, 1);
-  shell.FileIndicator = FileIndicatorOf(shell.document.fileName, true);
-  ShowFileIndicator(shell);
+  ShowOpenedDataset(shell, FileIndicatorOf(shell.document.fileName, true));
   shell.FileDialogMask = shell.settings.dataDirectory + "*.ORV";
 }
 
@@ -91,9 +89,8 @@ void saveDatasetAs(Shell& shell) {
     shell.document.fileName = previous;
     return;
   }
-  toolbox::WriteText(25, pc::kScreenRows, std::string(54, ' '), shell.kit.look().status);
   shell.FileIndicator = FileIndicatorOf(shell.document.fileName, true);
-  ShowFileIndicator(shell);
+  RedrawDesktop(shell);
 }
 
 // The commands' view of the frame.
@@ -102,16 +99,15 @@ CommandContext commandContext(Shell& shell) {
       .settings = shell.settings,
       .document = shell.document,
       .sayGet = shell.windows.sayGet,
-      .datasetOpen = DatasetOpen(shell),
+      .datasetOpen = shell.datasetOpen,
       .colours = shell.windows.colours,
       .look = shell.kit.look(),
       // Every file the commands choose is the input of a tool or of the printer.
       .chooseFile = [&shell](const std::string& mask,
                              std::string_view title) { return ChooseFile(shell, mask, title, toolbox::FileChoice::kExisting); },
       .shutdownScreen = [&shell] { ShutdownScreen(shell); },
-      .showDesktop = [&shell] { FillDesktop(shell); },
-      .showFileIndicator = [&shell] { ShowFileIndicator(shell); },
-      .showDataWindow = [&shell] { ShowDataWindow(shell.windows, shell.document.data); },
+      .desktop = shell.desktop,
+      .redrawDesktop = [&shell] { RedrawDesktop(shell); },
   };
 }
 
@@ -137,13 +133,8 @@ void choosePalette(Shell& shell) {
   toolbox::MouseCursorOff();
   ApplyPaletteColours(shell);
   SetDataWindowFormOptions(shell.windows.sayGet, 1, shell.windows.colours);
-  FillDesktop(shell);
-  ClearStatusLine(shell);
-  ShowStatusHint(kMenuHint);
-  if (DatasetOpen(shell)) {
-    ShowFileIndicator(shell);
-    ShowDataWindow(shell.windows, shell.document.data);
-  }
+  shell.desktop = MenuDesktop(shell.datasetOpen);
+  RedrawDesktop(shell);
   toolbox::MouseCursorOn();
 }
 
@@ -161,6 +152,16 @@ void toggleDoubleFrame(Shell& shell) {
 }
 
 }  // namespace
+
+void ShowOpenedDataset(Shell& shell, const std::string& indicator) {
+  SetDataWindowFormOptions(shell.windows.sayGet, 1, shell.windows.colours);
+  shell.datasetOpen = true;
+  EnableCommands(shell);
+  shell.windows.CurrentDataWindow = 1;
+  shell.FileIndicator = indicator;
+  shell.desktop = MenuDesktop(true);
+  RedrawDesktop(shell);
+}
 
 FileDialogChoice ChooseFile(Shell& shell, const std::string& mask, std::string_view title, toolbox::FileChoice names) {
   shell.FileDialogMask = mask;
@@ -242,18 +243,18 @@ void DispatchCommand(Shell& shell, int id) {
 void HandleHotKey(Shell& shell, int key) {
   switch (key) {
     case kKeyF4:
-      if (enabled(shell, kCmdSave)) WriteDatasetShown(shell, true);
+      if (shell.datasetOpen) WriteDatasetShown(shell, true);
       return;
     case kKeyF5:
-      if (enabled(shell, kCmdActiveWindow)) editActiveWindow(shell);
+      if (shell.datasetOpen) editActiveWindow(shell);
       return;
     case kKeyPgUp:
-      if (enabled(shell, kCmdActiveWindow))
+      if (shell.datasetOpen)
         showDataWindow(shell, shell.windows.CurrentDataWindow == 1 ? kDataWindowCount
                                                                    : shell.windows.CurrentDataWindow - 1);
       return;
     case kKeyPgDn:
-      if (enabled(shell, kCmdActiveWindow))
+      if (shell.datasetOpen)
         showDataWindow(shell, shell.windows.CurrentDataWindow == kDataWindowCount
                                   ? 1
                                   : shell.windows.CurrentDataWindow + 1);

@@ -9,8 +9,7 @@ bool ReadDatasetShown(Shell& shell, DatasetDocument& document) {
   ClearStatusLine(shell);
   ShowStatusHint(kReadingData);
   const FileResult result = ReadDataset(document);
-  ClearStatusLine(shell);
-  ShowStatusHint(kMenuHint);
+  RedrawDesktop(shell);
   if (!result.ok) toolbox::MessageBox(result.message, shell.kit.look());
   return result.ok;
 }
@@ -22,8 +21,9 @@ bool WriteDatasetShown(Shell& shell, bool ask) {
   ShowStatusHint(kSavingData);
   const FileResult result = WriteDataset(shell.document);
   if (!result.ok) toolbox::MessageBox(result.message, shell.kit.look());
-  ClearStatusLine(shell);
-  ShowFileIndicator(shell);
+  shell.desktop.menuHint = false;
+  shell.desktop.fileIndicator = true;
+  RedrawDesktop(shell);
   return result.ok;
 }
 
@@ -37,13 +37,12 @@ bool ConfirmDiscardChanges(Shell& shell) {
 }
 
 void CloseDataset(Shell& shell) {
-  EnableDatasetCommands(shell, false);
-  EnableWindowCommands(shell, false);
+  shell.datasetOpen = false;
+  EnableCommands(shell);
   SetDataWindowFormOptions(shell.windows.sayGet, 0, shell.windows.colours);
   toolbox::MouseCursorOff();
-  FillDesktop(shell);
-  ClearStatusLine(shell);
-  ShowStatusHint(kMenuHint);
+  shell.desktop = MenuDesktop(false);
+  RedrawDesktop(shell);
   shell.document.modified = false;
   toolbox::MouseCursorOn();
 }

@@ -7,7 +7,10 @@
 // Screen: row 1 the menu bar; rows 2-24 the desktop (character 219 in the SAY colours);
 // rows 3-23 the data window while a dataset is open; row 25 the status line, its hint
 // from column 2 and the FileIndicator ending at column 79. A FileIndicator too long for
-// the space right of the hint shows the tail of the path behind "...".
+// the space right of the hint shows the tail of the path behind "...". The commands
+// change the Shell's state (the dataset open, the spectrum loaded, the DesktopView) and
+// then redraw rows 2-25 from it in RedrawDesktop; texts that stand on row 25 only while
+// a command works (reading, saving, printing, editing) are written by the command.
 //
 // Settings: ShellSettings is the one record of the settings; the viewer, the plot and the
 // printing read it themselves (the viewer hands its ports to GRAPH when it opens it). The
@@ -24,8 +27,10 @@
 // Help, Keyboard and F9 "KEYBOARD", Help, Help Index and Alt+F1 the index, F1 that
 // reaches the shell "QuellCodeWindow", F1 in the open menus the item's page.
 //
-// Graphics, Display and Table are enabled only while a spectrum has been read (at start
-// only by the resume into the viewer), so that the viewer never opens on an empty table.
+// The menu's enabling follows the state (EnableCommands): the dataset's and the windows'
+// commands while a dataset is open; Graphics, Display and Table only while a spectrum
+// has been read (at start only by the resume into the viewer), so that the viewer never
+// opens on an empty table.
 #pragma once
 
 #include <cstdint>
@@ -70,6 +75,9 @@ struct Shell {
   std::string FileDialogMask = "*.ORV";
   toolbox::Window LogoWindow;
   toolbox::Event event;
+  bool datasetOpen = false;     // items 103-106, 201 and 301-307 enabled
+  bool spectrumLoaded = false;  // items 401 and 404 enabled
+  DesktopView desktop;          // rows 2-25 as RedrawDesktop draws them
 };
 
 // The program: the start-up, then the event loop; it ends only through a hand-over.
@@ -88,7 +96,10 @@ void HandleHotKey(Shell& shell, int key);
 // True when the dataset is unmodified, or the user answers yes to "Ignore all changes ?";
 // either way DatasetModified is then clear.
 bool ConfirmDiscardChanges(Shell& shell);
-// The dataset's commands and window off, the empty desktop, the menu hint on row 25.
+// A dataset open from now on (start-up, New, Open): its commands on, the forms' options
+// of mode 1, data window 1 on the desktop and `indicator` as the FileIndicator.
+void ShowOpenedDataset(Shell& shell, const std::string& indicator);
+// No dataset open: its commands off, the empty desktop, the menu hint on row 25.
 void CloseDataset(Shell& shell);
 // Before every end: menus removed, the screen blank, the kit's record
 // written, the text cursor back.
@@ -102,15 +113,15 @@ void ShutdownScreen(Shell& shell);
 [[noreturn]] void LeaveShell(Shell& shell, std::uint8_t code, bool resume);
 
 // The viewer's ways in: Graphics, Display, Load... and Table..., and start-up step 13
-// (the resume into the viewer after the engine ran), each enabling Display and Table by
-// whether a spectrum was read.
+// (the resume into the viewer after the engine ran), the last two keeping whether a
+// spectrum was read; afterwards rows 2-25 are the menus' again.
 void DisplaySpectrum(Shell& shell);
 void LoadSpectrum(Shell& shell);
 void EditSpectrumTable(Shell& shell);
 void ResumeViewer(Shell& shell);
 // What the frame lends the viewer: the desktop colours, the kit's look, and the steps
-// that leave the menus and come back to them (the bar, the colours, the check marks, the
-// FileIndicator and the data window while a dataset is open).
+// that leave the menus and come back to them (the bar, the colours, the check marks and
+// the menus' rows 2-25).
 ViewerFrame ViewerFrameOf(Shell& shell);
 
 // The kit's file dialog titled `title` on FileDialogMask := `mask`, taking `names`; a
@@ -119,26 +130,20 @@ ViewerFrame ViewerFrameOf(Shell& shell);
 FileDialogChoice ChooseFile(Shell& shell, const std::string& mask, std::string_view title,
                             toolbox::FileChoice names = toolbox::FileChoice::kAnyName);
 
-// MnuOption on 103-106; on 201 and 301-307; on 401 and 404.
-void EnableDatasetCommands(Shell& shell, bool on);
-void EnableWindowCommands(Shell& shell, bool on);
-void EnableSpectrumCommands(Shell& shell, bool on);
+// MnuOption on 103-106, 201 and 301-307 by datasetOpen, on 401 and 404 by spectrumLoaded.
+void EnableCommands(Shell& shell);
 // The check marks of 604 and 605 from the shadow flag and the double-frame value.
 void ShowCheckMarks(Shell& shell);
-// Whether a dataset is open (item 201 enabled).
-bool DatasetOpen(Shell& shell);
 
 // ShellColours and the mouse text cursor from the kit's palette.
 void ApplyPaletteColours(Shell& shell);
 
-// Rows 2-24 filled with the desktop.
-void FillDesktop(const Shell& shell);
+// Rows 2-25 from the DesktopView: rows 2-24 filled with the desktop, the CurrentDataWindow
+// on it (ShowDataWindow, which defines its GETs); row 25 cleared, the menu hint and the
+// FileIndicator at its right end, ending at column 79.
+void RedrawDesktop(Shell& shell);
 // Row 25 blank in the kit's status colour.
 void ClearStatusLine(const Shell& shell);
-// The FileIndicator at the right end of row 25, ending at column 79.
-void ShowFileIndicator(const Shell& shell);
-// Blanks where the FileIndicator stands.
-void BlankFileIndicator(const Shell& shell);
 // "File:  " + the name; `upper`: the name's last component upper-cased, as the file is
 // written.
 std::string FileIndicatorOf(const std::string& fileName, bool upper);
@@ -146,11 +151,13 @@ std::string FileIndicatorOf(const std::string& fileName, bool upper);
 // "File:  ..." and the tail of the path.
 std::string ClippedFileIndicator(const std::string& indicator);
 
-// ReadDataset and WriteDataset with their row-25 texts; a file that cannot be read, or
-// a save that fails, is shown in a message box. True on success. `ask`: when the file
-// written would replace another one than the dataset's own (File, New's untitled.orv
-// or a name without the ".ORV" the writer gives it), the user is asked first, and "no"
-// writes nothing (false).
+// ReadDataset and WriteDataset with their row-25 texts: "Reading data . . .", then rows
+// 2-25 as the DesktopView has them and the message box of a file that cannot be read;
+// "Saving data . . ." with the message box of a save that fails, then rows 2-25 with
+// the FileIndicator alone on row 25. True on success. `ask`: when the file written
+// would replace another one than the dataset's own (File, New's untitled.orv or a name
+// without the ".ORV" the writer gives it), the user is asked first, and "no" writes
+// nothing (false).
 bool ReadDatasetShown(Shell& shell, DatasetDocument& document);
 bool WriteDatasetShown(Shell& shell, bool ask);
 

@@ -1,5 +1,5 @@
-// The frame's screen: the desktop, the status line with the FileIndicator, the colour
-// sets of the palettes, the enabling of the menu commands.
+// The frame's screen: rows 2-25 drawn from the state, the FileIndicator, the colour sets
+// of the palettes, the enabling of the menu commands.
 #include "platform/text/mouse.h"
 #include "shell/datawindows/formoptions.h"
 #include "shell/frame/frame.h"
@@ -25,18 +25,14 @@ void setOptions(Shell& shell, std::initializer_list<int> ids, bool on) {
 
 }  // namespace
 
-void EnableDatasetCommands(Shell& shell, bool on) {
-  setOptions(shell, {kCmdClose, kCmdSave, kCmdSaveAs, kCmdPrint}, on);
-}
-
-void EnableWindowCommands(Shell& shell, bool on) {
+void EnableCommands(Shell& shell) {
   setOptions(shell,
-             {kCmdActiveWindow, kCmdMainParameters, kCmdFrequencies, kCmdDipoleCouplings, kCmdSpectrumConfiguration,
-              kCmdMolecularSymmetry, kCmdPermutationOperators, kCmdOutputParameters},
-             on);
+             {kCmdClose, kCmdSave, kCmdSaveAs, kCmdPrint, kCmdActiveWindow, kCmdMainParameters, kCmdFrequencies,
+              kCmdDipoleCouplings, kCmdSpectrumConfiguration, kCmdMolecularSymmetry, kCmdPermutationOperators,
+              kCmdOutputParameters},
+             shell.datasetOpen);
+  setOptions(shell, {kCmdDisplay, kCmdTable}, shell.spectrumLoaded);
 }
-
-void EnableSpectrumCommands(Shell& shell, bool on) { setOptions(shell, {kCmdDisplay, kCmdTable}, on); }
 
 void ShowCheckMarks(Shell& shell) {
   const auto mark = [&shell](int id, bool on) {
@@ -46,16 +42,10 @@ void ShowCheckMarks(Shell& shell) {
   mark(kCmdDoubleFrame, shell.settings.doubleFrame == 15);
 }
 
-bool DatasetOpen(Shell& shell) { return shell.kit.menus.Option(kCmdActiveWindow, toolbox::Switch::Query); }
-
 void ApplyPaletteColours(Shell& shell) {
   const PaletteColourSet& set = PaletteColourSetOf(toolbox::GetPalette(shell.kit));
   shell.windows.colours = set.colours;
   pc::setMouseTextCursor(set.mouseCursor.screenMask, set.mouseCursor.cursorMask);
-}
-
-void FillDesktop(const Shell& shell) {
-  toolbox::FillArea(1, 2, pc::kScreenCols, pc::kScreenRows - 2, kDesktopChar, shell.windows.colours.sayAttr());
 }
 
 void ClearStatusLine(const Shell& shell) { toolbox::ClearStatusRow(shell.kit.look().status); }
@@ -74,15 +64,23 @@ std::string ClippedFileIndicator(const std::string& indicator) {
 
 namespace {
 
-void writeIndicator(const Shell& shell, bool blank) {
+void FillDesktop(const Shell& shell) {
+  toolbox::FillArea(1, 2, pc::kScreenCols, pc::kScreenRows - 2, kDesktopChar, shell.windows.colours.sayAttr());
+}
+
+void ShowFileIndicator(const Shell& shell) {
   const std::string shown = ClippedFileIndicator(shell.FileIndicator);
-  toolbox::WriteText(kIndicatorEnd + 1 - int(shown.size()), pc::kScreenRows,
-                     blank ? std::string(shown.size(), ' ') : shown, shell.kit.look().status);
+  toolbox::WriteText(kIndicatorEnd + 1 - int(shown.size()), pc::kScreenRows, shown, shell.kit.look().status);
 }
 
 }  // namespace
 
-void ShowFileIndicator(const Shell& shell) { writeIndicator(shell, false); }
-void BlankFileIndicator(const Shell& shell) { writeIndicator(shell, true); }
+void RedrawDesktop(Shell& shell) {
+  FillDesktop(shell);
+  if (shell.desktop.dataWindow) ShowDataWindow(shell.windows, shell.document.data);
+  ClearStatusLine(shell);
+  if (shell.desktop.menuHint) ShowStatusHint(kMenuHint);
+  if (shell.desktop.fileIndicator) ShowFileIndicator(shell);
+}
 
 }  // namespace shell

@@ -101,9 +101,10 @@ void StartShell(Shell& shell, const std::string& programDirectory) {
     ApplyPaletteColours(shell);
   }
   shell.kit.menus.Show();
-  ClearStatusLine(shell);
+  // The empty desktop and a blank row 25 under the logo until the dataset is shown.
+  shell.desktop = DesktopView{.dataWindow = false, .menuHint = false, .fileIndicator = false};
   if (logo) shell.LogoWindow.Hide();
-  FillDesktop(shell);
+  RedrawDesktop(shell);
   if (logo) shell.LogoWindow.Activate();
   toolbox::MouseCursorOn();
   toolbox::SetMouseCell(1, 1);
@@ -111,14 +112,7 @@ void StartShell(Shell& shell, const std::string& programDirectory) {
   waitForLogo(shell, logo);
   showMessage(shell, kitRead);
   showMessage(shell, loaded);
-  SetDataWindowFormOptions(shell.windows.sayGet, 1, shell.windows.colours);
-  EnableDatasetCommands(shell, true);
-  EnableWindowCommands(shell, true);
-  shell.windows.CurrentDataWindow = 1;
-  ShowDataWindow(shell.windows, shell.document.data);
-  shell.FileIndicator = FileIndicatorOf(shell.document.fileName, true);
-  ShowFileIndicator(shell);
-  ShowStatusHint(kMenuHint);
+  ShowOpenedDataset(shell, FileIndicatorOf(shell.document.fileName, true));
   ResumeViewer(shell);
 }
 

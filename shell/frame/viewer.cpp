@@ -4,6 +4,16 @@
 
 namespace shell {
 
+namespace {
+
+// The menus' rows 2-25 again: with a dataset open its window and FileIndicator.
+void showMenuDesktop(Shell& shell) {
+  shell.desktop = MenuDesktop(shell.datasetOpen);
+  RedrawDesktop(shell);
+}
+
+}  // namespace
+
 ViewerFrame ViewerFrameOf(Shell& shell) {
   ViewerFrame frame;
   frame.desktopAttr = shell.windows.colours.sayAttr();
@@ -17,10 +27,7 @@ ViewerFrame ViewerFrameOf(Shell& shell) {
     shell.kit.menus.Show();
     ApplyPaletteColours(shell);
     ShowCheckMarks(shell);
-    if (DatasetOpen(shell)) {
-      ShowFileIndicator(shell);
-      ShowDataWindow(shell.windows, shell.document.data);
-    }
+    showMenuDesktop(shell);
   };
   return frame;
 }
@@ -31,26 +38,25 @@ void LoadSpectrum(Shell& shell) {
   const FileDialogChoice choice = ChooseFile(shell, shell.settings.dataDirectory + kSpectrumMask, kLoadSpectrumTitle,
                                              toolbox::FileChoice::kExisting);
   const ViewerFrame frame = ViewerFrameOf(shell);
-  const bool read = LoadSpectrumDialog(choice, shell.viewer, shell.settings, frame);
-  EnableSpectrumCommands(shell, read);
-  if (read) ShowSpectrumViewer(shell.viewer, shell.settings, frame);
+  shell.spectrumLoaded = LoadSpectrumDialog(choice, shell.viewer, shell.settings, shell.spectrumLoaded, frame);
+  EnableCommands(shell);
+  if (shell.spectrumLoaded)
+    ShowSpectrumViewer(shell.viewer, shell.settings, frame);
+  else
+    RedrawDesktop(shell);  // over the texts of a file read
 }
 
 void EditSpectrumTable(Shell& shell) {
   shell.kit.menus.SetOn(false);
   EditXyTable(shell.viewer, ViewerFrameOf(shell));
-  // The table's end leaves only the hint on row 25; the open dataset's name comes back
-  // with its window.
-  if (DatasetOpen(shell)) {
-    ShowFileIndicator(shell);
-    ShowDataWindow(shell.windows, shell.document.data);
-  }
+  showMenuDesktop(shell);
   shell.kit.menus.SetOn(true);
 }
 
 void ResumeViewer(Shell& shell) {
-  EnableSpectrumCommands(shell, ResumeSpectrumViewer(shell.viewer, shell.settings, shell.document,
-                                                     ViewerFrameOf(shell)));
+  shell.spectrumLoaded = ResumeSpectrumViewer(shell.viewer, shell.settings, shell.document, ViewerFrameOf(shell));
+  EnableCommands(shell);
+  if (!shell.spectrumLoaded) RedrawDesktop(shell);  // over the texts of a file read
 }
 
 }  // namespace shell

@@ -62,11 +62,16 @@ bool MayWriteOutput(const CommandContext& context, const std::string& name, cons
   return toolbox::MayReplace(OutputPathFromName(name, extension, context.settings.dataDirectory), "", context.look);
 }
 
-void CloseLaunchWindow(const CommandContext& context) {
-  SetDataWindowFormOptions(context.sayGet, 0, context.colours);
-  if (context.showDesktop) context.showDesktop();
-  ShowStatusHint(kMenuHint);
+void ShowMenus(CommandContext& context, const DesktopView& view) {
+  context.desktop = view;
+  if (context.redrawDesktop) context.redrawDesktop();
   toolbox::MouseCursorOn();
+}
+
+void CloseLaunchWindow(CommandContext& context) {
+  SetDataWindowFormOptions(context.sayGet, 0, context.colours);
+  // Row 25 keeps the FileIndicator it had.
+  ShowMenus(context, {.dataWindow = false, .menuHint = true, .fileIndicator = context.desktop.fileIndicator});
 }
 
 FileDialogChoice ChooseFile(const CommandContext& context, const std::string& mask, std::string_view title) {

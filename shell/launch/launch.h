@@ -59,10 +59,9 @@ struct CommandContext {
   ShellColours colours;
   toolbox::Look look;  // the message boxes; `status` is row 25's colour
   FileDialog chooseFile;
-  std::function<void()> shutdownScreen;     // ShutdownScreen, before the hand-over
-  std::function<void()> showDesktop;        // rows 2-24 filled with the desktop
-  std::function<void()> showFileIndicator;  // at the right end of row 25
-  std::function<void()> showDataWindow;     // the CurrentDataWindow shown again
+  std::function<void()> shutdownScreen;  // ShutdownScreen, before the hand-over
+  DesktopView& desktop;                  // what the frame shows on rows 2-25
+  std::function<void()> redrawDesktop;   // rows 2-25 drawn from `desktop`
 };
 
 // ---- Start commands ----
@@ -96,8 +95,9 @@ void StartConverter(CommandContext& context);
 void StartReportEditor(CommandContext& context);
 
 // ---- Settings windows ----
-// Each edits the settings in place and then shows the menus' row 25 again, with the
-// FileIndicator and the data window when a dataset is open, else the empty desktop.
+// Each edits the settings in place and then shows the menus' screen again
+// (MenuDesktop): with the FileIndicator and the data window when a dataset is open,
+// else the empty desktop.
 
 // The printer and plotter ports, the printer's left margin and initialisation string.
 void EditPrinterSetup(CommandContext& context);
@@ -113,8 +113,9 @@ inline constexpr std::string_view kPrinterNotResponding = "Printer is not respon
 inline constexpr std::string_view kPrintReportDialogTitle = "Printing report file:";
 
 // File, Print: the printer tested (a message box when it is not ready), the listing of
-// the open Dataset with "Printing file on printer . . ." on row 25; a printer that stops
-// on the way is said in a message box.
+// the open Dataset with "Printing file on printer . . ." on row 25, then the menus' row
+// 25 (the hint, and the FileIndicator while a dataset is open); a printer that stops on
+// the way is said in a message box.
 void PrintDatasetCommand(CommandContext& context);
 // NMR, Print Report: the dialog on DataDirectory + "*.LST", the printer tested, the
 // report with "Print file:" + name + " on printer . . . " on row 25; a report that

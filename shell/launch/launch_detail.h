@@ -41,9 +41,12 @@ bool ReadLaunchForm(forms::SayGetForm& form, const std::function<void()>& define
 // it be replaced ("AB.XYP exists. Replace it? (Y/N)").
 bool MayWriteOutput(const CommandContext& context, const std::string& name, const std::string& extension);
 
+// Back to the menus: the frame's rows 2-25 as `view`, the mouse cursor on.
+void ShowMenus(CommandContext& context, const DesktopView& view);
 // After Esc in a launch window, or a hand-over that could not go on: forms' options 0,
-// the empty desktop, the menu hint on row 25, the mouse cursor on.
-void CloseLaunchWindow(const CommandContext& context);
+// the empty desktop, the menu hint on row 25 (the FileIndicator stays as it was), the
+// mouse cursor on.
+void CloseLaunchWindow(CommandContext& context);
 
 // The result of the dialog; a failure (2) is shown in the kit's error box.
 FileDialogChoice ChooseFile(const CommandContext& context, const std::string& mask, std::string_view title);

@@ -17,9 +17,10 @@ void statusLine(const CommandContext& context, std::string_view text) {
 }
 
 // The menus' row 25 again after printing.
-void printed(const CommandContext& context) {
-  statusLine(context, kMenuHint);
-  if (context.datasetOpen && context.showFileIndicator) context.showFileIndicator();
+void printed(CommandContext& context) {
+  context.desktop.menuHint = true;
+  context.desktop.fileIndicator = context.datasetOpen;
+  if (context.redrawDesktop) context.redrawDesktop();
 }
 
 bool printerReady(const CommandContext& context) {

@@ -14,16 +14,11 @@ using forms::SayGetType;
 
 // Back to the menus: with a dataset open its FileIndicator and data window, else the
 // empty desktop.
-void closeSettingsWindow(const CommandContext& context) {
-  if (context.datasetOpen) {
-    ShowStatusHint(kMenuHint);
-    if (context.showFileIndicator) context.showFileIndicator();
-    if (context.showDataWindow) context.showDataWindow();
-  } else {
+void closeSettingsWindow(CommandContext& context) {
+  if (context.datasetOpen)
+    detail::ShowMenus(context, MenuDesktop(true));
+  else
     detail::CloseLaunchWindow(context);
-    return;
-  }
-  toolbox::MouseCursorOn();
 }
 
 // A Y/N setting edited through a copy, which is taken only when it is "Y" or "N" (Esc

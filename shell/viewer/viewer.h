@@ -82,7 +82,6 @@ struct ViewerState {
   std::uint8_t viewerPage = 1;  // 1..2
   bool viewerDrawn = false;     // false: the next drawing first clears the viewer's area
   ViewerMask mask;
-  bool spectrumLoaded = false;
   std::array<pc::Real48, kXyMaxPoints> integralTable{};  // entry i-1 for row i
 };
 

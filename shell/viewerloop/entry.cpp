@@ -60,8 +60,6 @@ bool ShowSpectrumViewer(ViewerState& state, ShellSettings& settings, const Viewe
   KeepViewerSettings(state, settings);
   if (!shown) toolbox::MessageBox("The spectrum cannot be shown:\rno graphics screen.\r" + reason, frame.look);
   toolbox::TextCursorOff();
-  detail::ShowStatusRow(frame, kMenuHint);
-  detail::FillDesktop(frame);
   ResumeTextMouse();
   if (frame.returnToMenus) frame.returnToMenus();
   return shown;
@@ -82,7 +80,7 @@ XyFileResult ReadXyFile(const std::string& path, ViewerState& state, ShellSettin
 }
 
 bool LoadSpectrumDialog(const FileDialogChoice& choice, ViewerState& state, ShellSettings& settings,
-                        const ViewerFrame& frame) {
+                        bool spectrumLoaded, const ViewerFrame& frame) {
   bool loaded = false;
   if (choice.result == kDialogError) {
     ShowDialogError(choice.failedDirectory, choice.failure);
@@ -90,10 +88,9 @@ bool LoadSpectrumDialog(const FileDialogChoice& choice, ViewerState& state, Shel
     settings.dataDirectory = DirectoryOfPath(choice.path);
     const XyFileResult read = ReadXyFile(choice.path, state, settings, frame);
     // A file not opened changed nothing: the spectrum read before stays to be shown.
-    loaded = read.ok || (!read.opened && state.spectrumLoaded);
+    loaded = read.ok || (!read.opened && spectrumLoaded);
     if (!read.ok) toolbox::MessageBox("The spectrum was not loaded:\r" + read.message, frame.look);
   }
-  state.spectrumLoaded = loaded;
   state.xInvert = true;
   return loaded;
 }

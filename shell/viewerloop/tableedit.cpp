@@ -48,8 +48,6 @@ void EditXyTable(ViewerState& state, const ViewerFrame& frame) {
   ScanDataRange(state);
   toolbox::TextCursorOff();
   box.Remove();
-  detail::ShowStatusRow(frame, kMenuHint);
-  detail::FillDesktop(frame);
   toolbox::MouseCursorOn();
 }
 

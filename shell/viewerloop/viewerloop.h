@@ -8,17 +8,18 @@
 //   Graphics, Display (401)   ShowSpectrumViewer.
 //   Graphics, Load... (402)   the kit's file dialog with the mask DataDirectory + "*.XYP"
 //                             and the title kLoadSpectrumTitle, then LoadSpectrumDialog
-//                             with the dialog's choice; when it returns
-//                             true EnableSpectrumCommands(1) and ShowSpectrumViewer,
-//                             otherwise EnableSpectrumCommands(0).
-//   Graphics, Table... (404)  menu bar off; EditXyTable; when item 201 is enabled
-//                             ShowDataWindow; menu bar on.
-//   Start-up, after step 12   ResumeSpectrumViewer, then EnableSpectrumCommands with its
-//                             result; it opens the viewer itself when there is a spectrum.
+//                             with the dialog's choice; when it returns true (Display and
+//                             Table on) ShowSpectrumViewer, otherwise (both off) the
+//                             menus' rows 2-25 again.
+//   Graphics, Table... (404)  menu bar off; EditXyTable; the menus' rows 2-25 again; menu
+//                             bar on.
+//   Start-up, after step 12   ResumeSpectrumViewer, its result switching Display and
+//                             Table; it opens the viewer itself when there is a spectrum.
 // ShowSpectrumViewer runs frame.leaveMenus before it takes the screen (switch the menu bar
-// off and deactivate it) and frame.returnToMenus after it has redrawn the desktop and row
-// 25 (menu bar on, MnuAktivieren(0), ApplyPaletteColours, the check marks of 604 and 605,
-// and while a dataset is open the FileIndicator and ShowDataWindow).
+// off and deactivate it) and frame.returnToMenus when it is done with it (menu bar on,
+// MnuAktivieren(0), ApplyPaletteColours, the check marks of 604 and 605, and the frame's
+// rows 2-25: the desktop with the data window and the FileIndicator while a dataset is
+// open, the menu hint).
 //
 // The plot layout and the viewer colours live in ShellSettings (the settings file and the
 // layout forms edit them there); the viewer takes them at every entry and gives back what
@@ -73,9 +74,8 @@ inline constexpr const char* kMouseNotResponding = "Mouse is not responding!  Pr
 // The viewer from the menus and back: mouse cursor off, the menus left, the settings
 // taken, RunSpectrumViewer (while its screen is a window of its own, row 25 says so with
 // kViewerWindowHint), the changes given back; without a graphics screen a message
-// box says why. Then the text cursor off, row 25 cleared with the menu hint, rows 2..24
-// filled with the desktop, the text-mode mouse back at (1, 1) and its cursor on, and the
-// menus resumed. False when there was no graphics screen.
+// box says why. Then the text cursor off, the text-mode mouse back at (1, 1) and its
+// cursor on, and the menus resumed. False when there was no graphics screen.
 bool ShowSpectrumViewer(ViewerState& state, ShellSettings& settings, const ViewerFrame& frame);
 
 // ReadXyFile with its status texts on row 25: "Reading in data for graphics . . ." while
@@ -87,16 +87,17 @@ XyFileResult ReadXyFile(const std::string& path, ViewerState& state, ShellSettin
 // Graphics, Load... after the kit's file dialog, whose choice it takes: on an error
 // ShowDialogError; with a path the DataDirectory becomes the path's directory and the
 // file is read (a file that cannot be read says why in a message box; the spectrum in
-// memory stays). X invert is switched on in every case. Returns, and keeps as
-// spectrumLoaded, whether a spectrum was read; a file that could not be opened at all
-// leaves spectrumLoaded as it was (the spectrum shown before can still be shown).
-bool LoadSpectrumDialog(const FileDialogChoice& choice, ViewerState& state,
-                        ShellSettings& settings, const ViewerFrame& frame);
+// memory stays). X invert is switched on in every case. Returns whether a spectrum is
+// loaded now: one was read, or a file that could not be opened at all left
+// `spectrumLoaded` (whether one was loaded before) as it was, and the spectrum shown
+// before can still be shown.
+bool LoadSpectrumDialog(const FileDialogChoice& choice, ViewerState& state, ShellSettings& settings,
+                        bool spectrumLoaded, const ViewerFrame& frame);
 
 // Graphics, Table...: the grid editor on rows 1..PointCount in its box at column 45, row
 // 5 (32 x 18, single frame and shadow, " Data for Lorentz spectrum "), "Editing data...
 // Esc = Exit" on row 25; afterwards the ranges follow the edited values (a zoom is lost),
-// rows 2..24 are the desktop again and row 25 has the menu hint.
+// the box is gone and row 25 is blank.
 void EditXyTable(ViewerState& state, const ViewerFrame& frame);
 
 // The spectrum file the engine wrote for a dataset: its base name with ".XYP".
@@ -105,7 +106,7 @@ std::string SpectrumFileOfDataset(const std::string& datasetFileName);
 // the Lorentzian plot, the stored launch code in ORVA-PC.INI is cleared first (so that a
 // viewer that cannot open never brings the shell back into it), the dataset's spectrum
 // file is read and, when it was read, the viewer opens. Returns whether a spectrum was
-// read (EnableSpectrumCommands' state).
+// read (whether Display and Table are on).
 bool ResumeSpectrumViewer(ViewerState& state, ShellSettings& settings, const DatasetDocument& document,
                           const ViewerFrame& frame);
 

@@ -13,8 +13,6 @@ namespace shell::detail {
 
 // Row 25 cleared in the kit's status colour, `text` from column 2.
 void ShowStatusRow(const ViewerFrame& frame, std::string_view text);
-// Rows 2..24 filled with the desktop (character 219).
-void FillDesktop(const ViewerFrame& frame);
 
 // --- Graphics screen ---
 

@@ -22,6 +22,7 @@ using datasettest::readFile;
 using datasettest::writeFile;
 using screentest::liveScreen;
 using screentest::picture;
+using screentest::repeat;
 using screentest::Snapshot;
 using testsupport::textPicture;
 
@@ -48,6 +49,8 @@ class FrameTest : public ::testing::Test {
     return (deep / name).string();
   }
   void TearDown() override {
+    unsetenv("ORVA_SCREEN");
+    unsetenv("ORVA_GRAPHICS_ADAPTER");
     std::filesystem::current_path(oldDir_);
     if (oldConfig_.empty())
       unsetenv("XDG_CONFIG_HOME");
@@ -181,6 +184,82 @@ TEST_F(FrameTest, TableLeftWithEscShowsTheDataWindowAndFileIndicatorAgain) {
                                              "File:  " + exampleFile("AB.ORV"));
 }
 
+// Without a graphics screen the viewer says so over the menus' screen, which then stands
+// again: the desktop, the data window, the hint and the FileIndicator.
+TEST_F(FrameTest, DisplayWithoutAGraphicsScreenComesBackToTheMenusScreen) {
+  setenv("ORVA_SCREEN", "headless", 1);
+  setenv("ORVA_GRAPHICS_ADAPTER", "unsupported", 1);
+  shell::Shell s;
+  std::vector<Snapshot> d = started(s, "<Dump><Enter>", [&] { shell::DisplaySpectrum(s); });
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_NE(textPicture(d[0], {1, 9, 80, 17}, true).find("The spectrum cannot be shown:"), std::string::npos)
+      << textPicture(d[0], {1, 9, 80, 17}, true);
+  const Snapshot screen = liveScreen();
+  EXPECT_EQ(textPicture(screen, {1, 2, 80, 3}, true), repeat("█", 80) + "\n╔═ MAIN PARAMETERS " + repeat("═", 60) + "╗");
+  EXPECT_EQ(textPicture(screen, {1, 24, 80, 24}, true), repeat("█", 80));
+  EXPECT_EQ(textPicture(screen, {1, 25, 80, 25}, true), "  Press Alt or F10 for Menu." + std::string(32, ' ') + "File:  UNTITLED.ORV");
+}
+
+// Row 25 keeps what the last command left there: after a save the FileIndicator alone,
+// also when another window is shown; Close leaves the empty desktop and the hint, where
+// PgDn shows nothing; New brings the window and both texts back.
+TEST_F(FrameTest, RowTwentyFiveAndTheDesktopFollowTheCommands) {
+  shell::Shell s;
+  std::vector<std::string> rows;
+  started(s, "<Esc>", [&] {
+    const auto shown = [&rows] {
+      const Snapshot screen = liveScreen();
+      rows.push_back(textPicture(screen, {1, 3, 80, 3}, true) + "|" + textPicture(screen, {1, 25, 80, 25}, true));
+    };
+    shell::HandleHotKey(s, 318);  // F4
+    shown();
+    shell::HandleHotKey(s, 337);  // PgDn
+    shown();
+    shell::DispatchCommand(s, shell::kCmdClose);
+    shown();
+    shell::HandleHotKey(s, 337);
+    shown();
+    shell::DispatchCommand(s, shell::kCmdNew);  // its window read at once, left with Esc
+    shown();
+  });
+  const std::string desktop = repeat("█", 80);
+  const std::string hint = "  Press Alt or F10 for Menu.";
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "╔═ MAIN PARAMETERS " + repeat("═", 60) + "╗|" + std::string(60, ' ') + "File:  UNTITLED.ORV",
+                      "╔═ ISO-VALUES/FREQUENCIES/COUPLING CONSTANTS" + repeat("═", 35) + "╗|" + std::string(60, ' ') +
+                          "File:  UNTITLED.ORV",
+                      desktop + "|" + hint,
+                      desktop + "|" + hint,
+                      "╔═ MAIN PARAMETERS " + repeat("═", 60) + "╗|" + hint + std::string(32, ' ') + "File:  untitled.orv",
+                  }));
+  EXPECT_TRUE(std::filesystem::exists(dir.file("UNTITLED.ORV")));
+}
+
+// Esc in a launch window leaves the empty desktop, the hint and the FileIndicator; the
+// dataset stays open, and PgDn shows the next window on the desktop.
+TEST_F(FrameTest, EscInALaunchWindowLeavesTheDesktopEmptyUntilAWindowIsShown) {
+  writeFile(dir.file("RUN1.EXP"), "");
+  shell::Shell s;
+  std::vector<std::string> rows;
+  started(s, openByName(dir.file("RUN1.EXP")) + "<Esc>", [&] {
+    const auto shown = [&rows] {
+      const Snapshot screen = liveScreen();
+      rows.push_back(textPicture(screen, {1, 3, 80, 3}, true) + "|" + textPicture(screen, {1, 25, 80, 25}, true));
+    };
+    shell::DispatchCommand(s, shell::kCmdConverter);
+    shown();
+    shell::HandleHotKey(s, 337);  // PgDn
+    shown();
+  });
+  const std::string row25 = "  Press Alt or F10 for Menu." + std::string(32, ' ') + "File:  UNTITLED.ORV";
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      repeat("█", 80) + "|" + row25,
+                      "╔═ ISO-VALUES/FREQUENCIES/COUPLING CONSTANTS" + repeat("═", 35) + "╗|" + row25,
+                  }));
+  EXPECT_TRUE(s.datasetOpen);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("JOVK.INI")));
+}
+
 TEST_F(FrameTest, LongPathShowsItsTailRightOfTheHint) {
   const std::string path = deepFile("AB.ORV");
   std::filesystem::copy_file(exampleFile("AB.ORV"), path);
@@ -294,7 +373,7 @@ TEST_F(FrameTest, CommandEnabling) {
     EXPECT_FALSE(s.kit.menus.Option(shell::kCmdDisplay, toolbox::Switch::Query));
     EXPECT_FALSE(s.kit.menus.Option(shell::kCmdTable, toolbox::Switch::Query));
     EXPECT_TRUE(s.kit.menus.Option(shell::kCmdLoadSpectrum, toolbox::Switch::Query));
-    EXPECT_TRUE(shell::DatasetOpen(s));
+    EXPECT_TRUE(s.datasetOpen);
     shell::DispatchCommand(s, shell::kCmdClose);
   });
   for (int id : {shell::kCmdClose, shell::kCmdSave, shell::kCmdSaveAs, shell::kCmdPrint, shell::kCmdActiveWindow,

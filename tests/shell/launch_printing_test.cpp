@@ -75,7 +75,8 @@ TEST_F(PrintCommand, FilePrintListsTheOpenDatasetBehindTheMargin) {
                 "\f");
   // Row 25 as the menus have it, with the FileIndicator.
   EXPECT_EQ(textPicture(screentest::liveScreen(), {1, 25, 80, 25}, true), "  Press Alt or F10 for Menu.");
-  EXPECT_EQ(indicators, 1);
+  const shell::DesktopView withIndicator{.dataWindow = false, .menuHint = true, .fileIndicator = true};
+  EXPECT_EQ(redrawn, std::vector<shell::DesktopView>{withIndicator});
 }
 
 TEST_F(PrintCommand, APrinterThatIsNotReadyPrintsNothing) {
@@ -83,7 +84,7 @@ TEST_F(PrintCommand, APrinterThatIsNotReadyPrintsNothing) {
   const std::vector<Snapshot> shots = print(shell::PrintDatasetCommand, "<Dump><Enter>");
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_NE(box(shots[0]).find("║ Printer is not responding! ║"), std::string::npos);
-  EXPECT_EQ(indicators, 0);
+  EXPECT_TRUE(redrawn.empty());
   EXPECT_FALSE(std::filesystem::exists(dumps.file("missing")));
 }
 

@@ -66,8 +66,7 @@ TEST_F(SettingsWindow, PrinterSetupRefusesAMarginOutOfRangeAndKeepsWhatWasTyped)
   EXPECT_EQ(settings.plotterPort, 2);
   // Back to the menus over the open dataset.
   EXPECT_EQ(textPicture(screentest::liveScreen(), {1, 25, 30, 25}, true), "  Press Alt or F10 for Menu.");
-  EXPECT_EQ(indicators, 1);
-  EXPECT_EQ(dataWindows, 1);
+  EXPECT_EQ(redrawn, std::vector<shell::DesktopView>{shell::MenuDesktop(true)});
 
   const shell::ShellSettings read = savedAndRead();
   EXPECT_EQ(settingsLines().at(4), "10 2 2");
@@ -131,8 +130,7 @@ TEST_F(SettingsWindow, OutputParametersWithoutADatasetBackToTheDesktop) {
   EXPECT_EQ(settings.characterSize, 4);
   EXPECT_EQ(settings.hpglCharSet, 2);
   EXPECT_EQ(settings.plotFileName, "RESULT.PLT");
-  EXPECT_EQ(desktops, 1);
-  EXPECT_EQ(dataWindows, 0);
+  EXPECT_EQ(redrawn, std::vector<shell::DesktopView>{shell::MenuDesktop(false)});
   EXPECT_FALSE(form.escapeEnds);  // the forms' options 0
   const shell::ShellSettings read = savedAndRead();
   EXPECT_EQ(settingsLines().at(1), " 1  64    180.00    100.00");

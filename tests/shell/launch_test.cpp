@@ -269,7 +269,7 @@ TEST_F(StartCommand, LineSpectrumAdditionStartsNothingWhenTheSecondDialogIsCance
   typing("", run(shell::StartLineSpectrumAddition));
   EXPECT_EQ(dialogs().size(), 2u);
   EXPECT_TRUE(files().empty());
-  EXPECT_EQ(desktops, 0);  // no window was opened
+  EXPECT_TRUE(redrawn.empty());  // no window was opened
 }
 
 TEST_F(StartCommand, TheTenthFileEndsTheChoosing) {
@@ -359,7 +359,8 @@ TEST_F(StartCommand, ReportEditorOnTheChosenReport) {
   EXPECT_EQ(dialogs()[0].title, "Select report file to view/edit:");
 }
 
-// Esc in every launch window: nothing written or started, the empty desktop, the hint.
+// Esc in every launch window: nothing written or started, the empty desktop, the hint,
+// the FileIndicator as it was.
 TEST_F(StartCommand, EscInALaunchWindowWritesNothing) {
   writeFile("CASE1.FRE", kLineList);
   const struct {
@@ -376,10 +377,12 @@ TEST_F(StartCommand, EscInALaunchWindowWritesNothing) {
   };
   for (const auto& c : cases) {
     for (const std::string& path : c.chosen) choose(path);
-    desktops = 0;
+    view = shell::MenuDesktop(true);
+    redrawn.clear();
     typing("<Enter><Esc>", c.command);
     EXPECT_EQ(files(), std::vector<std::string>{"CASE1.FRE"}) << c.what;
-    EXPECT_EQ(desktops, 1) << c.what;
+    const shell::DesktopView emptyWithIndicator{.dataWindow = false, .menuHint = true, .fileIndicator = true};
+    EXPECT_EQ(redrawn, std::vector<shell::DesktopView>{emptyWithIndicator}) << c.what;
     EXPECT_EQ(textPicture(screentest::liveScreen(), {1, 25, 30, 25}, true), "  Press Alt or F10 for Menu.") << c.what;
     EXPECT_FALSE(form.escapeEnds) << c.what;  // the forms' options 0
   }
@@ -398,7 +401,7 @@ TEST_F(StartCommand, AWorkingDirectoryThatCannotBeWrittenStartsNothing) {
 ║                                                          ║
 ║                            OK                            ║
 ╚══════════════════════════════════════════════════════════╝)"));
-  EXPECT_EQ(desktops, 1);
+  EXPECT_EQ(redrawn, std::vector<shell::DesktopView>{shell::MenuDesktop(false)});
 
   choose("/data/CASE1.ORV");
   shots = typing("<Dump><Enter>", run(shell::StartSimulation));
@@ -425,7 +428,7 @@ TEST_F(StartCommand, ALineListWithABadNumberIsSaidAndNothingStarts) {
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_NE(textPicture(shots[0], {1, 1, 80, 25}, true).find("BAD.FRE, line 3: the frequency cannot be read"), std::string::npos);
   EXPECT_EQ(files(), std::vector<std::string>{"BAD.FRE"});
-  EXPECT_EQ(desktops, 0);
+  EXPECT_TRUE(redrawn.empty());
 }
 
 TEST_F(StartCommand, AFailedDialogShowsTheErrorBoxAndStartsNothing) {
@@ -434,7 +437,7 @@ TEST_F(StartCommand, AFailedDialogShowsTheErrorBoxAndStartsNothing) {
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_NE(textPicture(shots[0], {1, 1, 80, 25}, true).find(">>>  An ERROR has occurred <<<"), std::string::npos);
   EXPECT_TRUE(files().empty());
-  EXPECT_EQ(desktops, 0);
+  EXPECT_TRUE(redrawn.empty());
 }
 
 // Ctrl-Q skips the Y/N field's own check and the range of the steps: the letter is asked

@@ -1,6 +1,6 @@
 // Shared by the tests of the start commands, the settings windows and the printing
 // commands: a scratch working directory, a headless screen that types a key script, the
-// kit's file dialog answered from a list, and the frame's pieces as recorded calls.
+// kit's file dialog answered from a list, and the frame's redraws as recorded views.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -62,7 +62,9 @@ class LaunchTest : public testing::Test {
   void desktop() { pc::screen().fillRect(1, 2, pc::kScreenCols, 24, {219, colours.sayAttr()}); }
 
   // The commands' view of the frame: the dialog answers from `choices` (cancelled when
-  // they run out), the other pieces count their calls.
+  // they run out); a redraw records the DesktopView and draws the empty desktop and row
+  // 25 with its hint as the frame would (the FileIndicator and the data window are only
+  // recorded).
   shell::CommandContext context() {
     return shell::CommandContext{
         .settings = settings,
@@ -80,13 +82,14 @@ class LaunchTest : public testing::Test {
               return c;
             },
         .shutdownScreen = [] { datasettest::writeFile("SHUTDOWN", ""); },
-        .showDesktop =
+        .desktop = view,
+        .redrawDesktop =
             [this] {
-              desktop();
-              ++desktops;
+              redrawn.push_back(view);
+              if (!view.dataWindow) desktop();
+              toolbox::ClearStatusRow(kStatus);
+              if (view.menuHint) toolbox::WriteText(2, pc::kScreenRows, shell::kMenuHint, kStatus);
             },
-        .showFileIndicator = [this] { ++indicators; },
-        .showDataWindow = [this] { ++dataWindows; },
     };
   }
   void choose(const std::string& path) { choices.push_back({1, path, {}, {}}); }
@@ -141,7 +144,8 @@ class LaunchTest : public testing::Test {
   shell::ShellColours colours;
   toolbox::Look look;
   std::deque<shell::FileDialogChoice> choices;
-  int desktops = 0, indicators = 0, dataWindows = 0;
+  shell::DesktopView view;  // as SetUp draws it: the empty desktop and the menu hint
+  std::vector<shell::DesktopView> redrawn;
 };
 
 }  // namespace launchtest

@@ -57,7 +57,7 @@ class ViewerEntry : public viewerscreen::ViewerScreen {
 };
 
 // Without a graphics screen the viewer says so in a message box; the shell's menus are
-// left and resumed around it, and the desktop and row 25 are back.
+// left and resumed around it (the frame then draws its rows 2-25 again).
 TEST_F(ViewerEntry, NoGraphicsScreenGivesAMessageBox) {
   graphtest::useHeadless("unsupported");
   unsetenv("ORVA_GRAPHICS_PNG");
@@ -90,12 +90,6 @@ TEST_F(ViewerEntry, NoGraphicsScreenGivesAMessageBox) {
             "BBBBBBBBBBBBBBBBBBffffBBBBBBBBBBBBBBBBBBss\n"
             "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBss\n"
             "..ssssssssssssssssssssssssssssssssssssssss\n");
-  // After the box: the desktop on rows 2..24 and the menu hint on row 25.
-  const formstest::Dump& after = d.back();
-  EXPECT_EQ(textAt(after, 1, 25, 28), " " + std::string(shell::kMenuHint));
-  EXPECT_EQ(after.at(1, 25).attr, frame.look.status);
-  EXPECT_EQ(textAt(after, 1, 12, 3), "███");
-  EXPECT_EQ(after.at(40, 12).attr, frame.desktopAttr);
 }
 
 // After the engine the shell opens the viewer on the dataset's spectrum, the stored
@@ -181,28 +175,30 @@ TEST_F(ViewerEntry, ReadStatusTextsOnRow25) {
 // (the spectrum in memory stays), and a spectrum; X invert on in every case. A file
 // that cannot be opened says why and leaves the spectrum read before on show.
 TEST_F(ViewerEntry, LoadAfterTheDialog) {
-  const auto choice = [](int result, const std::string& path) { return shell::FileDialogChoice{result, path, {}, {}}; };
+  // Each load starts from whether the one before left a spectrum loaded, as the frame keeps it.
+  bool loaded = false;
+  const auto load = [&](int result, const std::string& path) {
+    loaded = shell::LoadSpectrumDialog(shell::FileDialogChoice{result, path, {}, {}}, state, settings, loaded, frame);
+    return loaded;
+  };
   viewertest::loadPoints(state, {{1, 2}, {3, 4}});
   writeFile(file("BAD.XYP"), "2\r\nt\r\n1 x\r\n");
   writeFile(file("GOOD.XYP"), "2\r\nGood\r\n5 6\r\n7 8\r\n");
   std::filesystem::create_directory(file("DIR.XYP"));
   open("<Dump>x<Dump><Enter><Dump><Enter><Dump><Enter>");
   state.xInvert = false;
-  EXPECT_FALSE(shell::LoadSpectrumDialog(choice(0, ""), state, settings, frame));
+  EXPECT_FALSE(load(0, ""));
   EXPECT_TRUE(state.xInvert);
-  EXPECT_FALSE(shell::LoadSpectrumDialog(choice(2, ""), state, settings, frame));
-  EXPECT_FALSE(shell::LoadSpectrumDialog(choice(1, file("BAD.XYP")), state, settings, frame));
+  EXPECT_FALSE(load(2, ""));
+  EXPECT_FALSE(load(1, file("BAD.XYP")));
   EXPECT_EQ(shell::PointCount(state), 2);
   EXPECT_EQ(shell::XyX(state, 2), 3);
-  EXPECT_FALSE(state.spectrumLoaded);
   settings.dataDirectory = "/elsewhere/";
-  EXPECT_TRUE(shell::LoadSpectrumDialog(choice(1, file("GOOD.XYP")), state, settings, frame));
-  EXPECT_TRUE(state.spectrumLoaded);
+  EXPECT_TRUE(load(1, file("GOOD.XYP")));
   EXPECT_EQ(settings.dataDirectory, dir_.string() + "/");
   EXPECT_EQ(shell::XyX(state, 2), 7);
-  EXPECT_TRUE(shell::LoadSpectrumDialog(choice(1, file("DIR.XYP")), state, settings, frame));
-  EXPECT_TRUE(shell::LoadSpectrumDialog(choice(1, file("GONE.XYP")), state, settings, frame));
-  EXPECT_TRUE(state.spectrumLoaded);
+  EXPECT_TRUE(load(1, file("DIR.XYP")));
+  EXPECT_TRUE(load(1, file("GONE.XYP")));
   EXPECT_EQ(shell::XyX(state, 2), 7);
   session_.reset();
   const std::vector<formstest::Dump> d = dumps();
@@ -217,7 +213,7 @@ TEST_F(ViewerEntry, LoadAfterTheDialog) {
 }
 
 // Graphics, Table...: the grid in its box on the desktop, one value edited, then the
-// ranges follow and the desktop is back.
+// ranges follow, the box is gone and row 25 is blank for the frame's hint.
 TEST_F(ViewerEntry, TableEditorInItsBox) {
   viewertest::loadPoints(state, {{1, 2}, {3, 4}, {5, 6}});
   pc::screen().fillRect(1, 2, 80, 24, pc::Cell{219, frame.desktopAttr});
@@ -275,7 +271,7 @@ TEST_F(ViewerEntry, TableEditorInItsBox) {
   EXPECT_EQ(state.dataRange.xLargest, 9);
   EXPECT_EQ(state.viewWindow.xHigh, 9);
   const formstest::Dump& after = d.back();
-  EXPECT_EQ(textAt(after, 1, 25, 28), " " + std::string(shell::kMenuHint));
+  EXPECT_EQ(textAt(after, 1, 25, 80), std::string(80, ' '));
   EXPECT_EQ(textAt(after, 44, 10, 36), [] {
     std::string blocks;
     for (int i = 0; i < 36; ++i) blocks += "█";

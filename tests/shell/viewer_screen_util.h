@@ -46,7 +46,8 @@ inline fs::path GoldenPicture(const std::string& name) {
 
 // A headless session typing the test's keys, GRAPH on the headless VGA screen saving its
 // last picture at its close, the XyTable, the viewer state and settings, and a frame
-// whose menu steps count their calls.
+// whose menu steps count their calls, the way back drawing the desktop and the menu hint
+// as the shell's frame does.
 class ViewerScreen : public formstest::ScreenTest {
  protected:
   void SetUp() override {
@@ -57,7 +58,12 @@ class ViewerScreen : public formstest::ScreenTest {
     pc::closePrinters();
     settings.dataDirectory = dir_.string() + "/";
     frame.leaveMenus = [this] { ++menusLeft; };
-    frame.returnToMenus = [this] { ++menusResumed; };
+    frame.returnToMenus = [this] {
+      ++menusResumed;
+      pc::screen().fillRect(1, 2, pc::kScreenCols, pc::kScreenRows - 1, {219, frame.desktopAttr});
+      toolbox::ClearStatusRow(frame.look.status);
+      toolbox::WriteText(2, pc::kScreenRows, shell::kMenuHint, frame.look.status);
+    };
   }
   void TearDown() override {
     if (plot::graphState().Initialised) plot::CPEXIT();
