@@ -38,11 +38,6 @@ long differingPixels(const RgbPicture& shot, const RgbPicture& golden, std::stri
   return differing;
 }
 
-bool mapped(Display* d, Window w) {
-  XWindowAttributes a;
-  return w && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
-}
-
 // The pane's rows.
 std::vector<std::string> rowsOf(const std::string& screen) {
   std::vector<std::string> rows;

@@ -1,10 +1,15 @@
-// The picture of a window on the X server. Include it last, after the other headers: it
+// Whether a window on the X server is shown, and its picture. Include it last, after the other headers: it
 // brings the X headers (through xvfb.h), whose macros clash with names of others.
 #pragma once
 
 #include "rgbpicture.h"
 
 #include "../platform/xvfb.h"
+
+inline bool mapped(Display* d, Window w) {
+  XWindowAttributes a;
+  return w && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+}
 
 // The window's picture; empty when it cannot be had.
 inline RgbPicture screenshot(Display* d, Window w) {
