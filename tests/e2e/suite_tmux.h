@@ -63,6 +63,13 @@ class SuiteInTmux : public TempDirTest {
     send(item);
   }
 
+  // F10 opens the bar, Right goes on to Graphics, Enter opens its menu; then `item`'s
+  // key ("d" for Display).
+  void graphicsMenu(const std::string& item) {
+    ASSERT_NO_FATAL_FAILURE(openMenu(3, " Graphics Utilities.", "Display simulated spectrum."));
+    send(item);
+  }
+
   // After the run: the pane's script has noted the settings again.
   void waitForTheEnd() {
     ASSERT_TRUE(waitFor("DONE")) << pane();

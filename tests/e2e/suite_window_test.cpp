@@ -7,7 +7,6 @@
 // open; the viewer's F9, typed in the window, and the window's close bring back the menus
 // and the data window.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <filesystem>
 #include <string>
@@ -16,51 +15,9 @@
 #include "suite_tmux.h"
 
 // Last: the X headers define macros that clash with names above.
-#include "../platform/xvfb.h"
+#include "xscreenshot.h"
 
 namespace {
-
-struct RgbPicture {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> rgb;  // 3 bytes a pixel, row by row
-  std::uint32_t at(int x, int y) const {
-    const std::size_t i = 3 * (static_cast<std::size_t>(y) * width + x);
-    return (std::uint32_t{rgb[i]} << 16) | (std::uint32_t{rgb[i + 1]} << 8) | rgb[i + 2];
-  }
-};
-
-RgbPicture readPng(const std::string& path) {
-  RgbPicture pic;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return pic;
-  image.format = PNG_FORMAT_RGB;
-  pic.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, pic.rgb.data(), 0, nullptr)) {
-    pic.width = static_cast<int>(image.width);
-    pic.height = static_cast<int>(image.height);
-  }
-  png_image_free(&image);
-  return pic;
-}
-
-// The window's picture; empty when it cannot be had.
-RgbPicture screenshot(Display* d, Window w) {
-  RgbPicture pic;
-  XWindowAttributes a;
-  if (!XGetWindowAttributes(d, w, &a)) return pic;
-  XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-  if (!image) return pic;
-  pic.width = a.width;
-  pic.height = a.height;
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x) {
-      const unsigned long p = XGetPixel(image, x, y);
-      pic.rgb.insert(pic.rgb.end(), {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)});
-    }
-  XDestroyImage(image);
-  return pic;
-}
 
 // The pixels of `golden` that `shot` shows otherwise, each pixel shown as a block of
 // scale x scale; -1 when the shot's size is no whole multiple of the golden's.
@@ -77,11 +34,6 @@ long differingPixels(const RgbPicture& shot, const RgbPicture& golden, std::stri
       if (!same && differing++ == 0) first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
     }
   return differing;
-}
-
-bool mapped(Display* d, Window w) {
-  XWindowAttributes a;
-  return w && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
 }
 
 // The pane's rows.
@@ -139,12 +91,7 @@ TEST_F(SuiteInTmux, AfterTheEngineTheViewerWindowShowsTheHeadlessPictureAndF9OrI
   testsupport::waitUntil([&] { return (differing = differingPixels(shot = screenshot(d, w), golden, first)) == 0; });
   if (differing != 0) {
     const std::string kept = testing::TempDir() + "viewer_window.png";
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = shot.width;
-    image.height = shot.height;
-    image.format = PNG_FORMAT_RGB;
-    png_image_write_to_file(&image, kept.c_str(), 0, shot.rgb.data(), 0, nullptr);
+    writePng(shot, kept);
     ADD_FAILURE() << differing << " pixels differ from the golden, the first at " << first << "; the window is in " << kept;
   }
   // The viewer's start is no longer stored: a restart would show the menus.
@@ -180,12 +127,7 @@ TEST_F(SuiteInTmux, AfterTheEngineTheViewerWindowShowsTheHeadlessPictureAndF9OrI
 
   // Graphics, Display opens the window again; the window manager's close (its close
   // button) leaves it as F9 does.
-  send("F10");
-  for (int i = 0; i < 3; ++i) send("Right");
-  ASSERT_TRUE(waitFor(" Graphics Utilities.")) << pane();
-  send("Enter");
-  ASSERT_TRUE(waitFor("Display simulated spectrum.")) << pane();
-  send("d");
+  ASSERT_NO_FATAL_FAILURE(graphicsMenu("d"));
   ASSERT_TRUE(waitForWindow(d, w, true)) << pane();
   ASSERT_TRUE(waitFor(windowHint)) << pane();
   closeWindow(d, w);

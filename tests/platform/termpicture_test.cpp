@@ -156,14 +156,14 @@ const pc::Font8x8& font() {
   return f;
 }
 
-// Text in the 8 x 8 font where the status line stands.
-void statusText(pc::Framebuffer& fb, std::string_view text, std::uint8_t colour) {
+// Text in the 8 x 8 font where the status line stands, from pixel `left`.
+void statusText(pc::Framebuffer& fb, std::string_view text, std::uint8_t colour, int left = 0) {
   const int top = fb.height() - pc::kStatusBandRows + 2;
   for (std::size_t i = 0; i < text.size(); ++i)
     for (int r = 0; r < 8; ++r)
       for (int c = 0; c < 8; ++c)
         if ((font().glyphs[static_cast<std::uint8_t>(text[i])][std::size_t(r)] >> (7 - c)) & 1)
-          fb.setPixel(std::int64_t(i) * 8 + c, top + r, colour);
+          fb.setPixel(left + std::int64_t(i) * 8 + c, top + r, colour);
 }
 
 class Encoder : public ::testing::Test {
@@ -206,6 +206,20 @@ TEST_F(Encoder, SymbolsShowThinLinesInTheirCellsAndColoursAndTheStatusAsText) {
   }
   for (int col = l.left; col < l.left + l.cols; ++col) EXPECT_FALSE(grid.blank(col, symbolRow(l, 300))) << col;
   EXPECT_TRUE(grid.blank(l.left + 3, symbolRow(l, 450)));
+}
+
+// A prompt's answer and the coordinates are written a few pixels off the 8-pixel grid.
+TEST_F(Encoder, StatusTextOffTheGridIsReadInTheColumnsItStartsIn) {
+  statusText(fb, "Lower limit: ", 15);
+  statusText(fb, "-12.5E3", 14, 8 * 13 + 10);
+  statusText(fb, "X: -2.2578035E+02  Y: 8.7254545E-0", 15, 639 - 272);
+  for (int y = 470; y < 473; ++y) fb.setPixel(8 * 30 + 3, y, 9);  // no glyph of the font
+  const pc::BandText band = pc::readStatusBand(fb, font());
+  ASSERT_EQ(band.text.size(), 80u);
+  EXPECT_EQ(band.text.substr(0, 22), "Lower limit:  -12.5E3 ");
+  EXPECT_EQ(band.colours.at(15), 14);
+  EXPECT_EQ(band.text.substr(45), "X: -2.2578035E+02  Y: 8.7254545E-0 ");
+  EXPECT_EQ(band.text.at(30), '?');
 }
 
 TEST_F(Encoder, SymbolsRedrawOnlyTheCellsThatChanged) {

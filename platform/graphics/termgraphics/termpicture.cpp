@@ -3,6 +3,7 @@
 #include <chafa.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -119,6 +120,30 @@ ChafaCanvasMode canvasMode(SymbolColours colours) {
   return CHAFA_CANVAS_MODE_INDEXED_16;
 }
 
+// The 8 x 8 pixels from (x, top) as font rows, and the colour of the first lit one.
+struct BandGlyph {
+  std::array<std::uint8_t, 8> rows{};
+  std::uint8_t colour = 0;
+};
+
+BandGlyph bandGlyphAt(const Framebuffer& fb, int x, int top) {
+  BandGlyph g;
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c)
+      if (const std::uint8_t p = fb.pixel(x + c, top + r); p != 0) {
+        g.rows[std::size_t(r)] |= std::uint8_t(0x80 >> c);
+        if (g.colour == 0) g.colour = p;
+      }
+  return g;
+}
+
+// The code of the font's glyph with these rows, 0 for none.
+int glyphCode(const Font8x8& font, const std::array<std::uint8_t, 8>& rows) {
+  for (int code = 33; code < 256; ++code)
+    if (font.glyphs[std::size_t(code)] == rows) return code;
+  return 0;
+}
+
 }  // namespace
 
 TerminalLayout layoutTerminalPicture(const TerminalSize& size, int fbWidth, int fbHeight,
@@ -183,27 +208,35 @@ std::vector<std::uint8_t> reduceFramebuffer(const Framebuffer& fb, int shownRows
 }
 
 BandText readStatusBand(const Framebuffer& fb, const Font8x8& font) {
-  BandText band;
   // The status text's glyph row: 2 pixel rows below the band's top.
   const int top = fb.height() - kStatusBandRows + 2;
-  for (int x = 0; x + 8 <= fb.width(); x += 8) {
-    std::array<std::uint8_t, 8> rows{};
-    std::uint8_t colour = 0;
+  const int columns = fb.width() / 8;
+  BandText band{std::string(std::size_t(columns), ' '), std::vector<std::uint8_t>(std::size_t(columns), 0)};
+  // Text written off the 8-pixel grid (a prompt's answer, the coordinates) is found
+  // where its glyphs begin and shown in the column each begins in; lit pixels that no
+  // glyph explains make their column '?'.
+  std::vector<bool> read(std::size_t(fb.width()), false);
+  for (int x = 0; x + 8 <= fb.width();) {
+    const BandGlyph g = bandGlyphAt(fb, x, top);
+    const int code = g.rows == std::array<std::uint8_t, 8>{} ? 0 : glyphCode(font, g.rows);
+    if (code == 0) {
+      ++x;
+      continue;
+    }
+    band.text[std::size_t(x / 8)] = static_cast<char>(code);
+    band.colours[std::size_t(x / 8)] = g.colour;
+    std::fill_n(read.begin() + x, 8, true);
+    x += 8;
+  }
+  for (int x = 0; x < columns * 8; ++x) {
+    const std::size_t column = std::size_t(x / 8);
+    if (read[std::size_t(x)] || band.text[column] != ' ') continue;
     for (int r = 0; r < 8; ++r)
-      for (int c = 0; c < 8; ++c)
-        if (const std::uint8_t p = fb.pixel(x + c, top + r); p != 0) {
-          rows[r] |= std::uint8_t(0x80 >> c);
-          if (colour == 0) colour = p;
-        }
-    char ch = rows == std::array<std::uint8_t, 8>{} ? ' ' : '?';
-    if (ch == '?')
-      for (int code = 33; code < 256; ++code)
-        if (font.glyphs[code] == rows) {
-          ch = static_cast<char>(code);
-          break;
-        }
-    band.text += ch;
-    band.colours.push_back(colour);
+      if (const std::uint8_t p = fb.pixel(x, top + r); p != 0) {
+        band.text[column] = '?';
+        band.colours[column] = p;
+        break;
+      }
   }
   return band;
 }

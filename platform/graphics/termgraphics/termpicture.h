@@ -88,7 +88,8 @@ PointerReport pointerFromTerminal(const TerminalLayout& layout, const TerminalSi
 std::vector<std::uint8_t> reduceFramebuffer(const Framebuffer& fb, int shownRows, int width, int height);
 
 // The status band as text: one code page 437 character and colour for each 8 pixels
-// across, read with the font ('?' for a pattern the font does not have).
+// across, the glyph of the font that begins in those pixels ('?' for lit pixels that no
+// glyph of the font explains).
 struct BandText {
   std::string text;
   std::vector<std::uint8_t> colours;
