@@ -23,8 +23,8 @@ struct DatasetLines {
   std::vector<std::string> lines;
   std::string problem;
 
-  void integer(std::string& line, const suite::DatasetField& f, long value, const std::string& what, int index = 0) {
-    if (!suite::WriteIntegerField(line, suite::FieldAt(f, index), value)) note(what, pc::formatInteger(value, 0));
+  void integer(std::string& line, const suite::DatasetField& f, std::int32_t value, const std::string& what, int index = 0) {
+    if (!suite::WriteIntegerField(line, suite::FieldAt(f, index), value)) note(what, forms::IntegerToText(value, 0));
   }
   void real(std::string& line, const suite::DatasetField& f, const pc::Real48& value, const std::string& what,
             int index = 0) {

@@ -1,5 +1,6 @@
 // DUNO's run: parameters and their box, the lines, the points through the scratch file
 // into the spectrum file.
+#include "forms/textconv.h"
 #include "tools/duno/duno.h"
 
 #include "suite/suite.h"
@@ -23,7 +24,7 @@ void ShowParameterBox(tools::ToolScreen& ts, const NormalLorentzParameters& p, c
   const suite::LorentzParameters& job = p.lorentz;
   ts.OpenBox(2, 4, 4, " Lorentz parameter ", 0, 4, 6, 76, 13);
   ts.writeLn("Title.................... : " + p.lorentz.title);
-  ts.writeLn("Data points.............. : " + pc::formatInteger(p.lorentz.dataSteps + 1, 10));
+  ts.writeLn("Data points.............. : " + forms::IntegerToText(p.lorentz.dataSteps + 1, 10));
   ts.writeLn("Lower limit  ............ : " + pc::formatFixed(job.plotMinimum, 10, 3));
   ts.writeLn("Upper limit  ............ : " + pc::formatFixed(job.plotMaximum, 10, 3));
   ts.writeLn("Common width at half height:" + pc::formatFixed(job.lineWidth, 10, 3) + " Hz" + "  line spec.:  " +
@@ -82,7 +83,7 @@ void DunoMain(tools::ToolScreen& ts) {
 
   spinner = ts.StatusWithSpinner(
       tools::PathMessage("Saving Lorentz spectrum in" + std::string(5, ' '), p.lorentz.outputPath, " ... "));
-  tools::CopyScratchToSpectrum(tools::kDunoScratchFile, p.lorentz.outputPath, pc::formatInteger(p.lorentz.dataSteps + 1, 4), p.lorentz.title,
+  tools::CopyScratchToSpectrum(tools::kDunoScratchFile, p.lorentz.outputPath, forms::IntegerToText(p.lorentz.dataSteps + 1, 4), p.lorentz.title,
                                p.lorentz.dataSteps + 1, maxY, [&] { ts.Spin(spinner); });
   tools::EmptyScratchFile(tools::kDunoScratchFile);
   tools::FinishTool(ts, kDuno);

@@ -1,4 +1,5 @@
 // JOVK's run: parameters, the EXP file read and shown, normalised, saved.
+#include "forms/textconv.h"
 #include "platform/core/runerror.h"
 #include "tools/jovk/jovk.h"
 
@@ -39,7 +40,7 @@ ExperimentalSpectrum ReadExperimentalSpectrum(tools::ToolScreen& ts, std::string
   s.points = header.points;
 
   ts.OpenBox(1, 4, 4, " Experimental spectrum    ", 1, 4, 6, 76, 10);
-  ts.write(" Data points: " + pc::formatInteger(s.points, 4));
+  ts.write(" Data points: " + forms::IntegerToText(s.points, 4));
   ts.wholeScreen();
 
   tools::Spinner spinner = ts.StatusWithSpinner(tools::PathMessage("Reading experimental spectrum:", path, "... "));
@@ -56,7 +57,7 @@ ExperimentalSpectrum ReadExperimentalSpectrum(tools::ToolScreen& ts, std::string
 void SaveSuiteSpectrum(tools::ToolScreen& ts, const ExperimentalSpectrum& s, const ConverterParameters& p) {
   ts.OpenBox(1, 4, 13, " Spectrum in ORVA-PC format ", 1, 4, 15, 76, 19);
   ts.writeLn(" Title         : " + p.title);
-  ts.writeLn(" Data points   :" + pc::formatInteger(s.points, 6));
+  ts.writeLn(" Data points   :" + forms::IntegerToText(s.points, 6));
   ts.writeLn(" Lower limit   :" + pc::formatFixed(s.x.at(1), 10, 3));
   ts.write(" Step width    :" + pc::formatFixed(s.x.at(2) - s.x.at(1), 10, 3));
   ts.CloseBox();

@@ -1,5 +1,6 @@
 // KELB's run: parameters and their box, the lines, the bands, the points through the
 // scratch file into the spectrum file.
+#include "forms/textconv.h"
 #include "tools/kelb/kelb.h"
 
 #include "suite/suite.h"
@@ -27,10 +28,10 @@ void ShowParameterBox(tools::ToolScreen& ts, const BandspecificLorentzParameters
   const suite::LorentzParameters& job = p.lorentz;
   ts.OpenBox(2, 4, 4, " Lorentz parameter ", 0, 4, 6, 76, 15);
   ts.writeLn("Title.................... : " + p.lorentz.title);
-  ts.writeLn("Data points.............. : " + pc::formatInteger(budget, 6));
+  ts.writeLn("Data points.............. : " + forms::IntegerToText(budget, 6));
   ts.writeLn("Common width at half height:" + pc::formatFixed(job.lineWidth, 10, 3) + " Hz" + "  linespec. :  " +
              std::string(1, ' ') + tools::LineSpecificFlag(job));
-  ts.writeLn("Band width factor........ : " + pc::formatInteger(p.bandWidthFactor, 6));
+  ts.writeLn("Band width factor........ : " + forms::IntegerToText(p.bandWidthFactor, 6));
   ts.writeLn("Lower limit  ............ : " + pc::formatFixed(job.plotMinimum, 10, 3) + " Hz");
   ts.writeLn("Upper limit  ............ : " + pc::formatFixed(job.plotMaximum, 10, 3) + " Hz");
   ts.writeLn("Average point density.... : " + pc::formatFixed(a.density, 10, 3) + " P/Hz");
@@ -144,7 +145,7 @@ void RunBandJob(tools::ToolScreen& ts, const BandspecificLorentzParameters& p, t
   tools::Spinner spinner = ts.StatusWithSpinner(
       tools::PathMessage("Saving Lorentz spectrum in" + std::string(5, ' '), p.lorentz.outputPath, " ... "));
   spinner.phase = points.phase;
-  tools::CopyScratchToSpectrum(tools::kKelbScratchFile, p.lorentz.outputPath, pc::formatInteger(points.pointCount, 0),
+  tools::CopyScratchToSpectrum(tools::kKelbScratchFile, p.lorentz.outputPath, forms::IntegerToText(points.pointCount, 0),
                                p.lorentz.title, points.pointCount, points.maxY, [&] { ts.Spin(spinner); });
   tools::EmptyScratchFile(tools::kKelbScratchFile);
 }
@@ -152,7 +153,7 @@ void RunBandJob(tools::ToolScreen& ts, const BandspecificLorentzParameters& p, t
 }  // namespace
 
 std::string BandStatusText(std::size_t k, int n, long double width) {
-  return pc::formatInteger(static_cast<std::int64_t>(k), 3) + ". Main band width" + pc::formatInteger(n, 4) +
+  return forms::IntegerToText(static_cast<std::int32_t>(k), 3) + ". Main band width" + forms::IntegerToText(n, 4) +
          " points in  " + pc::formatFixed(width, 10, 3) + " Hz . . . ";
 }
 

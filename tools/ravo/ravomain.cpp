@@ -1,5 +1,6 @@
 // RAVO's run: parameters and their box, each spectrum read and shown, the check, the
 // mix or the subtraction, the variance line and the result file.
+#include "forms/textconv.h"
 #include "tools/ravo/ravo.h"
 
 #include "suite/suite.h"
@@ -19,7 +20,7 @@ const tools::ToolIdentity kRavo{
 
 void ShowParameterBox(tools::ToolScreen& ts, const LorentzMixParameters& p) {
   ts.OpenBox(1, 1, 1, "", 1, 3, 5, 77, 10);
-  ts.write(" No. of spectra :" + pc::formatInteger(static_cast<std::int64_t>(p.files.size()), 3));
+  ts.write(" No. of spectra :" + forms::IntegerToText(static_cast<std::int32_t>(p.files.size()), 3));
   ts.writeLn();
   if (p.connectionMethod < 2) {
     tools::WriteWeightedFileRows(ts, p.files, " Spectrum No.   :", " Weight factor:  ");
@@ -35,9 +36,9 @@ void ShowParameterBox(tools::ToolScreen& ts, const LorentzMixParameters& p) {
 }
 
 void ShowSummary(tools::ToolScreen& ts, std::size_t s, const MixInput& in) {
-  ts.OpenBox(2, 4, 13, " Spectrum-No." + pc::formatInteger(static_cast<std::int64_t>(s), 3), 0, 4, 15, 76, 19);
+  ts.OpenBox(2, 4, 13, " Spectrum-No." + forms::IntegerToText(static_cast<std::int32_t>(s), 3), 0, 4, 15, 76, 19);
   ts.writeLn(" Title         : " + in.title);
-  ts.writeLn(" Data points   :" + pc::formatInteger(in.points, 6));
+  ts.writeLn(" Data points   :" + forms::IntegerToText(in.points, 6));
   ts.writeLn(" limits        :" + pc::formatFixed(in.firstX, 10, 3) + " | " + pc::formatFixed(in.lastX, 10, 3));
   ts.write(" Step width    :" + pc::formatFixed(in.step, 10, 3));
   ts.CloseBox();
@@ -49,13 +50,13 @@ bool MixNormalized(tools::ToolScreen& ts, std::vector<MixInput>& inputs, MixTabl
   const int n = inputs[0].points;
   const long double h = t.x.at(1) - t.x.at(0);
   for (std::size_t s = 0; s < inputs.size(); ++s) {
-    ts.StatusMessage("Integrating LORENTZ spectrum" + pc::formatInteger(static_cast<std::int64_t>(s + 1), 2) +
+    ts.StatusMessage("Integrating LORENTZ spectrum" + forms::IntegerToText(static_cast<std::int32_t>(s + 1), 2) +
                      " . . . ");
     inputs[s].integral = IntegrateSpectrum(inputs[s].path, h, n);
   }
   for (std::size_t s = 0; s < inputs.size(); ++s) {
     if (static_cast<long double>(inputs[s].integral) == 0) {
-      tools::CheckMessage(ts, "LORENTZ spectrum" + pc::formatInteger(static_cast<std::int64_t>(s + 1), 3) +
+      tools::CheckMessage(ts, "LORENTZ spectrum" + forms::IntegerToText(static_cast<std::int32_t>(s + 1), 3) +
                                   " has an integral of 0, press any key...");
       return false;
     }

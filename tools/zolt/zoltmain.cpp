@@ -1,4 +1,5 @@
 // ZOLT's run: parameters and their box, the lists read, sorted and written.
+#include "forms/textconv.h"
 #include "platform/core/dosfile.h"
 #include "tools/zolt/zolt.h"
 
@@ -19,7 +20,7 @@ const tools::ToolIdentity kZolt{
 
 void ShowParameterBox(tools::ToolScreen& ts, const LineSpectrumAdditionParameters& p) {
   ts.OpenBox(1, 1, 1, "", 1, 4, 6, 76, 11);
-  ts.write(" Number of lines in spec.:" + pc::formatInteger(static_cast<std::int64_t>(p.files.size()), 3));
+  ts.write(" Number of lines in spec.:" + forms::IntegerToText(static_cast<std::int32_t>(p.files.size()), 3));
   ts.writeLn();
   ts.writeLn();
   tools::WriteWeightedFileRows(ts, p.files, " Spectrum-No.   :", " Weight factor  :");
@@ -63,7 +64,7 @@ void ZoltMain(tools::ToolScreen& ts) {
       tools::RefuseJob(ts, tools::PathMessage("No lines in ", file.path, ", nothing saved, press any key. . ."));
   }
   ts.gotoXY(22, 11);
-  ts.write(pc::formatInteger(static_cast<std::int64_t>(lines.size()), 5));
+  ts.write(forms::IntegerToText(static_cast<std::int32_t>(lines.size()), 5));
 
   ts.StatusMessage("Sorting lines. . ." + std::string(11, ' '));
   SortLines(lines);
