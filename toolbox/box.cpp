@@ -112,7 +112,7 @@ std::vector<std::string> BoxLines(std::string_view text) {
 
 void MessageBox(std::string_view text, const Look& look) {
   RunBox(text, look, {" OK "}, 0, [](pc::PcKey key, int&) -> std::optional<int> {
-    if (key == pc::charKey(13) || key == pc::charKey(27)) return 0;
+    if (key == pc::charKey(pc::kKeyEnter) || key == pc::charKey(pc::kKeyEsc)) return 0;
     return std::nullopt;
   });
 }
@@ -121,9 +121,9 @@ int YesNoBox(std::string_view text, const Look& look) {
   static constexpr int kYes = 0, kNo = 1;
   const int answer = RunBox(text, look, {" Yes ", " No "}, kYes, [](pc::PcKey key, int& focus) -> std::optional<int> {
     if (key == pc::charKey('Y') || key == pc::charKey('y')) return kYes;
-    if (key == pc::charKey('N') || key == pc::charKey('n') || key == pc::charKey(27)) return kNo;
-    if (key == pc::charKey(13)) return focus;
-    if (key == pc::charKey(9) || key == pc::extKey(pc::kScanLeft) || key == pc::extKey(pc::kScanRight))
+    if (key == pc::charKey('N') || key == pc::charKey('n') || key == pc::charKey(pc::kKeyEsc)) return kNo;
+    if (key == pc::charKey(pc::kKeyEnter)) return focus;
+    if (key == pc::charKey(pc::kKeyTab) || key == pc::extKey(pc::kScanLeft) || key == pc::extKey(pc::kScanRight))
       focus = 1 - focus;
     return std::nullopt;
   });

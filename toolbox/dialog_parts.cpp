@@ -14,7 +14,7 @@ void LineEdit::Set(std::string_view t) {
 
 bool LineEdit::Key(pc::PcKey key) {
   if (!key.extended()) {
-    if (key.ch == 8) {
+    if (key.ch == pc::kKeyBackspace) {
       selected = false;
       if (cursor > 0) text.erase(--cursor, 1);
       return true;
@@ -93,8 +93,8 @@ ButtonRow DialogButtons(int left, int width, int row, bool test) {
 
 Answer AnswerOf(const Input& in, const ButtonRow& buttons) {
   if (in.kind == Input::Kind::Key) {
-    if (in.key == pc::charKey(13)) return Answer::Ok;
-    if (in.key == pc::charKey(27)) return Answer::Cancel;
+    if (in.key == pc::charKey(pc::kKeyEnter)) return Answer::Ok;
+    if (in.key == pc::charKey(pc::kKeyEsc)) return Answer::Cancel;
     if (in.key == pc::extKey(pc::kScanF1)) return Answer::Help;
     return Answer::None;
   }

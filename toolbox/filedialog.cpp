@@ -89,7 +89,7 @@ class FileDialogRun {
 
  private:
   Outcome onKey(pc::PcKey key) {
-    if (key == pc::charKey(9) || key == pc::extKey(pc::kScanShiftTab)) {
+    if (key == pc::charKey(pc::kKeyTab) || key == pc::extKey(pc::kScanShiftTab)) {
       focusLine(listFocus_);
       return {};
     }

@@ -48,7 +48,7 @@ void DrawPage(const HelpPage& page, const Look& look) {
 
 // What a key asks for, if anything.
 std::optional<Target> TargetOfKey(pc::PcKey key) {
-  if (key == pc::charKey(13) || key == pc::charKey(27)) return Target::Close;
+  if (key == pc::charKey(pc::kKeyEnter) || key == pc::charKey(pc::kKeyEsc)) return Target::Close;
   if (key == pc::charKey('N') || key == pc::charKey('n') || key == pc::altKeyFor('N') ||
       key == pc::extKey(pc::kScanPgDn))
     return Target::Next;

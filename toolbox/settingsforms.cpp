@@ -43,7 +43,7 @@ bool FieldKey(std::vector<FormField>& fields, std::size_t& focus, pc::PcKey key)
   FormField& f = fields[focus];
   if (key == pc::extKey(pc::kScanUp) || key == pc::extKey(pc::kScanShiftTab))
     focus = (focus + fields.size() - 1) % fields.size();
-  else if (key == pc::extKey(pc::kScanDown) || key == pc::charKey(9))
+  else if (key == pc::extKey(pc::kScanDown) || key == pc::charKey(pc::kKeyTab))
     focus = (focus + 1) % fields.size();
   else if (f.toggle && key == pc::charKey(' '))
     f.on = !f.on;
