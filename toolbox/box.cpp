@@ -117,17 +117,17 @@ void MessageBox(std::string_view text, const Look& look) {
   });
 }
 
-int YesNoBox(std::string_view text, const Look& look) {
-  static constexpr int kYes = 0, kNo = 1;
-  const int answer = RunBox(text, look, {" Yes ", " No "}, kYes, [](pc::PcKey key, int& focus) -> std::optional<int> {
-    if (key == pc::charKey('Y') || key == pc::charKey('y')) return kYes;
-    if (key == pc::charKey('N') || key == pc::charKey('n') || key == pc::charKey(pc::kKeyEsc)) return kNo;
+YesNoAnswer YesNoBox(std::string_view text, const Look& look) {
+  constexpr int kYesButton = 0, kNoButton = 1;
+  const int answer = RunBox(text, look, {" Yes ", " No "}, kYesButton, [](pc::PcKey key, int& focus) -> std::optional<int> {
+    if (key == pc::charKey('Y') || key == pc::charKey('y')) return kYesButton;
+    if (key == pc::charKey('N') || key == pc::charKey('n') || key == pc::charKey(pc::kKeyEsc)) return kNoButton;
     if (key == pc::charKey(pc::kKeyEnter)) return focus;
     if (key == pc::charKey(pc::kKeyTab) || key == pc::extKey(pc::kScanLeft) || key == pc::extKey(pc::kScanRight))
       focus = 1 - focus;
     return std::nullopt;
   });
-  return answer == kYes ? 1 : 0;
+  return answer == kYesButton ? kYes : kNo;
 }
 
 bool MayReplace(std::string_view path, std::string_view own, const Look& look) {
@@ -135,7 +135,7 @@ bool MayReplace(std::string_view path, std::string_view own, const Look& look) {
   if (!own.empty() && pc::sameFile(path, own)) return true;
   const std::string whole = pc::dosPath(path);
   const std::string name = whole.substr(whole.rfind('/') + 1);
-  return YesNoBox(pc::utf8ToCp437(name) + " exists. Replace it? (Y/N)", look) == 1;
+  return YesNoBox(pc::utf8ToCp437(name) + " exists. Replace it? (Y/N)", look) == kYes;
 }
 
 }  // namespace toolbox

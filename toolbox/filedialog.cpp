@@ -260,7 +260,7 @@ class FileDialogRun {
 
 }  // namespace
 
-int FileDialog(Kit& kit, std::string& mask, std::string_view title, FileChoice choice) {
+DialogResult FileDialog(Kit& kit, std::string& mask, std::string_view title, FileChoice choice) {
   const MaskParts parts = SplitMask(mask);
   FileList list;
   if (LoadFileList(parts.directory, parts.pattern, list) != 0) return kDialogFailed;

@@ -20,7 +20,7 @@ constexpr int kButtonRow = 14;
 
 }  // namespace
 
-int SaveAsDialog(Kit& kit, std::string& name, const WrittenName& written) {
+DialogResult SaveAsDialog(Kit& kit, std::string& name, const WrittenName& written) {
   const Look& look = kit.look();
   const CursorKeeper cursor;
   Window window = DialogWindow(look, kWidth, kHeight, "Speichern unter");

@@ -181,27 +181,27 @@ TEST_F(ViewerEntry, ReadStatusTextsOnRow25) {
 // (the spectrum in memory stays), and a spectrum; X invert on in every case. A file
 // that cannot be opened says why and leaves the spectrum read before on show.
 TEST_F(ViewerEntry, LoadAfterTheDialog) {
-  const auto choice = [](int result, const std::string& path) { return shell::FileDialogChoice{result, path, {}, {}}; };
+  const auto choice = [](toolbox::DialogResult result, const std::string& path) { return shell::FileDialogChoice{result, path, {}, {}}; };
   viewertest::loadPoints(state, {{1, 2}, {3, 4}});
   writeFile(file("BAD.XYP"), "2\r\nt\r\n1 x\r\n");
   writeFile(file("GOOD.XYP"), "2\r\nGood\r\n5 6\r\n7 8\r\n");
   std::filesystem::create_directory(file("DIR.XYP"));
   open("<Dump>x<Dump><Enter><Dump><Enter><Dump><Enter>");
   state.xInvert = false;
-  EXPECT_FALSE(shell::LoadSpectrumDialog(choice(0, ""), state, settings, frame));
+  EXPECT_FALSE(shell::LoadSpectrumDialog(choice(toolbox::kDialogCancelled, ""), state, settings, frame));
   EXPECT_TRUE(state.xInvert);
-  EXPECT_FALSE(shell::LoadSpectrumDialog(choice(2, ""), state, settings, frame));
-  EXPECT_FALSE(shell::LoadSpectrumDialog(choice(1, file("BAD.XYP")), state, settings, frame));
+  EXPECT_FALSE(shell::LoadSpectrumDialog(choice(toolbox::kDialogFailed, ""), state, settings, frame));
+  EXPECT_FALSE(shell::LoadSpectrumDialog(choice(toolbox::kDialogChosen, file("BAD.XYP")), state, settings, frame));
   EXPECT_EQ(shell::PointCount(state), 2);
   EXPECT_EQ(shell::XyX(state, 2), 3);
   EXPECT_FALSE(state.spectrumLoaded);
   settings.dataDirectory = "/elsewhere/";
-  EXPECT_TRUE(shell::LoadSpectrumDialog(choice(1, file("GOOD.XYP")), state, settings, frame));
+  EXPECT_TRUE(shell::LoadSpectrumDialog(choice(toolbox::kDialogChosen, file("GOOD.XYP")), state, settings, frame));
   EXPECT_TRUE(state.spectrumLoaded);
   EXPECT_EQ(settings.dataDirectory, dir_.string() + "/");
   EXPECT_EQ(shell::XyX(state, 2), 7);
-  EXPECT_TRUE(shell::LoadSpectrumDialog(choice(1, file("DIR.XYP")), state, settings, frame));
-  EXPECT_TRUE(shell::LoadSpectrumDialog(choice(1, file("GONE.XYP")), state, settings, frame));
+  EXPECT_TRUE(shell::LoadSpectrumDialog(choice(toolbox::kDialogChosen, file("DIR.XYP")), state, settings, frame));
+  EXPECT_TRUE(shell::LoadSpectrumDialog(choice(toolbox::kDialogChosen, file("GONE.XYP")), state, settings, frame));
   EXPECT_TRUE(state.spectrumLoaded);
   EXPECT_EQ(shell::XyX(state, 2), 7);
   session_.reset();
