@@ -14,7 +14,7 @@ namespace shell {
 namespace {
 
 // A file that was opened and could not be read.
-XyFileResult Failure(const std::string& text) { return {false, text, true}; }
+XyFileResult Failure(const std::string& text) { return {{false, text}, true}; }
 
 // What the message says of point `point` that did not read.
 std::string PointFailure(const std::string& path, std::size_t point, suite::PointReading reading) {
@@ -40,7 +40,7 @@ bool HoldsDirectory(const std::string& name) {
 XyFileResult ReadXyFile(const std::string& path, ViewerState& state) {
   suite::SpectrumFileReader in;
   if (const int error = in.open(path); error != 0)
-    return {false, path + " cannot be opened: " + forms::OpenFailure(path, error), false};
+    return {{false, path + " cannot be opened: " + forms::OpenFailure(path, error)}, false};
   state.integralShown = false;
   std::string title;
   switch (in.readHeader(title)) {
@@ -61,7 +61,7 @@ XyFileResult ReadXyFile(const std::string& path, ViewerState& state) {
   state.points = std::move(points);
   ScanDataRange(state);
   state.plotTitle = forms::TrimRight(forms::TrimLeft(title)).substr(0, kPlotTitleLength);
-  return {true, {}, true};
+  return {{true, {}}, true};
 }
 
 std::string FirstWordOf(const std::string& answer) {
@@ -83,8 +83,8 @@ std::optional<std::string> SaveFileName(const std::string& answer, const std::st
   return AnsweredFileName(word.empty() ? kDefaultSaveName : word, ".XYP", dataDirectory);
 }
 
-XyFileResult WriteXyFile(const std::string& path, const ViewerState& state) {
-  const XyFileResult failed{false, "Cannot save data under : " + path + ", Press any key..."};
+suite::FileResult WriteXyFile(const std::string& path, const ViewerState& state) {
+  const suite::FileResult failed{false, "Cannot save data under : " + path + ", Press any key..."};
   pc::TextWriter out(false);
   if (out.create(path) != 0) return failed;
   out.writeInteger(PointCount(state), 6);

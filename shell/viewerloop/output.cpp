@@ -57,7 +57,7 @@ void WriteXyFile(const ViewerState& state, const ShellSettings& settings) {
     return;
   }
   plot::CPSTATLIN("Save XY-data under filename : " + *name + "...");
-  const XyFileResult written = WriteXyFile(*name, state);
+  const suite::FileResult written = WriteXyFile(*name, state);
   if (!written.ok) detail::ShowAndWait(written.message);
 }
 
