@@ -34,7 +34,7 @@ EditMark markPosition(Pass& p, std::string_view prompt, bool& cancelled) {
     placeCursor(p);
     const std::uint8_t k = getKey(p.unit);
     p.key = k;
-    if (k == kEnter || k == kCtrlU) {
+    if (k == pc::kKeyEnter || k == kCtrlU) {
       cancelled = k == kCtrlU;
       break;
     }

@@ -33,7 +33,7 @@ void blockMenu(Pass& p) {
   showMenuMark(p, "^K");
   p.key = getKey(p.unit);
   switch (menuLetter(p.key)) {
-    case 'D': case 'M': case 'Q': case 'S': case 'X': p.key = kEsc; break;
+    case 'D': case 'M': case 'Q': case 'S': case 'X': p.key = pc::kKeyEsc; break;
     case 'Y': deleteBlockCommand(p); break;
     case 'C': copyBlockCommand(p); break;
     case 'V': moveBlockCommand(p); break;
@@ -52,12 +52,12 @@ void dispatch(Pass& p) {
   }
   if (moveCursor(p, k)) return;
   switch (k) {
-    case 13: newLine(p); break;
-    case 8: deleteLeft(p); break;
+    case pc::kKeyEnter: newLine(p); break;
+    case pc::kKeyBackspace: deleteLeft(p); break;
     case 7: deleteCharAtCursor(p); break;
     case 20: deleteWordRight(p); break;
     case 25: deleteLine(p); break;
-    case 9: tab(p); break;
+    case pc::kKeyTab: tab(p); break;
     case 14:
       p.unit.repeatKey = 14;
       splitLine(p);
@@ -119,7 +119,7 @@ void editText(EditorUnit& unit, LineList& doc, int& col, int& row, int& line, in
     p.key = getKey(unit);
     if (message) drawStatusLine(p);
     dispatch(p);
-  } while (p.key != kEsc);
+  } while (p.key != pc::kKeyEsc);
   storeCurrentLine(p);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "platform/text/keyboard.h"
 
 namespace editor {
 
@@ -24,8 +25,6 @@ struct Pass {
   LineNode cur;
   std::string buf;  // LineBuffer: the cursor's line while it is edited
 };
-
-constexpr std::uint8_t kEsc = 27, kEnter = 13;
 
 bool isWordChar(std::uint8_t ch);
 // Bounds-safe pieces of a line, columns from 1: from `from` to `to`, from `from` on,

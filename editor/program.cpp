@@ -99,7 +99,7 @@ void runVaskpad() {
     switch (pr.unit.lastKey & 0x1F) {
       case 19: saveDocument(pr.unit, pr.fileName, pr.doc, pr.complete); break;
       case 24: editing = !saveDocument(pr.unit, pr.fileName, pr.doc, pr.complete); break;
-      case 13: break;
+      case pc::kKeyEnter: break;
       default: editing = false; break;
     }
   }

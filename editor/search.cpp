@@ -24,7 +24,7 @@ void readPromptString(Pass& p, std::string& t) {
   pc::Console& con = pc::console();
   std::uint8_t k = getKey(p.unit);
   while (k == 0) k = getKey(p.unit);  // a key without a command is no text
-  if (k == 7 || k == 8 || k == 10 || k == 13 || k == 26) {
+  if (k == 7 || k == pc::kKeyBackspace || k == 10 || k == pc::kKeyEnter || k == 26) {
     t.clear();
     return;
   }
@@ -32,11 +32,11 @@ void readPromptString(Pass& p, std::string& t) {
   con.write(t);
   while (t.size() < kMaxPrompt) {
     k = getKey(p.unit);
-    if (k == 13) break;
+    if (k == pc::kKeyEnter) break;
     if (k >= 32) {
       t += char(k);
       con.write(std::string(1, char(k)));
-    } else if (k == 8 && !t.empty()) {
+    } else if (k == pc::kKeyBackspace && !t.empty()) {
       t.pop_back();
       con.write("\b \b");
     }
@@ -121,7 +121,7 @@ bool searchText(Pass& p) {
 
 void reportNotFound(Pass& p) {
   promptAt("Suchbegriff nicht gefunden <ESC> ");
-  while (getKey(p.unit) != kEsc) {
+  while (getKey(p.unit) != pc::kKeyEsc) {
   }
 }
 
