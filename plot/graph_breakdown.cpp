@@ -93,7 +93,7 @@ void GraphBreakdown() {
   c.write("... press <ESC> to continue");
   for (;;) {
     const pc::PcKey k = pc::readPcKey();
-    if (!k.extended() && k.ch == 27) break;
+    if (k == pc::charKey(pc::kKeyEsc)) break;
   }
   pc::setExitCode(1);
 }

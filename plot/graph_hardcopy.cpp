@@ -62,7 +62,7 @@ std::string stripLine(const pc::Framebuffer& fb, int maxX, int maxY, int strip, 
 // Reads a waiting key; true when it was Esc.
 bool escTyped() {
   if (!pc::keyPressed()) return false;
-  return pc::readPcKey() == pc::charKey(static_cast<std::uint8_t>(kEsc));
+  return pc::readPcKey() == pc::charKey(pc::kKeyEsc);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ bool MouseReady() {
   return false;
 }
 
-bool EscapeTyped() { return pc::keyPressed() && pc::readPcKey() == pc::charKey(27); }
+bool EscapeTyped() { return pc::keyPressed() && pc::readPcKey() == pc::charKey(pc::kKeyEsc); }
 
 bool ZoomByMouse(ViewerState& state) {
   plot::CPSTATLIN("Use mouse to mark first corner...");

@@ -10,9 +10,9 @@ namespace shell {
 
 namespace {
 
-constexpr char kEsc = 27;
-
-bool LeftWithEsc(const std::string& answer) { return !answer.empty() && answer.front() == kEsc; }
+bool LeftWithEsc(const std::string& answer) {
+  return !answer.empty() && answer.front() == static_cast<char>(pc::kKeyEsc);
+}
 
 // A plot that failed says so until a key is pressed.
 void ReportPlot(const PlotOutcome& outcome) {
