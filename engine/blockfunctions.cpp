@@ -21,25 +21,25 @@ std::vector<FormatArg> Coefficients(const BlockFunction& f) {
 
 void WriteCountDiagnostic(RecordSink& report, int expected,
                           const std::vector<BlockFunction>& functions) {
-  writeFormatted(report, "('0INSTEAD OF ',I3,' SYMMETRIZED WAVEFUNCTIONS      ',I3,' WERE FOUND')"_fmt,
+  WriteFormatted(report, "('0INSTEAD OF ',I3,' SYMMETRIZED WAVEFUNCTIONS      ',I3,' WERE FOUND')"_fmt,
                  {expected, static_cast<int>(functions.size())});
   for (const BlockFunction& f : functions) {
-    writeFormatted(report, "(' ',8I12)"_fmt, Codes(f));
-    writeFormatted(report, "(' ',8F12.3)"_fmt, Coefficients(f));
+    WriteFormatted(report, "(' ',8I12)"_fmt, Codes(f));
+    WriteFormatted(report, "(' ',8F12.3)"_fmt, Coefficients(f));
   }
 }
 
 }  // namespace
 
 void WriteLinearCombinations(RecordSink& report, const std::vector<BlockFunction>& functions) {
-  writeFormatted(report, "(' ',/,' ',I9,2X,'LINEAR COMBINATIONS',/)"_fmt,
+  WriteFormatted(report, "(' ',/,' ',I9,2X,'LINEAR COMBINATIONS',/)"_fmt,
                  {static_cast<int>(functions.size())});
   std::vector<FormatArg> counts;
   for (const BlockFunction& f : functions) counts.emplace_back(static_cast<int>(f.size()));
-  writeFormatted(report, "(' ',' FUNCTIONS :',10I6)"_fmt, counts);
+  WriteFormatted(report, "(' ',' FUNCTIONS :',10I6)"_fmt, counts);
   for (const BlockFunction& f : functions) {
-    writeFormatted(report, "(' ',1X,10I12)"_fmt, Codes(f));
-    writeFormatted(report, "(' ',1X,10F12.4)"_fmt, Coefficients(f));
+    WriteFormatted(report, "(' ',1X,10I12)"_fmt, Codes(f));
+    WriteFormatted(report, "(' ',1X,10F12.4)"_fmt, Coefficients(f));
   }
 }
 

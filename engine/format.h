@@ -28,7 +28,7 @@ struct FormatOp {
   std::uint16_t length = 0;   // Text: length
 };
 
-inline constexpr bool isDataOp(FormatOp::Kind k) {
+inline constexpr bool IsDataOp(FormatOp::Kind k) {
   return k == FormatOp::Kind::Integer || k == FormatOp::Kind::Real || k == FormatOp::Kind::Chars;
 }
 

@@ -254,7 +254,7 @@ class RecordWriter {
 
 }  // namespace
 
-void writeFormatted(RecordSink& sink, FormatView format, std::span<const FormatArg> values) {
+void WriteFormatted(RecordSink& sink, FormatView format, std::span<const FormatArg> values) {
   RecordWriter(sink, format, values).run();
 }
 
