@@ -7,25 +7,25 @@ namespace engine {
 
 namespace {
 
-std::vector<FormatArg> Codes(const BlockFunction& f) {
+std::vector<FormatArg> codes(const BlockFunction& f) {
   std::vector<FormatArg> v;
   for (const Term& t : f) v.emplace_back(static_cast<int>(t.code));
   return v;
 }
 
-std::vector<FormatArg> Coefficients(const BlockFunction& f) {
+std::vector<FormatArg> coefficients(const BlockFunction& f) {
   std::vector<FormatArg> v;
   for (const Term& t : f) v.emplace_back(t.coefficient);
   return v;
 }
 
-void WriteCountDiagnostic(RecordSink& report, int expected,
+void writeCountDiagnostic(RecordSink& report, int expected,
                           const std::vector<BlockFunction>& functions) {
   WriteFormatted(report, "('0INSTEAD OF ',I3,' SYMMETRIZED WAVEFUNCTIONS      ',I3,' WERE FOUND')"_fmt,
                  {expected, static_cast<int>(functions.size())});
   for (const BlockFunction& f : functions) {
-    WriteFormatted(report, "(' ',8I12)"_fmt, Codes(f));
-    WriteFormatted(report, "(' ',8F12.3)"_fmt, Coefficients(f));
+    WriteFormatted(report, "(' ',8I12)"_fmt, codes(f));
+    WriteFormatted(report, "(' ',8F12.3)"_fmt, coefficients(f));
   }
 }
 
@@ -38,8 +38,8 @@ void WriteLinearCombinations(RecordSink& report, const std::vector<BlockFunction
   for (const BlockFunction& f : functions) counts.emplace_back(static_cast<int>(f.size()));
   WriteFormatted(report, "(' ',' FUNCTIONS :',10I6)"_fmt, counts);
   for (const BlockFunction& f : functions) {
-    WriteFormatted(report, "(' ',1X,10I12)"_fmt, Codes(f));
-    WriteFormatted(report, "(' ',1X,10F12.4)"_fmt, Coefficients(f));
+    WriteFormatted(report, "(' ',1X,10I12)"_fmt, codes(f));
+    WriteFormatted(report, "(' ',1X,10F12.4)"_fmt, coefficients(f));
   }
 }
 
@@ -53,7 +53,7 @@ std::vector<BlockFunction> BuildBlockFunctions(std::span<const StateCode> states
           : SymmetrizeFunctions(PrepareBlock(states, spinCount, operators, characters),
                                 dimension);
   if (static_cast<int>(functions.size()) != dimension) {
-    WriteCountDiagnostic(report, dimension, functions);
+    writeCountDiagnostic(report, dimension, functions);
   }
   return functions;
 }

@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-void RefuseSpin(const DatasetLine& line, int spin, int spinCount) {
+void refuseSpin(const DatasetLine& line, int spin, int spinCount) {
   if (spin >= 1 && spin <= spinCount) return;
   throw EngineStop{1,
                    "DatasetFile line " + std::to_string(line.number) + ": spin " +
@@ -19,7 +19,7 @@ void RefuseSpin(const DatasetLine& line, int spin, int spinCount) {
                    false};
 }
 
-void StopOn(int code) {
+void stopOn(int code) {
   if (code != 0) throw EngineStop{code, "", true};
 }
 
@@ -35,8 +35,8 @@ SpinParameters ReadSpinParameters(DatasetInput& in, int spinCount,
     const int iso = ReadInteger(line, suite::dataset::kIsoValue);
     const double w = ReadReal(line, suite::dataset::kFrequency);
     if (spin == 0) break;
-    RefuseSpin(line, spin, spinCount);
-    StopOn(CompleteResonance(p, spin, iso, w, operators));
+    refuseSpin(line, spin, spinCount);
+    stopOn(CompleteResonance(p, spin, iso, w, operators));
   }
   for (;;) {
     const DatasetLine line = in.readLine();
@@ -45,8 +45,8 @@ SpinParameters ReadSpinParameters(DatasetInput& in, int spinCount,
     const double coupling = ReadReal(line, suite::dataset::kScalarCoupling);
     const double dipolar = ReadReal(line, suite::dataset::kDipolarCoupling);
     if (i == 0) break;
-    RefuseSpin(line, i, spinCount);
-    RefuseSpin(line, j, spinCount);
+    refuseSpin(line, i, spinCount);
+    refuseSpin(line, j, spinCount);
     if (i == j) {
       throw EngineStop{1,
                        "DatasetFile line " + std::to_string(line.number) +
@@ -54,7 +54,7 @@ SpinParameters ReadSpinParameters(DatasetInput& in, int spinCount,
                        false};
     }
     if (i > j) std::swap(i, j);
-    StopOn(CompleteCoupling(p, i, j, coupling, dipolar, operators));
+    stopOn(CompleteCoupling(p, i, j, coupling, dipolar, operators));
   }
   return p;
 }
