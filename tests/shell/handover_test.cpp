@@ -264,7 +264,7 @@ TEST_F(HandoverTest, HandOverSavesSettingsThenShutsDownAndNamesTheProgram) {
               testing::ExitedWithCode(0), "");
   EXPECT_EQ(readFile("SHUTDOWN"), "after");
   EXPECT_EQ(readFile("CONTROL.INI"), " 4\r\n");
-  EXPECT_EQ(launcher::readLaunchCodeFile(), 4);
+  EXPECT_EQ(launcher::ReadLaunchCodeFile(), 4);
   shell::ShellSettings reloaded;
   shell::DatasetDocument document;
   shell::LoadShellSettings(reloaded, document);
