@@ -34,7 +34,7 @@ int WriteLaunchCodeFile() {
   pc::TextWriter writer(false);
   if (int error = writer.create(kLaunchCodeFileName); error != 0) return error;
   writer.setIoChecking(true);
-  writer.write(suite::launchCodeText(RunShell));
+  writer.write(suite::LaunchCodeText(RunShell));
   writer.close();
   return 0;
 }
