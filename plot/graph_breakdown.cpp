@@ -8,7 +8,7 @@
 #include "platform/text/keyboard.h"
 #include "platform/core/runerror.h"
 #include "platform/core/textio.h"
-#include "plot/graph_internal.h"
+#include "plot/graph_detail.h"
 
 namespace plot {
 
@@ -59,7 +59,7 @@ std::string_view GraphExitText(int code) {
 }
 
 void GraphBreakdown() {
-  GraphState& s = graphState();
+  GraphState& s = CurrentGraphState();
   s.SavedExitProc = 0;
   if (s.Initialised) {
     graphics().closeGraph();

@@ -5,7 +5,7 @@
 #include "platform/text/keyboard.h"
 #include "platform/text/speaker.h"
 #include "platform/core/textio.h"
-#include "plot/graph_internal.h"
+#include "plot/graph_detail.h"
 
 namespace plot {
 

@@ -64,8 +64,8 @@ TEST_F(ViewerEntry, NoGraphicsScreenGivesAMessageBox) {
   open("<Dump><Enter>");
   EXPECT_FALSE(shell::ShowSpectrumViewer(state, settings, frame));
   session_.reset();
-  EXPECT_FALSE(plot::graphState().Initialised);
-  EXPECT_EQ(plot::graphState().SavedExitProc, 0);
+  EXPECT_FALSE(plot::CurrentGraphState().Initialised);
+  EXPECT_EQ(plot::CurrentGraphState().SavedExitProc, 0);
   EXPECT_EQ(menusLeft, 1);
   EXPECT_EQ(menusResumed, 1);
   const std::vector<formstest::Dump> d = dumps();

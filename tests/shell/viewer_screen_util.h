@@ -60,7 +60,7 @@ class ViewerScreen : public formstest::ScreenTest {
     frame.returnToMenus = [this] { ++menusResumed; };
   }
   void TearDown() override {
-    if (plot::graphState().Initialised) plot::CPEXIT();
+    if (plot::CurrentGraphState().Initialised) plot::CPEXIT();
     plot::GraphUnitInit();
     unsetenv("ORVA_GRAPHICS_PNG");
     unsetenv("ORVA_LPT1");
