@@ -43,7 +43,7 @@ std::string pairName(const char* symbol, int i, int j) {
 }
 
 // The file's lines; `problem` tells of a Dataset the file cannot hold.
-DatasetLines BuildDatasetLines(const Dataset& d) {
+DatasetLines buildDatasetLines(const Dataset& d) {
   DatasetLines out;
   std::vector<std::string>& lines = out.lines;
   const SymmetryGroup& g = d.group;
@@ -132,7 +132,7 @@ FileResult WriteDataset(DatasetDocument& document) {
     return {false, "Cannot save " + document.fileName + ": " + "the class sizes add up to more than " + std::to_string(kMaxOperators) + " operators"};
   d.operatorCount = static_cast<std::uint16_t>(h);
   DecodeOutputOptions(d.outputOptions);
-  const DatasetLines file = BuildDatasetLines(d);
+  const DatasetLines file = buildDatasetLines(d);
   if (!file.problem.empty()) return {false, "Cannot save " + document.fileName + ": " + file.problem};
   const std::string error = WriteTextLines(document.fileName, file.lines);
   if (!error.empty()) return {false, "Cannot save " + document.fileName + ": " + error};
