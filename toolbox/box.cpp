@@ -25,7 +25,7 @@ using BoxKeys = std::function<std::optional<int>(pc::PcKey key, int& focus)>;
 
 // Shows `text` with `labels` as buttons, `focus` focused, until `keys` or a click on a
 // button chooses one; its index. The screen and the cursor come back as they were.
-int RunBox(std::string_view text, const Look& look, const std::vector<std::string>& labels, int focus,
+int runBox(std::string_view text, const Look& look, const std::vector<std::string>& labels, int focus,
            const BoxKeys& keys) {
   std::vector<std::string> lines = BoxLines(text);
   if (lines.size() > kMaxLines) lines.resize(kMaxLines);
@@ -111,7 +111,7 @@ std::vector<std::string> BoxLines(std::string_view text) {
 }
 
 void MessageBox(std::string_view text, const Look& look) {
-  RunBox(text, look, {" OK "}, 0, [](pc::PcKey key, int&) -> std::optional<int> {
+  runBox(text, look, {" OK "}, 0, [](pc::PcKey key, int&) -> std::optional<int> {
     if (key == pc::charKey(pc::kKeyEnter) || key == pc::charKey(pc::kKeyEsc)) return 0;
     return std::nullopt;
   });
@@ -119,7 +119,7 @@ void MessageBox(std::string_view text, const Look& look) {
 
 YesNoAnswer YesNoBox(std::string_view text, const Look& look) {
   constexpr int kYesButton = 0, kNoButton = 1;
-  const int answer = RunBox(text, look, {" Yes ", " No "}, kYesButton, [](pc::PcKey key, int& focus) -> std::optional<int> {
+  const int answer = runBox(text, look, {" Yes ", " No "}, kYesButton, [](pc::PcKey key, int& focus) -> std::optional<int> {
     if (key == pc::charKey('Y') || key == pc::charKey('y')) return kYesButton;
     if (key == pc::charKey('N') || key == pc::charKey('n') || key == pc::charKey(pc::kKeyEsc)) return kNoButton;
     if (key == pc::charKey(pc::kKeyEnter)) return focus;

@@ -33,7 +33,7 @@ constexpr ClickTarget kTargets[] = {
 
 constexpr const char* kSearching = "Ich suche in der Hilfe Datenbank...";
 
-void DrawPage(const HelpPage& page, const Look& look) {
+void drawPage(const HelpPage& page, const Look& look) {
   FillArea(kLeft + 1, kTitleRow, kWidth - 2, 1, 196, look.box);
   if (!page.title.empty()) {
     const std::string title = " " + page.title.substr(0, std::size_t(kWidth - 6)) + " ";
@@ -47,7 +47,7 @@ void DrawPage(const HelpPage& page, const Look& look) {
 }
 
 // What a key asks for, if anything.
-std::optional<Target> TargetOfKey(pc::PcKey key) {
+std::optional<Target> targetOfKey(pc::PcKey key) {
   if (key == pc::charKey(pc::kKeyEnter) || key == pc::charKey(pc::kKeyEsc)) return Target::Close;
   if (key == pc::charKey('N') || key == pc::charKey('n') || key == pc::altKeyFor('N') ||
       key == pc::extKey(pc::kScanPgDn))
@@ -59,7 +59,7 @@ std::optional<Target> TargetOfKey(pc::PcKey key) {
   return std::nullopt;
 }
 
-void RunHelpWindow(Kit& kit, const HelpTopic& topic) {
+void runHelpWindow(Kit& kit, const HelpTopic& topic) {
   const Look& look = kit.look();
   const CursorKeeper cursor;
   TextCursorOff();
@@ -69,11 +69,11 @@ void RunHelpWindow(Kit& kit, const HelpTopic& topic) {
   std::size_t page = 0;
   ClickTracker clicks;
   for (;;) {
-    DrawPage(topic.pages.at(page), look);
+    drawPage(topic.pages.at(page), look);
     const Input in = NextInput(clicks);
     std::optional<Target> target;
     if (in.kind == Input::Kind::Key) {
-      target = TargetOfKey(in.key);
+      target = targetOfKey(in.key);
       if (!target) WarningBeep(kit);
     } else if (in.row == kTargetRow) {
       for (const ClickTarget& t : kTargets)
@@ -124,7 +124,7 @@ void ShowHelpTopic(Kit& kit, const std::string& key) {
     return;
   }
   if (!topic.found) WarningBeep(kit);
-  if (!topic.pages.empty()) RunHelpWindow(kit, topic);
+  if (!topic.pages.empty()) runHelpWindow(kit, topic);
 }
 
 }  // namespace toolbox

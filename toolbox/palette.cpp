@@ -15,7 +15,7 @@ constexpr std::array<const char*, kPaletteCount> kNames = {
     "Palette 0 (Standard)", "Palette 1", "Palette 2", "Palette 3", "Palette 4 (monochrom)"};
 
 // Up, Down (round), Home, End and the digits 0-4 move the highlight; false for other keys.
-bool MoveByKey(pc::PcKey key, int& chosen) {
+bool moveByKey(pc::PcKey key, int& chosen) {
   if (key == pc::extKey(pc::kScanUp)) chosen = (chosen + kPaletteCount - 1) % kPaletteCount;
   else if (key == pc::extKey(pc::kScanDown)) chosen = (chosen + 1) % kPaletteCount;
   else if (key == pc::extKey(pc::kScanHome)) chosen = 0;
@@ -58,7 +58,7 @@ int PaletteDialog(Kit& kit) {
         if (p == chosen) answer = Answer::Ok;
         chosen = p;
       }
-    } else if (answer == Answer::None && !MoveByKey(in.key, chosen)) {
+    } else if (answer == Answer::None && !moveByKey(in.key, chosen)) {
       WarningBeep(kit);
     }
     if (answer == Answer::Ok) return chosen;

@@ -39,7 +39,7 @@ FormField toggleField(std::string label, bool on) { return FormField{std::move(l
 
 // Up, Down, Tab and Shift-Tab go from field to field, Space turns a switch, a number
 // field edits; false for a key that does nothing.
-bool FieldKey(std::vector<FormField>& fields, std::size_t& focus, pc::PcKey key) {
+bool fieldKey(std::vector<FormField>& fields, std::size_t& focus, pc::PcKey key) {
   FormField& f = fields[focus];
   if (key == pc::extKey(pc::kScanUp) || key == pc::extKey(pc::kScanShiftTab))
     focus = (focus + fields.size() - 1) % fields.size();
@@ -54,7 +54,7 @@ bool FieldKey(std::vector<FormField>& fields, std::size_t& focus, pc::PcKey key)
 
 // Runs the form; true, with the fields holding what was typed, when it was taken. With
 // `test` set, a Test button calls it with the fields (when they are valid).
-bool RunForm(Kit& kit, std::string_view title, const char* helpKey, std::vector<FormField>& fields,
+bool runForm(Kit& kit, std::string_view title, const char* helpKey, std::vector<FormField>& fields,
              const std::function<void(const std::vector<FormField>&)>& test) {
   const Look& look = kit.look();
   const CursorKeeper cursor;
@@ -95,7 +95,7 @@ bool RunForm(Kit& kit, std::string_view title, const char* helpKey, std::vector<
           if (fields[i].toggle && focus == i) fields[i].on = !fields[i].on;
           focus = i;
         }
-    } else if (answer == Answer::None && !FieldKey(fields, focus, in.key)) {
+    } else if (answer == Answer::None && !fieldKey(fields, focus, in.key)) {
       WarningBeep(kit);
     }
     if (answer == Answer::Cancel) return false;
@@ -110,7 +110,7 @@ bool RunForm(Kit& kit, std::string_view title, const char* helpKey, std::vector<
 int MouseSpeedDialog(Kit& kit) {
   std::vector<FormField> fields = {
       numberField("Tempo (1-100):", kMouseSpeedMin, kMouseSpeedMax, kit.settings.mouseSpeed)};
-  if (!RunForm(kit, "Mausgeschwindigkeit", "MAUSTEMPO", fields, nullptr)) return 0;
+  if (!runForm(kit, "Mausgeschwindigkeit", "MAUSTEMPO", fields, nullptr)) return 0;
   kit.settings.mouseSpeed = std::uint16_t(fields[0].value());
   return 1;
 }
@@ -123,7 +123,7 @@ int SoundDialog(Kit& kit) {
       toggleField("Warnton:", s.soundOn),
   };
   const auto test = [](const std::vector<FormField>& f) { Beep(f[0].value(), f[1].value()); };
-  if (!RunForm(kit, "Warnton", "WARNTON", fields, test)) return 0;
+  if (!runForm(kit, "Warnton", "WARNTON", fields, test)) return 0;
   kit.settings.soundFrequency = std::uint16_t(fields[0].value());
   kit.settings.soundDuration = std::uint16_t(fields[1].value());
   kit.settings.soundOn = fields[2].on;
