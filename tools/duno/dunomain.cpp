@@ -20,7 +20,7 @@ const tools::ToolIdentity kDuno{
 
 constexpr long double kCutoffWidths = 30.0L;
 
-void ShowParameterBox(tools::ToolScreen& ts, const NormalLorentzParameters& p, const tools::LineTable& table) {
+void showParameterBox(tools::ToolScreen& ts, const NormalLorentzParameters& p, const tools::LineTable& table) {
   const suite::LorentzParameters& job = p.lorentz;
   ts.OpenBox(2, 4, 4, " Lorentz parameter ", 0, 4, 6, 76, 13);
   ts.writeLn("Title.................... : " + p.lorentz.title);
@@ -62,7 +62,7 @@ void DunoMain(tools::ToolScreen& ts) {
   tools::LineTable table = tools::ReadJobLines(ts, p.lorentz, tools::kDunoLineRows);
   if (tools::LineSpecificFlag(p.lorentz) == 'Y') tools::EditLineWidths(ts, table, tools::kDunoLineHeaders);
 
-  ShowParameterBox(ts, p, table);
+  showParameterBox(ts, p, table);
   if (std::string problem = tools::LineJobProblem(table, p.lorentz); !problem.empty()) tools::RefuseJob(ts, problem);
 
   tools::Spinner spinner = ts.StatusWithSpinner("Calculating Lorentz spectrum.. .");
