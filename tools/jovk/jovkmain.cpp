@@ -20,7 +20,7 @@ const tools::ToolIdentity kJovk{
 
 // The EXP file cannot be converted: `text` on the status row, and the program ends at
 // once with nothing written.
-[[noreturn]] void RefuseExperiment(tools::ToolScreen& ts, const std::string& text) {
+[[noreturn]] void refuseExperiment(tools::ToolScreen& ts, const std::string& text) {
   ts.SetColorScheme(1, true);
   ts.StatusMessage(text);
   ts.writeLn();
@@ -35,7 +35,7 @@ ExperimentalSpectrum ReadExperimentalSpectrum(tools::ToolScreen& ts, std::string
   in.open(path);
   const ExperimentHeader header = ParseExperimentHeader(in.readLine());
   if (!header.valid)
-    RefuseExperiment(ts, tools::PathMessage("File:  ", path, " could not be read, press any key . . ." + std::string(11, ' ')));
+    refuseExperiment(ts, tools::PathMessage("File:  ", path, " could not be read, press any key . . ." + std::string(11, ' ')));
   ExperimentalSpectrum s;
   s.points = header.points;
 
@@ -47,7 +47,7 @@ ExperimentalSpectrum ReadExperimentalSpectrum(tools::ToolScreen& ts, std::string
   const int found = ReadExperimentValues(in, s, [&] { ts.Spin(spinner); });
   in.close();
   if (found < 2 * s.points)
-    RefuseExperiment(ts, tools::PathMessage("File:  ", path,
+    refuseExperiment(ts, tools::PathMessage("File:  ", path,
                                             " holds " + std::to_string(found) + " of its " + std::to_string(2 * s.points) +
                                                 " values, press any key . . ."));
   ts.CloseBox();
