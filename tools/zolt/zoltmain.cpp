@@ -18,7 +18,7 @@ const tools::ToolIdentity kZolt{
     true,
 };
 
-void ShowParameterBox(tools::ToolScreen& ts, const LineSpectrumAdditionParameters& p) {
+void showParameterBox(tools::ToolScreen& ts, const LineSpectrumAdditionParameters& p) {
   ts.OpenBox(1, 1, 1, "", 1, 4, 6, 76, 11);
   ts.write(" Number of lines in spec.:" + forms::IntegerToText(static_cast<std::int32_t>(p.files.size()), 3));
   ts.writeLn();
@@ -42,7 +42,7 @@ void ZoltMain(tools::ToolScreen& ts) {
     tools::CheckMessage(ts, "ZOLT.INI names more than 10 line lists, press any key. . .");
     tools::FinishTool(ts, kZolt);
   }
-  ShowParameterBox(ts, p);
+  showParameterBox(ts, p);
   for (std::size_t i = 0; i < p.files.size(); ++i) {
     if (pc::sameFile(p.outputPath, p.files[i].path))
       tools::RefuseJob(ts, "The output file is line list " + std::to_string(i + 1) +
