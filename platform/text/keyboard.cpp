@@ -20,8 +20,8 @@ struct ModdedKey {
   std::array<PcKey, 4> pc;
 };
 
-constexpr PcKey E(int scan) { return extKey(std::uint8_t(scan)); }
-constexpr PcKey C(int ch) { return charKey(std::uint8_t(ch)); }
+constexpr PcKey ext(int scan) { return extKey(std::uint8_t(scan)); }
+constexpr PcKey chr(int ch) { return charKey(std::uint8_t(ch)); }
 constexpr std::array<PcKey, 4> fKeys(int n) {
   return {fKey(n), fKey(n, kLeftShift), fKey(n, kCtrlHeld), fKey(n, kAltHeld)};
 }
@@ -39,20 +39,20 @@ const std::array<ModdedKey, 26> kModdedKeys = {{
     {BaseKey::kF10, "F10", fKeys(10)},
     {BaseKey::kF11, "F11", fKeys(11)},
     {BaseKey::kF12, "F12", fKeys(12)},
-    {BaseKey::kHome, "Home", {E(71), E(71), E(119), E(151)}},
-    {BaseKey::kUp, "Up", {E(72), E(72), E(141), E(152)}},
-    {BaseKey::kPgUp, "PgUp", {E(73), E(73), E(132), E(153)}},
-    {BaseKey::kLeft, "Left", {E(75), E(75), E(115), E(155)}},
-    {BaseKey::kRight, "Right", {E(77), E(77), E(116), E(157)}},
-    {BaseKey::kEnd, "End", {E(79), E(79), E(117), E(159)}},
-    {BaseKey::kDown, "Down", {E(80), E(80), E(145), E(154)}},
-    {BaseKey::kPgDn, "PgDn", {E(81), E(81), E(118), E(161)}},
-    {BaseKey::kIns, "Ins", {E(82), E(82), E(146), E(162)}},
-    {BaseKey::kDel, "Del", {E(83), E(83), E(147), E(163)}},
-    {BaseKey::kTab, "Tab", {C(kKeyTab), E(15), E(148), E(165)}},
-    {BaseKey::kEnter, "Enter", {C(kKeyEnter), C(kKeyEnter), C(10), E(28)}},
-    {BaseKey::kEsc, "Esc", {C(kKeyEsc), C(kKeyEsc), C(kKeyEsc), E(1)}},
-    {BaseKey::kBackspace, "BS", {C(kKeyBackspace), C(kKeyBackspace), C(127), E(14)}},
+    {BaseKey::kHome, "Home", {ext(71), ext(71), ext(119), ext(151)}},
+    {BaseKey::kUp, "Up", {ext(72), ext(72), ext(141), ext(152)}},
+    {BaseKey::kPgUp, "PgUp", {ext(73), ext(73), ext(132), ext(153)}},
+    {BaseKey::kLeft, "Left", {ext(75), ext(75), ext(115), ext(155)}},
+    {BaseKey::kRight, "Right", {ext(77), ext(77), ext(116), ext(157)}},
+    {BaseKey::kEnd, "End", {ext(79), ext(79), ext(117), ext(159)}},
+    {BaseKey::kDown, "Down", {ext(80), ext(80), ext(145), ext(154)}},
+    {BaseKey::kPgDn, "PgDn", {ext(81), ext(81), ext(118), ext(161)}},
+    {BaseKey::kIns, "Ins", {ext(82), ext(82), ext(146), ext(162)}},
+    {BaseKey::kDel, "Del", {ext(83), ext(83), ext(147), ext(163)}},
+    {BaseKey::kTab, "Tab", {chr(kKeyTab), ext(15), ext(148), ext(165)}},
+    {BaseKey::kEnter, "Enter", {chr(kKeyEnter), chr(kKeyEnter), chr(10), ext(28)}},
+    {BaseKey::kEsc, "Esc", {chr(kKeyEsc), chr(kKeyEsc), chr(kKeyEsc), ext(1)}},
+    {BaseKey::kBackspace, "BS", {chr(kKeyBackspace), chr(kKeyBackspace), chr(127), ext(14)}},
 }};
 
 // Alt scan codes of the letters A..Z, the digits 0..9, '-' and '='.
