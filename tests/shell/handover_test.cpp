@@ -239,7 +239,7 @@ TEST_F(HandoverTest, VaskpadReadsTheRecordTheShellWrote) {
                                  "/data/" + std::string(300, 'L') + ".LST"}) {
     ASSERT_TRUE(shell::WriteReportEditorParameters({path}).ok);
     std::string name;
-    ASSERT_TRUE(editor::readIniFileName(name));
+    ASSERT_TRUE(editor::ReadIniFileName(name));
     EXPECT_EQ(shell::ReportEditorParameters{name}, shell::ReportEditorParameters{path});
   }
 }
