@@ -31,10 +31,10 @@ bool confirm(Kit& kit, const std::string& shell) {
     buttons.Draw(look, 0);
     const Input in = NextInput(clicks);
     const Answer answer = AnswerOf(in, buttons);
-    if (answer == Answer::Ok) return true;
-    if (answer == Answer::Cancel) return false;
-    if (answer == Answer::Help) ShowHelpTopic(kit, "DOSSHELL");
-    if (answer == Answer::None && in.kind == Input::Kind::Key) WarningBeep(kit);
+    if (answer == Answer::kOk) return true;
+    if (answer == Answer::kCancel) return false;
+    if (answer == Answer::kHelp) ShowHelpTopic(kit, "DOSSHELL");
+    if (answer == Answer::kNone && in.kind == Input::Kind::Key) WarningBeep(kit);
   }
 }
 

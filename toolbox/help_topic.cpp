@@ -16,7 +16,7 @@ constexpr int kLeft = 4, kTop = 3, kWidth = 74, kHeight = 21;
 constexpr int kTitleRow = 4, kTextRow = 5, kTextCol = 8, kTextWidth = 66;
 constexpr int kTargetRow = 22;
 
-enum class Target { Next, Previous, Close, Keys };
+enum class Target { kNext, kPrevious, kClose, kKeys };
 
 struct ClickTarget {
   int left, right;
@@ -25,10 +25,10 @@ struct ClickTarget {
 };
 
 constexpr ClickTarget kTargets[] = {
-    {7, 19, "N\x84" "chste Seite", Target::Next},
-    {23, 35, "Vorige Seite ", Target::Previous},
-    {41, 51, " Schlie\xE1" "en ", Target::Close},
-    {55, 62, "F1=Hilfe", Target::Keys},
+    {7, 19, "N\x84" "chste Seite", Target::kNext},
+    {23, 35, "Vorige Seite ", Target::kPrevious},
+    {41, 51, " Schlie\xE1" "en ", Target::kClose},
+    {55, 62, "F1=Hilfe", Target::kKeys},
 };
 
 constexpr const char* kSearching = "Ich suche in der Hilfe Datenbank...";
@@ -48,14 +48,14 @@ void drawPage(const HelpPage& page, const Look& look) {
 
 // What a key asks for, if anything.
 std::optional<Target> targetOfKey(pc::PcKey key) {
-  if (key == pc::charKey(pc::kKeyEnter) || key == pc::charKey(pc::kKeyEsc)) return Target::Close;
+  if (key == pc::charKey(pc::kKeyEnter) || key == pc::charKey(pc::kKeyEsc)) return Target::kClose;
   if (key == pc::charKey('N') || key == pc::charKey('n') || key == pc::altKeyFor('N') ||
       key == pc::extKey(pc::kScanPgDn))
-    return Target::Next;
+    return Target::kNext;
   if (key == pc::charKey('V') || key == pc::charKey('v') || key == pc::altKeyFor('V') ||
       key == pc::extKey(pc::kScanPgUp))
-    return Target::Previous;
-  if (key == pc::extKey(pc::kScanF1)) return Target::Keys;
+    return Target::kPrevious;
+  if (key == pc::extKey(pc::kScanF1)) return Target::kKeys;
   return std::nullopt;
 }
 
@@ -81,13 +81,13 @@ void runHelpWindow(Kit& kit, const HelpTopic& topic) {
     }
     if (!target) continue;
     switch (*target) {
-      case Target::Close: return;
-      case Target::Keys: MessageBox(kHelpWindowKeys, look); break;
-      case Target::Next:
+      case Target::kClose: return;
+      case Target::kKeys: MessageBox(kHelpWindowKeys, look); break;
+      case Target::kNext:
         if (page + 1 < topic.pages.size()) ++page;
         else WarningBeep(kit);
         break;
-      case Target::Previous:
+      case Target::kPrevious:
         if (page > 0) --page;
         else WarningBeep(kit);
         break;

@@ -89,19 +89,19 @@ bool runForm(Kit& kit, std::string_view title, const char* helpKey, std::vector<
     buttons.Draw(look, 0);
     const Input in = NextInput(clicks);
     const Answer answer = AnswerOf(in, buttons);
-    if (answer == Answer::None && in.kind == Input::Kind::Click) {
+    if (answer == Answer::kNone && in.kind == Input::Kind::Click) {
       for (std::size_t i = 0; i < fields.size(); ++i)
         if (in.row == rowOf(i) && in.col >= left + kValueCol - 1 && in.col < left + kValueCol - 1 + kNumberWidth + 1) {
           if (fields[i].toggle && focus == i) fields[i].on = !fields[i].on;
           focus = i;
         }
-    } else if (answer == Answer::None && !fieldKey(fields, focus, in.key)) {
+    } else if (answer == Answer::kNone && !fieldKey(fields, focus, in.key)) {
       WarningBeep(kit);
     }
-    if (answer == Answer::Cancel) return false;
-    if (answer == Answer::Help) ShowHelpTopic(kit, helpKey);
-    if (answer == Answer::Test && !refused()) test(fields);
-    if (answer == Answer::Ok && !refused()) return true;
+    if (answer == Answer::kCancel) return false;
+    if (answer == Answer::kHelp) ShowHelpTopic(kit, helpKey);
+    if (answer == Answer::kTest && !refused()) test(fields);
+    if (answer == Answer::kOk && !refused()) return true;
   }
 }
 
