@@ -86,10 +86,10 @@ std::string ReadText(const DatasetLine& line, const suite::DatasetField& field);
 // text is held by reference and must outlive the write.
 class FormatArg {
  public:
-  enum class Kind : unsigned char { Integer, Real, Text };
-  FormatArg(int value) : kind_(Kind::Integer), integer_(value) {}
-  FormatArg(double value) : kind_(Kind::Real), real_(value) {}
-  FormatArg(std::string_view value) : kind_(Kind::Text), text_(value) {}
+  enum class Kind : unsigned char { kInteger, kReal, kText };
+  FormatArg(int value) : kind_(Kind::kInteger), integer_(value) {}
+  FormatArg(double value) : kind_(Kind::kReal), real_(value) {}
+  FormatArg(std::string_view value) : kind_(Kind::kText), text_(value) {}
   FormatArg(const std::string& value) : FormatArg(std::string_view(value)) {}
   FormatArg(const char* value) : FormatArg(std::string_view(value)) {}
 
