@@ -213,13 +213,13 @@ CaseInput readCase(Prepared& d) {
   DatasetInput in((d.dir / "B.ORV").string());
   RecordBuffer quiet;
   CaseInput c;
-  d.title = readCaseLine(in).title;
-  d.window = readWindowLine(in);
+  d.title = ReadCaseLine(in).title;
+  d.window = ReadWindowLine(in);
   ReadCharacterTable(in, c.symmetry);
   OperatorTable(in, c.symmetry);
   AnalyseClasses(c.symmetry, quiet);
   c.dimensions = ComputeBlockDimensions(c.symmetry, nullptr);
-  compactOperators(c.symmetry);
+  CompactOperators(c.symmetry);
   c.parameters = ReadSpinParameters(in, c.symmetry.spinCount, c.symmetry.operatorList);
   WriteSpinParameterSections(quiet, c.parameters);
   c.basis = BuildProductBasis(c.symmetry.spinCount);
@@ -285,14 +285,14 @@ Prepared prepare(const System& s) {
     collectAll(d, scratch, counters);
     scratch.rewindForReading();
     for (int c = 0; c < counters.chunkCount; ++c)
-      readChunkLines(scratch, readChunkHeader(scratch, false).count, false, d.kept);
+      ReadChunkLines(scratch, ReadChunkHeader(scratch, false).count, false, d.kept);
   }
   fs::remove(d.dir / "kept.scr");
   d.merged = d.kept;
   SortLinesByFrequency(d.merged);
   MergeDegenerateLines(d.merged);
   d.spectrum = AddLorentzLines(s.plot, SelectPlotLines(d.merged, s.plot));
-  const double factor = 1.0 / norm3Scale(d.spectrum.y);
+  const double factor = 1.0 / Norm3Scale(d.spectrum.y);
   for (double& v : d.spectrum.y) v *= factor;
   d.spectrum.x.back() = s.plot.upper;
   return d;
@@ -347,7 +347,7 @@ int runEngine(const Prepared& d) {
   const fs::path home = fs::current_path();
   fs::current_path(d.dir);
   std::FILE* quiet = std::fopen("/dev/null", "r+");
-  EngineHost host = systemHost();
+  EngineHost host = SystemHost();
   host.input = quiet;
   host.output = quiet;
   const int code = SimulateCases(host);
@@ -743,7 +743,7 @@ void measureC1(const System& s, double budget) {
        [&] { y.transitions(); });
   pair("line sort", "std::sort", [&] { sorted(true); }, [&] { sorted(false); });
   pair("merged table", "to_chars",
-       [&] { writeFrequencyRows(devNull, d.merged, true); devNull.flush(); },
+       [&] { WriteFrequencyRows(devNull, d.merged, true); devNull.flush(); },
        [&] { toDevNull([&] { tableText(d.merged, text); }); });
   pair("line list", "to_chars", [&] { WriteLineList(devNull, d.merged); devNull.flush(); },
        [&] { toDevNull([&] { lineListText(d.merged, text); }); });

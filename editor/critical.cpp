@@ -32,10 +32,10 @@ pc::CriticalAnswer criticalErrorHandler(WindowStack& stack, int code) {
   const int before = stack.active();
   stack.openDefaultWindow(15, 10, 65, 14);
   pc::Console& con = pc::console();
-  useBrightAttr();
+  UseBrightAttr();
   con.writeLn("ACHTUNG - Kritischer Hardwarefehler:");
-  useTextAttr();
-  con.writeLn(criticalErrorText(code));
+  UseTextAttr();
+  con.writeLn(CriticalErrorText(code));
   con.write("Ignorieren, Wiederholen, Abbrechen? (I,W,A) ");
   // Keys typed before the box showed were meant for the text, not as an answer.
   while (pc::keyPressed()) pc::readPcKey();
@@ -54,16 +54,16 @@ pc::CriticalAnswer criticalErrorHandler(WindowStack& stack, int code) {
 
 }  // namespace
 
-std::string_view criticalErrorText(int code) {
+std::string_view CriticalErrorText(int code) {
   if (code >= 0 && code < int(kErrorTexts.size())) return kErrorTexts.at(std::size_t(code));
   return "Allgemeiner nicht n\x84her spezifizierter Fehler";
 }
 
-void restoreCriticalErrorHandler() { pc::setCriticalErrorHook({}); }
+void RestoreCriticalErrorHandler() { pc::setCriticalErrorHook({}); }
 
-int installCriticalErrorHandler(WindowStack& stack) {
+int InstallCriticalErrorHandler(WindowStack& stack) {
   pc::setCriticalErrorHook([&stack](int code) { return criticalErrorHandler(stack, code); });
-  return pc::addExitProc(restoreCriticalErrorHandler);
+  return pc::addExitProc(RestoreCriticalErrorHandler);
 }
 
 }  // namespace editor

@@ -66,28 +66,28 @@ class WindowStack {
 
 // InstallWindows: hooks the stack's closing into the exit chain (WindowsExitProc);
 // returns the hook's token.
-int installWindows(WindowStack& stack);
+int InstallWindows(WindowStack& stack);
 
-void useNormalAttr();
-void useBrightAttr();
-void useTextAttr();
+void UseNormalAttr();
+void UseBrightAttr();
+void UseTextAttr();
 // The number of characters from 32 up.
-int visibleLength(std::string_view s);
+int VisibleLength(std::string_view s);
 // Rectangles of a screen image of 80 cells a row, to and from a packed buffer.
-std::vector<pc::Cell> saveScreenRect(int left, int top, int right, int bottom, const std::vector<pc::Cell>& image);
-void restoreScreenRect(int left, int top, int right, int bottom, std::vector<pc::Cell>& image,
+std::vector<pc::Cell> SaveScreenRect(int left, int top, int right, int bottom, const std::vector<pc::Cell>& image);
+void RestoreScreenRect(int left, int top, int right, int bottom, std::vector<pc::Cell>& image,
                        const std::vector<pc::Cell>& buffer);
-void drawWindowFrame(const WindowRecord& w);
+void DrawWindowFrame(const WindowRecord& w);
 
 // ---- Critical errors ----
 
 // The German text for a DOS critical-error code.
-std::string_view criticalErrorText(int code);
+std::string_view CriticalErrorText(int code);
 // Installs the dialog as the critical-error hook; the exit chain takes it out again.
 // Returns the exit hook's token.
-int installCriticalErrorHandler(WindowStack& stack);
+int InstallCriticalErrorHandler(WindowStack& stack);
 // Takes the dialog out (RestoreCriticalErrorHandler).
-void restoreCriticalErrorHandler();
+void RestoreCriticalErrorHandler();
 
 // ---- Document and text files ----
 
@@ -99,8 +99,8 @@ constexpr int kLowMemoryLimit = 10000;
 // piece cut from it goes (a freed piece is not used again before that). A file of many
 // lines thus loads with a few large allocations rather than two small ones a line. Like
 // the free store it is one for the program: lines of any list can move into any other.
-void* allocateLineNode(std::size_t bytes, std::size_t alignment);
-void releaseLinePiece(const void* piece);
+void* AllocateLineNode(std::size_t bytes, std::size_t alignment);
+void ReleaseLinePiece(const void* piece);
 
 // The line lists' allocator: their nodes from the line memory. Any two are alike (a node
 // goes back to the chunk it came from), so lines splice between any two lists.
@@ -110,8 +110,8 @@ struct LineNodeAllocator {
   LineNodeAllocator() = default;
   template <class U>
   LineNodeAllocator(const LineNodeAllocator<U>&) {}
-  T* allocate(std::size_t n) { return static_cast<T*>(allocateLineNode(n * sizeof(T), alignof(T))); }
-  void deallocate(T* node, std::size_t) { releaseLinePiece(node); }
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocateLineNode(n * sizeof(T), alignof(T))); }
+  void deallocate(T* node, std::size_t) { ReleaseLinePiece(node); }
   friend bool operator==(const LineNodeAllocator&, const LineNodeAllocator&) = default;
 };
 
@@ -155,13 +155,13 @@ constexpr std::string_view kCrLf = "\r\n", kLf = "\n", kCr = "\r";
 struct Heap {
   std::size_t capacity = std::size_t(256) << 20;
 };
-std::size_t lineBytes(std::string_view text);
-std::size_t listBytes(const LineList& list);
+std::size_t LineBytes(std::string_view text);
+std::size_t ListBytes(const LineList& list);
 // The largest free block, clipped to 32767.
-int freeMemoryClipped(const Heap& heap, std::size_t inUse);
+int FreeMemoryClipped(const Heap& heap, std::size_t inUse);
 
 // The first line of VASKPAD.INI in the current directory; false when it cannot be opened.
-bool readIniFileName(std::string& name);
+bool ReadIniFileName(std::string& name);
 
 struct LoadResult {
   int error = 0;          // DOS error number, 0 = read
@@ -174,13 +174,13 @@ struct LoadResult {
 // LF; ^Z ends the file; lines longer than 255 become pieces of 255. `inUse` is what the
 // heap holds already; the lines stop below the memory limit, which leaves the result
 // incomplete.
-LoadResult loadTextFile(const std::string& path, LineList& list, const Heap& heap, std::size_t inUse);
+LoadResult LoadTextFile(const std::string& path, LineList& list, const Heap& heap, std::size_t inUse);
 // Writes the lines joined by `lineEnd`, the last without a line end, through a temporary
 // file renamed over the target. Returns the DOS error number (0 = saved). A file loaded
 // and saved with the line end its load found comes back byte for byte when its line ends
 // are all alike (and no line was split, nothing stood after a ^Z); in a file of mixed line
 // ends the first one decides.
-int saveTextFile(const std::string& path, const LineList& list, std::string_view lineEnd = kCrLf);
+int SaveTextFile(const std::string& path, const LineList& list, std::string_view lineEnd = kCrLf);
 
 // ---- The line editor ----
 
@@ -205,16 +205,16 @@ struct EditorUnit {
   std::string message;  // shown on the status line until the next key, then dropped
 };
 
-void initKeyInput(EditorUnit& unit);
+void InitKeyInput(EditorUnit& unit);
 // ReadEditKey: the next key, PC cursor keys translated into control codes; an extended
 // key without a command (a function key, an Alt key) beeps and arrives as 0, which does
 // nothing.
-std::uint8_t getKey(EditorUnit& unit);
+std::uint8_t GetKey(EditorUnit& unit);
 // Puts a key read ahead back to be delivered next, and LastKey back to `lastKey`.
-void holdBackKey(EditorUnit& unit, std::uint8_t key, std::uint8_t lastKey);
+void HoldBackKey(EditorUnit& unit, std::uint8_t key, std::uint8_t lastKey);
 
 // One editing pass over `doc` in the current text window; col, row and line are kept.
-void editText(EditorUnit& unit, LineList& doc, int& col, int& row, int& line, int width, int height,
+void EditText(EditorUnit& unit, LineList& doc, int& col, int& row, int& line, int width, int height,
               bool status);
 
 // ---- The program ----
@@ -222,11 +222,11 @@ void editText(EditorUnit& unit, LineList& doc, int& col, int& row, int& line, in
 // The save of ^K S and ^K X: false, with a beep and the reason in the unit's message,
 // when nothing was saved. A document that lacks part of its file (`complete` false) is
 // never written over the file.
-bool saveDocument(EditorUnit& unit, const std::string& path, const LineList& doc, bool complete);
+bool SaveDocument(EditorUnit& unit, const std::string& path, const LineList& doc, bool complete);
 // The status-line message of a file that could not be written.
-std::string writeFailedMessage(const std::string& name);
+std::string WriteFailedMessage(const std::string& name);
 
 // Runs VASKPAD in the current directory and ends the program through the exit chain.
-[[noreturn]] void runVaskpad();
+[[noreturn]] void RunVaskpad();
 
 }  // namespace editor

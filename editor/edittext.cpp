@@ -14,31 +14,31 @@ std::uint8_t menuLetter(std::uint8_t key) {
 }
 
 void showMenuMark(Pass& p, std::string_view mark) {
-  if (p.status) writeAt(1, 1, mark);
+  if (p.status) WriteAt(1, 1, mark);
 }
 
 void insertControlChar(Pass& p) {
   showMenuMark(p, "^P");
-  const std::uint8_t key = getKey(p.unit), ch = key & 0x1F;
+  const std::uint8_t key = GetKey(p.unit), ch = key & 0x1F;
   if (p.status) {
-    writeAt(1, 1, "  ");
-    placeCursor(p);
+    WriteAt(1, 1, "  ");
+    PlaceCursor(p);
   }
   // 0 is a key without a command, which inserts nothing either.
-  if (key != 0 && ch != 10 && ch != 13 && ch != 26) typeChar(p, ch);
+  if (key != 0 && ch != 10 && ch != 13 && ch != 26) TypeChar(p, ch);
   p.key = 0;
 }
 
 void blockMenu(Pass& p) {
   showMenuMark(p, "^K");
-  p.key = getKey(p.unit);
+  p.key = GetKey(p.unit);
   switch (menuLetter(p.key)) {
-    case 'D': case 'M': case 'Q': case 'S': case 'X': p.key = kEsc; break;
-    case 'Y': deleteBlockCommand(p); break;
-    case 'C': copyBlockCommand(p); break;
-    case 'V': moveBlockCommand(p); break;
-    case 'W': writeBlockCommand(p); break;
-    case 'R': readFileCommand(p); break;
+    case 'D': case 'M': case 'Q': case 'S': case 'X': p.key = pc::kKeyEsc; break;
+    case 'Y': DeleteBlockCommand(p); break;
+    case 'C': CopyBlockCommand(p); break;
+    case 'V': MoveBlockCommand(p); break;
+    case 'W': WriteBlockCommand(p); break;
+    case 'R': ReadFileCommand(p); break;
     default: break;
   }
   showMenuMark(p, "  ");
@@ -47,25 +47,25 @@ void blockMenu(Pass& p) {
 void dispatch(Pass& p) {
   const std::uint8_t k = p.key;
   if (k >= 32) {
-    typeChar(p, k);
+    TypeChar(p, k);
     return;
   }
-  if (moveCursor(p, k)) return;
+  if (MoveCursor(p, k)) return;
   switch (k) {
-    case 13: newLine(p); break;
-    case 8: deleteLeft(p); break;
-    case 7: deleteCharAtCursor(p); break;
-    case 20: deleteWordRight(p); break;
-    case 25: deleteLine(p); break;
-    case 9: tab(p); break;
+    case pc::kKeyEnter: NewLine(p); break;
+    case pc::kKeyBackspace: DeleteLeft(p); break;
+    case 7: DeleteCharAtCursor(p); break;
+    case 20: DeleteWordRight(p); break;
+    case 25: DeleteLine(p); break;
+    case pc::kKeyTab: Tab(p); break;
     case 14:
       p.unit.repeatKey = 14;
-      splitLine(p);
+      SplitLine(p);
       break;
-    case 22: toggleInsertMode(p); break;
+    case 22: ToggleInsertMode(p); break;
     case 16: insertControlChar(p); break;
-    case 17: quickMenu(p); break;
-    case 12: repeatLastSearch(p); break;
+    case 17: QuickMenu(p); break;
+    case 12: RepeatLastSearch(p); break;
     case 11: blockMenu(p); break;
     default: break;
   }
@@ -73,29 +73,29 @@ void dispatch(Pass& p) {
 
 }  // namespace
 
-void quickMenu(Pass& p) {
+void QuickMenu(Pass& p) {
   showMenuMark(p, "^Q");
-  p.key = getKey(p.unit);
+  p.key = GetKey(p.unit);
   const bool find = p.unit.findAllowed;
   switch (menuLetter(p.key)) {
-    case 'R': gotoTopOfFile(p); break;
-    case 'C': gotoEndOfFile(p); break;
-    case 'E': gotoTopOfScreen(p); break;
-    case 'X': gotoBottomOfScreen(p); break;
-    case 'S': lineStart(p); break;
-    case 'D': lineEnd(p); break;
-    case 'Y': if (find) deleteToLineEnd(p); break;
-    case 'L': if (find) restoreLine(p); break;
+    case 'R': GotoTopOfFile(p); break;
+    case 'C': GotoEndOfFile(p); break;
+    case 'E': GotoTopOfScreen(p); break;
+    case 'X': GotoBottomOfScreen(p); break;
+    case 'S': LineStart(p); break;
+    case 'D': LineEnd(p); break;
+    case 'Y': if (find) DeleteToLineEnd(p); break;
+    case 'L': if (find) RestoreLine(p); break;
     case 'F':
       if (find) {
         p.unit.search.lastSearchKind = 0;
-        findCommand(p, true);
+        FindCommand(p, true);
       }
       break;
     case 'A':
       if (find) {
         p.unit.search.lastSearchKind = 1;
-        replaceCommand(p, true);
+        ReplaceCommand(p, true);
       }
       break;
     default: break;
@@ -103,24 +103,24 @@ void quickMenu(Pass& p) {
   showMenuMark(p, "  ");
 }
 
-void editText(EditorUnit& unit, LineList& doc, int& col, int& row, int& line, int width, int height,
+void EditText(EditorUnit& unit, LineList& doc, int& col, int& row, int& line, int width, int height,
               bool status) {
   Pass p{unit, doc, col, row, line, width, height, status, 0, 0, 0, 0, 0, doc.end(), {}};
-  initEditView(p);
+  InitEditView(p);
   do {
-    if (p.status) showLineColumn(p);
-    if (memoryLow(p)) writeAt(1, 1, "\aSpeicherVoll!");
-    const bool message = showMessage(p);
+    if (p.status) ShowLineColumn(p);
+    if (MemoryLow(p)) WriteAt(1, 1, "\aSpeicherVoll!");
+    const bool message = ShowMessage(p);
     if (p.col > p.scroll + p.width || p.col <= p.scroll) {
-      storeCurrentLine(p);
-      scrollSideways(p);
+      StoreCurrentLine(p);
+      ScrollSideways(p);
     }
-    placeCursor(p);
-    p.key = getKey(unit);
-    if (message) drawStatusLine(p);
+    PlaceCursor(p);
+    p.key = GetKey(unit);
+    if (message) DrawStatusLine(p);
     dispatch(p);
-  } while (p.key != kEsc);
-  storeCurrentLine(p);
+  } while (p.key != pc::kKeyEsc);
+  StoreCurrentLine(p);
 }
 
 }  // namespace editor

@@ -28,14 +28,14 @@ void addPending(EditorUnit& unit, std::uint8_t key) {
 
 }  // namespace
 
-void initKeyInput(EditorUnit& unit) { unit.pendingKeys.clear(); }
+void InitKeyInput(EditorUnit& unit) { unit.pendingKeys.clear(); }
 
-void holdBackKey(EditorUnit& unit, std::uint8_t key, std::uint8_t lastKey) {
+void HoldBackKey(EditorUnit& unit, std::uint8_t key, std::uint8_t lastKey) {
   if (unit.pendingKeys.size() < kMaxPendingKeys) unit.pendingKeys.insert(unit.pendingKeys.begin(), char(key));
   unit.lastKey = lastKey;
 }
 
-std::uint8_t getKey(EditorUnit& unit) {
+std::uint8_t GetKey(EditorUnit& unit) {
   std::uint8_t key = 0;
   if (!unit.pendingKeys.empty()) {
     key = std::uint8_t(unit.pendingKeys.front());
@@ -53,7 +53,7 @@ std::uint8_t getKey(EditorUnit& unit) {
         named = true;
         break;
       }
-      if (!named) beep();  // a key without a command of its own does nothing
+      if (!named) Beep();  // a key without a command of its own does nothing
     }
   }
   unit.lastKey = key;

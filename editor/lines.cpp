@@ -68,9 +68,9 @@ OpenChunk& textChunk() {
 
 }  // namespace
 
-void* allocateLineNode(std::size_t bytes, std::size_t alignment) { return nodeChunk().cut(bytes, alignment); }
+void* AllocateLineNode(std::size_t bytes, std::size_t alignment) { return nodeChunk().cut(bytes, alignment); }
 
-void releaseLinePiece(const void* piece) { release(chunkOf(piece)); }
+void ReleaseLinePiece(const void* piece) { release(chunkOf(piece)); }
 
 LineText::LineText(std::string_view text) {
   if (text.empty()) return;
@@ -86,7 +86,7 @@ LineText::LineText(const LineText& other) : heapStr_(other.heapStr_) {
 }
 
 LineText::~LineText() {
-  if (heapStr_) releaseLinePiece(heapStr_);
+  if (heapStr_) ReleaseLinePiece(heapStr_);
 }
 
 }  // namespace editor

@@ -4,5 +4,5 @@
 
 int main() {
   pc::TextSession session;
-  editor::runVaskpad();
+  editor::RunVaskpad();
 }

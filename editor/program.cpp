@@ -27,7 +27,7 @@ struct Program {
 void runEditSession(Program& pr) {
   pr.windows.selectWindow(1);
   pc::console().clrScr();
-  editText(pr.unit, pr.doc, pr.col, pr.row, pr.line, kTextWidth, kTextHeight, true);
+  EditText(pr.unit, pr.doc, pr.col, pr.row, pr.line, kTextWidth, kTextHeight, true);
 }
 
 std::string fileMessage(const std::string& name, std::string_view what) {
@@ -46,7 +46,7 @@ void loadDocument(Program& pr) {
     return;
   }
   probe.close();
-  const LoadResult loaded = loadTextFile(pr.fileName, pr.doc, pr.unit.heap, 0);
+  const LoadResult loaded = LoadTextFile(pr.fileName, pr.doc, pr.unit.heap, 0);
   if (loaded.error != 0) pc::runError(loaded.error);
   pr.complete = loaded.complete;
   pr.unit.lineEnd = loaded.lineEnd;
@@ -56,31 +56,31 @@ void loadDocument(Program& pr) {
 
 }  // namespace
 
-std::string writeFailedMessage(const std::string& name) { return fileMessage(name, "could not be written."); }
+std::string WriteFailedMessage(const std::string& name) { return fileMessage(name, "could not be written."); }
 
 // A failed save keeps the editor running with the text; the old file stays whole.
-bool saveDocument(EditorUnit& unit, const std::string& path, const LineList& doc, bool complete) {
+bool SaveDocument(EditorUnit& unit, const std::string& path, const LineList& doc, bool complete) {
   if (!complete) {
     unit.message = "Not saved: " + fileMessage(path, "was not read whole.");
-  } else if (const int err = saveTextFile(path, doc, unit.lineEnd); err == pc::kCannotMakeDirectoryEntry) {
+  } else if (const int err = SaveTextFile(path, doc, unit.lineEnd); err == pc::kCannotMakeDirectoryEntry) {
     unit.message = "Not saved: " + pc::inPlaceRefusal(path) + ".";
   } else if (err != 0) {
-    unit.message = writeFailedMessage(path);
+    unit.message = WriteFailedMessage(path);
   } else {
     return true;
   }
-  beep();
+  Beep();
   return false;
 }
 
-void runVaskpad() {
+void RunVaskpad() {
   WindowStack windows;
-  installWindows(windows);
-  installCriticalErrorHandler(windows);
+  InstallWindows(windows);
+  InstallCriticalErrorHandler(windows);
   Program pr{{}, windows, {}, {}, true, 1, 1, 1};
-  initKeyInput(pr.unit);
+  InitKeyInput(pr.unit);
   pc::Console& con = pc::console();
-  if (!readIniFileName(pr.fileName)) {
+  if (!ReadIniFileName(pr.fileName)) {
     // Shown until a key is pressed: the screen is restored when the program ends.
     con.write("File <VASKPAD.INI> could not be read.        ");
     pc::readPcKey();
@@ -97,9 +97,9 @@ void runVaskpad() {
   for (bool editing = true; editing;) {
     runEditSession(pr);
     switch (pr.unit.lastKey & 0x1F) {
-      case 19: saveDocument(pr.unit, pr.fileName, pr.doc, pr.complete); break;
-      case 24: editing = !saveDocument(pr.unit, pr.fileName, pr.doc, pr.complete); break;
-      case 13: break;
+      case 19: SaveDocument(pr.unit, pr.fileName, pr.doc, pr.complete); break;
+      case 24: editing = !SaveDocument(pr.unit, pr.fileName, pr.doc, pr.complete); break;
+      case pc::kKeyEnter: break;
       default: editing = false; break;
     }
   }

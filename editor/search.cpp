@@ -24,33 +24,33 @@ bool has(const Pass& p, SearchOptions option) { return (p.unit.search.options & 
 
 void readPromptString(Pass& p, std::string& t) {
   pc::Console& con = pc::console();
-  std::uint8_t k = getKey(p.unit);
-  while (k == 0) k = getKey(p.unit);  // a key without a command is no text
-  if (k == 7 || k == 8 || k == 10 || k == 13 || k == 26) {
+  std::uint8_t k = GetKey(p.unit);
+  while (k == 0) k = GetKey(p.unit);  // a key without a command is no text
+  if (k == 7 || k == pc::kKeyBackspace || k == 10 || k == pc::kKeyEnter || k == 26) {
     t.clear();
     return;
   }
   if (k != 18) t = std::string(1, char(k));
   con.write(t);
   while (t.size() < kMaxPrompt) {
-    k = getKey(p.unit);
-    if (k == 13) break;
+    k = GetKey(p.unit);
+    if (k == pc::kKeyEnter) break;
     if (k >= 32) {
       t += char(k);
       con.write(std::string(1, char(k)));
-    } else if (k == 8 && !t.empty()) {
+    } else if (k == pc::kKeyBackspace && !t.empty()) {
       t.pop_back();
       con.write("\b \b");
     }
   }
   if (con.whereY() != 1) {
-    storeCurrentLine(p);
-    redrawAll(p);
+    StoreCurrentLine(p);
+    RedrawAll(p);
   }
 }
 
 void promptAt(std::string_view text) {
-  writeAt(1, 1, text);
+  WriteAt(1, 1, text);
   pc::console().clrEol();
 }
 
@@ -75,12 +75,12 @@ bool checkWholeWord(const Pass& p, std::string_view text, int pos, std::size_t p
   if (pos == 0) return false;
   if (!has(p, kWholeWords)) return true;
   const std::size_t before = std::size_t(pos) - 1, after = before + patternLength;
-  if (before > 0 && isWordChar(std::uint8_t(text[before - 1]))) return false;
-  return !(after < text.size() && isWordChar(std::uint8_t(text[after])));
+  if (before > 0 && IsWordChar(std::uint8_t(text[before - 1]))) return false;
+  return !(after < text.size() && IsWordChar(std::uint8_t(text[after])));
 }
 
 bool searchText(Pass& p) {
-  storeCurrentLine(p);
+  StoreCurrentLine(p);
   const std::string pattern = p.unit.search.findText;
   const bool backward = has(p, kBackward), ic = has(p, kIgnoreCase);
   LineNode node = p.cur;
@@ -88,7 +88,7 @@ bool searchText(Pass& p) {
   int pos = backward ? p.col - 1 : p.col;
   for (;;) {
     if (!backward) {
-      pos = posFrom(pattern, *node, pos, ic);
+      pos = PosFrom(pattern, *node, pos, ic);
       if (pos == 0) {
         if (++node == p.doc.end()) return false;
         pos = 1, ++line, ++row;
@@ -98,7 +98,7 @@ bool searchText(Pass& p) {
         break;
       }
     } else {
-      pos = findLastBefore(pattern, *node, pos, ic);
+      pos = FindLastBefore(pattern, *node, pos, ic);
       if (pos == 0) {
         if (node == p.doc.begin()) return false;
         --node, pos = 255, --line;
@@ -114,16 +114,16 @@ bool searchText(Pass& p) {
   p.row = std::min(row, p.textRows);
   p.cur = node;
   p.line = line;
-  loadCurrentLine(p);
+  LoadCurrentLine(p);
   if (p.col > p.scroll + p.width) p.scroll = p.col - p.width;
   else if (p.col <= p.scroll) p.scroll = p.col - 1;
-  if (p.unit.search.searchRedraw) redrawAll(p);
+  if (p.unit.search.searchRedraw) RedrawAll(p);
   return true;
 }
 
 void reportNotFound(Pass& p) {
   promptAt("Suchbegriff nicht gefunden <ESC> ");
-  while (getKey(p.unit) != kEsc) {
+  while (GetKey(p.unit) != pc::kKeyEsc) {
   }
 }
 
@@ -142,13 +142,13 @@ std::uint8_t askReplace(Pass& p) {
   for (;;) {
     const int untilBlink = int(std::max<std::int64_t>(0, blinkAt - pc::elapsedMilliseconds()));
     if (!p.unit.pendingKeys.empty() || pc::keyPressedWithin(untilBlink)) {
-      const std::uint8_t k = upper(getKey(p.unit));
+      const std::uint8_t k = upper(GetKey(p.unit));
       if (k == 'J' || k == 'N' || k == kCtrlU) return k;
       continue;
     }
     if (pc::elapsedMilliseconds() < blinkAt) continue;  // the wait ended early, at the mouse
     if (atQuestion) pc::console().gotoXY(17, 1);
-    else placeCursor(p);
+    else PlaceCursor(p);
     atQuestion = !atQuestion;
     blinkAt += kBlinkMs;
   }
@@ -162,11 +162,11 @@ void placeBehind(Pass& p, std::size_t behind) {
     return;
   }
   const int down = int((behind - 1) / kMaxLineLength);
-  storeCurrentLine(p);
+  StoreCurrentLine(p);
   p.cur = std::next(p.cur, down);
   p.line += down;
   p.row = std::min(p.row + down, p.textRows);
-  loadCurrentLine(p);
+  LoadCurrentLine(p);
   p.col = int(behind - std::size_t(down) * kMaxLineLength) + 1;
 }
 
@@ -177,20 +177,20 @@ void replaceAtCursor(Pass& p) {
   const std::size_t at = std::size_t(p.col - 1);
   p.buf.erase(at, s.findText.size());
   p.buf.insert(at, s.replaceText);
-  const int spilled = spillOverflow(p, p.cur, p.buf);
+  const int spilled = SpillOverflow(p, p.cur, p.buf);
   if (s.searchRedraw) {
-    drawTextRow(p, p.buf, p.scroll + 1, p.row);
-    if (spilled > 0) redrawRowsFrom(p, std::next(p.cur), p.row + 1);
+    DrawTextRow(p, p.buf, p.scroll + 1, p.row);
+    if (spilled > 0) RedrawRowsFrom(p, std::next(p.cur), p.row + 1);
   }
   if (has(p, kBackward)) return;
   const int line = p.line;
   placeBehind(p, at + s.replaceText.size());
-  if (s.searchRedraw && p.line != line) redrawAll(p);
+  if (s.searchRedraw && p.line != line) RedrawAll(p);
 }
 
 }  // namespace
 
-int posFrom(std::string_view pattern, std::string_view text, int start, bool ignoreCase) {
+int PosFrom(std::string_view pattern, std::string_view text, int start, bool ignoreCase) {
   start = std::max(start, 1);
   const int n = int(text.size()), m = int(pattern.size());
   for (int pos = start; pos <= n - m + 1; ++pos) {
@@ -205,30 +205,30 @@ int posFrom(std::string_view pattern, std::string_view text, int start, bool ign
   return 0;
 }
 
-int findLastBefore(std::string_view pattern, std::string_view text, int limit, bool ignoreCase) {
+int FindLastBefore(std::string_view pattern, std::string_view text, int limit, bool ignoreCase) {
   if (limit <= 0) return 0;
   const int m = int(pattern.size());
   int last = 0;
-  for (int pos = posFrom(pattern, text, 1, ignoreCase); pos != 0 && pos + m - 1 <= limit;
-       pos = posFrom(pattern, text, pos + 1, ignoreCase))
+  for (int pos = PosFrom(pattern, text, 1, ignoreCase); pos != 0 && pos + m - 1 <= limit;
+       pos = PosFrom(pattern, text, pos + 1, ignoreCase))
     last = pos;
   return last;
 }
 
-void findCommand(Pass& p, bool prompt) {
+void FindCommand(Pass& p, bool prompt) {
   if (prompt) {
     if (!readFindText(p)) {
-      refreshPromptRow(p);
+      RefreshPromptRow(p);
       return;
     }
     readSearchOptions(p);
   }
   if (!searchText(p)) reportNotFound(p);
   else if (!has(p, kBackward)) p.col += int(p.unit.search.findText.size());
-  refreshPromptRow(p);
+  RefreshPromptRow(p);
 }
 
-void replaceCommand(Pass& p, bool prompt) {
+void ReplaceCommand(Pass& p, bool prompt) {
   SearchState& s = p.unit.search;
   bool stopped = false;
   if (prompt) {
@@ -243,7 +243,7 @@ void replaceCommand(Pass& p, bool prompt) {
   if (s.findText.empty()) stopped = true;
   if (!stopped) {
     const bool global = has(p, kGlobal), backward = has(p, kBackward);
-    if (global) backward ? gotoEndOfFile(p) : gotoTopOfFile(p);
+    if (global) backward ? GotoEndOfFile(p) : GotoTopOfFile(p);
     bool found = searchText(p);
     s.searchRedraw = true;
     if (!found) reportNotFound(p);
@@ -253,7 +253,7 @@ void replaceCommand(Pass& p, bool prompt) {
         answer = askReplace(p);
       } else if (!p.unit.pendingKeys.empty() || pc::keyPressed()) {
         // A waiting key switches the screen updates off and is dropped; ^U stops.
-        if (getKey(p.unit) == kCtrlU) answer = kCtrlU;
+        if (GetKey(p.unit) == kCtrlU) answer = kCtrlU;
         s.searchRedraw = false;
       }
       if (answer == kCtrlU) {
@@ -264,17 +264,17 @@ void replaceCommand(Pass& p, bool prompt) {
       else if (!backward) ++p.col;
       found = global && searchText(p);
     }
-    if (global && !stopped) backward ? gotoTopOfFile(p) : gotoEndOfFile(p);
+    if (global && !stopped) backward ? GotoTopOfFile(p) : GotoEndOfFile(p);
   }
   s.searchRedraw = true;
-  storeCurrentLine(p);
-  redrawAll(p);
-  if (p.status) drawStatusLine(p);
+  StoreCurrentLine(p);
+  RedrawAll(p);
+  if (p.status) DrawStatusLine(p);
 }
 
-void repeatLastSearch(Pass& p) {
-  if (p.unit.search.lastSearchKind == 0) findCommand(p, false);
-  else replaceCommand(p, false);
+void RepeatLastSearch(Pass& p) {
+  if (p.unit.search.lastSearchKind == 0) FindCommand(p, false);
+  else ReplaceCommand(p, false);
 }
 
 }  // namespace editor

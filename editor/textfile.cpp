@@ -30,12 +30,12 @@ struct Splitter {
 };
 
 void appendLine(Splitter& s, std::string_view text) {
-  if (freeMemoryClipped(s.heap, s.inUse) < kLowMemoryLimit) {
+  if (FreeMemoryClipped(s.heap, s.inUse) < kLowMemoryLimit) {
     s.stopped = true;
     return;
   }
   s.list.emplace_back(text);
-  s.inUse += lineBytes(text);
+  s.inUse += LineBytes(text);
 }
 
 // One line: the characters held in `pending`, then `run`.
@@ -103,20 +103,20 @@ void finishSplit(Splitter& s) {
 
 }  // namespace
 
-std::size_t lineBytes(std::string_view text) { return kNodeBytes + text.size() + 1; }
+std::size_t LineBytes(std::string_view text) { return kNodeBytes + text.size() + 1; }
 
-std::size_t listBytes(const LineList& list) {
+std::size_t ListBytes(const LineList& list) {
   std::size_t bytes = 0;
-  for (const LineText& text : list) bytes += lineBytes(text);
+  for (const LineText& text : list) bytes += LineBytes(text);
   return bytes;
 }
 
-int freeMemoryClipped(const Heap& heap, std::size_t inUse) {
+int FreeMemoryClipped(const Heap& heap, std::size_t inUse) {
   const std::size_t free = heap.capacity > inUse ? heap.capacity - inUse : 0;
   return int(std::min<std::size_t>(free, 32767));
 }
 
-bool readIniFileName(std::string& name) {
+bool ReadIniFileName(std::string& name) {
   name.clear();
   pc::TextReader ini(false);
   if (ini.open(suite::kVaskpadParameterFileName) != 0) return false;
@@ -126,7 +126,7 @@ bool readIniFileName(std::string& name) {
   return true;
 }
 
-LoadResult loadTextFile(const std::string& path, LineList& list, const Heap& heap, std::size_t inUse) {
+LoadResult LoadTextFile(const std::string& path, LineList& list, const Heap& heap, std::size_t inUse) {
   list.clear();
   LoadResult result;
   pc::DosFile file;
@@ -155,7 +155,7 @@ LoadResult loadTextFile(const std::string& path, LineList& list, const Heap& hea
   return result;
 }
 
-int saveTextFile(const std::string& path, const LineList& list, std::string_view lineEnd) {
+int SaveTextFile(const std::string& path, const LineList& list, std::string_view lineEnd) {
   std::string bytes;
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it != list.begin()) bytes += lineEnd;

@@ -15,31 +15,31 @@ void putCell(int col, int row, std::uint8_t ch, std::uint8_t attr) { pc::screen(
 
 }  // namespace
 
-void useNormalAttr() { pc::console().setTextAttr(0x07); }
-void useBrightAttr() { pc::console().setTextAttr(0x0F); }
-void useTextAttr() { pc::console().setTextAttr(0x07); }
+void UseNormalAttr() { pc::console().setTextAttr(0x07); }
+void UseBrightAttr() { pc::console().setTextAttr(0x0F); }
+void UseTextAttr() { pc::console().setTextAttr(0x07); }
 
-int visibleLength(std::string_view s) {
+int VisibleLength(std::string_view s) {
   return int(std::count_if(s.begin(), s.end(), [](char c) { return std::uint8_t(c) >= 32; }));
 }
 
-std::vector<pc::Cell> saveScreenRect(int left, int top, int right, int bottom, const std::vector<pc::Cell>& image) {
+std::vector<pc::Cell> SaveScreenRect(int left, int top, int right, int bottom, const std::vector<pc::Cell>& image) {
   std::vector<pc::Cell> buffer;
   for (int r = top; r <= bottom; ++r)
     for (int c = left; c <= right; ++c) buffer.push_back(image.at(cellIndex(c, r)));
   return buffer;
 }
 
-void restoreScreenRect(int left, int top, int right, int bottom, std::vector<pc::Cell>& image,
+void RestoreScreenRect(int left, int top, int right, int bottom, std::vector<pc::Cell>& image,
                        const std::vector<pc::Cell>& buffer) {
   std::size_t i = 0;
   for (int r = top; r <= bottom; ++r)
     for (int c = left; c <= right; ++c) image.at(cellIndex(c, r)) = buffer.at(i++);
 }
 
-void drawWindowFrame(const WindowRecord& w) {
+void DrawWindowFrame(const WindowRecord& w) {
   if (w.frameAttr == 0) return;
-  const int v = visibleLength(w.title);
+  const int v = VisibleLength(w.title);
   const int s = w.left + (w.right - w.left - v) / 2;
   std::uint8_t attr = w.frameAttr;
   putCell(w.left, w.top, w.frame[0], attr);
@@ -63,7 +63,7 @@ void drawWindowFrame(const WindowRecord& w) {
 }
 
 WindowStack::WindowStack() {
-  useNormalAttr();
+  UseNormalAttr();
   WindowRecord zero;
   zero.cursorCol = pc::console().whereX();
   zero.cursorRow = pc::console().whereY();
@@ -88,8 +88,8 @@ void WindowStack::activateWindow(int w) {
 
 void WindowStack::swapWindowRect(std::vector<pc::Cell>& image, int w) {
   WindowRecord& r = windows_.at(std::size_t(w));
-  std::vector<pc::Cell> below = saveScreenRect(r.left, r.top, r.right, r.bottom, image);
-  restoreScreenRect(r.left, r.top, r.right, r.bottom, image, r.saved);
+  std::vector<pc::Cell> below = SaveScreenRect(r.left, r.top, r.right, r.bottom, image);
+  RestoreScreenRect(r.left, r.top, r.right, r.bottom, image, r.saved);
   r.saved = std::move(below);
 }
 
@@ -102,7 +102,7 @@ void WindowStack::openWindow(int left, int top, int right, int bottom, std::uint
   right = std::max(std::min(right, pc::kScreenCols), left + f);
   bottom = std::max(std::min(bottom, pc::kScreenRows), top + f);
   std::string shown;
-  if (f != 0) shown = visibleLength(title) > right - left - 1 ? std::string(std::size_t(right - left - 1), '*')
+  if (f != 0) shown = VisibleLength(title) > right - left - 1 ? std::string(std::size_t(right - left - 1), '*')
                                                                : std::string(title);
   if (active_ != count_) selectWindow(count_);
   saveWindowCursor(active_);
@@ -115,7 +115,7 @@ void WindowStack::openWindow(int left, int top, int right, int bottom, std::uint
   r.saved = pc::screen().saveRect(left, top, right, bottom).cells;
   windows_.push_back(std::move(r));
   const int number = active_ + 1;
-  drawWindowFrame(windows_.back());
+  DrawWindowFrame(windows_.back());
   activateWindow(number);
   pc::console().clrScr();
   active_ = count_ = number;
@@ -164,7 +164,7 @@ void WindowStack::closeAllWindows() {
   while (count_ > 0) closeWindow();
 }
 
-int installWindows(WindowStack& stack) {
+int InstallWindows(WindowStack& stack) {
   return pc::addExitProc([&stack] { stack.closeAllWindows(); });
 }
 

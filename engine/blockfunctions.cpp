@@ -7,39 +7,39 @@ namespace engine {
 
 namespace {
 
-std::vector<FormatArg> Codes(const BlockFunction& f) {
+std::vector<FormatArg> codes(const BlockFunction& f) {
   std::vector<FormatArg> v;
   for (const Term& t : f) v.emplace_back(static_cast<int>(t.code));
   return v;
 }
 
-std::vector<FormatArg> Coefficients(const BlockFunction& f) {
+std::vector<FormatArg> coefficients(const BlockFunction& f) {
   std::vector<FormatArg> v;
   for (const Term& t : f) v.emplace_back(t.coefficient);
   return v;
 }
 
-void WriteCountDiagnostic(RecordSink& report, int expected,
+void writeCountDiagnostic(RecordSink& report, int expected,
                           const std::vector<BlockFunction>& functions) {
-  writeFormatted(report, "('0INSTEAD OF ',I3,' SYMMETRIZED WAVEFUNCTIONS      ',I3,' WERE FOUND')"_fmt,
+  WriteFormatted(report, "('0INSTEAD OF ',I3,' SYMMETRIZED WAVEFUNCTIONS      ',I3,' WERE FOUND')"_fmt,
                  {expected, static_cast<int>(functions.size())});
   for (const BlockFunction& f : functions) {
-    writeFormatted(report, "(' ',8I12)"_fmt, Codes(f));
-    writeFormatted(report, "(' ',8F12.3)"_fmt, Coefficients(f));
+    WriteFormatted(report, "(' ',8I12)"_fmt, codes(f));
+    WriteFormatted(report, "(' ',8F12.3)"_fmt, coefficients(f));
   }
 }
 
 }  // namespace
 
 void WriteLinearCombinations(RecordSink& report, const std::vector<BlockFunction>& functions) {
-  writeFormatted(report, "(' ',/,' ',I9,2X,'LINEAR COMBINATIONS',/)"_fmt,
+  WriteFormatted(report, "(' ',/,' ',I9,2X,'LINEAR COMBINATIONS',/)"_fmt,
                  {static_cast<int>(functions.size())});
   std::vector<FormatArg> counts;
   for (const BlockFunction& f : functions) counts.emplace_back(static_cast<int>(f.size()));
-  writeFormatted(report, "(' ',' FUNCTIONS :',10I6)"_fmt, counts);
+  WriteFormatted(report, "(' ',' FUNCTIONS :',10I6)"_fmt, counts);
   for (const BlockFunction& f : functions) {
-    writeFormatted(report, "(' ',1X,10I12)"_fmt, Codes(f));
-    writeFormatted(report, "(' ',1X,10F12.4)"_fmt, Coefficients(f));
+    WriteFormatted(report, "(' ',1X,10I12)"_fmt, codes(f));
+    WriteFormatted(report, "(' ',1X,10F12.4)"_fmt, coefficients(f));
   }
 }
 
@@ -53,7 +53,7 @@ std::vector<BlockFunction> BuildBlockFunctions(std::span<const StateCode> states
           : SymmetrizeFunctions(PrepareBlock(states, spinCount, operators, characters),
                                 dimension);
   if (static_cast<int>(functions.size()) != dimension) {
-    WriteCountDiagnostic(report, dimension, functions);
+    writeCountDiagnostic(report, dimension, functions);
   }
   return functions;
 }

@@ -31,7 +31,7 @@ struct CaseRecord {
   std::array<int, 9> flag{};
 };
 
-inline bool flagOn(const CaseRecord& c, int k) { return c.flag.at(static_cast<std::size_t>(k)) == 1; }
+inline bool FlagOn(const CaseRecord& c, int k) { return c.flag.at(static_cast<std::size_t>(k)) == 1; }
 
 // The window line: the frequency window of the calculated lines (Hz) and the minimum
 // intensity.

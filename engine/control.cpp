@@ -4,14 +4,14 @@
 
 namespace engine {
 
-RunFileNames parseEngineControl(std::string_view text) {
+RunFileNames ParseEngineControl(std::string_view text) {
   suite::EngineControlReading read = suite::ReadEngineControl(text);
   if (!read.problem.empty()) throw EngineStop{1, "orva: ORVA.CON: " + read.problem};
   return std::move(read.names);
 }
 
-RunFileNames readEngineControl(const std::string& path) {
-  return parseEngineControl(readInputFile("the control file", path));
+RunFileNames ReadEngineControl(const std::string& path) {
+  return ParseEngineControl(ReadInputFile("the control file", path));
 }
 
 }  // namespace engine

@@ -48,12 +48,12 @@ Polynomial OperatorCharacterPolynomial(const CycleStatistics& stats) {
   return p;
 }
 
-int reducedDimension(double sum, int groupOrder) {
+int ReducedDimension(double sum, int groupOrder) {
   double whole = std::trunc(sum + (sum >= 0.0 ? 0.1 : -0.1));
   return saturated(std::trunc(whole / groupOrder));
 }
 
-int binomial(int n, int k) {
+int Binomial(int n, int k) {
   if (k < 0 || k > n) return 0;
   long long product = 1;
   for (int i = 1; i <= k; ++i) product = product * (n - k + i) / i;
@@ -80,7 +80,7 @@ BlockDimensions ComputeBlockDimensions(const CaseSymmetry& s, RecordSink* report
       if (!std::isfinite(sum))
         throw EngineStop{1, "orva: the characters of species " + std::to_string(i + 1) + " (" +
                                 s.speciesName.at(at(i)) + ") give no finite submatrix dimension"};
-      int dimension = reducedDimension(sum, s.groupOrder);
+      int dimension = ReducedDimension(sum, s.groupOrder);
       sums.push_back(sum);
       reported.push_back(dimension);
       // A negative count (an invalid table) treats no function; a count above the
@@ -94,19 +94,19 @@ BlockDimensions ComputeBlockDimensions(const CaseSymmetry& s, RecordSink* report
   d.labels = s.speciesName;
   d.labels.emplace_back("NOSM");
   if (report) {
-    writeFormatted(*report, "(/,1X,'DIMENSION OF SUBMATRICES',/)"_fmt);
-    writeFormatted(*report, "(1X,'FZ-VALUE',10(2X,A4))"_fmt,
+    WriteFormatted(*report, "(/,1X,'DIMENSION OF SUBMATRICES',/)"_fmt);
+    WriteFormatted(*report, "(1X,'FZ-VALUE',10(2X,A4))"_fmt,
                    std::vector<FormatArg>(d.labels.begin(), d.labels.end()));
   }
   return d;
 }
 
-void writeDimensionRows(const CaseSymmetry& s, const BlockDimensions& d, RecordSink& report) {
+void WriteDimensionRows(const CaseSymmetry& s, const BlockDimensions& d, RecordSink& report) {
   for (int f = 0; f <= s.spinCount; ++f) {
     std::vector<FormatArg> values{s.spinCount / 2.0 - f};
     for (const std::vector<int>& species : d.reportedDimension) values.emplace_back(species.at(at(f)));
-    values.emplace_back(binomial(s.spinCount, f));
-    writeFormatted(report, "(3X,F5.1,11I6)"_fmt, values);
+    values.emplace_back(Binomial(s.spinCount, f));
+    WriteFormatted(report, "(3X,F5.1,11I6)"_fmt, values);
   }
 }
 

@@ -46,17 +46,17 @@ struct EngineHost {
 };
 
 // The system's date, clock, standard input and standard output.
-EngineHost systemHost();
+EngineHost SystemHost();
 // The time of day: hours x 3600 + minutes x 60 + seconds + hundredths / 100.
 double ClockSeconds();
 // now - start; a time that passed midnight adds 24 hours.
-double elapsedSeconds(double start, double now);
+double ElapsedSeconds(double start, double now);
 
 // The five names of ORVA.CON, in its order (suite/parameterfiles.h). Fewer than five
 // names or an empty one stops the run with code 1.
 using suite::RunFileNames;
-RunFileNames parseEngineControl(std::string_view text);
-RunFileNames readEngineControl(const std::string& path);
+RunFileNames ParseEngineControl(std::string_view text);
+RunFileNames ReadEngineControl(const std::string& path);
 
 // The run's files, opened in the order dataset, report, scratch, spectrum, line list;
 // two names for one file stop the run with code 1 before anything is written. A stop
@@ -84,24 +84,24 @@ int SimulateCases(const EngineHost& host);
 // ---- Case line, window line, report frame and console -----------------------------
 
 // Flags 1..8 from the mask: for k = 8 down to 1, flag k = remainder div 2^(k-1).
-std::array<int, 9> decodeMask(int mask);
-CaseRecord readCaseLine(DatasetInput& in);
-FrequencyWindow readWindowLine(DatasetInput& in);
+std::array<int, 9> DecodeMask(int mask);
+CaseRecord ReadCaseLine(DatasetInput& in);
+FrequencyWindow ReadWindowLine(DatasetInput& in);
 
-void writeCaseHeader(RecordSink& report, const std::string& versionText,
+void WriteCaseHeader(RecordSink& report, const std::string& versionText,
                      const CaseRecord& c, const RunDate& date);
-void writeWindowSection(RecordSink& report, const FrequencyWindow& w);
-void writeSpeciesHeading(RecordSink& report, const std::string& speciesName);
-void writeSuppressedLines(RecordSink& report, const CaseCounters& counters);
-void writeEndOfCase(RecordSink& report, int caseNumber, double t1);
+void WriteWindowSection(RecordSink& report, const FrequencyWindow& w);
+void WriteSpeciesHeading(RecordSink& report, const std::string& speciesName);
+void WriteSuppressedLines(RecordSink& report, const CaseCounters& counters);
+void WriteEndOfCase(RecordSink& report, int caseNumber, double t1);
 // The case's header line in the LineListFile: number (I3), three blanks, title.
-void writeLineListHeader(RecordSink& lineList, const CaseRecord& c);
+void WriteLineListHeader(RecordSink& lineList, const CaseRecord& c);
 
-void showCaseStart(RecordSink& console, const CaseRecord& c);
-void showCaseEnd(RecordSink& console, double t1);
-void showCaseTimes(RecordSink& console, double t2, double t3);
+void ShowCaseStart(RecordSink& console, const CaseRecord& c);
+void ShowCaseEnd(RecordSink& console, double t1);
+void ShowCaseTimes(RecordSink& console, double t2, double t3);
 // Three bells, the Enter prompt, then one line of `input` (its end counts as Enter).
-void ringAndWaitForEnter(ConsoleOutput& console, std::FILE* input);
+void RingAndWaitForEnter(ConsoleOutput& console, std::FILE* input);
 
 // ---- Symmetry input ---------------------------------------------------------------
 
@@ -119,9 +119,9 @@ void EVAL(CaseSymmetry& s, int cls, RecordSink& report);
 // counts and the class character sums.
 void AnalyseClasses(CaseSymmetry& s, RecordSink& report);
 // The character table, class table and operator list of the report.
-void writeCharacterTableSection(const CaseSymmetry& s, RecordSink& report);
+void WriteCharacterTableSection(const CaseSymmetry& s, RecordSink& report);
 // Compacts every operator 2..h that has fixed points.
-void compactOperators(CaseSymmetry& s);
+void CompactOperators(CaseSymmetry& s);
 
 // ---- Submatrix dimensions ---------------------------------------------------------
 
@@ -133,15 +133,15 @@ Polynomial MultiplyPolynomials(const Polynomial& a, const Polynomial& b);
 // (1 + x)^f times (1 + x^L)^c for every registered length of the class.
 Polynomial OperatorCharacterPolynomial(const CycleStatistics& stats);
 // INT(S + SIGN(0.1, S)) div h, both cut towards zero.
-int reducedDimension(double sum, int groupOrder);
-int binomial(int n, int k);
+int ReducedDimension(double sum, int groupOrder);
+int Binomial(int n, int k);
 
 // The dimensions of every species in every Fz block; with `report` not null the title
 // and header lines of the dimension table are written. A reduction sum that is not
 // finite (characters near the double's range) stops the run with code 1.
 BlockDimensions ComputeBlockDimensions(const CaseSymmetry& s, RecordSink* report);
 // One row per Fz block: Fz, the dimensions (before the degeneracy step), C(N, F-1).
-void writeDimensionRows(const CaseSymmetry& s, const BlockDimensions& d, RecordSink& report);
+void WriteDimensionRows(const CaseSymmetry& s, const BlockDimensions& d, RecordSink& report);
 // The degeneracy step at the start of block `block` (F-1) of species `species`.
 void ApplyDegeneracy(const CaseSymmetry& s, BlockDimensions& d, int species, int block);
 

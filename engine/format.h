@@ -19,8 +19,8 @@
 namespace engine {
 
 struct FormatOp {
-  enum class Kind : std::uint8_t { Text, Skip, Tab, Slash, Integer, Real, Chars, Open, Close };
-  Kind kind = Kind::Text;
+  enum class Kind : std::uint8_t { kText, kSkip, kTab, kSlash, kInteger, kReal, kChars, kOpen, kClose };
+  Kind kind = Kind::kText;
   std::uint8_t decimals = 0;  // d of Fw.d
   std::uint16_t repeat = 1;   // data items, / and groups
   std::uint16_t width = 0;    // Iw, Fw.d, Aw (0 for a bare A); n of nX; c of Tc
@@ -28,8 +28,8 @@ struct FormatOp {
   std::uint16_t length = 0;   // Text: length
 };
 
-inline constexpr bool isDataOp(FormatOp::Kind k) {
-  return k == FormatOp::Kind::Integer || k == FormatOp::Kind::Real || k == FormatOp::Kind::Chars;
+inline constexpr bool IsDataOp(FormatOp::Kind k) {
+  return k == FormatOp::Kind::kInteger || k == FormatOp::Kind::kReal || k == FormatOp::Kind::kChars;
 }
 
 // A compiled format as the writer reads it.
@@ -109,7 +109,7 @@ class Parser {
     using K = FormatOp::Kind;
     if (peek() == '\'') {
       ++pos_;
-      FormatOp& op = add(K::Text);
+      FormatOp& op = add(K::kText);
       op.text = static_cast<std::uint16_t>(textCount);
       for (;;) {
         if (peek() == '\0') fail("unterminated literal");
@@ -131,17 +131,17 @@ class Parser {
     ++pos_;
     switch (c) {
       case 'X':
-        add(K::Skip).width = count;
+        add(K::kSkip).width = count;
         return;
       case '/':
-        add(K::Slash).repeat = count;
+        add(K::kSlash).repeat = count;
         return;
       case '(': {
         std::size_t open = opCount;
         if (outermost) revert = open;
-        add(K::Open).repeat = count;
+        add(K::kOpen).repeat = count;
         parseList(false);
-        FormatOp& close = add(K::Close);
+        FormatOp& close = add(K::kClose);
         close.text = static_cast<std::uint16_t>(open);
         ops_[open].text = static_cast<std::uint16_t>(opCount - 1);
         return;
@@ -149,14 +149,14 @@ class Parser {
       case 'T': {
         if (counted) fail("repeat count before T");
         std::uint16_t column = number();
-        add(K::Tab).width = column;
+        add(K::kTab).width = column;
         return;
       }
       case 'I':
       case 'F':
       case 'A': {
         FormatOp op;
-        op.kind = c == 'I' ? K::Integer : c == 'F' ? K::Real : K::Chars;
+        op.kind = c == 'I' ? K::kInteger : c == 'F' ? K::kReal : K::kChars;
         op.repeat = count;
         if (c != 'A' || atDigit()) op.width = number();
         if (c == 'F') {

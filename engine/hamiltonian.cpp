@@ -60,7 +60,7 @@ SquareMatrix BuildBlockMatrix(const std::vector<BlockFunction>& functions,
 EigenSystem HAMMAT(const std::vector<BlockFunction>& functions, const SpinParameters& p,
                    RecordSink& report, int iterationLimit) {
   EigenSystem result = SolveSymmetric(BuildBlockMatrix(functions, p), iterationLimit);
-  if (result.error != 0) writeFormatted(report, "(' =>=> ERROR IN HAMMAT <=<=',I4)"_fmt, {result.error});
+  if (result.error != 0) WriteFormatted(report, "(' =>=> ERROR IN HAMMAT <=<=',I4)"_fmt, {result.error});
   return result;
 }
 

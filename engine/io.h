@@ -69,16 +69,16 @@ inline constexpr std::size_t kMaxInputBytes = std::size_t(64) << 20;
 
 // The whole of a regular file (ORVA.CON, the dataset); a missing or unreadable file, a
 // device, a FIFO or a file larger than kMaxInputBytes stops the run with code 1.
-std::string readInputFile(const std::string& what, const std::string& path);
+std::string ReadInputFile(const std::string& what, const std::string& path);
 
 // The fields of a line, read by the dataset file's table (suite/datasetfile.h): field
 // `index` of a repeated one. A field that is no number stops the run with code 1 and
 // names the line and the columns.
-int readInteger(const DatasetLine& line, const suite::DatasetField& field, int index = 0);
+int ReadInteger(const DatasetLine& line, const suite::DatasetField& field, int index = 0);
 // Without a decimal point the digits take the field's implied decimals.
-double readReal(const DatasetLine& line, const suite::DatasetField& field, int index = 0);
+double ReadReal(const DatasetLine& line, const suite::DatasetField& field, int index = 0);
 // A text field, taken verbatim and blank-padded to its width.
-std::string readText(const DatasetLine& line, const suite::DatasetField& field);
+std::string ReadText(const DatasetLine& line, const suite::DatasetField& field);
 
 // ---- Writing ----------------------------------------------------------------------
 
@@ -86,10 +86,10 @@ std::string readText(const DatasetLine& line, const suite::DatasetField& field);
 // text is held by reference and must outlive the write.
 class FormatArg {
  public:
-  enum class Kind : unsigned char { Integer, Real, Text };
-  FormatArg(int value) : kind_(Kind::Integer), integer_(value) {}
-  FormatArg(double value) : kind_(Kind::Real), real_(value) {}
-  FormatArg(std::string_view value) : kind_(Kind::Text), text_(value) {}
+  enum class Kind : unsigned char { kInteger, kReal, kText };
+  FormatArg(int value) : kind_(Kind::kInteger), integer_(value) {}
+  FormatArg(double value) : kind_(Kind::kReal), real_(value) {}
+  FormatArg(std::string_view value) : kind_(Kind::kText), text_(value) {}
   FormatArg(const std::string& value) : FormatArg(std::string_view(value)) {}
   FormatArg(const char* value) : FormatArg(std::string_view(value)) {}
 
@@ -110,7 +110,7 @@ class RecordSink {
  public:
   virtual ~RecordSink() = default;
   virtual void writeRecord(std::string_view record) = 0;
-  // The line writeFormatted builds its records in, kept for its capacity.
+  // The line WriteFormatted builds its records in, kept for its capacity.
   std::string& formatLine() { return formatLine_; }
 
  private:
@@ -123,10 +123,10 @@ class RecordSink {
 // at its start. A value too wide for its field is written as asterisks; a real is
 // rounded half away from zero on its exact value, and one that rounds to zero has no
 // sign. A value of the wrong kind for its descriptor throws std::logic_error.
-void writeFormatted(RecordSink& sink, FormatView format, std::span<const FormatArg> values);
-inline void writeFormatted(RecordSink& sink, FormatView format,
+void WriteFormatted(RecordSink& sink, FormatView format, std::span<const FormatArg> values);
+inline void WriteFormatted(RecordSink& sink, FormatView format,
                            std::initializer_list<FormatArg> values = {}) {
-  writeFormatted(sink, format, std::span<const FormatArg>(values.begin(), values.size()));
+  WriteFormatted(sink, format, std::span<const FormatArg>(values.begin(), values.size()));
 }
 
 // A text output file (report, spectrum, line list), rewritten in place from its start
@@ -194,7 +194,7 @@ class RecordBuffer final : public RecordSink {
 };
 
 // The error text for a failed file operation on `path` (errno and its DOS number).
-std::string fileErrorText(std::string_view what, const std::string& path, int err,
+std::string FileErrorText(std::string_view what, const std::string& path, int err,
                           bool writing);
 
 }  // namespace engine

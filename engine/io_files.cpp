@@ -9,18 +9,18 @@
 
 namespace engine {
 
-std::string fileErrorText(std::string_view what, const std::string& path, int err,
+std::string FileErrorText(std::string_view what, const std::string& path, int err,
                           bool writing) {
   return "orva: " + std::string(what) + " " + path + ": " + std::strerror(err) +
          " (run-time error " + std::to_string(pc::dosErrorFromErrno(err, writing)) + ")";
 }
 
 TextOutputFile::TextOutputFile(const std::string& path) : path_(path) {
-  if (int err = file_.open(path, false)) throw EngineStop{1, fileErrorText("cannot open", path, err, true)};
+  if (int err = file_.open(path, false)) throw EngineStop{1, FileErrorText("cannot open", path, err, true)};
 }
 
 void TextOutputFile::fail(int err) const {
-  throw EngineStop{1, fileErrorText("cannot write", path_, err, true)};
+  throw EngineStop{1, FileErrorText("cannot write", path_, err, true)};
 }
 
 void TextOutputFile::writeRecord(std::string_view record) {
@@ -42,11 +42,11 @@ void TextOutputFile::close() {
 }
 
 ScratchFile::ScratchFile(const std::string& path) : path_(path) {
-  if (int err = file_.open(path, true)) throw EngineStop{1, fileErrorText("cannot open", path, err, true)};
+  if (int err = file_.open(path, true)) throw EngineStop{1, FileErrorText("cannot open", path, err, true)};
 }
 
 void ScratchFile::fail(int err, bool writing) const {
-  throw EngineStop{1, fileErrorText(writing ? "cannot write" : "cannot read", path_, err, writing)};
+  throw EngineStop{1, FileErrorText(writing ? "cannot write" : "cannot read", path_, err, writing)};
 }
 
 void ScratchFile::rewindForWriting() {

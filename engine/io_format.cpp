@@ -146,21 +146,21 @@ class RecordWriter {
     for (std::size_t i = from; i < to; ++i) {
       const FormatOp& op = format_.ops[i];
       switch (op.kind) {
-        case K::Text: put(format_.text.substr(op.text, op.length)); break;
-        case K::Skip: pos_ += op.width; break;
-        case K::Tab: pos_ = op.width > 0 ? static_cast<std::size_t>(op.width - 1) : 0; break;
-        case K::Slash:
+        case K::kText: put(format_.text.substr(op.text, op.length)); break;
+        case K::kSkip: pos_ += op.width; break;
+        case K::kTab: pos_ = op.width > 0 ? static_cast<std::size_t>(op.width - 1) : 0; break;
+        case K::kSlash:
           for (int r = 0; r < op.repeat; ++r) endRecord();
           break;
-        case K::Open:
+        case K::kOpen:
           for (int r = 0; r < op.repeat; ++r)
             if (!runRange(i + 1, op.text)) return false;
           i = op.text;
           break;
-        case K::Close: break;
-        case K::Integer:
-        case K::Real:
-        case K::Chars:
+        case K::kClose: break;
+        case K::kInteger:
+        case K::kReal:
+        case K::kChars:
           for (int r = 0; r < op.repeat; ++r) {
             if (next_ >= values_.size()) return false;
             putValue(op, values_[next_++]);
@@ -194,12 +194,12 @@ class RecordWriter {
 
   void putValue(const FormatOp& op, const FormatArg& value) {
     using K = FormatOp::Kind;
-    const bool matches = (op.kind == K::Integer && value.kind() == FormatArg::Kind::Integer) ||
-                         (op.kind == K::Real && value.kind() == FormatArg::Kind::Real) ||
-                         (op.kind == K::Chars && value.kind() == FormatArg::Kind::Text);
+    const bool matches = (op.kind == K::kInteger && value.kind() == FormatArg::Kind::kInteger) ||
+                         (op.kind == K::kReal && value.kind() == FormatArg::Kind::kReal) ||
+                         (op.kind == K::kChars && value.kind() == FormatArg::Kind::kText);
     if (!matches) throw std::logic_error("value does not match its edit descriptor");
-    if (op.kind == K::Integer) putInteger(value.integer(), op.width);
-    else if (op.kind == K::Real) putReal(value.real(), op.width, op.decimals);
+    if (op.kind == K::kInteger) putInteger(value.integer(), op.width);
+    else if (op.kind == K::kReal) putReal(value.real(), op.width, op.decimals);
     else putText(value.text(), op.width);
   }
 
@@ -254,7 +254,7 @@ class RecordWriter {
 
 }  // namespace
 
-void writeFormatted(RecordSink& sink, FormatView format, std::span<const FormatArg> values) {
+void WriteFormatted(RecordSink& sink, FormatView format, std::span<const FormatArg> values) {
   RecordWriter(sink, format, values).run();
 }
 

@@ -32,7 +32,7 @@ std::string reason(int error) {
 
 }  // namespace
 
-std::string readInputFile(const std::string& what, const std::string& path) {
+std::string ReadInputFile(const std::string& what, const std::string& path) {
   // Through the platform's reader: regular files only (a FIFO is refused without
   // blocking), and never more than the bound in memory.
   pc::WholeFile file = pc::readWholeFile(path, kMaxInputBytes);
@@ -46,7 +46,7 @@ std::string readInputFile(const std::string& what, const std::string& path) {
 }
 
 DatasetInput::DatasetInput(const std::string& path)
-    : path_(path), text_(readInputFile("the dataset", path)) {}
+    : path_(path), text_(ReadInputFile("the dataset", path)) {}
 
 DatasetLine DatasetInput::readLine() {
   if (at_ >= text_.size())
@@ -60,15 +60,15 @@ DatasetLine DatasetInput::readLine() {
 
 bool DatasetInput::atEnd() { return at_ >= text_.size(); }
 
-int readInteger(const DatasetLine& line, const suite::DatasetField& field, int index) {
+int ReadInteger(const DatasetLine& line, const suite::DatasetField& field, int index) {
   return valueOrStop(suite::ReadIntegerField(line.text, line.number, suite::FieldAt(field, index)));
 }
 
-double readReal(const DatasetLine& line, const suite::DatasetField& field, int index) {
+double ReadReal(const DatasetLine& line, const suite::DatasetField& field, int index) {
   return valueOrStop(suite::ReadRealField(line.text, line.number, suite::FieldAt(field, index)));
 }
 
-std::string readText(const DatasetLine& line, const suite::DatasetField& field) {
+std::string ReadText(const DatasetLine& line, const suite::DatasetField& field) {
   return suite::ReadTextField(line.text, field);
 }
 

@@ -35,7 +35,7 @@ std::size_t lineBytes(bool withLevels) {
 
 }  // namespace
 
-void writeChunk(ScratchFile& scratch, std::span<const TransitionLine> lines, bool withLevels,
+void WriteChunk(ScratchFile& scratch, std::span<const TransitionLine> lines, bool withLevels,
                 const std::string& speciesName) {
   std::vector<unsigned char> a;
   put<std::int32_t>(a, static_cast<std::int32_t>(lines.size()));
@@ -60,7 +60,7 @@ void writeChunk(ScratchFile& scratch, std::span<const TransitionLine> lines, boo
   scratch.write(b.data(), b.size());
 }
 
-ChunkHeader readChunkHeader(ScratchFile& scratch, bool withLevels) {
+ChunkHeader ReadChunkHeader(ScratchFile& scratch, bool withLevels) {
   ChunkHeader h;
   std::int32_t count = 0;
   scratch.read(&count, sizeof count);
@@ -75,7 +75,7 @@ ChunkHeader readChunkHeader(ScratchFile& scratch, bool withLevels) {
   return h;
 }
 
-void readChunkLines(ScratchFile& scratch, int count, bool withLevels,
+void ReadChunkLines(ScratchFile& scratch, int count, bool withLevels,
                     std::vector<TransitionLine>& lines) {
   std::vector<unsigned char> b(static_cast<std::size_t>(count) * lineBytes(withLevels));
   scratch.read(b.data(), b.size());
@@ -154,11 +154,11 @@ void MergeDegenerateLines(std::vector<TransitionLine>& lines) {
   lines.resize(groups);
 }
 
-void writeFrequencyRows(RecordSink& report, const std::vector<TransitionLine>& lines,
+void WriteFrequencyRows(RecordSink& report, const std::vector<TransitionLine>& lines,
                         bool positions) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     int number = positions ? static_cast<int>(i + 1) : lines[i].lineNumber;
-    writeFormatted(report, "(1X,7X,I6,10X,F12.3,10X,F12.3)"_fmt,
+    WriteFormatted(report, "(1X,7X,I6,10X,F12.3,10X,F12.3)"_fmt,
                    {number, lines[i].frequency, lines[i].intensity});
   }
 }
@@ -166,7 +166,7 @@ void writeFrequencyRows(RecordSink& report, const std::vector<TransitionLine>& l
 void WriteLineList(RecordSink& lineList, const std::vector<TransitionLine>& lines) {
   if (lines.empty()) lineList.writeRecord("");
   for (const TransitionLine& line : lines)
-    writeFormatted(lineList, "(F10.3,F10.3)"_fmt, {line.frequency, line.intensity});
+    WriteFormatted(lineList, "(F10.3,F10.3)"_fmt, {line.frequency, line.intensity});
 }
 
 namespace {
@@ -175,18 +175,18 @@ namespace {
 std::vector<TransitionLine> readCaseLines(LineListTargets& t, int chunkCount, bool flag5) {
   std::vector<TransitionLine> lines;
   for (int chunk = 0; chunk < chunkCount; ++chunk) {
-    ChunkHeader h = readChunkHeader(t.scratch, flag5);
+    ChunkHeader h = ReadChunkHeader(t.scratch, flag5);
     std::size_t first = lines.size();
     if (first + static_cast<std::size_t>(h.count) > kMaxCaseLines) {
       const std::string reason = " MORE THAN 4186 LINES WERE FOUND";
-      writeFormatted(t.report, "(/,/,A,/,/)"_fmt, {reason});
+      WriteFormatted(t.report, "(/,/,A,/,/)"_fmt, {reason});
       throw EngineStop{kExitTooManyLines, "", true, reason};
     }
-    readChunkLines(t.scratch, h.count, flag5, lines);
+    ReadChunkLines(t.scratch, h.count, flag5, lines);
     if (!flag5) continue;
-    writeFormatted(t.report, "(/,1X,5X,'SYMMETRIE-SPECIES ',A4,/)"_fmt, {h.speciesName.substr(0, 4)});
+    WriteFormatted(t.report, "(/,1X,5X,'SYMMETRIE-SPECIES ',A4,/)"_fmt, {h.speciesName.substr(0, 4)});
     for (std::size_t i = first; i < lines.size(); ++i)
-      writeFormatted(t.report, "(1X,4X,I4,7X,F9.3,3X,F9.3,4X,I7,8X,I5,' - ',I5)"_fmt,
+      WriteFormatted(t.report, "(1X,4X,I4,7X,F9.3,3X,F9.3,4X,I7,8X,I5,' - ',I5)"_fmt,
                      {static_cast<int>(i + 1), lines[i].frequency, lines[i].intensity,
                       lines[i].lineNumber, lines[i].upperLevel, lines[i].lowerLevel});
   }
@@ -196,33 +196,33 @@ std::vector<TransitionLine> readCaseLines(LineListTargets& t, int chunkCount, bo
 }  // namespace
 
 void ReportTransitions(LineListTargets& t, int chunkCount, const CaseRecord& c) {
-  const bool flag5 = flagOn(c, 5);
+  const bool flag5 = FlagOn(c, 5);
   if (flag5) {
-    writeFormatted(t.report, "(/,2X,' TRANSITIONS ORDERED BY LINE NUMBERS',/)"_fmt);
-    writeFormatted(t.report, "(/,1X,5X,'NO.',7X,'FREQUENCY',3X,'INTENSITY',4X,"
+    WriteFormatted(t.report, "(/,2X,' TRANSITIONS ORDERED BY LINE NUMBERS',/)"_fmt);
+    WriteFormatted(t.report, "(/,1X,5X,'NO.',7X,'FREQUENCY',3X,'INTENSITY',4X,"
                              "'LINE NUMBER',4X,'ENERGY LEVELS',/)"_fmt);
   }
   std::vector<TransitionLine> lines = readCaseLines(t, chunkCount, flag5);
-  writeFormatted(t.report, "(/,I10,' LINES WERE CALCULATED')"_fmt, {static_cast<int>(lines.size())});
+  WriteFormatted(t.report, "(/,I10,' LINES WERE CALCULATED')"_fmt, {static_cast<int>(lines.size())});
 
   SortLinesByFrequency(lines);
-  if (flagOn(c, 6)) {
-    writeFormatted(t.report, "(2X,' TRANSITIONS ORDERED BY FREQUENCY',/,/,1X,5X,"
+  if (FlagOn(c, 6)) {
+    WriteFormatted(t.report, "(2X,' TRANSITIONS ORDERED BY FREQUENCY',/,/,1X,5X,"
                              "'LINE NUMBER',10X,'FREQUENCY',13X,'INTENSITY')"_fmt);
-    writeFrequencyRows(t.report, lines, false);
+    WriteFrequencyRows(t.report, lines, false);
   }
   MergeDegenerateLines(lines);
-  if (flagOn(c, 8)) {
-    writeFormatted(t.report, "(/,/,2X,' TRANSITIONS ORDERED BY FREQUENCY AFTER DEGENERACY',/,/,"
+  if (FlagOn(c, 8)) {
+    WriteFormatted(t.report, "(/,/,2X,' TRANSITIONS ORDERED BY FREQUENCY AFTER DEGENERACY',/,/,"
                              "1X,5X,'LINE NUMBER',10X,'FREQUENCY',13X,'INTENSITY',/)"_fmt);
-    writeFrequencyRows(t.report, lines, true);
+    WriteFrequencyRows(t.report, lines, true);
   }
 
-  writeFormatted(t.console, "(/,/,19X,' Creating frequencies/intensities file.... ')"_fmt);
+  WriteFormatted(t.console, "(/,/,19X,' Creating frequencies/intensities file.... ')"_fmt);
   WriteLineList(t.lineList, lines);
 
-  if (flagOn(c, 7)) {
-    writeFormatted(t.console, "(/,/,25X,'Generating Lorentzian lineshape')"_fmt);
+  if (FlagOn(c, 7)) {
+    WriteFormatted(t.console, "(/,/,25X,'Generating Lorentzian lineshape')"_fmt);
     GenerateLineShape(t, c, lines);
   }
 }

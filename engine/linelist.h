@@ -37,15 +37,15 @@ struct TransitionLine {
 // Record A: the line count, with levels also the 8-character species name (the four
 // characters of the character table and four blanks). Record B: per line frequency,
 // intensity and line number, with levels also the upper and lower level.
-void writeChunk(ScratchFile& scratch, std::span<const TransitionLine> lines, bool withLevels,
+void WriteChunk(ScratchFile& scratch, std::span<const TransitionLine> lines, bool withLevels,
                 const std::string& speciesName);
 struct ChunkHeader {
   int count = 0;
   std::string speciesName;
 };
-ChunkHeader readChunkHeader(ScratchFile& scratch, bool withLevels);
+ChunkHeader ReadChunkHeader(ScratchFile& scratch, bool withLevels);
 // Appends the chunk's `count` lines to `lines`.
-void readChunkLines(ScratchFile& scratch, int count, bool withLevels,
+void ReadChunkLines(ScratchFile& scratch, int count, bool withLevels,
                     std::vector<TransitionLine>& lines);
 
 // ---- Line list ----------------------------------------------------------------------
@@ -61,7 +61,7 @@ void MergeDegenerateLines(std::vector<TransitionLine>& lines);
 
 // The rows of a table ordered by frequency: with `positions` the merged table's
 // positions 1..n in the number column, else the lines' own line numbers.
-void writeFrequencyRows(RecordSink& report, const std::vector<TransitionLine>& lines,
+void WriteFrequencyRows(RecordSink& report, const std::vector<TransitionLine>& lines,
                         bool positions);
 // The case's merged lines in the LineListFile, an empty line when there are none.
 void WriteLineList(RecordSink& lineList, const std::vector<TransitionLine>& lines);
@@ -117,7 +117,7 @@ std::vector<float> LorentzProfileTable(double width, float step, int reach);
 Spectrum AddLorentzLines(const PlotSection& s, const std::vector<TransitionLine>& plotLines);
 
 // The largest absolute value, starting from -1e6 and 1e6 (so 1e6 for no values).
-double norm3Scale(std::span<const double> values);
+double Norm3Scale(std::span<const double> values);
 // Mode 1 checks the values, mode 2 also divides them by their largest absolute value.
 // A largest absolute value of 0 writes the error line, leaves the SpectrumFile with
 // only this run's blocks and ends the run with code 0.

@@ -70,7 +70,7 @@ Spectrum AddLorentzLines(const PlotSection& s, const std::vector<TransitionLine>
   return sp;
 }
 
-double norm3Scale(std::span<const double> values) {
+double Norm3Scale(std::span<const double> values) {
   double largest = -1.0e6;
   double smallest = 1.0e6;
   for (double v : values) {
@@ -81,7 +81,7 @@ double norm3Scale(std::span<const double> values) {
 }
 
 void NORM3(LineListTargets& t, std::span<double> values, int mode) {
-  const double scale = norm3Scale(values);
+  const double scale = Norm3Scale(values);
   if (scale == 0.0) {
     t.report.writeRecord("ERROR IN NORM3 --> ALL ELEMENTS OF A() ARE EQUAL 0");
     t.spectrum.emptyIfUnwritten();
@@ -94,10 +94,10 @@ void NORM3(LineListTargets& t, std::span<double> values, int mode) {
 }
 
 void WriteSpectrumFile(RecordSink& spectrum, const std::string& title, const Spectrum& s) {
-  writeFormatted(spectrum, "(I4)"_fmt, {static_cast<int>(s.x.size())});
-  writeFormatted(spectrum, "(A68)"_fmt, {title});
+  WriteFormatted(spectrum, "(I4)"_fmt, {static_cast<int>(s.x.size())});
+  WriteFormatted(spectrum, "(A68)"_fmt, {title});
   for (std::size_t k = 0; k < s.x.size(); ++k)
-    writeFormatted(spectrum, "(2F15.5)"_fmt,
+    WriteFormatted(spectrum, "(2F15.5)"_fmt,
                    {static_cast<double>(static_cast<float>(s.x[k])),
                     static_cast<double>(static_cast<float>(s.y[k]))});
 }
@@ -107,24 +107,24 @@ namespace {
 // Reads the two plot lines and writes the section's report lines.
 PlotSection readPlotSection(LineListTargets& t, const CaseRecord& c) {
   // The first line holds one blank, as the section's layout shows it.
-  writeFormatted(t.report, "(' ',/,/,'CASE NO:',I3,/,'TITLE  :',A,/)"_fmt, {c.number, c.title});
+  WriteFormatted(t.report, "(' ',/,/,'CASE NO:',I3,/,'TITLE  :',A,/)"_fmt, {c.number, c.title});
   PlotSection s;
   DatasetLine first = t.dataset.readLine();
-  s.lower = readReal(first, suite::dataset::kPlotLower);
-  s.upper = readReal(first, suite::dataset::kPlotUpper);
-  s.minimumIntensity = readReal(first, suite::dataset::kPlotMinIntensity);
-  readReal(first, suite::dataset::kPlot1Unused);
-  writeFormatted(t.report,
+  s.lower = ReadReal(first, suite::dataset::kPlotLower);
+  s.upper = ReadReal(first, suite::dataset::kPlotUpper);
+  s.minimumIntensity = ReadReal(first, suite::dataset::kPlotMinIntensity);
+  ReadReal(first, suite::dataset::kPlot1Unused);
+  WriteFormatted(t.report,
                  "(1X,'PLOT FREQUENCY RANGE  :',F10.3,1X,'TO',2X,F10.3,1X,'[Hz]',/,"
                  "1X,'     MINIMUM INTENSITY:',F10.3)"_fmt,
                  {s.lower, s.upper, s.minimumIntensity});
   DatasetLine second = t.dataset.readLine();
-  readReal(second, suite::dataset::kPlot2Unused, 0);
-  readReal(second, suite::dataset::kPlot2Unused, 1);
-  s.width = readReal(second, suite::dataset::kLineWidth);
-  s.steps = readInteger(second, suite::dataset::kDataSteps);
+  ReadReal(second, suite::dataset::kPlot2Unused, 0);
+  ReadReal(second, suite::dataset::kPlot2Unused, 1);
+  s.width = ReadReal(second, suite::dataset::kLineWidth);
+  s.steps = ReadInteger(second, suite::dataset::kDataSteps);
   if (s.width == 0.0) s.width = kDefaultLineWidth;
-  writeFormatted(t.report,
+  WriteFormatted(t.report,
                  "(1X,'     LINE WIDTH       :',F10.3,1X,'[Hz]',/,/,1X,"
                  "'     NUMBER OF POINTS :',I10)"_fmt,
                  {s.width, std::min(s.steps, std::numeric_limits<int>::max() - 1) + 1});
@@ -176,7 +176,7 @@ void GenerateLineShape(LineListTargets& t, const CaseRecord& c,
       t.console.writeRecord(skipped);
     }
     int next = 0;
-    while ((next = readInteger(t.dataset.readLine(), suite::dataset::kContinuationDigit)) >= 2)
+    while ((next = ReadInteger(t.dataset.readLine(), suite::dataset::kContinuationDigit)) >= 2)
       if (skipped.empty()) WriteSpectrumFile(t.spectrum, c.title, spectrum);
     if (next <= 0) return;
   }

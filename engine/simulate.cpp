@@ -27,12 +27,12 @@ double ClockSeconds() {
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + hundredths / 100.0 + local.tm_sec;
 }
 
-double elapsedSeconds(double start, double now) {
+double ElapsedSeconds(double start, double now) {
   double d = now - start;
   return d < 0.0 ? d + 86400.0 : d;
 }
 
-EngineHost systemHost() {
+EngineHost SystemHost() {
   EngineHost host;
   host.today = [] {
     std::time_t now = std::time(nullptr);
@@ -93,64 +93,64 @@ void runCase(CaseContext& c, const EngineHost& host, const EngineData& data,
              const RunDate& date) {
   RunFiles& files = c.files;
   CaseData& d = c.data;
-  showCaseStart(c.console, d.record);
+  ShowCaseStart(c.console, d.record);
   c.console.flush();
   d.counters = CaseCounters{};
   files.scratch.rewindForWriting();
   d.startTime = host.clockSeconds();
-  writeCaseHeader(files.report, data.versionText, d.record, date);
-  d.window = readWindowLine(files.dataset);
+  WriteCaseHeader(files.report, data.versionText, d.record, date);
+  d.window = ReadWindowLine(files.dataset);
 
   ReadCharacterTable(files.dataset, d.symmetry);
   OperatorTable(files.dataset, d.symmetry);
   AnalyseClasses(d.symmetry, files.report);
-  writeCharacterTableSection(d.symmetry, files.report);
-  bool dimensionTable = flagOn(d.record, 2);
+  WriteCharacterTableSection(d.symmetry, files.report);
+  bool dimensionTable = FlagOn(d.record, 2);
   d.dimensions = ComputeBlockDimensions(d.symmetry, dimensionTable ? &files.report : nullptr);
-  compactOperators(d.symmetry);
+  CompactOperators(d.symmetry);
 
-  caseSpinParameters(c);
-  caseProductBasis(c);
-  if (dimensionTable) writeDimensionRows(d.symmetry, d.dimensions, files.report);
+  CaseSpinParameters(c);
+  CaseProductBasis(c);
+  if (dimensionTable) WriteDimensionRows(d.symmetry, d.dimensions, files.report);
 
-  writeWindowSection(files.report, d.window);
-  caseSpinParameterSections(c);
+  WriteWindowSection(files.report, d.window);
+  CaseSpinParameterSections(c);
   for (int species = 0; species < d.symmetry.speciesCount; ++species) {
     if (d.record.mask != 0)
-      writeSpeciesHeading(files.report, d.symmetry.speciesName.at(static_cast<std::size_t>(species)));
+      WriteSpeciesHeading(files.report, d.symmetry.speciesName.at(static_cast<std::size_t>(species)));
     for (int block = 0; block <= d.symmetry.spinCount; ++block) {
       if (d.dimensions.blockDimension.at(static_cast<std::size_t>(species))
               .at(static_cast<std::size_t>(block)) == 0)
         continue;
       ApplyDegeneracy(d.symmetry, d.dimensions, species, block);
-      caseBlock(c, species, block);
+      CaseBlock(c, species, block);
     }
   }
-  writeSuppressedLines(files.report, d.counters);
+  WriteSuppressedLines(files.report, d.counters);
   files.scratch.rewindForReading();
 
-  double t1 = elapsedSeconds(d.startTime, host.clockSeconds());
-  writeEndOfCase(files.report, d.record.number, t1);
-  showCaseEnd(c.console, t1);
-  writeLineListHeader(files.lineList, d.record);
-  caseLineList(c);
-  double t3 = elapsedSeconds(d.startTime, host.clockSeconds());
-  showCaseTimes(c.console, t3 - t1, t3);
+  double t1 = ElapsedSeconds(d.startTime, host.clockSeconds());
+  WriteEndOfCase(files.report, d.record.number, t1);
+  ShowCaseEnd(c.console, t1);
+  WriteLineListHeader(files.lineList, d.record);
+  CaseLineList(c);
+  double t3 = ElapsedSeconds(d.startTime, host.clockSeconds());
+  ShowCaseTimes(c.console, t3 - t1, t3);
   files.flush();
-  ringAndWaitForEnter(c.console, host.input);
+  RingAndWaitForEnter(c.console, host.input);
 }
 
 }  // namespace
 
 void RunCases(const EngineHost& host, ConsoleOutput& console) {
   EngineData data = InitEngineData();
-  RunFileNames names = readEngineControl(suite::kEngineControlFileName);
+  RunFileNames names = ReadEngineControl(suite::kEngineControlFileName);
   RunFiles files(names);
   RunDate date = host.today();
   // The run ends at a case number of 0 or less, or where the file ends before a case.
   while (!files.dataset.atEnd()) {
     CaseData c;
-    c.record = readCaseLine(files.dataset);
+    c.record = ReadCaseLine(files.dataset);
     if (c.record.number <= 0) break;
     CaseContext context{files, console, c, CaseWork()};
     runCase(context, host, data, date);
@@ -165,7 +165,7 @@ int SimulateCases(const EngineHost& host) {
   } catch (const EngineStop& stop) {
     // The files are closed by now, everything written so far kept.
     if (!stop.reason.empty()) console.writeRecord(stop.reason);
-    if (stop.showReturnCode) writeFormatted(console, "(1X,'Return code ',I0)"_fmt, {stop.code});
+    if (stop.showReturnCode) WriteFormatted(console, "(1X,'Return code ',I0)"_fmt, {stop.code});
     console.flush();
     if (!stop.message.empty()) std::fprintf(stderr, "%s\n", stop.message.c_str());
     return stop.code;

@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-void RefuseSpin(const DatasetLine& line, int spin, int spinCount) {
+void refuseSpin(const DatasetLine& line, int spin, int spinCount) {
   if (spin >= 1 && spin <= spinCount) return;
   throw EngineStop{1,
                    "DatasetFile line " + std::to_string(line.number) + ": spin " +
@@ -19,7 +19,7 @@ void RefuseSpin(const DatasetLine& line, int spin, int spinCount) {
                    false};
 }
 
-void StopOn(int code) {
+void stopOn(int code) {
   if (code != 0) throw EngineStop{code, "", true};
 }
 
@@ -31,22 +31,22 @@ SpinParameters ReadSpinParameters(DatasetInput& in, int spinCount,
   p.spinCount = spinCount;
   for (;;) {
     const DatasetLine line = in.readLine();
-    const int spin = readInteger(line, suite::dataset::kResonanceSpin);
-    const int iso = readInteger(line, suite::dataset::kIsoValue);
-    const double w = readReal(line, suite::dataset::kFrequency);
+    const int spin = ReadInteger(line, suite::dataset::kResonanceSpin);
+    const int iso = ReadInteger(line, suite::dataset::kIsoValue);
+    const double w = ReadReal(line, suite::dataset::kFrequency);
     if (spin == 0) break;
-    RefuseSpin(line, spin, spinCount);
-    StopOn(CompleteResonance(p, spin, iso, w, operators));
+    refuseSpin(line, spin, spinCount);
+    stopOn(CompleteResonance(p, spin, iso, w, operators));
   }
   for (;;) {
     const DatasetLine line = in.readLine();
-    int i = readInteger(line, suite::dataset::kCouplingSpinI);
-    int j = readInteger(line, suite::dataset::kCouplingSpinJ);
-    const double coupling = readReal(line, suite::dataset::kScalarCoupling);
-    const double dipolar = readReal(line, suite::dataset::kDipolarCoupling);
+    int i = ReadInteger(line, suite::dataset::kCouplingSpinI);
+    int j = ReadInteger(line, suite::dataset::kCouplingSpinJ);
+    const double coupling = ReadReal(line, suite::dataset::kScalarCoupling);
+    const double dipolar = ReadReal(line, suite::dataset::kDipolarCoupling);
     if (i == 0) break;
-    RefuseSpin(line, i, spinCount);
-    RefuseSpin(line, j, spinCount);
+    refuseSpin(line, i, spinCount);
+    refuseSpin(line, j, spinCount);
     if (i == j) {
       throw EngineStop{1,
                        "DatasetFile line " + std::to_string(line.number) +
@@ -54,7 +54,7 @@ SpinParameters ReadSpinParameters(DatasetInput& in, int spinCount,
                        false};
     }
     if (i > j) std::swap(i, j);
-    StopOn(CompleteCoupling(p, i, j, coupling, dipolar, operators));
+    stopOn(CompleteCoupling(p, i, j, coupling, dipolar, operators));
   }
   return p;
 }
@@ -62,18 +62,18 @@ SpinParameters ReadSpinParameters(DatasetInput& in, int spinCount,
 void WriteSpinParameterSections(RecordSink& report, SpinParameters& p) {
   const int n = p.spinCount;
   const auto marker = [](int set) { return std::string(set == 1 ? "SET " : "    "); };
-  writeFormatted(report, "(/,/,' COUPLING CONSTANTS',/)"_fmt);
+  WriteFormatted(report, "(/,/,' COUPLING CONSTANTS',/)"_fmt);
   for (int i = 1; i < n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
-      writeFormatted(report, "(' ',A4,1X,5X,'J(',I2,',',I2,') =',F12.5,5X,'D(',I2,',',I2,') =',F12.5)"_fmt,
+      WriteFormatted(report, "(' ',A4,1X,5X,'J(',I2,',',I2,') =',F12.5,5X,'D(',I2,',',I2,') =',F12.5)"_fmt,
                      {marker(p.pairGiven.at(i - 1).at(j - 1)), i, j, p.j.at(i - 1).at(j - 1), i, j,
                       p.d.at(i - 1).at(j - 1)});
       TransformCoupling(p, i, j);
     }
   }
-  writeFormatted(report, "(/,' ISO-VALUES',11X,'CHEMICAL SHIFTS',/)"_fmt);
+  WriteFormatted(report, "(/,' ISO-VALUES',11X,'CHEMICAL SHIFTS',/)"_fmt);
   for (int i = 1; i <= n; ++i) {
-    writeFormatted(report, "(' ',1X,I2,14X,A4,' W(',I2,') =',F15.3)"_fmt,
+    WriteFormatted(report, "(' ',1X,I2,14X,A4,' W(',I2,') =',F15.3)"_fmt,
                    {p.iso.at(i - 1), marker(p.given.at(i - 1)), i, p.w.at(i - 1)});
   }
 }

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 // The set spins of the image of `code` (0-based spin indices), in spin order.
-std::vector<int> ImageSpins(StateCode code, int spinCount, const std::vector<int>& op) {
+std::vector<int> imageSpins(StateCode code, int spinCount, const std::vector<int>& op) {
   const PermutedState image = PermuteProductState(code, spinCount, op);
   std::vector<int> spins;
   for (int k = 0; k < spinCount; ++k) {
@@ -15,7 +15,7 @@ std::vector<int> ImageSpins(StateCode code, int spinCount, const std::vector<int
   return spins;
 }
 
-StateCode SpinBit(int spin, int spinCount) { return StateCode{1} << (spinCount - spin); }
+StateCode spinBit(int spin, int spinCount) { return StateCode{1} << (spinCount - spin); }
 
 }  // namespace
 
@@ -26,7 +26,7 @@ int CompleteResonance(SpinParameters& p, int spin, int iso, double w,
   p.iso.at(i) = iso;
   p.given.at(i) = 1;
   for (std::size_t k = 1; k < operators.size(); ++k) {
-    const auto spins = ImageSpins(SpinBit(spin, p.spinCount), p.spinCount, operators.at(k));
+    const auto spins = imageSpins(spinBit(spin, p.spinCount), p.spinCount, operators.at(k));
     if (spins.empty()) return kStopSpinImage;
     p.w.at(spins.front()) = p.w.at(i);
     p.iso.at(spins.front()) = p.iso.at(i);
@@ -39,9 +39,9 @@ int CompleteCoupling(SpinParameters& p, int i, int j, double coupling, double di
   p.j.at(i - 1).at(j - 1) = coupling;
   p.d.at(i - 1).at(j - 1) = dipolar;
   p.pairGiven.at(i - 1).at(j - 1) = 1;
-  const StateCode pair = SpinBit(i, p.spinCount) + SpinBit(j, p.spinCount);
+  const StateCode pair = spinBit(i, p.spinCount) + spinBit(j, p.spinCount);
   for (std::size_t k = 1; k < operators.size(); ++k) {
-    const auto spins = ImageSpins(pair, p.spinCount, operators.at(k));
+    const auto spins = imageSpins(pair, p.spinCount, operators.at(k));
     if (spins.empty()) return kStopPairImage;
     if (spins.size() < 2) return kStopPairPartner;
     p.j.at(spins[0]).at(spins[1]) = coupling;

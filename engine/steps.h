@@ -1,7 +1,7 @@
 // The steps a case takes from the engine's later units, called by the case loop in
-// this order: caseSpinParameters and caseProductBasis before the dimension rows;
-// caseSpinParameterSections after the window section; caseBlock for every species
-// and Fz block of non-zero dimension, after the degeneracy step; caseLineList after
+// this order: CaseSpinParameters and CaseProductBasis before the dimension rows;
+// CaseSpinParameterSections after the window section; CaseBlock for every species
+// and Fz block of non-zero dimension, after the degeneracy step; CaseLineList after
 // the line-list header.
 #pragma once
 
@@ -30,16 +30,16 @@ struct CaseContext {
 };
 
 // The resonance and coupling lines, completed by symmetry.
-void caseSpinParameters(CaseContext& c);
+void CaseSpinParameters(CaseContext& c);
 // The product basis of the case's spins.
-void caseProductBasis(CaseContext& c);
+void CaseProductBasis(CaseContext& c);
 // The coupling-constant and chemical-shift sections of the report.
-void caseSpinParameterSections(CaseContext& c);
+void CaseSpinParameterSections(CaseContext& c);
 // Block `block` (F-1) of species `species`: its functions, the linear combinations,
 // the Hamiltonian, the levels and eigenvalues, the transitions to the block before.
-void caseBlock(CaseContext& c, int species, int block);
+void CaseBlock(CaseContext& c, int species, int block);
 // The case's transitions read back from the scratch file: the report tables, the
 // line list and the spectrum.
-void caseLineList(CaseContext& c);
+void CaseLineList(CaseContext& c);
 
 }  // namespace engine

@@ -11,11 +11,11 @@ namespace engine {
 
 namespace {
 
-void DropSmallTerms(BlockFunction& f) {
+void dropSmallTerms(BlockFunction& f) {
   std::erase_if(f, [](const Term& t) { return std::abs(t.coefficient) < kCoefficientTolerance; });
 }
 
-void Normalize(BlockFunction& f) {
+void normalize(BlockFunction& f) {
   double sum = 0.0;
   for (const Term& t : f) sum += t.coefficient * t.coefficient;
   const double norm = std::sqrt(sum);
@@ -23,7 +23,7 @@ void Normalize(BlockFunction& f) {
 }
 
 // Both functions have their terms in ascending code order.
-double Overlap(const BlockFunction& f, const BlockFunction& g) {
+double overlap(const BlockFunction& f, const BlockFunction& g) {
   double s = 0.0;
   auto a = f.begin();
   auto b = g.begin();
@@ -42,7 +42,7 @@ double Overlap(const BlockFunction& f, const BlockFunction& g) {
 }
 
 // f := f - s g, keeping f's terms in ascending code order.
-void SubtractScaled(BlockFunction& f, const BlockFunction& g, double s) {
+void subtractScaled(BlockFunction& f, const BlockFunction& g, double s) {
   auto at = f.begin();
   for (const Term& term : g) {
     at = std::lower_bound(at, f.end(), term.code,
@@ -91,11 +91,11 @@ void OrthonormalizeFunction(std::vector<BlockFunction>& rows) {
         same->coefficient += t.coefficient;
       }
     }
-    DropSmallTerms(merged);
+    dropSmallTerms(merged);
     row = std::move(merged);
   }
   std::erase_if(rows, [](const BlockFunction& row) { return row.empty(); });
-  for (BlockFunction& row : rows) Normalize(row);
+  for (BlockFunction& row : rows) normalize(row);
 }
 
 std::vector<BlockFunction> SymmetrizeFunctions(std::vector<BlockFunction> rows,
@@ -136,15 +136,15 @@ std::vector<BlockFunction> SymmetrizeFunctions(std::vector<BlockFunction> rows,
       current = visit.top();
       visit.pop();
       const BlockFunction& g = kept[static_cast<std::size_t>(current)];
-      const double s = Overlap(f, g);
+      const double s = overlap(f, g);
       if (std::abs(s) >= kCoefficientTolerance) {
-        SubtractScaled(f, g, s);
+        subtractScaled(f, g, s);
         queueSharing(g);
       }
     }
-    DropSmallTerms(f);
+    dropSmallTerms(f);
     if (!f.empty()) {
-      Normalize(f);
+      normalize(f);
       for (const Term& t : f) holders[static_cast<std::size_t>(t.code)].push_back(static_cast<int>(kept.size()));
       queued.push_back(0);
       kept.push_back(std::move(f));

@@ -29,10 +29,10 @@ std::vector<int> cycleSpins(const std::vector<int>& op, int c) {
 // The error lines of a malformed cycle, then the stop.
 [[noreturn]] void evalError(RecordSink& report, const std::vector<int>& spins, int m) {
   const std::string reason = "  =>=>=> ERROR IN EVAL <=<=<= ";
-  writeFormatted(report, "(A,/)"_fmt, {reason});
+  WriteFormatted(report, "(A,/)"_fmt, {reason});
   std::vector<FormatArg> values(spins.begin(), spins.end());
   values.emplace_back(m);
-  writeFormatted(report, "(1X,30I4)"_fmt, values);
+  WriteFormatted(report, "(1X,30I4)"_fmt, values);
   throw EngineStop{1, "", true, reason};
 }
 
@@ -41,17 +41,17 @@ std::vector<int> cycleSpins(const std::vector<int>& op, int c) {
 void ReadCharacterTable(DatasetInput& in, CaseSymmetry& s) {
   s = CaseSymmetry{};
   DatasetLine group = in.readLine();
-  s.spinCount = readInteger(group, suite::dataset::kSpinCount);
-  s.speciesCount = readInteger(group, suite::dataset::kSpeciesCount);
-  s.classCount = readInteger(group, suite::dataset::kClassCount);
-  s.groupName = readText(group, suite::dataset::kGroupName);
+  s.spinCount = ReadInteger(group, suite::dataset::kSpinCount);
+  s.speciesCount = ReadInteger(group, suite::dataset::kSpeciesCount);
+  s.classCount = ReadInteger(group, suite::dataset::kClassCount);
+  s.groupName = ReadText(group, suite::dataset::kGroupName);
   checkRange(group, "the spin count", s.spinCount, 1, kMaxSpins);
   checkRange(group, "the species count", s.speciesCount, 0, kMaxSpecies);
   checkRange(group, "the class count", s.classCount, 1, kMaxClasses);
 
   DatasetLine classes = in.readLine();
   for (int j = 0; j < s.classCount; ++j) {
-    int size = readInteger(classes, suite::dataset::kClassSize, j);
+    int size = ReadInteger(classes, suite::dataset::kClassSize, j);
     checkRange(classes, "a class size", size, 1, kMaxOperators);
     s.classSize.push_back(size);
     s.groupOrder += size;
@@ -60,11 +60,11 @@ void ReadCharacterTable(DatasetInput& in, CaseSymmetry& s) {
 
   for (int i = 0; i < s.speciesCount; ++i) {
     DatasetLine row = in.readLine();
-    s.speciesPlusFlag.push_back(readText(row, suite::dataset::kSpeciesFlag) == "+" ? 1.0 : 0.0);
-    s.speciesName.push_back(readText(row, suite::dataset::kSpeciesName));
+    s.speciesPlusFlag.push_back(ReadText(row, suite::dataset::kSpeciesFlag) == "+" ? 1.0 : 0.0);
+    s.speciesName.push_back(ReadText(row, suite::dataset::kSpeciesName));
     std::vector<double> expanded;
     for (int j = 0; j < s.classCount; ++j) {
-      double character = readReal(row, suite::dataset::kCharacter, j);
+      double character = ReadReal(row, suite::dataset::kCharacter, j);
       expanded.insert(expanded.end(), static_cast<std::size_t>(s.classSize.at(j)), character);
     }
     s.expandedCharacterTable.push_back(std::move(expanded));
@@ -76,10 +76,10 @@ void OperatorTable(DatasetInput& in, CaseSymmetry& s) {
   for (int i = 0; i < s.groupOrder; ++i) {
     DatasetLine line = in.readLine();
     s.currentOperator.assign(2 + kOperatorFields, 0);
-    s.currentOperator.at(0) = readInteger(line, suite::dataset::kCycleCount);
-    s.currentOperator.at(1) = readInteger(line, suite::dataset::kCycleLength);
+    s.currentOperator.at(0) = ReadInteger(line, suite::dataset::kCycleCount);
+    s.currentOperator.at(1) = ReadInteger(line, suite::dataset::kCycleLength);
     for (int f = 0; f < kOperatorFields; ++f)
-      s.currentOperator.at(2 + static_cast<std::size_t>(f)) = readInteger(line, suite::dataset::kOperatorSpin, f);
+      s.currentOperator.at(2 + static_cast<std::size_t>(f)) = ReadInteger(line, suite::dataset::kOperatorSpin, f);
     int n1 = s.currentOperator[0];
     int n2 = s.currentOperator[1];
     if (n1 < 0 || n2 < 0 || n1 * n2 > kOperatorFields)
@@ -167,8 +167,8 @@ void AnalyseClasses(CaseSymmetry& s, RecordSink& report) {
   }
 }
 
-void writeCharacterTableSection(const CaseSymmetry& s, RecordSink& report) {
-  writeFormatted(report, "(1X,'CHARACTER TABLE OF GROUP:',1X,A4,/)"_fmt, {s.groupName});
+void WriteCharacterTableSection(const CaseSymmetry& s, RecordSink& report) {
+  WriteFormatted(report, "(1X,'CHARACTER TABLE OF GROUP:',1X,A4,/)"_fmt, {s.groupName});
   for (int i = 0; i < s.speciesCount; ++i) {
     const std::vector<double>& row = s.expandedCharacterTable.at(static_cast<std::size_t>(i));
     // Ten characters on the species' line; more continue below them, ten a line.
@@ -176,28 +176,28 @@ void writeCharacterTableSection(const CaseSymmetry& s, RecordSink& report) {
     for (std::size_t e = 0; e < row.size(); ++e) {
       values.emplace_back(row[e]);
       if (e + 1 == row.size() || (e + 1) % 10 == 0) {
-        writeFormatted(report, e < 10 ? "(1X,A4,2X,10F8.3)"_fmt : "(7X,10F8.3)"_fmt, values);
+        WriteFormatted(report, e < 10 ? "(1X,A4,2X,10F8.3)"_fmt : "(7X,10F8.3)"_fmt, values);
         values.clear();
       }
     }
     report.writeRecord("");
   }
-  writeFormatted(report,
+  WriteFormatted(report,
                  "(' ',/,'CLASS',2X,'NUMBER OF OPERATORS',2X,'CYCLES OF ORDER 1',4X,"
                  "'CYCLES OF ORDER N',/)"_fmt);
   for (int j = 0; j < s.classCount; ++j) {
     const CycleStatistics& c = s.cycleStatistics.at(static_cast<std::size_t>(j));
-    writeFormatted(report,
+    WriteFormatted(report,
                    "(1X,I3,10X,I2,19X,I2,9X,I2,',',I2,',',I2,4X,I2,',',I2,',',I2,/)"_fmt,
                    {j + 1, s.classSize.at(static_cast<std::size_t>(j)), c.fixedPoints,
                     c.count[0], c.count[1], c.count[2], c.length[0], c.length[1], c.length[2]});
   }
-  writeFormatted(report, "(/,' ',3X,I2,' OPERATORS',/)"_fmt, {s.groupOrder});
+  WriteFormatted(report, "(/,' ',3X,I2,' OPERATORS',/)"_fmt, {s.groupOrder});
   for (const std::vector<int>& op : s.operatorList)
-    writeFormatted(report, "(3X,2I3,3X,20I2)"_fmt, std::vector<FormatArg>(op.begin(), op.end()));
+    WriteFormatted(report, "(3X,2I3,3X,20I2)"_fmt, std::vector<FormatArg>(op.begin(), op.end()));
 }
 
-void compactOperators(CaseSymmetry& s) {
+void CompactOperators(CaseSymmetry& s) {
   for (int k = 2; k <= s.groupOrder; ++k)
     if (s.operatorFixedPoints.at(static_cast<std::size_t>(k - 1)) != 0) OperatorTable(s, -k);
 }

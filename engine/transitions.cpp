@@ -14,13 +14,13 @@ std::vector<int> NumberLevels(RecordSink& report, int species, int block,
                               const std::vector<double>& energies, bool writeEigenvalues,
                               int& levelCounter) {
   if (writeEigenvalues)
-    writeFormatted(report, "(' ',/,' EIGENVALUES OF SUBMATRIX NO ',I2,'   SUBSUBMATRIX NO ',I2,/)"_fmt,
+    WriteFormatted(report, "(' ',/,' EIGENVALUES OF SUBMATRIX NO ',I2,'   SUBSUBMATRIX NO ',I2,/)"_fmt,
                    {species + 1, block + 1});
   std::vector<int> level;
   for (std::size_t p = 0; p < energies.size(); ++p) {
     level.push_back(++levelCounter);
     if (writeEigenvalues)
-      writeFormatted(report, "(1X,I4,T43,I4,10X,F12.3)"_fmt,
+      WriteFormatted(report, "(1X,I4,T43,I4,10X,F12.3)"_fmt,
                      {level.back(), static_cast<int>(p + 1), energies[p]});
   }
   return level;
@@ -55,7 +55,7 @@ LoweringMatrix BuildLoweringMatrix(const std::vector<BlockFunction>& upper,
 
 void FlushTransitionChunk(ChunkTarget& target, const std::vector<TransitionLine>& chunk,
                           CaseCounters& counters) {
-  writeChunk(target.scratch, chunk, target.withLevels, target.speciesName);
+  WriteChunk(target.scratch, chunk, target.withLevels, target.speciesName);
   ++counters.chunkCount;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "forms/datagrid.h"
+#include "forms/textconv.h"
 #include "platform/text/console.h"
 #include "platform/text/keyboard.h"
 #include "platform/text/speaker.h"
@@ -110,7 +111,7 @@ void drawView(const DataGrid& g, const GridView& v) {
     for (int c = 0; c < g.visibleCols; ++c)
       writeAt(g.left + c * kCellPitch, g.top - 1, g.headers.at(std::size_t(v.col.first() + c - 1)), kHeaderAttr);
     for (int r = 0; r < g.visibleRows; ++r)
-      writeAt(g.left - 5, g.top + r, pc::formatInteger(v.row.first() + r, 4), kHeaderAttr);
+      writeAt(g.left - 5, g.top + r, IntegerToText(v.row.first() + r, 4), kHeaderAttr);
   }
   int lastShown = std::min(v.lastRow, v.row.first() + g.visibleRows - 1);
   for (int row = v.row.first(); row <= lastShown; ++row)
@@ -186,9 +187,9 @@ void GridEdit(DataGrid& g, bool entry, int lastRow) {
     for (;;) {
       input.show();
       pc::PcKey key = pc::readPcKey();
-      if (key.ch == 27 || key.extended()) {
+      if (key.ch == pc::kKeyEsc || key.extended()) {
         input.clear();
-        if (key.ch == 27 || key.scan == pc::kScanCtrlEnd) {
+        if (key.ch == pc::kKeyEsc || key.scan == pc::kScanCtrlEnd) {
           done = true;
           break;
         }
@@ -200,9 +201,9 @@ void GridEdit(DataGrid& g, bool entry, int lastRow) {
         if (r != Redraw::kNothing) showCurrent(g, v);
         continue;
       }
-      if (key.ch == 13) break;
+      if (key.ch == pc::kKeyEnter) break;
       if (!entry || !cells) continue;
-      if (key.ch == 8) {
+      if (key.ch == pc::kKeyBackspace) {
         input.removeLast();
       } else if (key.ch >= 32) {
         input.add(char(key.ch));

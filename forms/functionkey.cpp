@@ -5,8 +5,10 @@
 namespace forms {
 
 int FunctionKeyNumber(std::uint8_t scan) {
-  if (scan >= pc::kScanF1 && scan < pc::kScanF1 + 10) return scan - 58;
-  if (scan >= pc::kScanShiftF1 && scan < pc::kScanAltF1 + 10) return scan - 73;
+  constexpr std::uint8_t kModifiers[] = {0, pc::kLeftShift, pc::kCtrlHeld, pc::kAltHeld};
+  for (int rank = 0; rank < 4; ++rank)
+    for (int n = 1; n <= 10; ++n)
+      if (scan == pc::fKeyScan(n, kModifiers[rank])) return 10 * rank + n;
   return 0;
 }
 

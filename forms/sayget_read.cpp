@@ -16,9 +16,9 @@ namespace {
 
 // Key codes of the field editor.
 enum KeyCode : int {
-  kHome = 1, kCtrlRight = 2, kCtrlC = 3, kRight = 4, kUp = 5, kDel = 7, kBackspace = 8,
-  kCtrlJ = 10, kEnter = 13, kCtrlQ = 17, kPgUp = 18, kLeft = 19, kCtrlT = 20, kCtrlU = 21,
-  kIns = 22, kCtrlW = 23, kDown = 24, kCtrlY = 25, kNone = 26, kEsc = 27,
+  kHome = 1, kCtrlRight = 2, kCtrlC = 3, kRight = 4, kUp = 5, kDel = 7, kBackspace = pc::kKeyBackspace,
+  kCtrlJ = 10, kEnter = pc::kKeyEnter, kCtrlQ = 17, kPgUp = 18, kLeft = 19, kCtrlT = 20, kCtrlU = 21,
+  kIns = 22, kCtrlW = 23, kDown = 24, kCtrlY = 25, kNone = 26, kEsc = pc::kKeyEsc,
   kFirstFunction = 128, kLastFunction = 167, kEnd = 240, kPgDn = 241,
 };
 
@@ -28,7 +28,7 @@ struct EditKey {
 };
 
 EditKey mapKey(pc::PcKey key) {
-  if (!key.extended()) return {key.ch == 9 ? int(kNone) : int(key.ch), false};
+  if (!key.extended()) return {key.ch == pc::kKeyTab ? int(kNone) : int(key.ch), false};
   switch (key.scan) {
     case pc::kScanHome: return {kHome, true};
     case pc::kScanUp: return {kUp, true};

@@ -95,7 +95,7 @@ long double TextToReal(const std::string& s) {
 
 std::string RealToText(long double x, int width, int decimals) { return pc::formatFixed(x, width, decimals); }
 
-std::string IntegerToText(std::int32_t n, int width) { return pc::formatInteger(n, width); }
+std::string IntegerToText(std::int32_t n, int width) { return pc::formatFixed(n, width, 0); }
 
 std::string Blanks(int n) { return RepeatChar(' ', n); }
 

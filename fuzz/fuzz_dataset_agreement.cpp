@@ -75,24 +75,24 @@ EngineCase engineReads(const std::string& path) {
   EngineCase c;
   try {
     engine::DatasetInput in(path);
-    c.record = engine::readCaseLine(in);
+    c.record = engine::ReadCaseLine(in);
     if (c.record.number <= 0) return c;
-    c.window = engine::readWindowLine(in);
+    c.window = engine::ReadWindowLine(in);
     engine::ReadCharacterTable(in, c.symmetry);
     engine::OperatorTable(in, c.symmetry);
     c.parameters = engine::ReadSpinParameters(in, c.symmetry.spinCount, {});
-    if (!engine::flagOn(c.record, 7)) return c;
+    if (!engine::FlagOn(c.record, 7)) return c;
     const engine::DatasetLine first = in.readLine();
     PlotValues p;
-    p.lower = engine::readReal(first, field::kPlotLower);
-    p.upper = engine::readReal(first, field::kPlotUpper);
-    p.minimumIntensity = engine::readReal(first, field::kPlotMinIntensity);
-    engine::readReal(first, field::kPlot1Unused);
+    p.lower = engine::ReadReal(first, field::kPlotLower);
+    p.upper = engine::ReadReal(first, field::kPlotUpper);
+    p.minimumIntensity = engine::ReadReal(first, field::kPlotMinIntensity);
+    engine::ReadReal(first, field::kPlot1Unused);
     const engine::DatasetLine second = in.readLine();
-    engine::readReal(second, field::kPlot2Unused, 0);
-    engine::readReal(second, field::kPlot2Unused, 1);
-    p.width = engine::readReal(second, field::kLineWidth);
-    p.steps = engine::readInteger(second, field::kDataSteps);
+    engine::ReadReal(second, field::kPlot2Unused, 0);
+    engine::ReadReal(second, field::kPlot2Unused, 1);
+    p.width = engine::ReadReal(second, field::kLineWidth);
+    p.steps = engine::ReadInteger(second, field::kDataSteps);
     c.plot = p;
   } catch (const engine::EngineStop& stop) {
     c.refusal = engineRefusal(stop.message);

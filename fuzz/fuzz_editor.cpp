@@ -20,9 +20,9 @@ constexpr std::size_t kMostKeys = 400;
 
 // The document as the editor saves it and loads it again; an empty file is one empty line.
 void expectRoundTrip(const editor::LineList& doc, const char* what) {
-  fuzz::expect(editor::saveTextFile("SAVED.TXT", doc) == 0, std::string(what) + ": cannot be saved");
+  fuzz::expect(editor::SaveTextFile("SAVED.TXT", doc) == 0, std::string(what) + ": cannot be saved");
   editor::LineList back;
-  const editor::LoadResult r = editor::loadTextFile("SAVED.TXT", back, editor::Heap{}, 0);
+  const editor::LoadResult r = editor::LoadTextFile("SAVED.TXT", back, editor::Heap{}, 0);
   fuzz::expect(r.error == 0 && r.complete, std::string(what) + ": the saved file does not load");
   if (back.empty()) back.push_back("");
   editor::LineList expected = doc;
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::enterSandbox();
   fuzz::writeFile("T.TXT", in[0]);
   editor::LineList doc;
-  const editor::LoadResult loaded = editor::loadTextFile("T.TXT", doc, editor::Heap{}, 0);
+  const editor::LoadResult loaded = editor::LoadTextFile("T.TXT", doc, editor::Heap{}, 0);
   fuzz::expect(loaded.error == 0 && loaded.complete, "a file does not load");
   for (std::string_view line : doc) fuzz::expect(line.size() <= editor::kMaxLineLength, "a line too long");
   expectRoundTrip(doc, "the file");
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   windows.openWindow(1, 1, 80, 24, 0x07, 0x07, editor::kDoubleFrame, " Report:    T.TXT ");
   editor::EditorUnit unit;
   int col = 1, row = 1, line = 1;
-  const fuzz::Ending end = fuzz::run([&] { editor::editText(unit, doc, col, row, line, 77, 22, true); });
+  const fuzz::Ending end = fuzz::run([&] { editor::EditText(unit, doc, col, row, line, 77, 22, true); });
   fuzz::expectEnding(end, {pc::kHeadlessKeysRanOut}, "the editing pass");
   if (end.ended) return 0;  // the keys ran out inside a prompt
   fuzz::expect(!doc.empty(), "the editing pass left no line");

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   engine::RunFileNames names;
   try {
-    names = engine::parseEngineControl(text);
+    names = engine::ParseEngineControl(text);
   } catch (const engine::EngineStop& stop) {
     fuzz::expect(stop.code == 1 && !stop.message.empty(), "a refused ORVA.CON stops without code 1 and a message");
     return 0;
@@ -21,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The shell's ORVA.CON for a dataset of this name, read back.
   const std::string base = names.dataset.substr(0, names.dataset.find_first_of("\r\n"));
   if (base.empty()) return 0;
-  fuzz::expect(engine::parseEngineControl(suite::EngineControlText(names)) == names,
+  fuzz::expect(engine::ParseEngineControl(suite::EngineControlText(names)) == names,
                "the names taken, written again, do not read back");
   const suite::RunFileNames shells = suite::RunFileNamesFor(base);
-  fuzz::expect(engine::parseEngineControl(suite::EngineControlText(shells)) == shells,
+  fuzz::expect(engine::ParseEngineControl(suite::EngineControlText(shells)) == shells,
                "the names the shell writes do not read back: " + base);
   return 0;
 }

@@ -7,9 +7,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::enterSandbox();
   fuzz::writeFile("CONTROL.INI", std::string_view(reinterpret_cast<const char*>(data), size));
   const fuzz::Ending end = fuzz::run([] {
-    launcher::readLaunchCodeFile();
-    fuzz::expect(launcher::writeLaunchCodeFile() == 0, "CONTROL.INI cannot be rewritten");
-    fuzz::expect(launcher::readLaunchCodeFile() == launcher::RunShell, "the launcher's CONTROL.INI does not read as 1");
+    launcher::ReadLaunchCodeFile();
+    fuzz::expect(launcher::WriteLaunchCodeFile() == 0, "CONTROL.INI cannot be rewritten");
+    fuzz::expect(launcher::ReadLaunchCodeFile() == launcher::RunShell, "the launcher's CONTROL.INI does not read as 1");
   });
   fuzz::expectEnding(end, {}, "the launch-code file");
   return 0;

@@ -1,5 +1,5 @@
-// The number text of the suite: what parseInteger and parseReal accept, formatInteger
-// and formatFixed write back so that it reads as the same value (to the decimals
+// The number text of the suite: what parseInteger and parseReal accept, formatFixed
+// writes back so that it reads as the same value (to the decimals
 // written), formatFixed never cuts, and a value that fits a Real48 stores without
 // ending the program.
 #include <cmath>
@@ -18,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::int32_t whole = 0;
   if (pc::parseInteger(text, whole) == 0) {
     std::int32_t back = 1;
-    fuzz::expect(pc::formatInteger(whole, width).size() >= static_cast<std::size_t>(width),
-                 "formatInteger is narrower than its width");
-    fuzz::expect(pc::parseInteger(pc::formatInteger(whole, 0), back) == 0 && back == whole,
-                 "formatInteger changes " + text);
+    fuzz::expect(pc::formatFixed(whole, width, 0).size() >= static_cast<std::size_t>(width),
+                 "a whole number is narrower than its width");
+    fuzz::expect(pc::parseInteger(pc::formatFixed(whole, 0, 0), back) == 0 && back == whole,
+                 "writing a whole number changes " + text);
   }
 
   long double value = 0;

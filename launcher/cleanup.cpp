@@ -18,6 +18,6 @@ bool isSuiteFile(std::string_view name) {
 
 }  // namespace
 
-void removeSuiteFiles() { pc::removeNamedFiles(".", isSuiteFile); }
+void RemoveSuiteFiles() { pc::removeNamedFiles(".", isSuiteFile); }
 
 }  // namespace launcher

@@ -21,7 +21,7 @@ std::string readAll(pc::DosFile& file) {
 
 }  // namespace
 
-std::uint8_t readLaunchCodeFile() {
+std::uint8_t ReadLaunchCodeFile() {
   std::string path = pc::resolvePath(kLaunchCodeFileName);
   // Only a plain file is read: a device or pipe might never end.
   if (!pc::isPlainFile(path)) return RunShell;
@@ -30,11 +30,11 @@ std::uint8_t readLaunchCodeFile() {
   return suite::ReadLaunchCode(readAll(file));
 }
 
-int writeLaunchCodeFile() {
+int WriteLaunchCodeFile() {
   pc::TextWriter writer(false);
   if (int error = writer.create(kLaunchCodeFileName); error != 0) return error;
   writer.setIoChecking(true);
-  writer.write(suite::launchCodeText(RunShell));
+  writer.write(suite::LaunchCodeText(RunShell));
   writer.close();
   return 0;
 }

@@ -21,7 +21,7 @@ using enum suite::LaunchCode;
 inline constexpr std::string_view kLaunchCodeFileName = suite::kLaunchCodeFileName;
 
 // The program file of a code from 1 to 8; empty for any other code.
-std::string_view programFileName(std::uint8_t code);
+std::string_view ProgramFileName(std::uint8_t code);
 
 // CONTROL.INI is found without regard to case (platform/core/dosfile.h).
 //
@@ -29,17 +29,17 @@ std::string_view programFileName(std::uint8_t code);
 // A file that holds no item reads as 0; a missing file, one that cannot be opened, one
 // that is no plain file, or a first item that is no integer reads as 1. A read error
 // ends the program with its run-time error.
-std::uint8_t readLaunchCodeFile();
+std::uint8_t ReadLaunchCodeFile();
 
 // Writes " 1" CR LF into CONTROL.INI, safely replacing it. Returns 0, or the DOS error
 // number of a failed create; a write error ends the program with its run-time error.
-int writeLaunchCodeFile();
+int WriteLaunchCodeFile();
 
 // Removes the suite's own .INI files from the current directory, matched without
 // regard to case; other files stay, errors are ignored.
-void removeSuiteFiles();
+void RemoveSuiteFiles();
 
 // The passes; `launcherDirectory` ends in '/' or is empty. Returns the exit code.
-int runLauncher(const std::string& launcherDirectory);
+int RunLauncher(const std::string& launcherDirectory);
 
 }  // namespace launcher

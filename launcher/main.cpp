@@ -4,5 +4,5 @@
 #include "platform/core/process.h"
 
 int main(int argc, char** argv) {
-  return launcher::runLauncher(pc::ownProgramDirectory(argc > 0 ? argv[0] : ""));
+  return launcher::RunLauncher(pc::ownProgramDirectory(argc > 0 ? argv[0] : ""));
 }

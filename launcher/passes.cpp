@@ -17,19 +17,19 @@ constexpr std::array<std::string_view, 9> kProgramFiles = {
 
 }  // namespace
 
-std::string_view programFileName(std::uint8_t code) {
+std::string_view ProgramFileName(std::uint8_t code) {
   return code < kProgramFiles.size() ? kProgramFiles[code] : std::string_view();
 }
 
-int runLauncher(const std::string& launcherDirectory) {
+int RunLauncher(const std::string& launcherDirectory) {
   // The start-up program: neither its start nor its end is looked at.
   pc::executeProgram(launcherDirectory + std::string(kLogoFileName));
 
   for (;;) {
-    std::uint8_t code = readLaunchCodeFile();
-    std::string_view program = programFileName(code);
+    std::uint8_t code = ReadLaunchCodeFile();
+    std::string_view program = ProgramFileName(code);
     bool lastPass = false;
-    if (int error = writeLaunchCodeFile(); error != 0) {
+    if (int error = WriteLaunchCodeFile(); error != 0) {
       // The old code would stay and start the same program again and again.
       pc::writeStandardError("orvarun: " + std::string(kLaunchCodeFileName) + " cannot be written (DOS-Error: " +
                              std::to_string(error) + "); the suite ends after this pass.\n");
@@ -47,7 +47,7 @@ int runLauncher(const std::string& launcherDirectory) {
       pc::writeStandardOutput("RUN-ERROR: " + programPath + "-> DOS-Error: " + std::to_string(run.dosError) + "\n");
       break;
     }
-    if (run.status.word() != 0) removeSuiteFiles();
+    if (run.status.word() != 0) RemoveSuiteFiles();
     if (lastPass) break;
   }
   return 0;

@@ -63,7 +63,7 @@ struct GraphState {
   int SavedExitProc = 0;  // the breakdown screen's place in the exit chain, 0 when none
 };
 
-GraphState& graphState();
+GraphState& CurrentGraphState();
 // The graphics screen GRAPH draws on (open between CPINIT and CPEXIT).
 pc::Graphics& graphics();
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plot/graph_internal.h"
+#include "plot/graph_detail.h"
 
 namespace plot {
 
@@ -22,7 +22,7 @@ struct XAxis {
 // Moves to the world point and draws a tick `length` pixels down (x axis) or left (y axis);
 // returns the tick's start.
 pc::PixelPoint xTick(long double v, int length, bool mirror) {
-  MoveToWorld(v, graphState().YMin, mirror);
+  MoveToWorld(v, CurrentGraphState().YMin, mirror);
   pc::Graphics& g = graphics();
   const pc::PixelPoint p{g.getX(), g.getY()};
   g.line(p.x, p.y, p.x, p.y + length);
@@ -30,7 +30,7 @@ pc::PixelPoint xTick(long double v, int length, bool mirror) {
 }
 
 pc::PixelPoint yTick(long double v) {
-  MoveToWorld(graphState().XMin, v, false);
+  MoveToWorld(CurrentGraphState().XMin, v, false);
   pc::Graphics& g = graphics();
   const pc::PixelPoint p{g.getX(), g.getY()};
   g.line(p.x, p.y, p.x - 5, p.y);
@@ -39,12 +39,12 @@ pc::PixelPoint yTick(long double v) {
 
 // Page x of a world x as the axis shows it: mirrored axes run from the right.
 std::int64_t shownPageX(long double v, bool mirror) {
-  const std::int64_t px = WorldToPage(v, graphState().YMin).x;
+  const std::int64_t px = WorldToPage(v, CurrentGraphState().YMin).x;
   return mirror ? 9999 - px : px;
 }
 
 void XAxisTicks(const XAxis& ax) {
-  const GraphState& s = graphState();
+  const GraphState& s = CurrentGraphState();
   const long double a = s.XMin, b = s.XMax;
   const TickSteps t = TickStep(ax.n, a, b);
   const long double minorStep = t.step / t.minor;
@@ -74,7 +74,7 @@ void XAxisTicks(const XAxis& ax) {
 }
 
 bool XAxisTimeTicks(const XAxis& ax) {
-  const GraphState& s = graphState();
+  const GraphState& s = CurrentGraphState();
   const long double a = s.XMin, b = s.XMax;
   const int k = XTimeStepIndex(ax.n, a, b);
   if (k == 0) return false;
@@ -100,7 +100,7 @@ bool XAxisTimeTicks(const XAxis& ax) {
 }
 
 void YAxisTicks(int n, bool labels) {
-  const GraphState& s = graphState();
+  const GraphState& s = CurrentGraphState();
   const long double a = s.YMin, b = s.YMax;
   const TickSteps t = TickStep(n, a, b);
   const int d = LabelDecimals(a, b);
@@ -115,7 +115,7 @@ void YAxisTicks(int n, bool labels) {
 }
 
 bool YAxisTimeTicks(int n) {
-  const GraphState& s = graphState();
+  const GraphState& s = CurrentGraphState();
   const long double a = s.YMin, b = s.YMax;
   const int k = YTimeStepIndex(n, a, b);
   if (k == 0) return false;

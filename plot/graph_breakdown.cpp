@@ -9,7 +9,7 @@
 #include "platform/text/keyboard.h"
 #include "platform/core/runerror.h"
 #include "platform/core/textio.h"
-#include "plot/graph_internal.h"
+#include "plot/graph_detail.h"
 
 namespace plot {
 
@@ -60,7 +60,7 @@ std::string_view GraphExitText(int code) {
 }
 
 void GraphBreakdown() {
-  GraphState& s = graphState();
+  GraphState& s = CurrentGraphState();
   s.SavedExitProc = 0;
   if (s.Initialised) {
     graphics().closeGraph();
@@ -94,7 +94,7 @@ void GraphBreakdown() {
   c.write("... press <ESC> to continue");
   for (;;) {
     const pc::PcKey k = pc::readPcKey();
-    if (!k.extended() && k.ch == 27) break;
+    if (k == pc::charKey(pc::kKeyEsc)) break;
   }
   pc::setExitCode(1);
 }

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "plot/graph_internal.h"
+#include "plot/graph_detail.h"
 
 namespace plot {
 
@@ -14,8 +14,8 @@ pc::PixelPoint worldPixel(long double x, long double y, bool mirror) {
 }
 
 void setCurrentPoint(pc::Real48 x, pc::Real48 y) {
-  graphState().CurrentX = x;
-  graphState().CurrentY = y;
+  CurrentGraphState().CurrentX = x;
+  CurrentGraphState().CurrentY = y;
 }
 
 // The crosshair at a world point, unmirrored: a horizontal line of 31 and a vertical line
@@ -25,7 +25,7 @@ void drawCross(long double x, long double y) {
   const pc::PixelPoint c = worldPixel(x, y, false);
   const int saved = g.getColor();
   g.setWriteMode(pc::kXorPut);
-  g.setColor(std::min<int>(graphState().CrossColour, g.getMaxColor()));
+  g.setColor(std::min<int>(CurrentGraphState().CrossColour, g.getMaxColor()));
   g.line(c.x - 14, c.y, c.x + 16, c.y);
   g.line(c.x, c.y - 11, c.x, c.y + 13);
   g.setColor(saved);
@@ -61,7 +61,7 @@ void CPDRAW(pc::Real48 x, pc::Real48 y, bool mirror) {
 
 void CPMARK(pc::Real48 x, pc::Real48 y, char ch, bool mirror) {
   GraphEnter("CPMARK");
-  const GraphState& s = graphState();
+  const GraphState& s = CurrentGraphState();
   setCurrentPoint(x, y);
   if (!(x > s.XMin && x < s.XMax && y > s.YMin && y < s.YMax)) return;
   const pc::PixelPoint p = worldPixel(x, y, mirror);
@@ -80,7 +80,7 @@ void CPRECTANGLE(pc::Real48 x1, pc::Real48 y1, pc::Real48 x2, pc::Real48 y2) {
 
 void CPSETCROSS(pc::Real48 x, pc::Real48 y) {
   GraphEnter("CPSETCROSS");
-  const GraphState& s = graphState();
+  const GraphState& s = CurrentGraphState();
   x = std::clamp<long double>(x, s.XMin, s.XMax);
   y = std::clamp<long double>(y, s.YMin, s.YMax);
   setCurrentPoint(x, y);
@@ -89,7 +89,7 @@ void CPSETCROSS(pc::Real48 x, pc::Real48 y) {
 
 void CPINVCROSS() {
   GraphEnter("CPINVCROSS");
-  drawCross(graphState().CurrentX, graphState().CurrentY);
+  drawCross(CurrentGraphState().CurrentX, CurrentGraphState().CurrentY);
 }
 
 void CPMOVECROSSTO(pc::Real48 x, pc::Real48 y) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/text/keyboard.h"
-#include "plot/graph_internal.h"
+#include "plot/graph_detail.h"
 
 namespace plot {
 
@@ -20,7 +20,7 @@ using RowBytes = std::array<std::uint8_t, 8>;
 // VGA the OR of the bit planes that the background colour lacks, on Hercules its one
 // plane.
 std::uint8_t videoByte(const pc::Framebuffer& fb, std::int64_t y, std::int64_t xByte) {
-  const GraphState& s = graphState();
+  const GraphState& s = CurrentGraphState();
   if (s.Device == 0) return fb.planeByte(0, y, xByte);
   std::uint8_t byte = 0;
   for (int p = 0; p < 4; ++p)
@@ -62,7 +62,7 @@ std::string stripLine(const pc::Framebuffer& fb, int maxX, int maxY, int strip, 
 // Reads a waiting key; true when it was Esc.
 bool escTyped() {
   if (!pc::keyPressed()) return false;
-  return pc::readPcKey() == pc::charKey(static_cast<std::uint8_t>(kEsc));
+  return pc::readPcKey() == pc::charKey(pc::kKeyEsc);
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ bool escTyped() {
 // saved value to put back for the time of the dump.
 bool HARDCOPY(bool positive) {
   GraphStatement("HARDCOPY");
-  if (!graphState().Active || !graphics().isOpen()) return false;
+  if (!CurrentGraphState().Active || !graphics().isOpen()) return false;
   const pc::Graphics& g = graphics();
   const pc::Framebuffer& fb = g.framebuffer();
   const int maxX = g.getMaxX(), maxY = g.getMaxY();

@@ -15,8 +15,8 @@ bool PutLpt1(std::uint8_t ch) { return PrintToPort(1, {reinterpret_cast<const ch
 
 bool PutLpt2(std::uint8_t ch) { return PrintToPort(2, {reinterpret_cast<const char*>(&ch), 1}); }
 
-bool PrintToPortA(std::string_view s) { return PrintToPort(graphState().PrinterPort, s); }
+bool PrintToPortA(std::string_view s) { return PrintToPort(CurrentGraphState().PrinterPort, s); }
 
-bool PrintToPortB(std::string_view s) { return PrintToPort(graphState().PlotterPort, s); }
+bool PrintToPortB(std::string_view s) { return PrintToPort(CurrentGraphState().PlotterPort, s); }
 
 }  // namespace plot

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "plot/graph_internal.h"
+#include "plot/graph_detail.h"
 
 namespace plot {
 
@@ -18,7 +18,7 @@ constexpr std::int64_t kPageMaxY = 6999;
 constexpr int kClearLeft = 1150, kClearBelow = 370, kClearRight = 150, kClearAbove = 250;
 
 GraphMask& currentMask() {
-  GraphState& s = graphState();
+  GraphState& s = CurrentGraphState();
   return s.Masks.at(static_cast<std::size_t>(s.CurrentMask - 1));
 }
 
@@ -34,10 +34,10 @@ std::int64_t pageCoordinate(long double f) {
 
 }  // namespace
 
-int DeviceWidth() { return graphState().Device == 0 ? 719 : 639; }
+int DeviceWidth() { return CurrentGraphState().Device == 0 ? 719 : 639; }
 
 int DeviceHeight() {
-  switch (graphState().Device) {
+  switch (CurrentGraphState().Device) {
     case 0: return 347;
     case 2: return 349;
     default: return 479;
@@ -45,7 +45,7 @@ int DeviceHeight() {
 }
 
 PagePoint WorldToPage(long double x, long double y) {
-  const GraphState& s = graphState();
+  const GraphState& s = CurrentGraphState();
   const long double fx = static_cast<long double>(s.XOffset) + s.XScale * x;
   const long double fy = static_cast<long double>(s.YOffset) + s.YScale * y;
   if (std::isnan(fx)) GraphHalt(kXBeyondRange);
@@ -54,7 +54,7 @@ PagePoint WorldToPage(long double x, long double y) {
 }
 
 pc::PixelPoint PageToMaskPixel(std::int64_t px, std::int64_t py, bool mirror) {
-  const GraphState& s = graphState();
+  const GraphState& s = CurrentGraphState();
   const std::int64_t u = mirror ? kPageMaxX - px : px;
   return {(u * s.MaskWidth / kPageMaxX) * DeviceWidth() / kPageMaxX,
           ((kPageMaxY - py) * s.MaskHeight / kPageMaxY) * DeviceHeight() / kPageMaxY};
@@ -66,7 +66,7 @@ pc::PixelPoint PageToScreenPixel(std::int64_t px, std::int64_t py) {
 
 // A mask of zero width or height still gets a viewport of one pixel column or row.
 void SetMaskViewport(bool clip) {
-  if (!graphState().Active) return;
+  if (!CurrentGraphState().Active) return;
   const GraphMask& m = currentMask();
   const pc::PixelPoint a = PageToScreenPixel(m.x1, m.y1);
   const pc::PixelPoint b = PageToScreenPixel(m.x2, m.y2);
@@ -81,7 +81,7 @@ void CPRANGE(pc::Real48 xmin, pc::Real48 ymin, pc::Real48 xmax, pc::Real48 ymax)
   if (ymin > ymax) std::swap(ymin, ymax);
   if (xmin == xmax) GraphHalt(kAbscissaNoExtent);
   if (ymin == ymax) GraphHalt(kOrdinateNoExtent);
-  GraphState& s = graphState();
+  GraphState& s = CurrentGraphState();
   s.XMin = xmin;
   s.YMin = ymin;
   s.XMax = xmax;
@@ -110,13 +110,13 @@ void SETUPMASK(int n, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::in
   y2 = clampY(y2);
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  graphState().Masks.at(static_cast<std::size_t>(n - 1)) = {x1, y1, x2, y2};
+  CurrentGraphState().Masks.at(static_cast<std::size_t>(n - 1)) = {x1, y1, x2, y2};
   CPMASK(n);
 }
 
 void CPMASK(int n) {
   GraphEnter("CPMASK");
-  GraphState& s = graphState();
+  GraphState& s = CurrentGraphState();
   n = clampMaskNumber(n);
   s.CurrentMask = static_cast<std::uint8_t>(n);
   const GraphMask& m = currentMask();
@@ -129,7 +129,7 @@ void CPMASK(int n) {
 
 void CPCLRMASK() {
   GraphEnter("CPCLRMASK");
-  if (!graphState().Active) return;
+  if (!CurrentGraphState().Active) return;
   pc::Graphics& g = graphics();
   const pc::ViewPortType saved = g.getViewSettings();
   g.setViewPort(0, 0, g.getMaxX(), g.getMaxY(), true);

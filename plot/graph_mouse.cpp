@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "platform/text/mouse.h"
-#include "plot/graph_internal.h"
+#include "plot/graph_detail.h"
 
 namespace plot {
 
@@ -43,7 +43,7 @@ std::int16_t CPMOUSEINIT() {
 
 void CPMOUSE(std::int16_t& buttons, pc::Real48& x, pc::Real48& y, bool showCoords, bool moveCross) {
   GraphEnter("CPMOUSE");
-  GraphState& s = graphState();
+  GraphState& s = CurrentGraphState();
   if (!s.Active) return;
   const MouseReading m = readMouse();
   buttons = static_cast<std::int16_t>(m.buttons);
@@ -70,7 +70,7 @@ void CPMOUSECROSS(std::int16_t& buttons, pc::Real48& x, pc::Real48& y, bool show
 
 void CPBOX(pc::Real48 x0, pc::Real48 y0, pc::Real48& x, pc::Real48& y) {
   GraphEnter("CPBOX");
-  const GraphState& s = graphState();
+  const GraphState& s = CurrentGraphState();
   if (!s.Active) return;
   x0 = std::clamp<long double>(x0, s.XMin, s.XMax);
   y0 = std::clamp<long double>(y0, s.YMin, s.YMax);

@@ -5,7 +5,7 @@
 #include "platform/text/keyboard.h"
 #include "platform/text/speaker.h"
 #include "platform/core/textio.h"
-#include "plot/graph_internal.h"
+#include "plot/graph_detail.h"
 
 namespace plot {
 
@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::size_t kRealAnswerLimit = 80;
 constexpr std::size_t kStringAnswerLimit = 255;
-constexpr std::uint8_t kBackspace = 8, kEnter = 13, kEsc = 27;
 
 struct Answer {
   std::string text;
@@ -30,12 +29,12 @@ Answer readAnswer(const std::string& prompt, std::size_t limit, Accept accept) {
   for (;;) {
     const pc::PcKey k = pc::readPcKey();
     if (k.extended()) continue;
-    if (k.ch == kEnter) return a;
-    if (k.ch == kEsc) {
+    if (k.ch == pc::kKeyEnter) return a;
+    if (k.ch == pc::kKeyEsc) {
       a.escaped = true;
       return a;
     }
-    if (k.ch == kBackspace) {
+    if (k.ch == pc::kKeyBackspace) {
       if (a.text.empty()) continue;
       a.text.pop_back();
       ClearStatusLine();
@@ -113,7 +112,7 @@ void CPASKSTR(std::string_view prompt, std::string& answer) {
   const int savedColour = BeginStatusLine(text);
   const Answer a = readAnswer(text, kStringAnswerLimit,
                               [](std::uint8_t ch) { return ch >= 32 ? static_cast<char>(ch) : '\0'; });
-  answer = a.escaped ? std::string(1, static_cast<char>(kEsc)) : a.text;
+  answer = a.escaped ? std::string(1, static_cast<char>(pc::kKeyEsc)) : a.text;
   EndStatusLine(savedColour);
 }
 

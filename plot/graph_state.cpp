@@ -7,7 +7,7 @@
 #include "platform/core/machine.h"
 #include "platform/core/runerror.h"
 #include "platform/core/textscreen.h"
-#include "plot/graph_internal.h"
+#include "plot/graph_detail.h"
 
 namespace plot {
 
@@ -57,7 +57,7 @@ std::uint8_t deviceOf(int driver) {
 
 }  // namespace
 
-GraphState& graphState() { return unit().state; }
+GraphState& CurrentGraphState() { return unit().state; }
 
 pc::Graphics& graphics() {
   auto& g = screenSlot();
@@ -66,18 +66,18 @@ pc::Graphics& graphics() {
 }
 
 void GraphUnitInit() {
-  GraphState& s = graphState();
+  GraphState& s = CurrentGraphState();
   if (s.SavedExitProc != 0) pc::removeExitProc(s.SavedExitProc);
   if (screenSlot()) screenSlot()->closeGraph();
   s = GraphState{};
 }
 
 void GraphStatement(std::string_view name) {
-  graphState().StatementName = std::string(name.substr(0, kStatementNameLength));
+  CurrentGraphState().StatementName = std::string(name.substr(0, kStatementNameLength));
 }
 
 void GraphRequireOpen() {
-  if (!graphState().Initialised) GraphHalt(kNotInitialised);
+  if (!CurrentGraphState().Initialised) GraphHalt(kNotInitialised);
 }
 
 void GraphEnter(std::string_view name) {
@@ -92,7 +92,7 @@ void GraphRequireLength(std::string_view text, std::size_t limit) {
 }
 
 void SetDrawColors(int fg, int bg) {
-  GraphState& s = graphState();
+  GraphState& s = CurrentGraphState();
   pc::Graphics& g = graphics();
   const int maxColour = g.getMaxColor();
   fg = std::min(fg, maxColour);
@@ -109,7 +109,7 @@ void ClearGraphScreen(int colour) {
 }
 
 void GraphResetState() {
-  GraphState& s = graphState();
+  GraphState& s = CurrentGraphState();
   s.Masks = {GraphMask{1150, 700, 9800, 6700}, GraphMask{1200, 650, 9800, 6700}};
   s.CurrentX = -1;
   s.CurrentY = -1;
@@ -139,8 +139,8 @@ struct OpenFailure {
 
 // CPINIT's work: the breakdown screen installed and the screen open, or on failure the
 // screen closed again (the breakdown screen stays installed for CPINIT's halt).
-OpenFailure OpenGraphScreen(std::uint8_t colour, GraphPorts ports) {
-  GraphState& s = graphState();
+OpenFailure openGraphScreen(std::uint8_t colour, GraphPorts ports) {
+  GraphState& s = CurrentGraphState();
   s.PrinterPort = ports.printer;
   s.PlotterPort = ports.plotter;
   s.BackgroundColour = 0;
@@ -177,8 +177,8 @@ constexpr const char* kUnsupportedText = "graphics card not supported by GRAPH";
 
 void CPINIT(std::uint8_t colour, GraphPorts ports) {
   GraphStatement("CPINIT");
-  if (graphState().Initialised) GraphHalt(kAlreadyInitialised);
-  const OpenFailure f = OpenGraphScreen(colour, ports);
+  if (CurrentGraphState().Initialised) GraphHalt(kAlreadyInitialised);
+  const OpenFailure f = openGraphScreen(colour, ports);
   if (f.unsupported) {
     pc::console().writeLn(std::string(" ERROR: ") + kUnsupportedText);
     pc::console().writeLn(" SYSTEM HALT !!!   press <ctrl><alt><del> ");
@@ -192,10 +192,10 @@ void CPINIT(std::uint8_t colour, GraphPorts ports) {
 
 bool TryCPINIT(std::uint8_t colour, GraphPorts ports, std::string& reason) {
   GraphStatement("CPINIT");
-  if (graphState().Initialised) GraphHalt(kAlreadyInitialised);
-  const OpenFailure f = OpenGraphScreen(colour, ports);
+  if (CurrentGraphState().Initialised) GraphHalt(kAlreadyInitialised);
+  const OpenFailure f = openGraphScreen(colour, ports);
   if (!f.failed()) return true;
-  GraphState& s = graphState();
+  GraphState& s = CurrentGraphState();
   pc::removeExitProc(s.SavedExitProc);
   s.SavedExitProc = 0;
   reason = f.unsupported ? kUnsupportedText : pc::graphErrorMsg(f.result);
@@ -204,7 +204,7 @@ bool TryCPINIT(std::uint8_t colour, GraphPorts ports, std::string& reason) {
 
 void CPEXIT() {
   GraphEnter("CPEXIT");
-  GraphState& s = graphState();
+  GraphState& s = CurrentGraphState();
   graphics().closeGraph();
   s.Initialised = false;
   s.Active = false;
@@ -214,7 +214,7 @@ void CPEXIT() {
 
 void CPCOLOR(std::uint8_t fg, std::uint8_t bg) {
   GraphEnter("CPCOLOR");
-  GraphState& s = graphState();
+  GraphState& s = CurrentGraphState();
   if (!s.Active) return;
   s.BackgroundColour = bg;
   SetDrawColors(fg, bg);

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "plot/graph_internal.h"
+#include "plot/graph_detail.h"
 
 namespace plot {
 
@@ -20,14 +20,14 @@ constexpr std::string_view kEllipsis = "...";
 
 void DefaultText() {
   pc::Graphics& g = graphics();
-  graphState().SavedTextSettings = g.getTextSettings();
+  CurrentGraphState().SavedTextSettings = g.getTextSettings();
   g.setTextStyle(pc::kDefaultFont, pc::kHorizDir, 1);
   g.setTextJustify(pc::kLeftText, pc::kTopText);
 }
 
 void RestoreText() {
   pc::Graphics& g = graphics();
-  const pc::TextSettingsType& t = graphState().SavedTextSettings;
+  const pc::TextSettingsType& t = CurrentGraphState().SavedTextSettings;
   g.setTextStyle(t.font, t.direction, t.charSize);
   g.setTextJustify(t.horiz, t.vert);
 }
@@ -49,7 +49,7 @@ std::string CoordsText(long double x, long double y) {
 }
 
 void ShowCoords(long double x, long double y) {
-  GraphState& s = graphState();
+  GraphState& s = CurrentGraphState();
   pc::Graphics& g = graphics();
   const int savedColour = g.getColor();
   const int savedBackground = g.getBkColor();

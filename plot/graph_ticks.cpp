@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/textio.h"
-#include "plot/graph_internal.h"
+#include "plot/graph_detail.h"
 
 namespace plot {
 

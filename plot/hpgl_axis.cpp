@@ -1,5 +1,5 @@
 #include "plot/hpgl.h"
-#include "plot/hpgl_internal.h"
+#include "plot/hpgl_detail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,18 +23,18 @@ std::string pair(long long x, long long y) { return std::to_string(x) + "," + st
 
 void HPAXISLINE(HpglWriter& w, std::string_view caption, std::uint8_t axis, std::uint8_t side,
                 double position) {
-  using hpgl::truncToInt;
+  using hpgl::TruncToInt;
   const HpglRect& r = w.window;
   const double cw = w.charWidth, ch = w.charHeight;
   if (axis == 0) {
     long long y = HPY(w, position);
-    long long yc = side == 0 ? y - truncToInt(160 * ch) : y + truncToInt(160 * ch);
+    long long yc = side == 0 ? y - TruncToInt(160 * ch) : y + TruncToInt(160 * ch);
     OUTPUT(w, "PA" + pair(r.x1, y) + ";PD;PA" + pair(r.x2, y) + ";PU;PA" +
                   pair(r.x1 + (r.x2 - r.x1) / 2, yc) + ";");
     HPCHARSIZE(w, cw, ch, 0, 0, 5);
   } else {
     long long x = HPX(w, position);
-    long long xc = side == 0 ? x - truncToInt(400 * cw) : x + truncToInt(400 * cw);
+    long long xc = side == 0 ? x - TruncToInt(400 * cw) : x + TruncToInt(400 * cw);
     OUTPUT(w, "PA" + pair(x, r.y1) + ";PD;PA" + pair(x, r.y2) + ";PU;PA" +
                   pair(xc, r.y1 + (r.y2 - r.y1) / 2) + ";");
     HPCHARSIZE(w, cw, ch, 90, 0, 5);
@@ -63,7 +63,7 @@ void HPAXIS(HpglWriter& w, double position, std::uint8_t axis, std::uint8_t side
   w.error = {};
   w.charHeight = size;
   w.charWidth = 0.6 * size;
-  int tick = hpgl::truncToInt(12 * size);
+  int tick = hpgl::TruncToInt(12 * size);
 
   const Range r = axisRange(w, axis);
   const double m = std::max(std::fabs(r.a), std::fabs(r.b));

@@ -1,5 +1,5 @@
 #include "plot/hpgl.h"
-#include "plot/hpgl_internal.h"
+#include "plot/hpgl_detail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +91,7 @@ void HPCHARSIZE(HpglWriter& w, double width, double height, double direction, do
   if (direction == 0) {
     command += "DI;";
   } else {
-    hpgl::CosSin d = hpgl::cosSinDeg(direction);
+    hpgl::CosSin d = hpgl::CosSinDeg(direction);
     command += "DI" + F(d.c) + "," + F(d.s) + ";";
   }
   if (slant > -2 && slant < 2) {
@@ -110,9 +110,9 @@ void HPLABEL(HpglWriter& w, std::string_view text) {
   Offset o = labelOffset(w.labelOrigin, n, w.charWidth, w.charHeight);
   int x = 0, y = 0;
   if (o.dx != 0 || o.dy != 0) {
-    hpgl::CosSin d = hpgl::cosSinDeg(w.direction);
-    x = hpgl::truncToInt(40 * (o.dx * d.c - o.dy * d.s));
-    y = hpgl::truncToInt(40 * (o.dx * d.s + o.dy * d.c));
+    hpgl::CosSin d = hpgl::CosSinDeg(w.direction);
+    x = hpgl::TruncToInt(40 * (o.dx * d.c - o.dy * d.s));
+    y = hpgl::TruncToInt(40 * (o.dx * d.s + o.dy * d.c));
   }
   OUTPUT(w, "PR" + std::to_string(x) + "," + std::to_string(y) + ";");
   OUTPUT(w, "LB" + convert(w.HpglCharSet, text, kLabelLimit).converted + "\r\x03");

@@ -1,5 +1,5 @@
 #include "plot/hpgl.h"
-#include "plot/hpgl_internal.h"
+#include "plot/hpgl_detail.h"
 #include "platform/core/textio.h"
 
 #include <array>
@@ -14,14 +14,14 @@ namespace hpgl {
 
 std::string F(double v) { return pc::formatFixed(v, 0, 3); }
 
-int truncToInt(double v) {
+int TruncToInt(double v) {
   if (std::isnan(v)) return 0;
   if (v >= INT_MAX) return INT_MAX;
   if (v <= -INT_MAX) return -INT_MAX;
   return static_cast<int>(v);
 }
 
-CosSin cosSinDeg(double degrees) {
+CosSin CosSinDeg(double degrees) {
   double r = std::fmod(degrees, 360.0);
   if (r < 0) r += 360.0;
   if (r == 0) return {1, 0};

@@ -1,5 +1,5 @@
 #include "plot/hpgl.h"
-#include "plot/hpgl_internal.h"
+#include "plot/hpgl_detail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,9 +113,9 @@ unsigned HPY(const HpglWriter& w, double v) {
 }
 
 void HPWINDOW(HpglWriter& w, double x1, double y1, double x2, double y2) {
-  using hpgl::truncToInt;
+  using hpgl::TruncToInt;
   w.error = {};
-  HpglRect r{truncToInt(40 * x1), truncToInt(40 * y1), truncToInt(40 * x2), truncToInt(40 * y2)};
+  HpglRect r{TruncToInt(40 * x1), TruncToInt(40 * y1), TruncToInt(40 * x2), TruncToInt(40 * y2)};
   fitToPaper(r.x1, r.x2, w.paper.x1, w.paper.x2);
   fitToPaper(r.y1, r.y2, w.paper.y1, w.paper.y2);
   w.window = r;

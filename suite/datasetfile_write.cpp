@@ -22,7 +22,7 @@ bool place(std::string& line, const DatasetField& field, const std::string& bare
 }  // namespace
 
 bool WriteIntegerField(std::string& line, const DatasetField& field, std::int64_t value) {
-  return place(line, field, pc::formatInteger(value, 0));
+  return place(line, field, pc::formatFixed(static_cast<long double>(value), 0, 0));
 }
 
 bool WriteRealField(std::string& line, const DatasetField& field, const pc::Real48& value) {

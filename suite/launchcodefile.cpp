@@ -4,7 +4,7 @@
 
 namespace suite {
 
-std::string launchCodeText(std::uint8_t code) { return pc::formatInteger(code, 2) + "\r\n"; }
+std::string LaunchCodeText(std::uint8_t code) { return pc::formatFixed(code, 2, 0) + "\r\n"; }
 
 std::uint8_t ReadLaunchCode(std::string_view text) {
   pc::TextReader reader(false);

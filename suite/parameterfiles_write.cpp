@@ -8,7 +8,7 @@ namespace {
 
 std::string line(const std::string& text) { return text + "\r\n"; }
 std::string real(long double value, int width, int decimals) { return pc::formatFixed(value, width, decimals); }
-std::string integer(std::int64_t value, int width) { return pc::formatInteger(value, width); }
+std::string integer(std::int64_t value, int width) { return pc::formatFixed(static_cast<long double>(value), width, 0); }
 
 // A name between apostrophes, an apostrophe inside it doubled.
 std::string quoted(const std::string& name) {

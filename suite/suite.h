@@ -42,7 +42,7 @@ inline constexpr std::array<const char*, 8> kSuiteIniFiles = {
 
 // The whole text of CONTROL.INI for `code`: right-aligned in width 2, then CR LF. The
 // shell and the launcher write it, each with its own answer to a failed write.
-std::string launchCodeText(std::uint8_t code);
+std::string LaunchCodeText(std::uint8_t code);
 
 // The LaunchCode a CONTROL.INI text holds: the low 8 bits of its first item, read
 // free-format (a text without a number reads 0); RunShell when that item is no integer.

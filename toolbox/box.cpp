@@ -25,7 +25,7 @@ using BoxKeys = std::function<std::optional<int>(pc::PcKey key, int& focus)>;
 
 // Shows `text` with `labels` as buttons, `focus` focused, until `keys` or a click on a
 // button chooses one; its index. The screen and the cursor come back as they were.
-int RunBox(std::string_view text, const Look& look, const std::vector<std::string>& labels, int focus,
+int runBox(std::string_view text, const Look& look, const std::vector<std::string>& labels, int focus,
            const BoxKeys& keys) {
   std::vector<std::string> lines = BoxLines(text);
   if (lines.size() > kMaxLines) lines.resize(kMaxLines);
@@ -111,23 +111,23 @@ std::vector<std::string> BoxLines(std::string_view text) {
 }
 
 void MessageBox(std::string_view text, const Look& look) {
-  RunBox(text, look, {" OK "}, 0, [](pc::PcKey key, int&) -> std::optional<int> {
-    if (key == pc::charKey(13) || key == pc::charKey(27)) return 0;
+  runBox(text, look, {" OK "}, 0, [](pc::PcKey key, int&) -> std::optional<int> {
+    if (key == pc::charKey(pc::kKeyEnter) || key == pc::charKey(pc::kKeyEsc)) return 0;
     return std::nullopt;
   });
 }
 
-int YesNoBox(std::string_view text, const Look& look) {
-  static constexpr int kYes = 0, kNo = 1;
-  const int answer = RunBox(text, look, {" Yes ", " No "}, kYes, [](pc::PcKey key, int& focus) -> std::optional<int> {
-    if (key == pc::charKey('Y') || key == pc::charKey('y')) return kYes;
-    if (key == pc::charKey('N') || key == pc::charKey('n') || key == pc::charKey(27)) return kNo;
-    if (key == pc::charKey(13)) return focus;
-    if (key == pc::charKey(9) || key == pc::extKey(pc::kScanLeft) || key == pc::extKey(pc::kScanRight))
+YesNoAnswer YesNoBox(std::string_view text, const Look& look) {
+  constexpr int kYesButton = 0, kNoButton = 1;
+  const int answer = runBox(text, look, {" Yes ", " No "}, kYesButton, [](pc::PcKey key, int& focus) -> std::optional<int> {
+    if (key == pc::charKey('Y') || key == pc::charKey('y')) return kYesButton;
+    if (key == pc::charKey('N') || key == pc::charKey('n') || key == pc::charKey(pc::kKeyEsc)) return kNoButton;
+    if (key == pc::charKey(pc::kKeyEnter)) return focus;
+    if (key == pc::charKey(pc::kKeyTab) || key == pc::extKey(pc::kScanLeft) || key == pc::extKey(pc::kScanRight))
       focus = 1 - focus;
     return std::nullopt;
   });
-  return answer == kYes ? 1 : 0;
+  return answer == kYesButton ? kYes : kNo;
 }
 
 bool MayReplace(std::string_view path, std::string_view own, const Look& look) {
@@ -135,7 +135,7 @@ bool MayReplace(std::string_view path, std::string_view own, const Look& look) {
   if (!own.empty() && pc::sameFile(path, own)) return true;
   const std::string whole = pc::dosPath(path);
   const std::string name = whole.substr(whole.rfind('/') + 1);
-  return YesNoBox(pc::utf8ToCp437(name) + " exists. Replace it? (Y/N)", look) == 1;
+  return YesNoBox(pc::utf8ToCp437(name) + " exists. Replace it? (Y/N)", look) == kYes;
 }
 
 }  // namespace toolbox

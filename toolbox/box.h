@@ -29,8 +29,9 @@ void MessageBox(std::string_view text, const Look& look = {});
 
 // The yes/no box: buttons " Yes " and " No ", Yes focused. Y or y answers yes, N or n
 // and Esc no, Enter the focused button; Tab, Left and Right move the focus; a click on a
-// button answers it. 1 for yes, 0 for no.
-int YesNoBox(std::string_view text, const Look& look = {});
+// button answers it.
+enum YesNoAnswer : int { kNo = 0, kYes = 1 };
+YesNoAnswer YesNoBox(std::string_view text, const Look& look = {});
 
 // Whether the file `path` may be written: true when it names nothing to replace (no
 // entry, or a directory, where a write fails), the same file as `own` (empty: none),

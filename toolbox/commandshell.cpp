@@ -15,7 +15,7 @@ constexpr int kWidth = 60, kHeight = 9;
 constexpr const char* kComeBack = "Mit exit kommen Sie zu ORVA-PC zur\x81" "ck.";
 
 // OK (true) or Abbruch (false), with help on F1 and Hilfe.
-bool Confirm(Kit& kit, const std::string& shell) {
+bool confirm(Kit& kit, const std::string& shell) {
   const Look& look = kit.look();
   const CursorKeeper cursor;
   TextCursorOff();
@@ -31,10 +31,10 @@ bool Confirm(Kit& kit, const std::string& shell) {
     buttons.Draw(look, 0);
     const Input in = NextInput(clicks);
     const Answer answer = AnswerOf(in, buttons);
-    if (answer == Answer::Ok) return true;
-    if (answer == Answer::Cancel) return false;
-    if (answer == Answer::Help) ShowHelpTopic(kit, "DOSSHELL");
-    if (answer == Answer::None && in.kind == Input::Kind::Key) WarningBeep(kit);
+    if (answer == Answer::kOk) return true;
+    if (answer == Answer::kCancel) return false;
+    if (answer == Answer::kHelp) ShowHelpTopic(kit, "DOSSHELL");
+    if (answer == Answer::kNone && in.kind == Input::Kind::Key) WarningBeep(kit);
   }
 }
 
@@ -42,7 +42,7 @@ bool Confirm(Kit& kit, const std::string& shell) {
 
 int CommandShellDialog(Kit& kit) {
   const std::string shell = pc::commandShellPath();
-  if (!Confirm(kit, shell)) return 0;
+  if (!confirm(kit, shell)) return 0;
   const pc::ProgramRun run = pc::runCommandShell(shell, kComeBack);
   if (run.dosError == 0) return 1;
   MessageBox("Der Befehlsinterpreter " + TailText(pc::utf8ToCp437(shell), 40) + "\rkonnte nicht gestartet werden.",

@@ -60,7 +60,7 @@ struct ButtonRow {
 };
 
 // What a dialog's standard keys and buttons ask for.
-enum class Answer { None, Ok, Test, Cancel, Help };
+enum class Answer { kNone, kOk, kTest, kCancel, kHelp };
 
 // The buttons " OK ", " Test " (when asked for), " Abbruch " and " Hilfe " on screen row
 // `row`, centred over `width` cells from `left`.

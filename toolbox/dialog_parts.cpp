@@ -14,7 +14,7 @@ void LineEdit::Set(std::string_view t) {
 
 bool LineEdit::Key(pc::PcKey key) {
   if (!key.extended()) {
-    if (key.ch == 8) {
+    if (key.ch == pc::kKeyBackspace) {
       selected = false;
       if (cursor > 0) text.erase(--cursor, 1);
       return true;
@@ -93,17 +93,17 @@ ButtonRow DialogButtons(int left, int width, int row, bool test) {
 
 Answer AnswerOf(const Input& in, const ButtonRow& buttons) {
   if (in.kind == Input::Kind::Key) {
-    if (in.key == pc::charKey(13)) return Answer::Ok;
-    if (in.key == pc::charKey(27)) return Answer::Cancel;
-    if (in.key == pc::extKey(pc::kScanF1)) return Answer::Help;
-    return Answer::None;
+    if (in.key == pc::charKey(pc::kKeyEnter)) return Answer::kOk;
+    if (in.key == pc::charKey(pc::kKeyEsc)) return Answer::kCancel;
+    if (in.key == pc::extKey(pc::kScanF1)) return Answer::kHelp;
+    return Answer::kNone;
   }
   const int hit = in.kind == Input::Kind::Click ? buttons.Hit(in.col, in.row) : -1;
-  if (hit < 0) return Answer::None;
+  if (hit < 0) return Answer::kNone;
   const std::string& label = buttons.labels[std::size_t(hit)];
-  if (label == " OK ") return Answer::Ok;
-  if (label == " Test ") return Answer::Test;
-  return label == " Abbruch " ? Answer::Cancel : Answer::Help;
+  if (label == " OK ") return Answer::kOk;
+  if (label == " Test ") return Answer::kTest;
+  return label == " Abbruch " ? Answer::kCancel : Answer::kHelp;
 }
 
 std::string TailText(std::string_view text, std::size_t width) {

@@ -44,7 +44,7 @@ constexpr RunErrorName kRunErrorNames[] = {
 };
 
 // Draws the box and returns what lay below it.
-pc::CellRect DrawBox(const std::vector<std::string>& lines) {
+pc::CellRect drawBox(const std::vector<std::string>& lines) {
   constexpr std::size_t kMaxText = pc::kScreenCols - 4;
   const int textRows = std::min<int>(static_cast<int>(lines.size()), pc::kScreenRows - 2);
   std::size_t width = 0;
@@ -78,7 +78,7 @@ std::vector<std::string> RunErrorLines(int code, std::string_view place) {
 }
 
 void ErrorBox(const std::vector<std::string>& lines) {
-  const pc::CellRect below = DrawBox(lines);
+  const pc::CellRect below = drawBox(lines);
   pc::readPcKey();
   pc::screen().restoreRect(below);
 }
@@ -87,7 +87,7 @@ void InstallErrorBox() {
   // The box stays: the program ends behind it.
   pc::addExitProc([] {
     if (int code = pc::lastRunError(); code != 0) {
-      DrawBox(RunErrorLines(code, pc::runErrorPlace()));
+      drawBox(RunErrorLines(code, pc::runErrorPlace()));
       pc::readPcKey();
     }
   });

@@ -33,7 +33,7 @@ char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
 // What a key or click came to.
 struct Outcome {
-  enum class Kind { None, Chosen, Cancelled } kind = Kind::None;
+  enum class Kind { kNone, kChosen, kCancelled } kind = Kind::kNone;
   std::string path;  // Chosen
 };
 
@@ -79,9 +79,9 @@ class FileDialogRun {
   Outcome on(const Input& in) {
     refusal_.clear();
     switch (AnswerOf(in, buttons_)) {
-      case Answer::Ok: return enter();
-      case Answer::Cancel: return {Outcome::Kind::Cancelled, {}};
-      case Answer::Help: ShowHelpTopic(kit_, "LADEN"); return {};
+      case Answer::kOk: return enter();
+      case Answer::kCancel: return {Outcome::Kind::kCancelled, {}};
+      case Answer::kHelp: ShowHelpTopic(kit_, "LADEN"); return {};
       default: break;
     }
     return in.kind == Input::Kind::Key ? onKey(in.key) : onClick(in.col, in.row);
@@ -89,7 +89,7 @@ class FileDialogRun {
 
  private:
   Outcome onKey(pc::PcKey key) {
-    if (key == pc::charKey(9) || key == pc::extKey(pc::kScanShiftTab)) {
+    if (key == pc::charKey(pc::kKeyTab) || key == pc::extKey(pc::kScanShiftTab)) {
       focusLine(listFocus_);
       return {};
     }
@@ -139,7 +139,7 @@ class FileDialogRun {
       refuse(shown);
       return {};
     }
-    return {Outcome::Kind::Chosen, path};
+    return {Outcome::Kind::kChosen, path};
   }
 
   // The list shown, the pre-selected name highlighted (the first entry when none).
@@ -260,7 +260,7 @@ class FileDialogRun {
 
 }  // namespace
 
-int FileDialog(Kit& kit, std::string& mask, std::string_view title, FileChoice choice) {
+DialogResult FileDialog(Kit& kit, std::string& mask, std::string_view title, FileChoice choice) {
   const MaskParts parts = SplitMask(mask);
   FileList list;
   if (LoadFileList(parts.directory, parts.pattern, list) != 0) return kDialogFailed;
@@ -271,13 +271,13 @@ int FileDialog(Kit& kit, std::string& mask, std::string_view title, FileChoice c
   FileDialogRun run(kit, std::move(list), parts.preselect, choice);
   ClickTracker clicks;
   Outcome outcome;
-  while (outcome.kind == Outcome::Kind::None) {
+  while (outcome.kind == Outcome::Kind::kNone) {
     run.draw();
     const Input in = NextInput(clicks);
     outcome = run.on(in);
   }
   window.Remove();
-  if (outcome.kind == Outcome::Kind::Cancelled) return kDialogCancelled;
+  if (outcome.kind == Outcome::Kind::kCancelled) return kDialogCancelled;
   mask = outcome.path;
   return kDialogChosen;
 }

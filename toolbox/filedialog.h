@@ -1,7 +1,7 @@
 // The file selection dialog and the save-as dialog.
 //
-// Both return 0 when cancelled (Esc, or the Abbruch button), 1 when a name was chosen,
-// and 2 on an error; they put back every cell and the text cursor as they were. Names go
+// Both return kDialogCancelled (0) when cancelled (Esc, or the Abbruch button),
+// kDialogChosen (1) when a name was chosen, and kDialogFailed (2) on an error; they put back every cell and the text cursor as they were. Names go
 // in and out as the file system holds them (UTF-8 bytes on Linux), whole, of any length;
 // the dialogs show them in code page 437, a long one by its tail. F1 and the Hilfe button
 // show the dialog's help topic ("LADEN", "SPEICHERN"). Refused keys beep (WarningBeep).
@@ -33,7 +33,7 @@
 // Mouse: a click on an entry highlights it, a click on the highlighted entry chooses it
 // as Enter does; a click on the list's top or bottom frame line pages up or down; a
 // click on the input line goes there; the buttons OK (as Enter), Abbruch and Hilfe.
-// Result 1 puts the chosen file's absolute path into `mask`; result 2 (an unreadable or
+// kDialogChosen puts the chosen file's absolute path into `mask`; kDialogFailed (an unreadable or
 // missing directory in the mask) comes at once, with nothing shown, and
 // FileDialogFailure tells which directory and why. A directory opened from inside the
 // dialog that cannot be read beeps and the list stays.
@@ -46,8 +46,8 @@
 // the path itself). When that file exists and is not the file `name` names, the yes/no
 // box asks "<NAME> exists. Replace it? (Y/N)" (MayReplace, toolbox/box.h): yes chooses,
 // no goes back to the input line.
-// Result 1 puts the name, made absolute, into `name`; result 2 when its directory does
-// not exist (`name` unchanged).
+// kDialogChosen puts the name, made absolute, into `name`; kDialogFailed when its
+// directory does not exist (`name` unchanged).
 #pragma once
 
 #include <functional>
@@ -58,9 +58,12 @@
 
 namespace toolbox {
 
-inline constexpr int kDialogCancelled = 0;
-inline constexpr int kDialogChosen = 1;
-inline constexpr int kDialogFailed = 2;
+// How a file dialog ended, with the numbers its callers know it by.
+enum DialogResult : int {
+  kDialogCancelled = 0,
+  kDialogChosen = 1,
+  kDialogFailed = 2,
+};
 
 // Which names a file dialog takes.
 enum class FileChoice {
@@ -68,9 +71,9 @@ enum class FileChoice {
   kExisting,  // an existing file only
 };
 
-int FileDialog(Kit& kit, std::string& mask, std::string_view title, FileChoice choice = FileChoice::kAnyName);
+DialogResult FileDialog(Kit& kit, std::string& mask, std::string_view title, FileChoice choice = FileChoice::kAnyName);
 
-// Why FileDialog gave 2 on `mask`: the directory it could not list, and the DOS error
+// Why FileDialog gave kDialogFailed on `mask`: the directory it could not list, and the DOS error
 // number of the listing (0 when it can be listed by now).
 struct DialogFailure {
   std::string directory;
@@ -80,6 +83,6 @@ DialogFailure FileDialogFailure(std::string_view mask);
 
 // The file a caller writes for a chosen path.
 using WrittenName = std::function<std::string(const std::string& path)>;
-int SaveAsDialog(Kit& kit, std::string& name, const WrittenName& written = {});
+DialogResult SaveAsDialog(Kit& kit, std::string& name, const WrittenName& written = {});
 
 }  // namespace toolbox

@@ -57,9 +57,9 @@ void ShowHelpIndex(Kit& kit) {
         if (i == selected) show = i;
         selected = i;
       }
-    } else if (in.key == pc::charKey(27)) {
+    } else if (in.key == pc::charKey(pc::kKeyEsc)) {
       return;
-    } else if (in.key == pc::charKey(13) && count > 0) {
+    } else if (in.key == pc::charKey(pc::kKeyEnter) && count > 0) {
       show = selected;
     } else if (in.key == pc::extKey(pc::kScanF1)) {
       ShowHelpTopic(kit, "DLGINDEX");

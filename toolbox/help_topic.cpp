@@ -16,7 +16,7 @@ constexpr int kLeft = 4, kTop = 3, kWidth = 74, kHeight = 21;
 constexpr int kTitleRow = 4, kTextRow = 5, kTextCol = 8, kTextWidth = 66;
 constexpr int kTargetRow = 22;
 
-enum class Target { Next, Previous, Close, Keys };
+enum class Target { kNext, kPrevious, kClose, kKeys };
 
 struct ClickTarget {
   int left, right;
@@ -25,15 +25,15 @@ struct ClickTarget {
 };
 
 constexpr ClickTarget kTargets[] = {
-    {7, 19, "N\x84" "chste Seite", Target::Next},
-    {23, 35, "Vorige Seite ", Target::Previous},
-    {41, 51, " Schlie\xE1" "en ", Target::Close},
-    {55, 62, "F1=Hilfe", Target::Keys},
+    {7, 19, "N\x84" "chste Seite", Target::kNext},
+    {23, 35, "Vorige Seite ", Target::kPrevious},
+    {41, 51, " Schlie\xE1" "en ", Target::kClose},
+    {55, 62, "F1=Hilfe", Target::kKeys},
 };
 
 constexpr const char* kSearching = "Ich suche in der Hilfe Datenbank...";
 
-void DrawPage(const HelpPage& page, const Look& look) {
+void drawPage(const HelpPage& page, const Look& look) {
   FillArea(kLeft + 1, kTitleRow, kWidth - 2, 1, 196, look.box);
   if (!page.title.empty()) {
     const std::string title = " " + page.title.substr(0, std::size_t(kWidth - 6)) + " ";
@@ -47,19 +47,19 @@ void DrawPage(const HelpPage& page, const Look& look) {
 }
 
 // What a key asks for, if anything.
-std::optional<Target> TargetOfKey(pc::PcKey key) {
-  if (key == pc::charKey(13) || key == pc::charKey(27)) return Target::Close;
+std::optional<Target> targetOfKey(pc::PcKey key) {
+  if (key == pc::charKey(pc::kKeyEnter) || key == pc::charKey(pc::kKeyEsc)) return Target::kClose;
   if (key == pc::charKey('N') || key == pc::charKey('n') || key == pc::altKeyFor('N') ||
       key == pc::extKey(pc::kScanPgDn))
-    return Target::Next;
+    return Target::kNext;
   if (key == pc::charKey('V') || key == pc::charKey('v') || key == pc::altKeyFor('V') ||
       key == pc::extKey(pc::kScanPgUp))
-    return Target::Previous;
-  if (key == pc::extKey(pc::kScanF1)) return Target::Keys;
+    return Target::kPrevious;
+  if (key == pc::extKey(pc::kScanF1)) return Target::kKeys;
   return std::nullopt;
 }
 
-void RunHelpWindow(Kit& kit, const HelpTopic& topic) {
+void runHelpWindow(Kit& kit, const HelpTopic& topic) {
   const Look& look = kit.look();
   const CursorKeeper cursor;
   TextCursorOff();
@@ -69,11 +69,11 @@ void RunHelpWindow(Kit& kit, const HelpTopic& topic) {
   std::size_t page = 0;
   ClickTracker clicks;
   for (;;) {
-    DrawPage(topic.pages.at(page), look);
+    drawPage(topic.pages.at(page), look);
     const Input in = NextInput(clicks);
     std::optional<Target> target;
     if (in.kind == Input::Kind::Key) {
-      target = TargetOfKey(in.key);
+      target = targetOfKey(in.key);
       if (!target) WarningBeep(kit);
     } else if (in.row == kTargetRow) {
       for (const ClickTarget& t : kTargets)
@@ -81,13 +81,13 @@ void RunHelpWindow(Kit& kit, const HelpTopic& topic) {
     }
     if (!target) continue;
     switch (*target) {
-      case Target::Close: return;
-      case Target::Keys: MessageBox(kHelpWindowKeys, look); break;
-      case Target::Next:
+      case Target::kClose: return;
+      case Target::kKeys: MessageBox(kHelpWindowKeys, look); break;
+      case Target::kNext:
         if (page + 1 < topic.pages.size()) ++page;
         else WarningBeep(kit);
         break;
-      case Target::Previous:
+      case Target::kPrevious:
         if (page > 0) --page;
         else WarningBeep(kit);
         break;
@@ -124,7 +124,7 @@ void ShowHelpTopic(Kit& kit, const std::string& key) {
     return;
   }
   if (!topic.found) WarningBeep(kit);
-  if (!topic.pages.empty()) RunHelpWindow(kit, topic);
+  if (!topic.pages.empty()) runHelpWindow(kit, topic);
 }
 
 }  // namespace toolbox

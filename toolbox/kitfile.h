@@ -4,13 +4,12 @@
 #include <cstddef>
 #include <string>
 
+#include "suite/fileresult.h"
+
 namespace toolbox {
 
 // The outcome of reading or writing one of the kit's files: ok, or the kit's message.
-struct FileResult {
-  bool ok = true;
-  std::string message;
-};
+using suite::FileResult;
 
 namespace detail {
 

@@ -105,10 +105,10 @@ std::optional<int> onKey(OpenMenus& m, PcKey key) {
   constexpr int kClosed = 0;
   if (!key.extended()) {
     const char letter = UpperCase(std::string(1, char(key.ch))).front();
-    if (key.ch == 27) {
+    if (key.ch == pc::kKeyEsc) {
       if (!m.pullDown) return kClosed;
       m.close();
-    } else if (key.ch == 13) {
+    } else if (key.ch == pc::kKeyEnter) {
       if (!m.pullDown) m.open();
       else if (m.item >= 0) return m.current().items.at(std::size_t(m.item)).id;
     } else if (!m.pullDown) {

@@ -15,7 +15,7 @@ constexpr std::array<const char*, kPaletteCount> kNames = {
     "Palette 0 (Standard)", "Palette 1", "Palette 2", "Palette 3", "Palette 4 (monochrom)"};
 
 // Up, Down (round), Home, End and the digits 0-4 move the highlight; false for other keys.
-bool MoveByKey(pc::PcKey key, int& chosen) {
+bool moveByKey(pc::PcKey key, int& chosen) {
   if (key == pc::extKey(pc::kScanUp)) chosen = (chosen + kPaletteCount - 1) % kPaletteCount;
   else if (key == pc::extKey(pc::kScanDown)) chosen = (chosen + 1) % kPaletteCount;
   else if (key == pc::extKey(pc::kScanHome)) chosen = 0;
@@ -52,18 +52,18 @@ int PaletteDialog(Kit& kit) {
     buttons.Draw(look, 0);
     const Input in = NextInput(clicks);
     Answer answer = AnswerOf(in, buttons);
-    if (answer == Answer::None && in.kind == Input::Kind::Click) {
+    if (answer == Answer::kNone && in.kind == Input::Kind::Click) {
       const int p = in.row - top - 1;
       if (p >= 0 && p < kPaletteCount && in.col > left && in.col < left + kWidth - 3) {
-        if (p == chosen) answer = Answer::Ok;
+        if (p == chosen) answer = Answer::kOk;
         chosen = p;
       }
-    } else if (answer == Answer::None && !MoveByKey(in.key, chosen)) {
+    } else if (answer == Answer::kNone && !moveByKey(in.key, chosen)) {
       WarningBeep(kit);
     }
-    if (answer == Answer::Ok) return chosen;
-    if (answer == Answer::Cancel) return GetPalette(kit);
-    if (answer == Answer::Help) ShowHelpTopic(kit, "FARBPALETTE");
+    if (answer == Answer::kOk) return chosen;
+    if (answer == Answer::kCancel) return GetPalette(kit);
+    if (answer == Answer::kHelp) ShowHelpTopic(kit, "FARBPALETTE");
   }
 }
 

@@ -20,7 +20,7 @@ constexpr int kButtonRow = 14;
 
 }  // namespace
 
-int SaveAsDialog(Kit& kit, std::string& name, const WrittenName& written) {
+DialogResult SaveAsDialog(Kit& kit, std::string& name, const WrittenName& written) {
   const Look& look = kit.look();
   const CursorKeeper cursor;
   Window window = DialogWindow(look, kWidth, kHeight, "Speichern unter");
@@ -38,10 +38,10 @@ int SaveAsDialog(Kit& kit, std::string& name, const WrittenName& written) {
     line.Draw(kFieldCol, kNameRow, kFieldWidth, look.field, true, look.selected);
     const Input in = NextInput(clicks);
     const Answer answer = AnswerOf(in, buttons);
-    if (answer == Answer::None && in.kind == Input::Kind::Key && !line.Key(in.key)) WarningBeep(kit);
-    if (answer == Answer::Cancel) return kDialogCancelled;
-    if (answer == Answer::Help) ShowHelpTopic(kit, "SPEICHERN");
-    if (answer != Answer::Ok) continue;
+    if (answer == Answer::kNone && in.kind == Input::Kind::Key && !line.Key(in.key)) WarningBeep(kit);
+    if (answer == Answer::kCancel) return kDialogCancelled;
+    if (answer == Answer::kHelp) ShowHelpTopic(kit, "SPEICHERN");
+    if (answer != Answer::kOk) continue;
     // An unchanged name keeps its bytes, also those the screen cannot show; a typed one
     // is taken in the dialog's directory unless it is absolute.
     const bool unchanged = line.text == shown;

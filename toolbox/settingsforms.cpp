@@ -39,11 +39,11 @@ FormField toggleField(std::string label, bool on) { return FormField{std::move(l
 
 // Up, Down, Tab and Shift-Tab go from field to field, Space turns a switch, a number
 // field edits; false for a key that does nothing.
-bool FieldKey(std::vector<FormField>& fields, std::size_t& focus, pc::PcKey key) {
+bool fieldKey(std::vector<FormField>& fields, std::size_t& focus, pc::PcKey key) {
   FormField& f = fields[focus];
   if (key == pc::extKey(pc::kScanUp) || key == pc::extKey(pc::kScanShiftTab))
     focus = (focus + fields.size() - 1) % fields.size();
-  else if (key == pc::extKey(pc::kScanDown) || key == pc::charKey(9))
+  else if (key == pc::extKey(pc::kScanDown) || key == pc::charKey(pc::kKeyTab))
     focus = (focus + 1) % fields.size();
   else if (f.toggle && key == pc::charKey(' '))
     f.on = !f.on;
@@ -54,7 +54,7 @@ bool FieldKey(std::vector<FormField>& fields, std::size_t& focus, pc::PcKey key)
 
 // Runs the form; true, with the fields holding what was typed, when it was taken. With
 // `test` set, a Test button calls it with the fields (when they are valid).
-bool RunForm(Kit& kit, std::string_view title, const char* helpKey, std::vector<FormField>& fields,
+bool runForm(Kit& kit, std::string_view title, const char* helpKey, std::vector<FormField>& fields,
              const std::function<void(const std::vector<FormField>&)>& test) {
   const Look& look = kit.look();
   const CursorKeeper cursor;
@@ -89,19 +89,19 @@ bool RunForm(Kit& kit, std::string_view title, const char* helpKey, std::vector<
     buttons.Draw(look, 0);
     const Input in = NextInput(clicks);
     const Answer answer = AnswerOf(in, buttons);
-    if (answer == Answer::None && in.kind == Input::Kind::Click) {
+    if (answer == Answer::kNone && in.kind == Input::Kind::Click) {
       for (std::size_t i = 0; i < fields.size(); ++i)
         if (in.row == rowOf(i) && in.col >= left + kValueCol - 1 && in.col < left + kValueCol - 1 + kNumberWidth + 1) {
           if (fields[i].toggle && focus == i) fields[i].on = !fields[i].on;
           focus = i;
         }
-    } else if (answer == Answer::None && !FieldKey(fields, focus, in.key)) {
+    } else if (answer == Answer::kNone && !fieldKey(fields, focus, in.key)) {
       WarningBeep(kit);
     }
-    if (answer == Answer::Cancel) return false;
-    if (answer == Answer::Help) ShowHelpTopic(kit, helpKey);
-    if (answer == Answer::Test && !refused()) test(fields);
-    if (answer == Answer::Ok && !refused()) return true;
+    if (answer == Answer::kCancel) return false;
+    if (answer == Answer::kHelp) ShowHelpTopic(kit, helpKey);
+    if (answer == Answer::kTest && !refused()) test(fields);
+    if (answer == Answer::kOk && !refused()) return true;
   }
 }
 
@@ -110,7 +110,7 @@ bool RunForm(Kit& kit, std::string_view title, const char* helpKey, std::vector<
 int MouseSpeedDialog(Kit& kit) {
   std::vector<FormField> fields = {
       numberField("Tempo (1-100):", kMouseSpeedMin, kMouseSpeedMax, kit.settings.mouseSpeed)};
-  if (!RunForm(kit, "Mausgeschwindigkeit", "MAUSTEMPO", fields, nullptr)) return 0;
+  if (!runForm(kit, "Mausgeschwindigkeit", "MAUSTEMPO", fields, nullptr)) return 0;
   kit.settings.mouseSpeed = std::uint16_t(fields[0].value());
   return 1;
 }
@@ -123,7 +123,7 @@ int SoundDialog(Kit& kit) {
       toggleField("Warnton:", s.soundOn),
   };
   const auto test = [](const std::vector<FormField>& f) { Beep(f[0].value(), f[1].value()); };
-  if (!RunForm(kit, "Warnton", "WARNTON", fields, test)) return 0;
+  if (!runForm(kit, "Warnton", "WARNTON", fields, test)) return 0;
   kit.settings.soundFrequency = std::uint16_t(fields[0].value());
   kit.settings.soundDuration = std::uint16_t(fields[1].value());
   kit.settings.soundOn = fields[2].on;

@@ -152,18 +152,6 @@ std::string formatFixed(long double value, int width, int decimals) {
   return padLeft(std::move(digits), width);
 }
 
-std::string formatInteger(std::int64_t value, int width) {
-  std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
-                                      : static_cast<std::uint64_t>(value);
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) digits.insert(0, 1, '-');
-  return padLeft(std::move(digits), width);
-}
-
 std::string formatExponent(long double value, int width, int decimals) {
   if (std::isnan(value)) return padLeft("NAN", width);
   if (std::isinf(value)) return padLeft(value < 0 ? "-INF" : "INF", width);

@@ -44,8 +44,9 @@ namespace pc {
 // The largest text file a reader takes: far above any file of the suite's own.
 inline constexpr std::size_t kMaxTextFileBytes = std::size_t(64) << 20;
 
+// `decimals` digits after the point (none: a whole number, which a long double holds
+// exactly up to 2^64), rounded halfway away from zero, right-aligned in `width` columns.
 std::string formatFixed(long double value, int width, int decimals);
-std::string formatInteger(std::int64_t value, int width);
 // Exponent form: one digit, the point, `decimals` digits, 'E', the exponent's sign and
 // at least two digits ("-1.2346E+05"), right-aligned in `width` columns; NaN and the
 // infinities as formatFixed writes them. Rounded to nearest, halfway to even, as the C

@@ -45,7 +45,7 @@ void TextWriter::writeLine(std::string_view text) {
   write("\r\n");
 }
 
-void TextWriter::writeInteger(std::int64_t value, int width) { write(formatInteger(value, width)); }
+void TextWriter::writeInteger(std::int64_t value, int width) { write(formatFixed(static_cast<long double>(value), width, 0)); }
 
 void TextWriter::writeReal(long double value, int width, int decimals) {
   write(formatFixed(value, width, decimals));

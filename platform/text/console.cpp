@@ -75,8 +75,8 @@ std::string Console::readLn(std::size_t capacity) {
   for (;;) {
     PcKey k = readPcKey();
     if (k.extended()) continue;
-    if (k.ch == 13) break;
-    if (k.ch == 8) {
+    if (k.ch == kKeyEnter) break;
+    if (k.ch == kKeyBackspace) {
       if (!line.empty()) {
         line.pop_back();
         write("\b \b");

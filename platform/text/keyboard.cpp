@@ -19,49 +19,45 @@ struct ModdedKey {
   std::array<PcKey, 4> pc;
 };
 
-constexpr PcKey E(int scan) { return extKey(std::uint8_t(scan)); }
-constexpr PcKey C(int ch) { return charKey(std::uint8_t(ch)); }
+constexpr PcKey ext(int scan) { return extKey(std::uint8_t(scan)); }
+constexpr PcKey chr(int ch) { return charKey(std::uint8_t(ch)); }
+constexpr std::array<PcKey, 4> fKeys(int n) {
+  return {fKey(n), fKey(n, kLeftShift), fKey(n, kCtrlHeld), fKey(n, kAltHeld)};
+}
 
 const std::array<ModdedKey, 26> kModdedKeys = {{
-    {BaseKey::kF1, "F1", {E(59), E(84), E(94), E(104)}},
-    {BaseKey::kF2, "F2", {E(60), E(85), E(95), E(105)}},
-    {BaseKey::kF3, "F3", {E(61), E(86), E(96), E(106)}},
-    {BaseKey::kF4, "F4", {E(62), E(87), E(97), E(107)}},
-    {BaseKey::kF5, "F5", {E(63), E(88), E(98), E(108)}},
-    {BaseKey::kF6, "F6", {E(64), E(89), E(99), E(109)}},
-    {BaseKey::kF7, "F7", {E(65), E(90), E(100), E(110)}},
-    {BaseKey::kF8, "F8", {E(66), E(91), E(101), E(111)}},
-    {BaseKey::kF9, "F9", {E(67), E(92), E(102), E(112)}},
-    {BaseKey::kF10, "F10", {E(68), E(93), E(103), E(113)}},
-    {BaseKey::kF11, "F11", {E(133), E(135), E(137), E(139)}},
-    {BaseKey::kF12, "F12", {E(134), E(136), E(138), E(140)}},
-    {BaseKey::kHome, "Home", {E(71), E(71), E(119), E(151)}},
-    {BaseKey::kUp, "Up", {E(72), E(72), E(141), E(152)}},
-    {BaseKey::kPgUp, "PgUp", {E(73), E(73), E(132), E(153)}},
-    {BaseKey::kLeft, "Left", {E(75), E(75), E(115), E(155)}},
-    {BaseKey::kRight, "Right", {E(77), E(77), E(116), E(157)}},
-    {BaseKey::kEnd, "End", {E(79), E(79), E(117), E(159)}},
-    {BaseKey::kDown, "Down", {E(80), E(80), E(145), E(154)}},
-    {BaseKey::kPgDn, "PgDn", {E(81), E(81), E(118), E(161)}},
-    {BaseKey::kIns, "Ins", {E(82), E(82), E(146), E(162)}},
-    {BaseKey::kDel, "Del", {E(83), E(83), E(147), E(163)}},
-    {BaseKey::kTab, "Tab", {C(9), E(15), E(148), E(165)}},
-    {BaseKey::kEnter, "Enter", {C(13), C(13), C(10), E(28)}},
-    {BaseKey::kEsc, "Esc", {C(27), C(27), C(27), E(1)}},
-    {BaseKey::kBackspace, "BS", {C(8), C(8), C(127), E(14)}},
+    {BaseKey::kF1, "F1", fKeys(1)},
+    {BaseKey::kF2, "F2", fKeys(2)},
+    {BaseKey::kF3, "F3", fKeys(3)},
+    {BaseKey::kF4, "F4", fKeys(4)},
+    {BaseKey::kF5, "F5", fKeys(5)},
+    {BaseKey::kF6, "F6", fKeys(6)},
+    {BaseKey::kF7, "F7", fKeys(7)},
+    {BaseKey::kF8, "F8", fKeys(8)},
+    {BaseKey::kF9, "F9", fKeys(9)},
+    {BaseKey::kF10, "F10", fKeys(10)},
+    {BaseKey::kF11, "F11", fKeys(11)},
+    {BaseKey::kF12, "F12", fKeys(12)},
+    {BaseKey::kHome, "Home", {ext(71), ext(71), ext(119), ext(151)}},
+    {BaseKey::kUp, "Up", {ext(72), ext(72), ext(141), ext(152)}},
+    {BaseKey::kPgUp, "PgUp", {ext(73), ext(73), ext(132), ext(153)}},
+    {BaseKey::kLeft, "Left", {ext(75), ext(75), ext(115), ext(155)}},
+    {BaseKey::kRight, "Right", {ext(77), ext(77), ext(116), ext(157)}},
+    {BaseKey::kEnd, "End", {ext(79), ext(79), ext(117), ext(159)}},
+    {BaseKey::kDown, "Down", {ext(80), ext(80), ext(145), ext(154)}},
+    {BaseKey::kPgDn, "PgDn", {ext(81), ext(81), ext(118), ext(161)}},
+    {BaseKey::kIns, "Ins", {ext(82), ext(82), ext(146), ext(162)}},
+    {BaseKey::kDel, "Del", {ext(83), ext(83), ext(147), ext(163)}},
+    {BaseKey::kTab, "Tab", {chr(kKeyTab), ext(15), ext(148), ext(165)}},
+    {BaseKey::kEnter, "Enter", {chr(kKeyEnter), chr(kKeyEnter), chr(10), ext(28)}},
+    {BaseKey::kEsc, "Esc", {chr(kKeyEsc), chr(kKeyEsc), chr(kKeyEsc), ext(1)}},
+    {BaseKey::kBackspace, "BS", {chr(kKeyBackspace), chr(kKeyBackspace), chr(127), ext(14)}},
 }};
 
 // Alt scan codes of the letters A..Z, the digits 0..9, '-' and '='.
 constexpr std::array<std::uint8_t, 26> kAltLetters = {
     30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-
-int modIndex(std::uint8_t shifts) {
-  if (shifts & kAltHeld) return 3;
-  if (shifts & kCtrlHeld) return 2;
-  if (shifts & kShiftHeld) return 1;
-  return 0;
-}
 
 KeyQueue& queue() { return textMachine().keys; }
 
@@ -80,7 +76,7 @@ void fillQueue(int timeoutMs) {
 PcKey pcKeyFor(BaseKey key, std::uint8_t shifts) {
   for (const auto& m : kModdedKeys) {
     if (m.key != key) continue;
-    PcKey k = m.pc.at(modIndex(shifts));
+    PcKey k = m.pc.at(modifierRank(shifts));
     k.shifts = shifts;
     return k;
   }

@@ -39,6 +39,14 @@ struct PcKey {
 constexpr PcKey charKey(std::uint8_t ch) { return PcKey{ch, 0, 0}; }
 constexpr PcKey extKey(std::uint8_t scan) { return PcKey{0, scan, 0}; }
 
+// Characters of the keys that type one.
+enum KeyChar : std::uint8_t {
+  kKeyBackspace = 8,
+  kKeyTab = 9,
+  kKeyEnter = 13,
+  kKeyEsc = 27,
+};
+
 // Scan codes of the extended keys the suite uses.
 enum ScanCode : std::uint8_t {
   kScanShiftTab = 15,
@@ -56,6 +64,22 @@ enum ScanCode : std::uint8_t {
   // keyboard): no BIOS key, but what a terminal that reports modifier keys alone gives.
   kScanAlt = 56,
 };
+
+// Which modifier of `shifts` a key takes: 0 none, 1 Shift, 2 Ctrl, 3 Alt (Alt before Ctrl
+// before Shift, as the BIOS ranks them).
+constexpr int modifierRank(std::uint8_t shifts) {
+  return (shifts & kAltHeld) ? 3 : (shifts & kCtrlHeld) ? 2 : (shifts & kShiftHeld) ? 1 : 0;
+}
+
+// The scan code of function key F`n` (1..12) typed with `shifts`.
+constexpr std::uint8_t fKeyScan(int n, std::uint8_t shifts = 0) {
+  const int mod = modifierRank(shifts);
+  if (n > 10) return static_cast<std::uint8_t>(kScanF11 + 2 * mod + (n - 11));
+  const int first[] = {kScanF1, kScanShiftF1, kScanCtrlF1, kScanAltF1};
+  return static_cast<std::uint8_t>(first[mod] + n - 1);
+}
+// The PC key of F`n` with `shifts`.
+constexpr PcKey fKey(int n, std::uint8_t shifts = 0) { return extKey(fKeyScan(n, shifts)); }
 
 // The keys a terminal, a script or a window can name, before modifiers apply.
 enum class BaseKey : std::uint8_t {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/core/real48.h"
+#include "suite/fileresult.h"
 #include "suite/limits.h"
 
 #include <array>
@@ -104,10 +105,7 @@ struct DatasetDocument {
 };
 
 // The outcome of a file routine; `message` says what went wrong and where.
-struct FileResult {
-  bool ok = true;
-  std::string message;
-};
+using suite::FileResult;
 
 // Every field to its new-dataset default; the output flags are left to the next
 // DecodeOutputOptions.

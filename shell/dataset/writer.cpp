@@ -23,8 +23,8 @@ struct DatasetLines {
   std::vector<std::string> lines;
   std::string problem;
 
-  void integer(std::string& line, const suite::DatasetField& f, long value, const std::string& what, int index = 0) {
-    if (!suite::WriteIntegerField(line, suite::FieldAt(f, index), value)) note(what, pc::formatInteger(value, 0));
+  void integer(std::string& line, const suite::DatasetField& f, std::int32_t value, const std::string& what, int index = 0) {
+    if (!suite::WriteIntegerField(line, suite::FieldAt(f, index), value)) note(what, forms::IntegerToText(value, 0));
   }
   void real(std::string& line, const suite::DatasetField& f, const pc::Real48& value, const std::string& what,
             int index = 0) {
@@ -43,7 +43,7 @@ std::string pairName(const char* symbol, int i, int j) {
 }
 
 // The file's lines; `problem` tells of a Dataset the file cannot hold.
-DatasetLines BuildDatasetLines(const Dataset& d) {
+DatasetLines buildDatasetLines(const Dataset& d) {
   DatasetLines out;
   std::vector<std::string>& lines = out.lines;
   const SymmetryGroup& g = d.group;
@@ -132,7 +132,7 @@ FileResult WriteDataset(DatasetDocument& document) {
     return {false, "Cannot save " + document.fileName + ": " + "the class sizes add up to more than " + std::to_string(kMaxOperators) + " operators"};
   d.operatorCount = static_cast<std::uint16_t>(h);
   DecodeOutputOptions(d.outputOptions);
-  const DatasetLines file = BuildDatasetLines(d);
+  const DatasetLines file = buildDatasetLines(d);
   if (!file.problem.empty()) return {false, "Cannot save " + document.fileName + ": " + file.problem};
   const std::string error = WriteTextLines(document.fileName, file.lines);
   if (!error.empty()) return {false, "Cannot save " + document.fileName + ": " + error};

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "forms/sayget.h"
+#include "toolbox/filedialog.h"
 #include "shell/dataset/dataset.h"
 #include "shell/datawindows/formoptions.h"
 
@@ -85,9 +86,9 @@ void ShowDataWindow(DataWindowState& state, const Dataset& dataset);
 
 // What the kit's file dialog returns.
 struct FileDialogChoice {
-  int result = 0;    // 0 cancelled, 1 a file chosen, 2 the dialog failed
+  toolbox::DialogResult result = toolbox::kDialogCancelled;
   std::string path;  // the chosen file, whole
-  // Result 2: the directory that could not be read and why (empty when not known).
+  // kDialogFailed: the directory that could not be read and why (empty when not known).
   std::string failedDirectory;
   std::string failure;
 };

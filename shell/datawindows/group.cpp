@@ -38,10 +38,10 @@ std::vector<std::string> SymmetryGroupDirectories(const std::string& programDire
 }
 
 void SelectSymmetryGroup(DataWindowState& state, Dataset& dataset, const FileDialogChoice& choice) {
-  if (choice.result == 1) {
+  if (choice.result == toolbox::kDialogChosen) {
     const FileResult read = ReadGroupFile(dataset, choice.path);
     if (!read.ok) toolbox::ErrorBox(errorLines(read.message));
-  } else if (choice.result == 2) {
+  } else if (choice.result == toolbox::kDialogFailed) {
     ShowDialogError(choice.failedDirectory, choice.failure);
   }
   ShowDataWindow(state, dataset);

@@ -10,7 +10,7 @@
 namespace shell {
 
 FileResult WriteLaunchCodeFile(std::uint8_t code) {
-  const int error = pc::writeFileSafely(kLaunchCodeFileName, suite::launchCodeText(code));
+  const int error = pc::writeFileSafely(kLaunchCodeFileName, suite::LaunchCodeText(code));
   if (error == 0) return {};
   return {false, std::string(kLaunchCodeFileName) + " cannot be written: " + WriteFailure(error, kLaunchCodeFileName)};
 }

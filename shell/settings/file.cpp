@@ -119,28 +119,28 @@ FileResult LoadShellSettings(ShellSettings& settings, DatasetDocument& document)
 }
 
 FileResult SaveShellSettings(const ShellSettings& s, std::uint8_t code) {
-  using pc::formatFixed;
-  using pc::formatInteger;
+  using forms::IntegerToText;
+  using forms::RealToText;
   using pc::joinFields;
   // The numbers are read back free-format: one too wide for its field is kept apart
   // from the one before it by a blank.
   const std::vector<std::string> lines{
-      joinFields({formatInteger(s.spectrumColour, 4), formatInteger(s.axesColour, 4),
-                  formatInteger(s.backgroundColour, 4)}),
-      joinFields({formatInteger(s.colourFlag ? 1 : 0, 2), formatInteger(s.penSpeed, 4),
-                  formatFixed(s.xAxisLength, 10, 2), formatFixed(s.yAxisLength, 10, 2)}),
-      formatInteger(s.resumeFlag, 2),
+      joinFields({IntegerToText(s.spectrumColour, 4), IntegerToText(s.axesColour, 4),
+                  IntegerToText(s.backgroundColour, 4)}),
+      joinFields({IntegerToText(s.colourFlag ? 1 : 0, 2), IntegerToText(s.penSpeed, 4),
+                  RealToText(s.xAxisLength, 10, 2), RealToText(s.yAxisLength, 10, 2)}),
+      IntegerToText(s.resumeFlag, 2),
       yesNo(s.drawXAxis) + yesNo(s.drawYAxis) + yesNo(s.drawBorder),
-      joinFields({formatInteger(s.printerLeftMargin, 2), formatInteger(s.printerPort, 2),
-                  formatInteger(s.plotterPort, 2)}),
-      joinFields({formatFixed(s.leftMargin, 6, 2), formatFixed(s.rightMargin, 6, 2), formatFixed(s.upperMargin, 6, 2),
-                  formatFixed(s.lowerMargin, 6, 2)}),
-      joinFields({formatFixed(s.marginAxesDistance, 6, 2), formatInteger(s.characterSize, 3),
-                  formatInteger(s.hpglCharSet, 3)}),
+      joinFields({IntegerToText(s.printerLeftMargin, 2), IntegerToText(s.printerPort, 2),
+                  IntegerToText(s.plotterPort, 2)}),
+      joinFields({RealToText(s.leftMargin, 6, 2), RealToText(s.rightMargin, 6, 2), RealToText(s.upperMargin, 6, 2),
+                  RealToText(s.lowerMargin, 6, 2)}),
+      joinFields({RealToText(s.marginAxesDistance, 6, 2), IntegerToText(s.characterSize, 3),
+                  IntegerToText(s.hpglCharSet, 3)}),
       s.dataDirectory,
       s.printerInitString.substr(0, kPrinterInitLength),
       s.datasetFileName,
-      formatInteger(code, 2),
+      IntegerToText(code, 2),
   };
   const std::string failure = WriteTextLines(kShellSettingsFileName, lines);
   if (failure.empty()) return {};

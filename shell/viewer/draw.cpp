@@ -18,12 +18,12 @@ constexpr std::size_t kAxisCaptionLength = 15;
 constexpr int kLabelledMaskWidth = 1600;
 constexpr int kLabelledMaskHeight = 800;
 
-void SelectViewerMask(const ViewerMask& m) { plot::SETUPMASK(kViewerMaskNumber, m.x1, m.y1, m.x2, m.y2); }
+void selectViewerMask(const ViewerMask& m) { plot::SETUPMASK(kViewerMaskNumber, m.x1, m.y1, m.x2, m.y2); }
 
 // GRAPH cannot map a range without extent (no spectrum read yet, all values equal) or
 // one too narrow for its scale; such a side is widened about its middle, by one unit
 // each way for values of ordinary size.
-void WidenToMappable(long double& low, long double& high) {
+void widenToMappable(long double& low, long double& high) {
   if (detail::MappableRange(low, high)) return;
   const long double middle = low / 2 + high / 2;
   const long double half = std::max(1.0L, std::fabs(middle) * 1e-6L);
@@ -31,22 +31,22 @@ void WidenToMappable(long double& low, long double& high) {
   high = middle + half;
 }
 
-void SetViewerRange(const ViewWindow& w) {
+void setViewerRange(const ViewWindow& w) {
   long double xLow = w.xLow, xHigh = w.xHigh, yLow = w.yLow, yHigh = w.yHigh;
-  WidenToMappable(xLow, xHigh);
-  WidenToMappable(yLow, yHigh);
+  widenToMappable(xLow, xHigh);
+  widenToMappable(yLow, yHigh);
   plot::CPRANGE(xLow, yLow, xHigh, yHigh);
 }
 
 // Captions longer than GRAPH takes would end the program; they are cut instead.
-std::string AxisCaption(const std::string& text) { return text.substr(0, kAxisCaptionLength); }
+std::string axisCaption(const std::string& text) { return text.substr(0, kAxisCaptionLength); }
 
-int TickLabels(const ViewerMask& m) {
+int tickLabels(const ViewerMask& m) {
   const bool roomy = m.x2 - m.x1 >= kLabelledMaskWidth && m.y2 - m.y1 >= kLabelledMaskHeight;
   return roomy ? 1 : 0;
 }
 
-void DrawColourSample(const ViewerState& state) {
+void drawColourSample(const ViewerState& state) {
   const ViewWindow& w = state.viewWindow;
   plot::CPMOVETO(w.xLow, (static_cast<long double>(w.yLow) + w.yHigh) / 2, false);
   plot::graphics().outText(kColourSampleText);
@@ -61,20 +61,20 @@ void DrawSpectrumScreen(ViewerState& state, bool sample) {
       plot::CPCOLOR(c.axes, c.background);
     else
       plot::CPCOLOR(0, 0);
-    SelectViewerMask(state.mask);
+    selectViewerMask(state.mask);
     plot::CPCLRMASK();
   }
   plot::CPMASK(kViewerMaskNumber);
   plot::CPCOLOR(c.axes, c.background);
-  SetViewerRange(state.viewWindow);
+  setViewerRange(state.viewWindow);
   plot::CPTITLE(state.plotTitle.substr(0, kPlotTitleLength));
-  const int labels = TickLabels(state.mask);
-  if (state.drawXAxis == 'Y') plot::CPXAX(kAxisIntervals, labels, AxisCaption(state.xAxisText), state.xInvert);
-  if (state.drawYAxis == 'Y') plot::CPYAX(kAxisIntervals, labels, AxisCaption(state.yAxisText));
+  const int labels = tickLabels(state.mask);
+  if (state.drawXAxis == 'Y') plot::CPXAX(kAxisIntervals, labels, axisCaption(state.xAxisText), state.xInvert);
+  if (state.drawYAxis == 'Y') plot::CPYAX(kAxisIntervals, labels, axisCaption(state.yAxisText));
   plot::CPCOLOR(c.spectrum, c.background);
   state.viewerDrawn = true;
   if (sample)
-    DrawColourSample(state);
+    drawColourSample(state);
   else
     DrawCurve(state);
 }

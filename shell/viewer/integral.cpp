@@ -9,7 +9,7 @@ namespace shell {
 namespace {
 
 // Row i of the integral table (rows count from 1).
-pc::Real48& IntegralAt(ViewerState& state, int row) { return state.integralTable.at(row - 1); }
+pc::Real48& integralAt(ViewerState& state, int row) { return state.integralTable.at(row - 1); }
 
 }  // namespace
 
@@ -17,13 +17,13 @@ long double ComputeIntegral(ViewerState& state) {
   const int n = PointCount(state);
   // A single point spans no x interval: it has no area.
   if (n < 2) {
-    if (n == 1) IntegralAt(state, 1) = 0;
+    if (n == 1) integralAt(state, 1) = 0;
     return 0;
   }
   long double dx = std::fabs(XyX(state, 2) - XyX(state, 1));
   const long double mean = std::fabs(XyX(state, n) - XyX(state, 1)) / n;
   const bool uneven = std::fabs(dx - mean) > 0.01L;
-  IntegralAt(state, 1) = 0.5L * dx * std::fabs(XyY(state, 1));
+  integralAt(state, 1) = 0.5L * dx * std::fabs(XyY(state, 1));
   for (int i = 2; i <= n - 1; ++i) {
     if (uneven) {
       if (i == 2) {
@@ -32,10 +32,10 @@ long double ComputeIntegral(ViewerState& state) {
         dx = std::fabs(XyX(state, i + 1) - XyX(state, i));
       }
     }
-    IntegralAt(state, i) = IntegralAt(state, i - 1) + dx * std::fabs(XyY(state, i));
+    integralAt(state, i) = integralAt(state, i - 1) + dx * std::fabs(XyY(state, i));
   }
-  IntegralAt(state, n) = IntegralAt(state, n - 1) + 0.5L * dx * std::fabs(XyY(state, n));
-  return IntegralAt(state, n);
+  integralAt(state, n) = integralAt(state, n - 1) + 0.5L * dx * std::fabs(XyY(state, n));
+  return integralAt(state, n);
 }
 
 long double IntegralCurveValue(const ViewerState& state, int row, long double total) {

@@ -10,7 +10,7 @@ namespace {
 // rescans the ranges. When a result would not fit the 6-byte real (or is no number),
 // nothing changes.
 template <typename Change>
-bool ChangeColumn(ViewerState& state, pc::Real48 XyPoint::*column, Change change) {
+bool changeColumn(ViewerState& state, pc::Real48 XyPoint::*column, Change change) {
   std::vector<long double> values;
   for (const XyPoint& p : state.points) {
     const long double v = change(static_cast<long double>(p.*column));
@@ -27,19 +27,19 @@ bool ChangeColumn(ViewerState& state, pc::Real48 XyPoint::*column, Change change
 bool ScaleX(ViewerState& state, char key, long double factor) {
   if (!(factor > 0) || (key != 'P' && key != 'H')) return false;
   const bool toPpm = key == 'P';
-  const bool done = ChangeColumn(state, &XyPoint::x, [&](long double x) { return toPpm ? x / factor : x * factor; });
+  const bool done = changeColumn(state, &XyPoint::x, [&](long double x) { return toPpm ? x / factor : x * factor; });
   if (done && !state.points.empty()) state.xAxisText = toPpm ? "[ppm]" : "[Hz]";
   return done;
 }
 
 bool ShiftX(ViewerState& state, long double shift) {
-  return ChangeColumn(state, &XyPoint::x, [&](long double x) { return x + shift; });
+  return changeColumn(state, &XyPoint::x, [&](long double x) { return x + shift; });
 }
 
 bool ShiftY(ViewerState& state, long double baseline) {
   const long double scale = state.dataRange.yLargest - baseline;
   if (scale == 0) return false;
-  return ChangeColumn(state, &XyPoint::y, [&](long double y) { return (y - baseline) / scale; });
+  return changeColumn(state, &XyPoint::y, [&](long double y) { return (y - baseline) / scale; });
 }
 
 }  // namespace shell

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/core/real48.h"
+#include "suite/fileresult.h"
 #include "suite/limits.h"
 #include "suite/spectrumfile.h"
 
@@ -85,11 +86,10 @@ struct ViewerState {
   std::array<pc::Real48, kXyMaxPoints> integralTable{};  // entry i-1 for row i
 };
 
-// The outcome of a file operation; `message` says what went wrong, for the shell to show.
-struct XyFileResult {
-  bool ok = false;
-  std::string message;
-  bool opened = false;  // reading: the file was found and opened
+// The outcome of reading a spectrum file; `message` says what went wrong, for the shell
+// to show.
+struct XyFileResult : suite::FileResult {
+  bool opened = false;  // the file was found and opened
 };
 
 // --- The XyTable and its ranges ---
@@ -139,7 +139,7 @@ std::optional<std::string> SaveFileName(const std::string& answer, const std::st
 // then x and y each in 15 columns with 5 decimals, a y that fills its field after a blank. The file is replaced only when it was
 // written completely; on failure the message is "Cannot save data under : " + path +
 // ", Press any key...".
-XyFileResult WriteXyFile(const std::string& path, const ViewerState& state);
+suite::FileResult WriteXyFile(const std::string& path, const ViewerState& state);
 
 // --- Integral ---
 

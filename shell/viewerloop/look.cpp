@@ -12,7 +12,7 @@ namespace {
 constexpr int kKeySet = 1, kKeyQuit = 9;
 constexpr int kColourCount = 16;
 
-void NextColour(std::uint8_t& colour) { colour = static_cast<std::uint8_t>((colour + 1) % kColourCount); }
+void nextColour(std::uint8_t& colour) { colour = static_cast<std::uint8_t>((colour + 1) % kColourCount); }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void EditColours(ViewerState& state) {
     if (k == kKeySet) DrawSpectrumScreen(state, false);
     if (k < 2 || k > 4) continue;
     ViewerColours& c = state.colours;
-    NextColour(k == 2 ? c.spectrum : k == 3 ? c.axes : c.background);
+    nextColour(k == 2 ? c.spectrum : k == 3 ? c.axes : c.background);
     DrawSpectrumScreen(state, true);
   }
   RedrawViewer(state);

@@ -18,7 +18,7 @@ constexpr char kMarker = '+';
 
 // The picked point's or mark's colour, red on the background; the cross is taken off
 // first so that the mark is not XORed with it.
-void MarkPoint(const ViewerState& state, const MouseReading& m) {
+void markPoint(const ViewerState& state, const MouseReading& m) {
   plot::CPCOLOR(kIntegralColour, state.colours.background);
   plot::CPINVCROSS();
   plot::CPMARK(m.x, m.y, kMarker, state.xInvert);
@@ -46,7 +46,7 @@ bool MouseReady() {
   return false;
 }
 
-bool EscapeTyped() { return pc::keyPressed() && pc::readPcKey() == pc::charKey(27); }
+bool EscapeTyped() { return pc::keyPressed() && pc::readPcKey() == pc::charKey(pc::kKeyEsc); }
 
 bool ZoomByMouse(ViewerState& state) {
   plot::CPSTATLIN("Use mouse to mark first corner...");
@@ -77,7 +77,7 @@ void PickXShift(ViewerState& state) {
   do {
     m = mouse.read();
     if (m.buttons == kLeftAlone) {
-      MarkPoint(state, m);
+      markPoint(state, m);
       pc::Real48 value = 0;
       const std::string prompt = "Value for X-Shift [" + pc::formatFixed(m.x, 12, 7) + "]: ";
       if (plot::CPASKREAL(prompt, value)) ShiftXCommand(state, value - m.x);
@@ -101,7 +101,7 @@ void MarkYShift(ViewerState& state) {
     m = mouse.read();
     const bool left = m.buttons == kLeftAlone;
     if (left && !leftHeld) {
-      MarkPoint(state, m);
+      markPoint(state, m);
       plot::CPMOVETO(m.worldX, m.y, false);
       plot::CPINVCROSS();
       ++count;

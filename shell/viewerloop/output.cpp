@@ -10,19 +10,19 @@ namespace shell {
 
 namespace {
 
-constexpr char kEsc = 27;
-
-bool LeftWithEsc(const std::string& answer) { return !answer.empty() && answer.front() == kEsc; }
+bool leftWithEsc(const std::string& answer) {
+  return !answer.empty() && answer.front() == static_cast<char>(pc::kKeyEsc);
+}
 
 // A plot that failed says so until a key is pressed.
-void ReportPlot(const PlotOutcome& outcome) {
+void reportPlot(const PlotOutcome& outcome) {
   if (!outcome.ok) detail::ShowAndWait(outcome.message + ", Press any key...");
 }
 
-void PlotFileCommand(ViewerState& state, ShellSettings& settings) {
+void plotFileCommand(ViewerState& state, ShellSettings& settings) {
   std::string answer;
   plot::CPASKSTR("Enter Filename <" + settings.plotFileName + ">: ", answer);
-  if (LeftWithEsc(answer)) return;
+  if (leftWithEsc(answer)) return;
   const std::optional<std::string> name = PlotFileForAnswer(answer, settings);
   if (!name) {
     detail::ShowAndWait(RefusedNameMessage(FirstWordOf(answer)));
@@ -30,19 +30,19 @@ void PlotFileCommand(ViewerState& state, ShellSettings& settings) {
   }
   settings.plotFileName = *name;
   plot::CPSTATLIN("Printing HPGL code to:" + *name + "...");
-  ReportPlot(PlotToFile(state, settings));
+  reportPlot(PlotToFile(state, settings));
 }
 
 // The plotter and the LaserJet on the plotter port: tested first, `sending` shown while
 // the plot goes out.
-void PortPlotCommand(ViewerState& state, const ShellSettings& settings, const char* notReady,
+void portPlotCommand(ViewerState& state, const ShellSettings& settings, const char* notReady,
                      const char* sending, PlotOutcome (*plotOnPort)(ViewerState&, const ShellSettings&)) {
   if (!PrinterReady(settings.plotterPort)) {
     detail::ShowAndWait(notReady);
     return;
   }
   plot::CPSTATLIN(sending);
-  ReportPlot(plotOnPort(state, settings));
+  reportPlot(plotOnPort(state, settings));
 }
 
 }  // namespace
@@ -50,26 +50,26 @@ void PortPlotCommand(ViewerState& state, const ShellSettings& settings, const ch
 void WriteXyFile(const ViewerState& state, const ShellSettings& settings) {
   std::string answer;
   plot::CPASKSTR("SAVE: Enter Filename <ORVANEW>: ", answer);
-  if (LeftWithEsc(answer)) return;
+  if (leftWithEsc(answer)) return;
   const std::optional<std::string> name = SaveFileName(answer, settings.dataDirectory);
   if (!name) {
     detail::ShowAndWait(RefusedNameMessage(FirstWordOf(answer)));
     return;
   }
   plot::CPSTATLIN("Save XY-data under filename : " + *name + "...");
-  const XyFileResult written = WriteXyFile(*name, state);
+  const suite::FileResult written = WriteXyFile(*name, state);
   if (!written.ok) detail::ShowAndWait(written.message);
 }
 
 void PlotCommand(ViewerState& state, ShellSettings& settings) {
   plot::CPSTATLIN("PLOT TO: [F]ile  [P]lotter [H]P-Laserjet ?");
   switch (detail::ReadOneKey()) {
-    case 'F': PlotFileCommand(state, settings); break;
+    case 'F': plotFileCommand(state, settings); break;
     case 'P':
-      PortPlotCommand(state, settings, kPlotterNotResponding, "Printing HPGL code on plotter . . .", PlotToPlotter);
+      portPlotCommand(state, settings, kPlotterNotResponding, "Printing HPGL code on plotter . . .", PlotToPlotter);
       break;
     case 'H':
-      PortPlotCommand(state, settings, kPrinterNotResponding, "Printing HPGL code on HP LaserJet. . .",
+      portPlotCommand(state, settings, kPrinterNotResponding, "Printing HPGL code on HP LaserJet. . .",
                       PlotToLaserJet);
       break;
     default: break;

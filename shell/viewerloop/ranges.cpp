@@ -9,17 +9,17 @@ namespace shell {
 namespace {
 
 // Asks again until a number is typed: the typed zoom is left only with two limits.
-long double AskUntilAccepted(const char* prompt) {
+long double askUntilAccepted(const char* prompt) {
   pc::Real48 value = 0;
   while (!plot::CPASKREAL(prompt, value)) {
   }
   return value;
 }
 
-void ZoomTyped(ViewerState& state, char axis) {
+void zoomTyped(ViewerState& state, char axis) {
   const bool x = axis == 'X';
-  const long double low = AskUntilAccepted(x ? "Lower limit for X-axis: " : "Lower limit for Y-axis: ");
-  const long double high = AskUntilAccepted(x ? "Upper limit for X-axis: " : "Upper limit for Y-axis: ");
+  const long double low = askUntilAccepted(x ? "Lower limit for X-axis: " : "Lower limit for Y-axis: ");
+  const long double high = askUntilAccepted(x ? "Upper limit for X-axis: " : "Upper limit for Y-axis: ");
   if (x)
     ZoomXAxis(state, low, high);
   else
@@ -28,7 +28,7 @@ void ZoomTyped(ViewerState& state, char axis) {
 }
 
 // The shifts' prompt: I takes the mouse way (when a mouse answers), M asks for the value.
-void AskShift(ViewerState& state, const char* prompt, void (*byMouse)(ViewerState&), const char* valuePrompt,
+void askShift(ViewerState& state, const char* prompt, void (*byMouse)(ViewerState&), const char* valuePrompt,
               void (*shift)(ViewerState&, long double)) {
   plot::CPSTATLIN(prompt);
   const char key = detail::ReadOneKey();
@@ -50,7 +50,7 @@ void Zoom(ViewerState& state) {
       if (detail::MouseReady() && !detail::ZoomByMouse(state)) return;
       break;
     case 'X':
-    case 'Y': ZoomTyped(state, key); break;
+    case 'Y': zoomTyped(state, key); break;
     case 'A': SetFullRange(state); break;
     default: break;
   }
@@ -70,12 +70,12 @@ void AskXScale(ViewerState& state) {
 }
 
 void AskXShift(ViewerState& state) {
-  AskShift(state, "X-SHIFT: [I]nteractive [M]anual ? ", detail::PickXShift, "Value for X-Shift: ",
+  askShift(state, "X-SHIFT: [I]nteractive [M]anual ? ", detail::PickXShift, "Value for X-Shift: ",
            detail::ShiftXCommand);
 }
 
 void AskYShift(ViewerState& state) {
-  AskShift(state, "Y-shift: [I]nteractive [M]anual ? ", detail::MarkYShift, "Value for Y-Shift: ", ShiftYCommand);
+  askShift(state, "Y-shift: [I]nteractive [M]anual ? ", detail::MarkYShift, "Value for Y-Shift: ", ShiftYCommand);
 }
 
 namespace detail {

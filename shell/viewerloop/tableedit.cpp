@@ -13,7 +13,7 @@ constexpr const char* kBoxTitle = " Data for Lorentz spectrum ";
 
 // The XyTable in a grid of 2 columns x 2001 rows, its view at column 52, row 8 with 13
 // rows, headed "X-Value" and "Y-Value".
-forms::DataGrid XyTableGrid(const ViewerState& state) {
+forms::DataGrid xyTableGrid(const ViewerState& state) {
   forms::DataGrid grid;
   forms::GridCreate(grid, 2, kXyMaxPoints, 52, 8, 2, 13, 52, 8, true);
   forms::GridClear(grid);
@@ -26,7 +26,7 @@ forms::DataGrid XyTableGrid(const ViewerState& state) {
   return grid;
 }
 
-void TakeXyTableGrid(const forms::DataGrid& grid, ViewerState& state) {
+void takeXyTableGrid(const forms::DataGrid& grid, ViewerState& state) {
   for (int row = 1; row <= PointCount(state); ++row)
     state.points.at(std::size_t(row - 1)) = {forms::GridGetCell(grid, row, 1), forms::GridGetCell(grid, row, 2)};
 }
@@ -41,9 +41,9 @@ void EditXyTable(ViewerState& state, const ViewerFrame& frame) {
                        frame.desktopAttr, frame.desktopAttr, ""});
   box.Activate();
   toolbox::WriteText(kBoxLeft + 2, kBoxTop, kBoxTitle, frame.desktopAttr);
-  forms::DataGrid grid = XyTableGrid(state);
+  forms::DataGrid grid = xyTableGrid(state);
   forms::GridEdit(grid, true, PointCount(state));
-  TakeXyTableGrid(grid, state);
+  takeXyTableGrid(grid, state);
   detail::ShowStatusRow(frame, "");
   ScanDataRange(state);
   toolbox::TextCursorOff();

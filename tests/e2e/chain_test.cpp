@@ -72,7 +72,7 @@ ListFacts listFacts(const std::string& text) {
 }
 
 std::string fixed(long double v, int width, int decimals) { return pc::formatFixed(v, width, decimals); }
-std::string whole(long double v, int width) { return pc::formatInteger(static_cast<std::int64_t>(v), width); }
+std::string whole(long double v, int width) { return pc::formatFixed(std::trunc(v), width, 0); }
 
 // A plot window of the engine, DUNO and KELB: limits [Hz], width [Hz] and data steps.
 struct Plot {

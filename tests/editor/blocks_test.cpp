@@ -160,7 +160,7 @@ TEST_F(EditorTest, ReadFileSplitsTheLineAndAsksAgainForAMissingFile) {
 TEST_F(EditorTest, CopyThatRunsOutOfMemoryIsRefused) {
   std::vector<std::string> v(40, std::string(200, 'm'));
   doc = lines(v);
-  unit.heap.capacity = editor::listBytes(doc) + 12000;
+  unit.heap.capacity = editor::ListBytes(doc) + 12000;
   edit("<Ctrl-K>c<Enter>" + repeat("<Down>", 30) + "<Enter><Ctrl-Q>c<Enter><Esc>");
   EXPECT_EQ(doc.size(), 40u);
   EXPECT_FALSE(backend_->tones().empty());

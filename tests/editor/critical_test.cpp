@@ -15,7 +15,7 @@ using editortest::lines;
 class CriticalTest : public formstest::ScreenTest {
  protected:
   void TearDown() override {
-    editor::restoreCriticalErrorHandler();
+    editor::RestoreCriticalErrorHandler();
     formstest::ScreenTest::TearDown();
   }
   // Writes fail with `err` the first `times` times.
@@ -33,22 +33,22 @@ class CriticalTest : public formstest::ScreenTest {
 };
 
 TEST(CriticalErrorText, ByCode) {
-  EXPECT_EQ(editor::criticalErrorText(0), "Ger\x84t ist schreibgesch\x81tzt");
-  EXPECT_EQ(editor::criticalErrorText(2), "Laufwerk nicht bereit");
-  EXPECT_EQ(editor::criticalErrorText(11), "Lesefehler");
-  EXPECT_EQ(editor::criticalErrorText(12), "Allgemeiner nicht n\x84her spezifizierter Fehler");
-  EXPECT_EQ(editor::criticalErrorText(-1), editor::criticalErrorText(200));
+  EXPECT_EQ(editor::CriticalErrorText(0), "Ger\x84t ist schreibgesch\x81tzt");
+  EXPECT_EQ(editor::CriticalErrorText(2), "Laufwerk nicht bereit");
+  EXPECT_EQ(editor::CriticalErrorText(11), "Lesefehler");
+  EXPECT_EQ(editor::CriticalErrorText(12), "Allgemeiner nicht n\x84her spezifizierter Fehler");
+  EXPECT_EQ(editor::CriticalErrorText(-1), editor::CriticalErrorText(200));
 }
 
 TEST_F(CriticalTest, RetryCompletesTheSaveAndRestoresTheScreen) {
   open("<Wait 50><Dump>x<Dump>w");  // typed while the box shows
   editor::WindowStack windows;
-  editor::installCriticalErrorHandler(windows);
+  editor::InstallCriticalErrorHandler(windows);
   windows.openWindow(1, 1, 80, 24, 0x07, 0x07, editor::kDoubleFrame, " Report ");
   pc::console().write("report text");
   const auto before = pc::screen().saveAll();
   failWrites(EROFS, 1);
-  EXPECT_EQ(editor::saveTextFile(target(), lines({"A", "B"})), 0);
+  EXPECT_EQ(editor::SaveTextFile(target(), lines({"A", "B"})), 0);
   EXPECT_EQ(file(), "A\r\nB");
   const auto d = dumps();
   ASSERT_EQ(d.size(), 2u);
@@ -70,10 +70,10 @@ TEST_F(CriticalTest, RetryCompletesTheSaveAndRestoresTheScreen) {
 TEST_F(CriticalTest, BeforeAnyWindowTheWholeScreenIsActiveAgain) {
   open("<Wait 50>W");
   editor::WindowStack windows;
-  editor::installCriticalErrorHandler(windows);
+  editor::InstallCriticalErrorHandler(windows);
   const auto before = pc::screen().saveAll();
   failWrites(EIO, 1);
-  EXPECT_EQ(editor::saveTextFile(target(), lines({"A"})), 0);
+  EXPECT_EQ(editor::SaveTextFile(target(), lines({"A"})), 0);
   EXPECT_EQ(pc::screen().saveAll(), before);
   EXPECT_EQ(windows.count(), 0);
   EXPECT_EQ(pc::console().windowRight(), 80);
@@ -85,9 +85,9 @@ TEST_F(CriticalTest, IgnoreFailsTheSave) {
   testsupport::writeFile(target(), "old");
   open("<Wait 50>i");
   editor::WindowStack windows;
-  editor::installCriticalErrorHandler(windows);
+  editor::InstallCriticalErrorHandler(windows);
   failWrites(EIO, 1);
-  EXPECT_EQ(editor::saveTextFile(target(), lines({"A"})), pc::kDiskWriteError);
+  EXPECT_EQ(editor::SaveTextFile(target(), lines({"A"})), pc::kDiskWriteError);
   EXPECT_EQ(file(), "old");
 }
 
@@ -96,9 +96,9 @@ TEST_F(CriticalTest, IgnoreFailsTheSave) {
 TEST_F(CriticalTest, KeysTypedAheadAreNoAnswer) {
   open("i and more<Wait 50>w");
   editor::WindowStack windows;
-  editor::installCriticalErrorHandler(windows);
+  editor::InstallCriticalErrorHandler(windows);
   failWrites(EIO, 1);
-  EXPECT_EQ(editor::saveTextFile(target(), lines({"A"})), 0);
+  EXPECT_EQ(editor::SaveTextFile(target(), lines({"A"})), 0);
   EXPECT_EQ(file(), "A");
   EXPECT_FALSE(pc::keyPressed());
 }
@@ -109,10 +109,10 @@ TEST_F(CriticalTest, AbandonEndsWithExitCode3) {
       {
         open("<Wait 50>a");
         editor::WindowStack windows;
-        editor::installWindows(windows);
-        editor::installCriticalErrorHandler(windows);
+        editor::InstallWindows(windows);
+        editor::InstallCriticalErrorHandler(windows);
         failWrites(EIO, 100);
-        editor::saveTextFile(target(), lines({"new"}));
+        editor::SaveTextFile(target(), lines({"new"}));
       },
       testing::ExitedWithCode(3), "");
   EXPECT_EQ(file(), "old");

@@ -25,7 +25,7 @@ TEST_F(EditorTest, KeyReaderTranslatesPcKeys) {
                                  17, 3, 17, 5, 17, 24, 0, 0, 'a', 27};
   std::vector<int> got;
   for (std::size_t i = 0; i < want.size(); ++i) {
-    got.push_back(editor::getKey(unit));
+    got.push_back(editor::GetKey(unit));
     EXPECT_EQ(unit.lastKey, got.back());
   }
   EXPECT_EQ(got, want);

@@ -24,7 +24,7 @@ class EditorTest : public formstest::ScreenTest {
     open(script);
     editor::WindowStack windows;
     windows.openWindow(1, 1, 80, 24, 0x07, 0x07, editor::kDoubleFrame, " Report:    T.LST ");
-    editor::editText(unit, doc, col, row, line, 77, 22, true);
+    editor::EditText(unit, doc, col, row, line, 77, 22, true);
     cursorCol = pc::screen().cursorCol();
     cursorRow = pc::screen().cursorRow();
     windowsLeft = windows.count();

@@ -39,7 +39,7 @@ class ProgramTest : public formstest::ScreenTest {
         _exit(kNoUserChange);
       pc::setFileFaultHook(std::move(fault));
       open(keys);
-      editor::runVaskpad();  // ends the process through the exit chain
+      editor::RunVaskpad();  // ends the process through the exit chain
     }
     int status = 0;
     waitpid(pid, &status, 0);

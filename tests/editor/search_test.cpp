@@ -115,16 +115,16 @@ TEST_F(EditorTest, CtrlUStopsAReplaceWithoutQuestionsAfterAnotherKey) {
 }
 
 TEST(SearchPrimitives, PosFromAndFindLastBefore) {
-  EXPECT_EQ(editor::posFrom("ab", "xabab", 1, false), 2);
-  EXPECT_EQ(editor::posFrom("ab", "xabab", 3, false), 4);
-  EXPECT_EQ(editor::posFrom("ab", "xabab", 5, false), 0);
-  EXPECT_EQ(editor::posFrom("AB", "xab", 1, true), 2);
-  EXPECT_EQ(editor::posFrom("", "ab", 3, false), 3);
-  EXPECT_EQ(editor::posFrom("", "ab", 4, false), 0);
-  EXPECT_EQ(editor::findLastBefore("aa", "aaaa", 4, false), 3);  // overlapping
-  EXPECT_EQ(editor::findLastBefore("aa", "aaaa", 3, false), 2);
-  EXPECT_EQ(editor::findLastBefore("aa", "aaaa", 1, false), 0);
-  EXPECT_EQ(editor::findLastBefore("aa", "aaaa", 0, false), 0);
+  EXPECT_EQ(editor::PosFrom("ab", "xabab", 1, false), 2);
+  EXPECT_EQ(editor::PosFrom("ab", "xabab", 3, false), 4);
+  EXPECT_EQ(editor::PosFrom("ab", "xabab", 5, false), 0);
+  EXPECT_EQ(editor::PosFrom("AB", "xab", 1, true), 2);
+  EXPECT_EQ(editor::PosFrom("", "ab", 3, false), 3);
+  EXPECT_EQ(editor::PosFrom("", "ab", 4, false), 0);
+  EXPECT_EQ(editor::FindLastBefore("aa", "aaaa", 4, false), 3);  // overlapping
+  EXPECT_EQ(editor::FindLastBefore("aa", "aaaa", 3, false), 2);
+  EXPECT_EQ(editor::FindLastBefore("aa", "aaaa", 1, false), 0);
+  EXPECT_EQ(editor::FindLastBefore("aa", "aaaa", 0, false), 0);
 }
 
 }  // namespace

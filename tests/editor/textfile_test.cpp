@@ -21,7 +21,7 @@ class TextFileTest : public TempDirTest {
   LineList load(const std::string& bytes, editor::Heap heap = {}) {
     put("T.LST", bytes);
     LineList doc;
-    result = editor::loadTextFile(path("T.LST"), doc, heap, 0);
+    result = editor::LoadTextFile(path("T.LST"), doc, heap, 0);
     EXPECT_EQ(result.error, 0);
     return doc;
   }
@@ -57,7 +57,7 @@ TEST_F(TextFileTest, LoadAndSaveRoundTrips) {
   for (const Case& c : cases) {
     const LineList doc = load(c.file);
     EXPECT_EQ(texts(doc), c.lines) << testing::PrintToString(c.file);
-    ASSERT_EQ(editor::saveTextFile(path("OUT.LST"), doc, result.lineEnd), 0);
+    ASSERT_EQ(editor::SaveTextFile(path("OUT.LST"), doc, result.lineEnd), 0);
     EXPECT_EQ(get("OUT.LST"), c.saved) << testing::PrintToString(c.file);
   }
 }
@@ -75,7 +75,7 @@ TEST_F(TextFileTest, LinesAcrossReadBordersLoadAsAnywhere) {
       }
       const LineList doc = load(file);
       EXPECT_EQ(texts(doc), expected) << first;
-      ASSERT_EQ(editor::saveTextFile(path("OUT.LST"), doc, result.lineEnd), 0);
+      ASSERT_EQ(editor::SaveTextFile(path("OUT.LST"), doc, result.lineEnd), 0);
       EXPECT_TRUE(get("OUT.LST") == file) << first;
     }
   }
@@ -108,14 +108,14 @@ TEST_F(TextFileTest, LoadStopsBelowTheMemoryLimitAndSaysSo) {
 TEST_F(TextFileTest, PartlyLoadedDocumentIsNeverSavedOverItsFile) {
   put("T.LST", "whole file");
   editor::EditorUnit unit;
-  EXPECT_FALSE(editor::saveDocument(unit, path("T.LST"), lines({"whole"}), false));
+  EXPECT_FALSE(editor::SaveDocument(unit, path("T.LST"), lines({"whole"}), false));
   EXPECT_EQ(get("T.LST"), "whole file");
   EXPECT_EQ(unit.message, "Not saved: File <" + path("T.LST") + "> was not read whole.");
   unit.message.clear();
-  EXPECT_TRUE(editor::saveDocument(unit, path("T.LST"), lines({"whole"}), true));
+  EXPECT_TRUE(editor::SaveDocument(unit, path("T.LST"), lines({"whole"}), true));
   EXPECT_EQ(get("T.LST"), "whole");
   EXPECT_EQ(unit.message, "");
-  EXPECT_FALSE(editor::saveDocument(unit, path("NODIR/T.LST"), lines({"whole"}), true));
+  EXPECT_FALSE(editor::SaveDocument(unit, path("NODIR/T.LST"), lines({"whole"}), true));
   EXPECT_EQ(unit.message, "File <" + path("NODIR/T.LST") + "> could not be written.");
 }
 
@@ -140,7 +140,7 @@ TEST_F(TextFileTest, LoadRefusesFifosAndDevices) {
   ASSERT_EQ(mkfifo(path("FIFO").c_str(), 0600), 0);
   for (const std::string& name : {path("FIFO"), std::string("/dev/zero"), std::string("/dev/null")}) {
     LineList doc;
-    EXPECT_EQ(editor::loadTextFile(name, doc, {}, 0).error, pc::kAccessDenied) << name;
+    EXPECT_EQ(editor::LoadTextFile(name, doc, {}, 0).error, pc::kAccessDenied) << name;
   }
 }
 
@@ -151,10 +151,10 @@ TEST_F(TextFileTest, LoadIsBoundedByTheHeap) {
   editor::Heap small;
   small.capacity = 40000;
   LineList doc;
-  result = editor::loadTextFile(path("BIG.LST"), doc, small, 0);
+  result = editor::LoadTextFile(path("BIG.LST"), doc, small, 0);
   EXPECT_EQ(result.error, 0);
   EXPECT_FALSE(result.complete);
-  EXPECT_LE(editor::listBytes(doc), small.capacity);
+  EXPECT_LE(editor::ListBytes(doc), small.capacity);
 }
 
 // A read failure answered Ignore leaves the document incomplete, so that it is never
@@ -164,7 +164,7 @@ TEST_F(TextFileTest, SkippedReadLeavesTheLoadIncomplete) {
   pc::setFileFaultHook([](pc::FileOp op, const std::string&) { return op == pc::FileOp::Read ? EIO : 0; });
   pc::setCriticalErrorHook([](int) { return pc::CriticalAnswer::Ignore; });
   LineList doc;
-  result = editor::loadTextFile(path("T.LST"), doc, {}, 0);
+  result = editor::LoadTextFile(path("T.LST"), doc, {}, 0);
   pc::setFileFaultHook({});
   pc::setCriticalErrorHook({});
   EXPECT_EQ(result.error, 0);
@@ -174,13 +174,13 @@ TEST_F(TextFileTest, SkippedReadLeavesTheLoadIncomplete) {
 
 TEST_F(TextFileTest, MissingFileIsAnError) {
   LineList doc;
-  EXPECT_EQ(editor::loadTextFile(path("NONE.LST"), doc, {}, 0).error, 2);
+  EXPECT_EQ(editor::LoadTextFile(path("NONE.LST"), doc, {}, 0).error, 2);
 }
 
 TEST_F(TextFileTest, SaveThatFailsLeavesTheOldFileWhole) {
   put("T.LST", "old text");
   pc::setFileFaultHook([](pc::FileOp op, const std::string&) { return op == pc::FileOp::Write ? ENOSPC : 0; });
-  EXPECT_NE(editor::saveTextFile(path("T.LST"), lines({"new", "text"})), 0);
+  EXPECT_NE(editor::SaveTextFile(path("T.LST"), lines({"new", "text"})), 0);
   pc::setFileFaultHook({});
   EXPECT_EQ(get("T.LST"), "old text");
   EXPECT_EQ(listing(), "T.LST ");
@@ -190,13 +190,13 @@ TEST_F(TextFileTest, IniFileNameIsItsFirstLineWhole) {
   const std::string longName = std::string(150, 'd') + "/" + std::string(150, 'f') + ".LST";
   const testsupport::ScopedChdir inDir(dir_);
   std::string name = "x";
-  EXPECT_FALSE(editor::readIniFileName(name));
+  EXPECT_FALSE(editor::ReadIniFileName(name));
   EXPECT_EQ(name, "");
   put("VASKPAD.INI", "C:\\ORVA\\MY REPORT.LST\r\nsecond\r\n");
-  EXPECT_TRUE(editor::readIniFileName(name));
+  EXPECT_TRUE(editor::ReadIniFileName(name));
   EXPECT_EQ(name, "C:\\ORVA\\MY REPORT.LST");
   put("VASKPAD.INI", longName + "\r\n");  // longer than 255: taken whole all the same
-  EXPECT_TRUE(editor::readIniFileName(name));
+  EXPECT_TRUE(editor::ReadIniFileName(name));
   EXPECT_EQ(name, longName);
 }
 

@@ -41,7 +41,7 @@ TEST(BlockDimensions, SpeciesFillEveryBlock) {
           engine::ApplyDegeneracy(s, d, i, f);
           sum += d.blockDimension[i][f];
         }
-        EXPECT_EQ(sum, engine::binomial(n, f)) << c.group.name << " N=" << n << " F=" << f + 1;
+        EXPECT_EQ(sum, engine::Binomial(n, f)) << c.group.name << " N=" << n << " F=" << f + 1;
       }
     }
   }
@@ -51,7 +51,7 @@ TEST(BlockDimensions, ReportRowsOfTheTwoSpinGroup) {
   CaseSymmetry s = analyse(datasetLines(c2(), 2));
   RecordBuffer report;
   engine::BlockDimensions d = engine::ComputeBlockDimensions(s, &report);
-  engine::writeDimensionRows(s, d, report);
+  engine::WriteDimensionRows(s, d, report);
   EXPECT_EQ(report.records,
             (std::vector<std::string>{"", " DIMENSION OF SUBMATRICES", "",
                                       " FZ-VALUE     A     B  NOSM", "     1.0     1     0     1",
@@ -61,7 +61,7 @@ TEST(BlockDimensions, ReportRowsOfTheTwoSpinGroup) {
 TEST(BlockDimensions, C1AndAMirrorGroup) {
   RecordBuffer report;
   CaseSymmetry s = analyse(datasetLines(c1(), 3));
-  engine::writeDimensionRows(s, engine::ComputeBlockDimensions(s, nullptr), report);
+  engine::WriteDimensionRows(s, engine::ComputeBlockDimensions(s, nullptr), report);
   EXPECT_EQ(report.records,
             (std::vector<std::string>{"     1.5     1     1", "     0.5     3     3",
                                       "    -0.5     3     3", "    -1.5     1     1"}));
@@ -98,7 +98,7 @@ TEST(BlockDimensions, InvalidTablesAreCutAndClamped) {
   EXPECT_EQ(d.reportedDimension.at(2).at(0), -1);
   EXPECT_EQ(d.blockDimension.at(2).at(0), 0);
   RecordBuffer report;
-  engine::writeDimensionRows(s, d, report);
+  engine::WriteDimensionRows(s, d, report);
   EXPECT_EQ(report.records.at(0), "     1.0     1     0    -1     1");
 }
 
@@ -135,7 +135,7 @@ TEST(BlockDimensions, ReductionCutsTowardsZero) {
   const Case cases[] = {{1.95, 2, 1}, {-0.05, 2, 0}, {0.0, 2, 0}, {-2.0, 2, -1},
                         {5.9, 3, 2},  {2.89, 3, 0},  {12.0, 12, 1}};
   for (const Case& c : cases)
-    EXPECT_EQ(engine::reducedDimension(c.sum, c.h), c.dimension) << c.sum << " / " << c.h;
+    EXPECT_EQ(engine::ReducedDimension(c.sum, c.h), c.dimension) << c.sum << " / " << c.h;
 }
 
 TEST(BlockDimensions, CyclePolynomials) {

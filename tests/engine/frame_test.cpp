@@ -27,14 +27,14 @@ TEST(EngineControl, ReadsFiveNames) {
       {"'1' '2' '3' '4' '5' 'ignored'", {"1", "2", "3", "4", "5"}},
   };
   for (const Case& c : cases) {
-    engine::RunFileNames n = engine::parseEngineControl(c.text);
+    engine::RunFileNames n = engine::ParseEngineControl(c.text);
     EXPECT_EQ((std::vector<std::string>{n.dataset, n.report, n.scratch, n.spectrum, n.lineList}),
               c.names)
         << c.text;
   }
   std::string control;
   for (int i = 0; i < 5; ++i) control += "'" + longName + "'\r\n";
-  EXPECT_EQ(engine::parseEngineControl(control).lineList, longName);  // never cut
+  EXPECT_EQ(engine::ParseEngineControl(control).lineList, longName);  // never cut
 }
 
 TEST(EngineControl, RefusesIncompleteLists) {
@@ -42,7 +42,7 @@ TEST(EngineControl, RefusesIncompleteLists) {
                        "'a' / 'c' 'd' 'e'", "'a' 'b' 'c' 'd' 'e", "'a' 'b\n' 'c' 'd' 'e'", ""};
   for (const char* text : bad) {
     try {
-      engine::parseEngineControl(text);
+      engine::ParseEngineControl(text);
       ADD_FAILURE() << "accepted: " << text;
     } catch (const EngineStop& stop) {
       EXPECT_EQ(stop.code, 1) << text;
@@ -60,13 +60,13 @@ TEST(CaseLine, MaskGivesTheFlags) {
                         {255, {1, 2, 3, 4, 5, 6, 7, 8}}, {256, {}}, {257, {1}}, {-5, {}}};
   for (const Case& c : cases) {
     engine::CaseRecord r;
-    r.flag = engine::decodeMask(c.mask);
+    r.flag = engine::DecodeMask(c.mask);
     std::vector<int> on;
     for (int k = 1; k <= 8; ++k)
-      if (engine::flagOn(r, k)) on.push_back(k);
+      if (engine::FlagOn(r, k)) on.push_back(k);
     EXPECT_EQ(on, c.on) << "mask " << c.mask;
   }
-  EXPECT_EQ(engine::decodeMask(256)[8], 2);
+  EXPECT_EQ(engine::DecodeMask(256)[8], 2);
 }
 
 TEST(ReportFrame, CaseHeaderWindowSpeciesAndEnd) {
@@ -76,10 +76,10 @@ TEST(ReportFrame, CaseHeaderWindowSpeciesAndEnd) {
   c.number = 12;
   c.title = " AB TEST" + std::string(60, ' ');
   RecordBuffer report;
-  engine::writeCaseHeader(report, data.versionText, c, engine::RunDate{5, 3, 1994});
-  engine::writeWindowSection(report, engine::FrequencyWindow{-10.0, 1000.0, 0.001});
-  engine::writeSpeciesHeading(report, "  E1    ");
-  engine::writeEndOfCase(report, 12, 1.25);
+  engine::WriteCaseHeader(report, data.versionText, c, engine::RunDate{5, 3, 1994});
+  engine::WriteWindowSection(report, engine::FrequencyWindow{-10.0, 1000.0, 0.001});
+  engine::WriteSpeciesHeading(report, "  E1    ");
+  engine::WriteEndOfCase(report, 12, 1.25);
   const std::vector<std::string> expected = {
       "*** O R V A   V,7.0  1994              ***",
       "",
@@ -111,7 +111,7 @@ TEST(ReportFrame, SuppressedLinesAndLineListHeader) {
   n.suppressedByFrmin = 2;
   n.suppressedByFrmax = 30;
   RecordBuffer report;
-  engine::writeSuppressedLines(report, n);
+  engine::WriteSuppressedLines(report, n);
   EXPECT_EQ(report.records,
             (std::vector<std::string>{
                 "", "", " SUPPRESSED LINES:    33", "",
@@ -120,7 +120,7 @@ TEST(ReportFrame, SuppressedLinesAndLineListHeader) {
   c.number = 2;
   c.title = " A2 IN C2" + std::string(59, ' ');
   RecordBuffer lineList;
-  engine::writeLineListHeader(lineList, c);
+  engine::WriteLineListHeader(lineList, c);
   EXPECT_EQ(lineList.records, (std::vector<std::string>{"  2    A2 IN C2" + std::string(59, ' ')}));
 }
 
@@ -129,9 +129,9 @@ TEST(Console, TextsStandAtTheirColumns) {
   c.number = 3;
   c.title = " T";
   RecordBuffer console;
-  engine::showCaseStart(console, c);
-  engine::showCaseEnd(console, 0.5);
-  engine::showCaseTimes(console, 0.25, 0.75);
+  engine::ShowCaseStart(console, c);
+  engine::ShowCaseEnd(console, 0.5);
+  engine::ShowCaseTimes(console, 0.25, 0.75);
   // Records as written; the console drops their first character.
   const std::vector<std::string> expected = {
       "", "", std::string(20, ' ') + "-*-*-*- N M R  S I M U L A T I O N -*-*-*-",
@@ -148,8 +148,8 @@ TEST(Console, TextsStandAtTheirColumns) {
 }
 
 TEST(Console, ElapsedTimesPassMidnight) {
-  EXPECT_DOUBLE_EQ(engine::elapsedSeconds(10.0, 12.5), 2.5);
-  EXPECT_DOUBLE_EQ(engine::elapsedSeconds(86399.5, 0.5), 1.0);
+  EXPECT_DOUBLE_EQ(engine::ElapsedSeconds(10.0, 12.5), 2.5);
+  EXPECT_DOUBLE_EQ(engine::ElapsedSeconds(86399.5, 0.5), 1.0);
   double now = engine::ClockSeconds();
   EXPECT_GE(now, 0.0);
   EXPECT_LT(now, 86400.0);
@@ -163,11 +163,11 @@ TEST(Console, EnterWaitReadsOneLine) {
   std::FILE* out = std::fopen(dir.file("out").c_str(), "wb");
   ASSERT_TRUE(in && out);
   engine::ConsoleOutput console(out);
-  engine::ringAndWaitForEnter(console, in);
+  engine::RingAndWaitForEnter(console, in);
   EXPECT_EQ(std::fgetc(in), 's');
   while (std::fgetc(in) != EOF) {
   }
-  engine::ringAndWaitForEnter(console, in);  // at the end of the input
+  engine::RingAndWaitForEnter(console, in);  // at the end of the input
   std::fclose(in);
   std::fclose(out);
   std::string prompt = "\a\a\a\n\n" + std::string(18, ' ') + " Press <Enter> to continue      \n";

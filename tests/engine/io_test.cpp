@@ -143,12 +143,12 @@ suite::DatasetField realAt(int column, int width, int decimals) {
 suite::DatasetField textAt(int column, int width) { return suite::dataset::TextColumns({}, {}, column, width); }
 
 TEST(FixedColumns, ReadsNumbersByColumn) {
-  EXPECT_EQ(engine::readInteger(line(" 1 128 AB"), integerAt(1, 3)), 1);
-  EXPECT_EQ(engine::readInteger(line(" 1 128 AB"), integerAt(4, 3)), 128);
-  EXPECT_EQ(engine::readInteger(line("1 0"), integerAt(1, 3)), 10);   // blanks count as nothing
-  EXPECT_EQ(engine::readInteger(line(" 1"), integerAt(3, 2)), 0);     // past the end: blank
-  EXPECT_EQ(engine::readInteger(line(" -3"), integerAt(1, 3)), -3);
-  EXPECT_EQ(engine::readInteger(line("  +"), integerAt(1, 3)), 0);
+  EXPECT_EQ(engine::ReadInteger(line(" 1 128 AB"), integerAt(1, 3)), 1);
+  EXPECT_EQ(engine::ReadInteger(line(" 1 128 AB"), integerAt(4, 3)), 128);
+  EXPECT_EQ(engine::ReadInteger(line("1 0"), integerAt(1, 3)), 10);   // blanks count as nothing
+  EXPECT_EQ(engine::ReadInteger(line(" 1"), integerAt(3, 2)), 0);     // past the end: blank
+  EXPECT_EQ(engine::ReadInteger(line(" -3"), integerAt(1, 3)), -3);
+  EXPECT_EQ(engine::ReadInteger(line("  +"), integerAt(1, 3)), 0);
 
   struct RealCase { const char* text; int column, width, decimals; double value; };
   const RealCase reals[] = {
@@ -171,10 +171,10 @@ TEST(FixedColumns, ReadsNumbersByColumn) {
       {"1E-400", 1, 15, 0, 0.0},
   };
   for (const RealCase& r : reals)
-    EXPECT_DOUBLE_EQ(engine::readReal(line(r.text), realAt(r.column, r.width, r.decimals)), r.value)
+    EXPECT_DOUBLE_EQ(engine::ReadReal(line(r.text), realAt(r.column, r.width, r.decimals)), r.value)
         << '"' << r.text << '"';
-  EXPECT_EQ(engine::readText(line(" 2 1 1  C1"), textAt(7, 4)), "  C1");
-  EXPECT_EQ(engine::readText(line(" 2 1 1  C"), textAt(7, 4)), "  C ");
+  EXPECT_EQ(engine::ReadText(line(" 2 1 1  C1"), textAt(7, 4)), "  C1");
+  EXPECT_EQ(engine::ReadText(line(" 2 1 1  C"), textAt(7, 4)), "  C ");
 }
 
 TEST(FixedColumns, ANonNumericCharacterStopsTheRun) {
@@ -182,15 +182,15 @@ TEST(FixedColumns, ANonNumericCharacterStopsTheRun) {
                        "1E5x"};
   for (const char* text : bad) {
     try {
-      engine::readReal(line(text), realAt(1, 15, 3));
+      engine::ReadReal(line(text), realAt(1, 15, 3));
       ADD_FAILURE() << "accepted \"" << text << '"';
     } catch (const EngineStop& stop) {
       EXPECT_EQ(stop.code, 1);
       EXPECT_NE(stop.message.find("line 7"), std::string::npos) << stop.message;
     }
   }
-  EXPECT_THROW(engine::readInteger(line(" 1.0"), integerAt(1, 4)), EngineStop);
-  EXPECT_THROW(engine::readInteger(line("99999999999"), integerAt(1, 11)), EngineStop);
+  EXPECT_THROW(engine::ReadInteger(line(" 1.0"), integerAt(1, 4)), EngineStop);
+  EXPECT_THROW(engine::ReadInteger(line("99999999999"), integerAt(1, 11)), EngineStop);
 }
 
 TEST(DatasetInput, ReadsLinesAndStopsAtTheEnd) {
@@ -274,7 +274,7 @@ TEST(ConsoleOutput, DropsTheFirstCharacter) {
   ASSERT_NE(f, nullptr);
   {
     engine::ConsoleOutput console(f);
-    engine::writeFormatted(console, "(20X,'-*-',/,1X,'Title: ',A)"_fmt, {"T"});
+    engine::WriteFormatted(console, "(20X,'-*-',/,1X,'Title: ',A)"_fmt, {"T"});
     console.writeRecord("");
     console.writeRaw("\a");
     console.flush();

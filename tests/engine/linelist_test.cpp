@@ -124,14 +124,14 @@ TEST(ScratchChunks, RecordsReadBackWithAndWithoutLevels) {
   std::vector<TransitionLine> b = {{1e-3, 2.0, 600, 3, 4}};
   for (bool levels : {true, false}) {
     scratch.rewindForWriting();
-    writeChunk(scratch, a, levels, "B1");
-    writeChunk(scratch, b, levels, "A2");
+    WriteChunk(scratch, a, levels, "B1");
+    WriteChunk(scratch, b, levels, "A2");
     scratch.rewindForReading();
     std::vector<TransitionLine> back;
-    ChunkHeader h1 = readChunkHeader(scratch, levels);
-    readChunkLines(scratch, h1.count, levels, back);
-    ChunkHeader h2 = readChunkHeader(scratch, levels);
-    readChunkLines(scratch, h2.count, levels, back);
+    ChunkHeader h1 = ReadChunkHeader(scratch, levels);
+    ReadChunkLines(scratch, h1.count, levels, back);
+    ChunkHeader h2 = ReadChunkHeader(scratch, levels);
+    ReadChunkLines(scratch, h2.count, levels, back);
     EXPECT_EQ(h1.count, 2);
     EXPECT_EQ(h2.count, 1);
     EXPECT_EQ(h1.speciesName, levels ? "B1      " : "");
@@ -141,7 +141,7 @@ TEST(ScratchChunks, RecordsReadBackWithAndWithoutLevels) {
     EXPECT_EQ(back[2].lineNumber, 600);
     EXPECT_EQ(back[1].upperLevel, levels ? 8 : 0);
     EXPECT_EQ(back[1].lowerLevel, levels ? 10 : 0);
-    EXPECT_THROW(readChunkHeader(scratch, levels), EngineStop) << "past the case's chunks";
+    EXPECT_THROW(ReadChunkHeader(scratch, levels), EngineStop) << "past the case's chunks";
   }
 }
 
@@ -160,7 +160,7 @@ TEST(Lorentz, TwoLinesGiveTheNormalisedProfileOnTheGrid) {
   PlotSection s{0.0, 1000.0, 0.001, 0.5, 2000};
   std::vector<TransitionLine> lines = {{250.0, 1.0, 1, 0, 0}, {750.0, 1.0, 2, 0, 0}};
   Spectrum sp = AddLorentzLines(s, SelectPlotLines(lines, s));
-  double scale = norm3Scale(sp.y);
+  double scale = Norm3Scale(sp.y);
   for (double& v : sp.y) v *= 1.0 / scale;
   sp.x.back() = s.upper;
   RecordBuffer out;
@@ -214,9 +214,9 @@ TEST(Lorentz, SelectionUsesRawIntensitiesAndInclusiveLimits) {
 }
 
 TEST(NORM3, StartValuesLetAnEmptyListPass) {
-  EXPECT_EQ(norm3Scale({}), 1.0e6);
+  EXPECT_EQ(Norm3Scale({}), 1.0e6);
   std::vector<double> v = {0.0, -3.0, 2.0};
-  EXPECT_EQ(norm3Scale(v), 3.0);
+  EXPECT_EQ(Norm3Scale(v), 3.0);
   std::vector<double> zeros(5, 0.0);
-  EXPECT_EQ(norm3Scale(zeros), 0.0);
+  EXPECT_EQ(Norm3Scale(zeros), 0.0);
 }

@@ -119,7 +119,7 @@ CaseGroup analyseGroup(const Group& g, int spinCount) {
   CaseGroup c;
   c.symmetry = analyseSymmetry(datasetLines(g, spinCount), report);
   c.dimensions = engine::ComputeBlockDimensions(c.symmetry, nullptr);
-  engine::compactOperators(c.symmetry);
+  engine::CompactOperators(c.symmetry);
   return c;
 }
 

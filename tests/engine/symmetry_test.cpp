@@ -38,7 +38,7 @@ TEST(CharacterTable, ReportSectionOfTheTwoSpinGroup) {
   RecordBuffer report;
   CaseSymmetry s = analyse(twoSpinC2(), report);
   EXPECT_TRUE(report.records.empty());
-  engine::writeCharacterTableSection(s, report);
+  engine::WriteCharacterTableSection(s, report);
   const std::vector<std::string> expected = {
       " CHARACTER TABLE OF GROUP:   C2",
       "",
@@ -69,7 +69,7 @@ TEST(CharacterTable, ImpliedDecimalsAndLongRows) {
   lines.push_back(" 2 1 1 2");
   for (int k = 0; k < 11; ++k) lines.push_back(" 1 2 1 2");
   CaseSymmetry s = analyse(lines, report);
-  engine::writeCharacterTableSection(s, report);
+  engine::WriteCharacterTableSection(s, report);
   std::string tenCharacters;
   for (int i = 0; i < 10; ++i) tenCharacters += "   0.001";
   EXPECT_EQ(report.records.at(2), "    A  " + tenCharacters);
@@ -85,7 +85,7 @@ TEST(CharacterTable, OperatorRowsContinueByReversion) {
   s.groupOrder = 1;
   s.operatorList = {{11, 2, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 1, 1}};
   s.classCount = 0;
-  engine::writeCharacterTableSection(s, report);
+  engine::WriteCharacterTableSection(s, report);
   EXPECT_EQ(report.records.back(), "     1  1");
   EXPECT_EQ(report.records.at(report.records.size() - 2),
             "    11  2    1 1 2 2 3 3 4 4 5 5 6 6 7 7 8 8 9 91010");
@@ -119,7 +119,7 @@ TEST(Eval, CountsCyclesAndCompactsOnlyFillers) {
     EXPECT_EQ(stats.fixedPoints, c.fixedPoints) << c.name;
     EXPECT_EQ(stats.count, c.counts) << c.name;
     EXPECT_EQ(stats.length, c.lengths) << c.name;
-    engine::compactOperators(s);
+    engine::CompactOperators(s);
     EXPECT_EQ(s.operatorList.at(1), c.compacted) << c.name;
     engine::OperatorTable(s, 2);
     EXPECT_EQ(s.currentOperator, c.compacted) << c.name;

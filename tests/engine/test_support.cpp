@@ -14,7 +14,7 @@ using engine::operator""_fmt;
 std::vector<std::string> formatted(engine::FormatView format,
                                    std::span<const engine::FormatArg> values) {
   engine::RecordBuffer records;
-  engine::writeFormatted(records, format, values);
+  engine::WriteFormatted(records, format, values);
   return records.records;
 }
 

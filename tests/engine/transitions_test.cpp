@@ -64,9 +64,9 @@ TEST(CollectTransitions, FiltersCountTheFirstFailureAndNumberEveryLine) {
   EXPECT_EQ(n.suppressedByFrmax, 0);
   EXPECT_EQ(n.chunkCount, 1);
   scratch.rewindForReading();
-  ChunkHeader h = readChunkHeader(scratch, true);
+  ChunkHeader h = ReadChunkHeader(scratch, true);
   std::vector<TransitionLine> lines;
-  readChunkLines(scratch, h.count, true, lines);
+  ReadChunkLines(scratch, h.count, true, lines);
   ASSERT_EQ(lines.size(), 2u);
   // p = 1, q = 1: line 11 at 100 Hz with intensity 0.25 (equal to the minimum passes).
   EXPECT_EQ(lines[0].lineNumber, 11);
@@ -100,9 +100,9 @@ TEST(CollectTransitions, ChunksHoldSixHundredLines) {
     scratch.rewindForReading();
     std::vector<TransitionLine> lines;
     for (int c = 0; c < n.chunkCount; ++c) {
-      ChunkHeader h = readChunkHeader(scratch, false);
+      ChunkHeader h = ReadChunkHeader(scratch, false);
       EXPECT_EQ(h.count, c + 1 < n.chunkCount ? 600 : kept - 600 * c);
-      readChunkLines(scratch, h.count, false, lines);
+      ReadChunkLines(scratch, h.count, false, lines);
     }
     EXPECT_EQ(lines.back().lineNumber, kept);
   }
@@ -131,7 +131,7 @@ TEST(CollectTransitions, AmplitudesAreTheLoweringMatrixBetweenTheEigenvectors) {
     scratch.rewindForReading();
     std::vector<TransitionLine> lines;
     for (int c = 0; c < n.chunkCount; ++c)
-      readChunkLines(scratch, readChunkHeader(scratch, false).count, false, lines);
+      ReadChunkLines(scratch, ReadChunkHeader(scratch, false).count, false, lines);
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(size[0] * size[1]));
     std::size_t line = 0;
     for (int p = 0; p < size[1]; ++p)

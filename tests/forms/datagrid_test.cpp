@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/datagrid.h"
+#include "forms/textconv.h"
 #include "platform/core/textio.h"
 #include "screentest.h"
 
@@ -206,7 +207,7 @@ TEST_F(DataGridTest, ScrollingThroughTwoThousandRows) {
     const View& v = expected[i];
     for (int r = 0; r < 13; ++r) {
       int row = v.firstRow + r;
-      EXPECT_EQ(textAt(d[i], 47, 8 + r, 4), pc::formatInteger(row, 4));
+      EXPECT_EQ(textAt(d[i], 47, 8 + r, 4), forms::IntegerToText(row, 4));
       EXPECT_EQ(textAt(d[i], 52, 8 + r, 23), forms::GridCellText(row, 4) + " " + forms::GridCellText(-row, 4));
       for (int c = 1; c <= 2; ++c) {
         bool current = r + 1 == v.currentViewRow && c == v.currentCol;
@@ -260,7 +261,7 @@ TEST_F(DataGridTest, PagesOfRowsAndColumns) {
   for (std::size_t i = 0; i < d.size(); ++i) {
     SCOPED_TRACE("dump " + std::to_string(i + 1));
     const View& v = expected[i];
-    EXPECT_EQ(textAt(d[i], 5, 8, 4), pc::formatInteger(v.firstRow, 4));
+    EXPECT_EQ(textAt(d[i], 5, 8, 4), forms::IntegerToText(v.firstRow, 4));
     EXPECT_EQ(textAt(d[i], 10, 7, 11), forms::GridHeaderText(std::to_string(v.firstCol)));
     int x = 10 + (v.currentViewCol - 1) * 12, y = 8 + v.currentViewRow - 1;
     int row = v.firstRow + v.currentViewRow - 1, col = v.firstCol + v.currentViewCol - 1;

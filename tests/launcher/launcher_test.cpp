@@ -292,7 +292,7 @@ TEST(LaunchCodeFile, ReadErrorEndsWithRunError) {
       {
         if (chdir(suite.data().c_str()) != 0) std::exit(1);
         pc::setFileFaultHook([](pc::FileOp op, const std::string&) { return op == pc::FileOp::Read ? EIO : 0; });
-        launcher::readLaunchCodeFile();
+        launcher::ReadLaunchCodeFile();
         std::exit(0);
       },
       testing::ExitedWithCode(100), "");

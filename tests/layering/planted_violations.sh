@@ -30,7 +30,7 @@ plant editor/view.cpp '#include <filesystem>' 'only platform/ includes filesyste
 plant toolbox/errorbox.cpp '#include <SDL2/SDL.h>' 'only platform/ includes SDL2/SDL.h'
 plant launcher/passes.cpp 'const char* home = std::getenv("HOME");' 'reads the environment'
 plant forms/textconv.cpp '#include "plot/graph.h"' 'includes plot/graph.h of plot/'
-plant tools/kelb/bandmodel.cpp '#include "forms/sayget.h"' 'includes forms/sayget.h of forms/'
+plant tools/jovk/convert.cpp '#include "toolbox/box.h"' 'includes toolbox/box.h of toolbox/'
 plant platform/core/clock.cpp '#include "toolbox/toolbox.h"' 'includes toolbox/toolbox.h of toolbox/'
 plant platform/core/clock.cpp '#include "platform/text/keyboard.h"' 'includes platform/text/keyboard.h of platform/text/'
 plant shell/dataset/fields.cpp '#include "plot/graph.h"' 'includes plot/graph.h of plot/'

@@ -43,6 +43,8 @@ TEST(KeyScript, NamesAndTextBecomeItems) {
   expectItems({
       {"ab <Enter>", "'a' 'b' ' ' Enter"},
       {"<F2><Shift-F2><Ctrl-F2><Alt-F2>", "F2=0,60 Shift-F2=0,85 Ctrl-F2=0,95 Alt-F2=0,105"},
+      {"<F1><Alt-F10><Shift-F11><Ctrl-F11><Alt-F12>",
+       "F1=0,59 Alt-F10=0,113 Shift-F11=0,135 Ctrl-F11=0,137 Alt-F12=0,140"},
       {"<alt+f2><ALT-x><Alt-X>", "Alt-F2=0,105 Alt-X=0,45 Alt-X=0,45"},
       {"<Ctrl-End><Ctrl-Left><Ctrl+Home>", "Ctrl-End=0,117 Ctrl-Left=0,115 Ctrl-Home=0,119"},
       {"<Esc><Tab><Shift-Tab><BS><Backspace>", "Esc Tab Shift-Tab=0,15 BS BS"},

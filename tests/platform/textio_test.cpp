@@ -149,11 +149,12 @@ TEST(FixedPoint, Formats) {
     EXPECT_EQ(pc::formatFixed(c.v, c.w, c.d), c.text) << c.text;
 }
 
-TEST(FixedPoint, Integers) {
-  EXPECT_EQ(pc::formatInteger(42, 5), "   42");
-  EXPECT_EQ(pc::formatInteger(-42, 0), "-42");
-  EXPECT_EQ(pc::formatInteger(123456, 3), "123456");
-  EXPECT_EQ(pc::formatInteger(INT64_MIN, 0), "-9223372036854775808");
+TEST(FixedPoint, WholeNumbersAreExact) {
+  EXPECT_EQ(pc::formatFixed(42, 5, 0), "   42");
+  EXPECT_EQ(pc::formatFixed(-42, 0, 0), "-42");
+  EXPECT_EQ(pc::formatFixed(123456, 3, 0), "123456");
+  EXPECT_EQ(pc::formatFixed(static_cast<long double>(INT64_MIN), 0, 0), "-9223372036854775808");
+  EXPECT_EQ(pc::formatFixed(static_cast<long double>(INT64_MAX), 0, 0), "9223372036854775807");
 }
 
 TEST(NumberText, ExponentFormAndHexDigits) {

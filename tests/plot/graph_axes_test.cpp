@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/support/near.h"
-#include "plot/graph_internal.h"
+#include "plot/graph_detail.h"
 #include "tests/plot/graph_fixture.h"
 
 namespace {

@@ -7,13 +7,13 @@
 
 #include "tests/support/near.h"
 #include "platform/text/mouse.h"
-#include "plot/graph_internal.h"
+#include "plot/graph_detail.h"
 #include "tests/plot/graph_fixture.h"
 
 namespace {
 
 using graphtest::GraphVga;
-using plot::graphState;
+using plot::CurrentGraphState;
 
 // Mask 2 with the identity world-to-page mapping.
 class Mask2 : public GraphVga {
@@ -48,15 +48,15 @@ TEST_F(Mask2, CrossIsDrawnInXorAndErasedByTheSecondDrawing) {
 
 TEST_F(Mask2, CrossIsClampedToTheRanges) {
   plot::CPSETCROSS(9999 + 10, 3500);
-  EXPECT_EQ(static_cast<long double>(graphState().CurrentX), 9999);
-  EXPECT_EQ(static_cast<long double>(graphState().CurrentY), 3500);
+  EXPECT_EQ(static_cast<long double>(CurrentGraphState().CurrentX), 9999);
+  EXPECT_EQ(static_cast<long double>(CurrentGraphState().CurrentY), 3500);
   const std::int64_t right = 76 + plot::PageToMaskPixel(9999, 0, false).x;
   EXPECT_EQ(px(right - 14, 227), 7);
   EXPECT_EQ(px(right - 15, 227), 0);
   // Beyond the mask's right edge the cross is clipped.
   EXPECT_EQ(px(right + 1, 227), 0);
   plot::CPMOVECROSSTO(-5, -5);
-  EXPECT_EQ(static_cast<long double>(graphState().CurrentX), 0);
+  EXPECT_EQ(static_cast<long double>(CurrentGraphState().CurrentX), 0);
   EXPECT_EQ(px(right - 14, 227), 0);
 }
 
@@ -65,7 +65,7 @@ TEST_F(Mask2, MarkOnlyStrictlyInsideTheRanges) {
   plot::CPMARK(0, 3500, '*', false);
   plot::CPMARK(5000, 6999, '*', false);
   EXPECT_TRUE(pixels() == before);
-  EXPECT_EQ(static_cast<long double>(graphState().CurrentY), 6999);
+  EXPECT_EQ(static_cast<long double>(CurrentGraphState().CurrentY), 6999);
   plot::CPMARK(5000, 3500, '*', false);
   // The character's top left is the point's pixel (350, 227) less (3, 3).
   const auto set = setPixels(0, 0, 639, 479);
@@ -85,11 +85,11 @@ TEST_F(Mask2, LinesPixelsAndRectanglesInTheMask) {
   EXPECT_EQ(px(76, 227), 7);
   EXPECT_EQ(px(625, 227), 7);
   EXPECT_EQ(px(75, 227), 0);
-  EXPECT_EQ(graphState().StatementName, "CPDRAWTO");
+  EXPECT_EQ(CurrentGraphState().StatementName, "CPDRAWTO");
   plot::CPDRAW(5000, 1000, true);  // mirrored: page x 4999
   EXPECT_EQ(px(76 + plot::PageToMaskPixel(5000, 1000, true).x, 21 + plot::PageToMaskPixel(5000, 1000, true).y), 7);
   plot::CPRECTANGLE(1000, 1000, 2000, 2000);
-  EXPECT_EQ(static_cast<long double>(graphState().CurrentX), 1000);
+  EXPECT_EQ(static_cast<long double>(CurrentGraphState().CurrentX), 1000);
   const pc::PixelPoint a = plot::PageToMaskPixel(1000, 1000, false);
   const pc::PixelPoint b = plot::PageToMaskPixel(2000, 2000, false);
   EXPECT_EQ(px(76 + a.x, 21 + a.y), 7);
@@ -110,7 +110,7 @@ TEST_F(Mask2, LineToFarPointIsClippedToTheMask) {
   EXPECT_EQ(countSet(), 434 - 21 + 1);
   plot::CPDRAWTO(1e30L, 1e30L, false);
   plot::CPDRAWTO(-1e30L, 1e25L, false);
-  EXPECT_EQ(graphState().StatementName, "CPDRAWTO");
+  EXPECT_EQ(CurrentGraphState().StatementName, "CPDRAWTO");
 }
 
 TEST_F(Mask2, CoordinateDisplayReplacesItsText) {
@@ -186,16 +186,16 @@ TEST_F(Mask2, MouseIsHeldOnTheMask) {
   EXPECT_EQ(static_cast<long double>(x), 0);
   EXPECT_EQ(pc::mouseState().x, 120);
   EXPECT_EQ(pc::mouseState().y, 350);
-  EXPECT_EQ(static_cast<long double>(graphState().CurrentX), 0);
+  EXPECT_EQ(static_cast<long double>(CurrentGraphState().CurrentX), 0);
   // Unmoved: nothing drawn, the current point stays.
   plot::CPMOVETO(100, 100, false);
   const std::vector<std::uint8_t> before = pixels();
   pc::setMouseState(120, 350, pc::kLeftButton);
   plot::CPMOUSECROSS(buttons, x, y, true);
   EXPECT_EQ(buttons, 1);
-  EXPECT_EQ(graphState().StatementName, "CPMOUSE");
+  EXPECT_EQ(CurrentGraphState().StatementName, "CPMOUSE");
   EXPECT_TRUE(pixels() == before);
-  EXPECT_EQ(static_cast<long double>(graphState().CurrentX), 100);
+  EXPECT_EQ(static_cast<long double>(CurrentGraphState().CurrentX), 100);
   // Moved: page (5000, 3499) is that far into the mask's extent.
   pc::setMouseState(500, 350, 0);
   plot::CPMOUSE(buttons, x, y, false, false);

@@ -7,14 +7,14 @@
 
 #include "platform/text/keyboard.h"
 #include "platform/core/printer.h"
-#include "plot/graph_internal.h"
+#include "plot/graph_detail.h"
 #include "tests/plot/graph_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using graphtest::readFile;
-using plot::graphState;
+using plot::CurrentGraphState;
 
 const std::string kStart{"\n\x1b" "3\x18"};
 const std::string kEnd{"\x1b" "2\r\n"};
@@ -195,9 +195,9 @@ TEST_F(Hardcopy, LeavesScreenAndStateAsTheyWere) {
   const pc::ViewPortType view = plot::graphics().getViewSettings();
   ASSERT_TRUE(plot::HARDCOPY(false));
   EXPECT_EQ(pixels(), before);
-  EXPECT_EQ(graphState().StatementName, "HARDCOPY");
-  EXPECT_EQ(graphState().BackgroundColour, 2);
-  EXPECT_EQ(graphState().CurrentMask, 2);
+  EXPECT_EQ(CurrentGraphState().StatementName, "HARDCOPY");
+  EXPECT_EQ(CurrentGraphState().BackgroundColour, 2);
+  EXPECT_EQ(CurrentGraphState().CurrentMask, 2);
   EXPECT_EQ(plot::graphics().getViewSettings().left, view.left);
   EXPECT_EQ(plot::graphics().getViewSettings().bottom, view.bottom);
   EXPECT_EQ(plot::graphics().getColor(), 5);
@@ -206,7 +206,7 @@ TEST_F(Hardcopy, LeavesScreenAndStateAsTheyWere) {
 TEST_F(Hardcopy, ClosedGraphPrintsNothingAndDoesNotHalt) {
   startSession();
   EXPECT_FALSE(plot::HARDCOPY(true));
-  EXPECT_EQ(graphState().StatementName, "HARDCOPY");
+  EXPECT_EQ(CurrentGraphState().StatementName, "HARDCOPY");
   EXPECT_FALSE(fs::exists(dir_ / "lpt1"));
 }
 
@@ -214,8 +214,8 @@ TEST_F(Hardcopy, HardcopyGoesToThePrinterPortHandedInAtInit) {
   graphtest::useHeadless("vga");
   startSession();
   plot::CPINIT(7, {2, 1});
-  EXPECT_EQ(graphState().PrinterPort, 2);
-  EXPECT_EQ(graphState().PlotterPort, 1);
+  EXPECT_EQ(CurrentGraphState().PrinterPort, 2);
+  EXPECT_EQ(CurrentGraphState().PlotterPort, 1);
   ASSERT_TRUE(plot::HARDCOPY(true));
   EXPECT_EQ(strips(port(2), 640).size(), 60u);
   EXPECT_FALSE(fs::exists(dir_ / "lpt1"));
@@ -240,15 +240,15 @@ TEST_F(Hardcopy, PortOutputFollowsPrinterAndPlotterPort) {
   for (const Case& c : cases) {
     fs::remove(dir_ / "lpt1");
     fs::remove(dir_ / "lpt2");
-    graphState().PrinterPort = c.printerPort;
-    graphState().PlotterPort = c.plotterPort;
+    CurrentGraphState().PrinterPort = c.printerPort;
+    CurrentGraphState().PlotterPort = c.plotterPort;
     EXPECT_EQ(plot::PrintToPortA("AB"), c.sentA);
     EXPECT_EQ(plot::PrintToPortB("xy"), c.sentB);
     EXPECT_EQ(port(1), c.lpt1) << int{c.printerPort};
     EXPECT_EQ(port(2), c.lpt2) << int{c.printerPort};
   }
   // Without CPINIT and without a statement name; every byte value passes.
-  EXPECT_EQ(graphState().StatementName, "GRAPH");
+  EXPECT_EQ(CurrentGraphState().StatementName, "GRAPH");
   EXPECT_TRUE(plot::PutLpt1(0));
   EXPECT_TRUE(plot::PutLpt1(255));
   EXPECT_TRUE(plot::PutLpt2(27));

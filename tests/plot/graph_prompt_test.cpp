@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/graph_internal.h"
+#include "plot/graph_detail.h"
 #include "tests/plot/graph_fixture.h"
 
 namespace {
@@ -79,7 +79,7 @@ TEST_F(Prompt, AskStringTable) {
     std::string answer = "old";
     plot::CPASKSTR("Enter Filename <ORVA.PLT>: ", answer);
     EXPECT_EQ(answer, c.answer) << c.keys;
-    EXPECT_EQ(plot::graphState().StatementName, "CPASKSTR");
+    EXPECT_EQ(plot::CurrentGraphState().StatementName, "CPASKSTR");
     plot::CPEXIT();
   }
 }

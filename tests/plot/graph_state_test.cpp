@@ -2,14 +2,14 @@
 #include <cmath>
 #include <string>
 
-#include "plot/graph_internal.h"
+#include "plot/graph_detail.h"
 #include "tests/plot/graph_fixture.h"
 
 namespace {
 
 using graphtest::GraphClosed;
 using graphtest::GraphVga;
-using plot::graphState;
+using plot::CurrentGraphState;
 
 struct Viewport {
   int left, top, right, bottom;
@@ -65,15 +65,15 @@ TEST_F(GraphClosed, TryInitReportsWhatCannotBeOpened) {
     std::string reason;
     const bool opened = plot::TryCPINIT(7, {}, reason);
     EXPECT_EQ(opened, *c.reason == 0) << c.adapter;
-    EXPECT_EQ(graphState().Initialised, opened) << c.adapter;
-    EXPECT_EQ(graphState().SavedExitProc != 0, opened) << c.adapter;
+    EXPECT_EQ(CurrentGraphState().Initialised, opened) << c.adapter;
+    EXPECT_EQ(CurrentGraphState().SavedExitProc != 0, opened) << c.adapter;
     EXPECT_EQ(reason.substr(0, std::string(c.reason).size()), c.reason) << c.adapter;
     if (opened) plot::CPEXIT();
   }
 }
 
 TEST_F(GraphVga, StartsWithUnitWorldInMaskOne) {
-  const plot::GraphState& s = graphState();
+  const plot::GraphState& s = CurrentGraphState();
   EXPECT_EQ(s.CurrentMask, 1);
   EXPECT_EQ(s.MaskWidth, 8650);
   EXPECT_EQ(s.MaskHeight, 6000);
@@ -94,26 +94,26 @@ TEST_F(GraphVga, StartsWithUnitWorldInMaskOne) {
 
 TEST_F(GraphVga, RangeExchangesReversedLimits) {
   plot::CPRANGE(5, 0, 1, 10);
-  EXPECT_EQ(static_cast<long double>(graphState().XMin), 1);
-  EXPECT_EQ(static_cast<long double>(graphState().XMax), 5);
+  EXPECT_EQ(static_cast<long double>(CurrentGraphState().XMin), 1);
+  EXPECT_EQ(static_cast<long double>(CurrentGraphState().XMax), 5);
   EXPECT_EQ(plot::WorldToPage(1, 0).x, 0);
   EXPECT_EQ(plot::WorldToPage(5, 0).x, 9999);
   EXPECT_EQ(plot::WorldToPage(0, 10).y, 6999);
-  EXPECT_EQ(graphState().StatementName, "CPRANGE");
+  EXPECT_EQ(CurrentGraphState().StatementName, "CPRANGE");
 }
 
 TEST_F(GraphVga, SetupMaskClampsNumberAndCorners) {
   plot::SETUPMASK(0, 12000, -5, 100, 7500);
-  const plot::GraphMask m = graphState().Masks.at(0);
+  const plot::GraphMask m = CurrentGraphState().Masks.at(0);
   EXPECT_EQ(m.x1, 100);
   EXPECT_EQ(m.y1, 0);
   EXPECT_EQ(m.x2, 9999);
   EXPECT_EQ(m.y2, 6999);
-  EXPECT_EQ(graphState().CurrentMask, 1);
-  EXPECT_EQ(graphState().MaskWidth, 9899);
+  EXPECT_EQ(CurrentGraphState().CurrentMask, 1);
+  EXPECT_EQ(CurrentGraphState().MaskWidth, 9899);
   plot::SETUPMASK(7, 1200, 650, 9800, 6700);
-  EXPECT_EQ(graphState().CurrentMask, 2);
-  EXPECT_EQ(graphState().StatementName, "CPRANGE");  // the last routine entered, inside CPMASK
+  EXPECT_EQ(CurrentGraphState().CurrentMask, 2);
+  EXPECT_EQ(CurrentGraphState().StatementName, "CPRANGE");  // the last routine entered, inside CPMASK
 }
 
 TEST_F(GraphVga, EachMaskKeepsItsRanges) {
@@ -122,10 +122,10 @@ TEST_F(GraphVga, EachMaskKeepsItsRanges) {
   plot::CPMASK(1);
   plot::CPRANGE(0, 0, 5, 5);
   plot::CPMASK(2);
-  EXPECT_EQ(static_cast<long double>(graphState().XMin), 0);
-  EXPECT_EQ(static_cast<long double>(graphState().XMax), 10);
+  EXPECT_EQ(static_cast<long double>(CurrentGraphState().XMin), 0);
+  EXPECT_EQ(static_cast<long double>(CurrentGraphState().XMax), 10);
   plot::CPMASK(1);
-  EXPECT_EQ(static_cast<long double>(graphState().XMax), 5);
+  EXPECT_EQ(static_cast<long double>(CurrentGraphState().XMax), 5);
 }
 
 TEST_F(GraphVga, PageToPixelOnMaskTwo) {
@@ -172,17 +172,17 @@ TEST_F(GraphVga, FarCoordinatesAreHeldNotHalted) {
 
 TEST_F(GraphClosed, EgaMonoClampsCrossAndColours) {
   open("egamono");
-  EXPECT_EQ(graphState().CrossColour, 1);
-  EXPECT_EQ(graphState().Device, 2);
+  EXPECT_EQ(CurrentGraphState().CrossColour, 1);
+  EXPECT_EQ(CurrentGraphState().Device, 2);
   plot::CPCOLOR(7, 3);
   EXPECT_EQ(plot::graphics().getColor(), 1);
   EXPECT_EQ(plot::graphics().getFillSettings().colour, 0);
-  EXPECT_EQ(graphState().BackgroundColour, 3);
+  EXPECT_EQ(CurrentGraphState().BackgroundColour, 3);
 }
 
 TEST_F(GraphClosed, HerculesKeepsColoursWithinOne) {
   open("hercules");
-  EXPECT_EQ(graphState().Device, 0);
+  EXPECT_EQ(CurrentGraphState().Device, 0);
   EXPECT_EQ(plot::graphics().getColor(), 1);
   plot::CPCOLOR(0, 5);
   EXPECT_EQ(plot::graphics().getColor(), 0);
@@ -228,7 +228,7 @@ TEST(GraphHalts, RoutinesRefuseBeforeInit) {
   EXPECT_EXIT(plot::CPEXIT(), testing::ExitedWithCode(1005 & 0xFF), "^$");
   EXPECT_EXIT(plot::SETUPMASK(1, 0, 0, 1, 1), testing::ExitedWithCode(1005 & 0xFF), "^$");
   plot::CPMOUSEINIT();  // works while closed
-  EXPECT_EQ(graphState().StatementName, "CPMOUSEINIT");
+  EXPECT_EQ(CurrentGraphState().StatementName, "CPMOUSEINIT");
 }
 
 // A text that is too long halts with 1008 even before CPINIT: the length comes first.
@@ -242,11 +242,11 @@ TEST(GraphHalts, LongTextsBeforeInit) {
 
 TEST_F(GraphVga, StatementNamesOfNestedRoutines) {
   plot::CPMASK(2);
-  EXPECT_EQ(graphState().StatementName, "CPRANGE");
+  EXPECT_EQ(CurrentGraphState().StatementName, "CPRANGE");
   plot::CPMOVECROSSTO(0, 0);
-  EXPECT_EQ(graphState().StatementName, "CPSETCROSS");
+  EXPECT_EQ(CurrentGraphState().StatementName, "CPSETCROSS");
   plot::CPCOLOR(7, 0);
-  EXPECT_EQ(graphState().StatementName, "CPCOLOR");
+  EXPECT_EQ(CurrentGraphState().StatementName, "CPCOLOR");
 }
 
 }  // namespace

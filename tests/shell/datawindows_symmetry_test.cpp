@@ -44,7 +44,7 @@ TEST_F(DataWindowTest, GroupDialogChoosesC2vForTheAABBExample) {
   const Dataset before = doc.data;
   const std::string path = shell::SymmetryGroupDirectories(ORVA_BIN_DIR)[0] + "C2V.SYM";
   ASSERT_TRUE(std::filesystem::exists(path));
-  edit(shell::kSymmetryWindow, "", [&] { return FileDialogChoice{1, path, {}, {}}; });
+  edit(shell::kSymmetryWindow, "", [&] { return FileDialogChoice{toolbox::kDialogChosen, path, {}, {}}; });
   EXPECT_EQ(doc.data.group.name, "C2v");
   EXPECT_EQ(doc.data.operatorCount, 4);
   EXPECT_TRUE(sameOperators(doc.data, before));  // the operators are the user's to enter
@@ -77,12 +77,12 @@ TEST_F(DataWindowTest, GroupFileThatCannotBeReadOrADialogErrorChangesNothing) {
     const char* boxLine;  // a line of the box shown; empty: no box
     const char* group;    // the group name afterwards
   } cases[] = {
-      {{0, "", {}, {}}, "", " C2V"},
-      {{2, "", {}, {}}, "It is not possible to complete", " C2V"},
-      {{2, "", "/some/dir", "access denied"}, "cannot be read: access denied.", " C2V"},
-      {{1, dir.file("BIG.SYM"), {}, {}}, "Cannot read the symmetry-group file", " C2V"},
-      {{1, dir.file("DIR.SYM"), {}, {}}, "DIR.SYM cannot be opened: it is a", " C2V"},
-      {{1, dir.file("MISSING.SYM"), {}, {}}, "", "C1"},  // a file that is not there gives C1
+      {{toolbox::kDialogCancelled, "", {}, {}}, "", " C2V"},
+      {{toolbox::kDialogFailed, "", {}, {}}, "It is not possible to complete", " C2V"},
+      {{toolbox::kDialogFailed, "", "/some/dir", "access denied"}, "cannot be read: access denied.", " C2V"},
+      {{toolbox::kDialogChosen, dir.file("BIG.SYM"), {}, {}}, "Cannot read the symmetry-group file", " C2V"},
+      {{toolbox::kDialogChosen, dir.file("DIR.SYM"), {}, {}}, "DIR.SYM cannot be opened: it is a", " C2V"},
+      {{toolbox::kDialogChosen, dir.file("MISSING.SYM"), {}, {}}, "", "C1"},  // a file that is not there gives C1
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice.path);

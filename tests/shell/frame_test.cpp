@@ -15,6 +15,7 @@
 #include "headless_typing.h"
 #include "shell/frame/frame.h"
 #include "shell/frame/menutable.h"
+#include "toolbox/input.h"
 
 namespace {
 
@@ -277,7 +278,7 @@ TEST_F(FrameTest, SaveThatFailsSaysSoAndKeepsTheDatasetModified) {
   std::vector<Snapshot> d = started(s, "<Dump><Enter>", [&] {
     s.document.fileName = dir.file("no-such-dir/x.orv");
     s.document.modified = true;
-    shell::HandleHotKey(s, 318);  // F4
+    shell::HandleHotKey(s, toolbox::KeyCode(pc::fKey(4)));
   });
   ASSERT_EQ(d.size(), 1u);
   EXPECT_NE(textPicture(d[0], {1, 9, 80, 15}, true).find(dir.file("no-such-dir/X.ORV") + ":"), std::string::npos)
@@ -295,7 +296,7 @@ TEST_F(FrameTest, SaveFailureWithALongPathShowsTheReason) {
     s.document.fileName = path;
     s.document.modified = true;
     pc::setFileFaultHook([](pc::FileOp op, const std::string&) { return op == pc::FileOp::Write ? ENOSPC : 0; });
-    shell::HandleHotKey(s, 318);  // F4
+    shell::HandleHotKey(s, toolbox::KeyCode(pc::fKey(4)));
     pc::setFileFaultHook({});
   });
   ASSERT_EQ(d.size(), 1u);

@@ -46,7 +46,7 @@ TEST_F(HandoverTest, EngineReadsBackApostrophesBlanksAndLongNames) {
   for (const std::string& base : {std::string("/data/O'NEIL"), std::string("/data/two words"),
                                  "/data/" + std::string(200, 'D') + "/CASE"}) {
     ASSERT_TRUE(shell::WriteEngineControlFile(base).ok);
-    EXPECT_EQ(engine::readEngineControl("ORVA.CON"),
+    EXPECT_EQ(engine::ReadEngineControl("ORVA.CON"),
               (engine::RunFileNames{base + ".ORV", base + ".LST", base + ".SCR", base + ".XYP", base + ".FRE"}));
   }
 }
@@ -239,7 +239,7 @@ TEST_F(HandoverTest, VaskpadReadsTheRecordTheShellWrote) {
                                  "/data/" + std::string(300, 'L') + ".LST"}) {
     ASSERT_TRUE(shell::WriteReportEditorParameters({path}).ok);
     std::string name;
-    ASSERT_TRUE(editor::readIniFileName(name));
+    ASSERT_TRUE(editor::ReadIniFileName(name));
     EXPECT_EQ(shell::ReportEditorParameters{name}, shell::ReportEditorParameters{path});
   }
 }
@@ -264,7 +264,7 @@ TEST_F(HandoverTest, HandOverSavesSettingsThenShutsDownAndNamesTheProgram) {
               testing::ExitedWithCode(0), "");
   EXPECT_EQ(readFile("SHUTDOWN"), "after");
   EXPECT_EQ(readFile("CONTROL.INI"), " 4\r\n");
-  EXPECT_EQ(launcher::readLaunchCodeFile(), 4);
+  EXPECT_EQ(launcher::ReadLaunchCodeFile(), 4);
   shell::ShellSettings reloaded;
   shell::DatasetDocument document;
   shell::LoadShellSettings(reloaded, document);
@@ -375,7 +375,7 @@ TEST_F(HandoverTest, PrepareSimulationTakesTheDatasetsDirectory) {
   shell::SetProgramDefaults(settings, "/opt/orva/");
   ASSERT_TRUE(shell::PrepareSimulation(settings, "/data/runs/case1.orv").ok);
   EXPECT_EQ(settings.dataDirectory, "/data/runs/");
-  EXPECT_EQ(engine::readEngineControl("ORVA.CON").dataset, "/data/runs/CASE1.ORV");
+  EXPECT_EQ(engine::ReadEngineControl("ORVA.CON").dataset, "/data/runs/CASE1.ORV");
 }
 
 TEST(DefaultOutputName, TheLineListsNameWithoutItsDirectory) {

@@ -20,7 +20,7 @@ class PrintCommand : public LaunchTest {
   void SetUp() override {
     LaunchTest::SetUp();
     port(capture());
-    plot::graphState().PrinterPort = 1;
+    plot::CurrentGraphState().PrinterPort = 1;
   }
   void TearDown() override {
     pc::closePrinters();

@@ -432,7 +432,7 @@ TEST_F(StartCommand, ALineListWithABadNumberIsSaidAndNothingStarts) {
 }
 
 TEST_F(StartCommand, AFailedDialogShowsTheErrorBoxAndStartsNothing) {
-  choices.push_back({2, "", {}, {}});
+  choices.push_back({toolbox::kDialogFailed, "", {}, {}});
   const std::vector<Snapshot> shots = typing("<Dump><Enter>", run(shell::StartBandspecificLorentz));
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_NE(textPicture(shots[0], {1, 1, 80, 25}, true).find(">>>  An ERROR has occurred <<<"), std::string::npos);

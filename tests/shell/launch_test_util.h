@@ -92,7 +92,7 @@ class LaunchTest : public testing::Test {
             },
     };
   }
-  void choose(const std::string& path) { choices.push_back({1, path, {}, {}}); }
+  void choose(const std::string& path) { choices.push_back({toolbox::kDialogChosen, path, {}, {}}); }
 
   // Runs `action` on a headless screen that types `keys`; the pictures of its <Dump>s.
   template <class Action>

@@ -49,8 +49,8 @@ struct EngineReading {
 EngineReading engineReads(const std::string& path) {
   try {
     engine::DatasetInput in(path);
-    engine::readCaseLine(in);
-    engine::readWindowLine(in);
+    engine::ReadCaseLine(in);
+    engine::ReadWindowLine(in);
     engine::CaseSymmetry s;
     engine::ReadCharacterTable(in, s);
     engine::OperatorTable(in, s);

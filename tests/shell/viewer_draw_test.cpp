@@ -153,7 +153,7 @@ TEST_F(ViewerDrawing, EmptyTableDrawsFrameWithoutEndingTheProgram) {
   state.drawYAxis = 'Y';
   state.xAxisText = "A caption too long";  // beyond GRAPH's 15 characters
   shell::RedrawViewer(state);
-  EXPECT_TRUE(plot::graphState().Initialised);
+  EXPECT_TRUE(plot::CurrentGraphState().Initialised);
   EXPECT_EQ(count(kSpectrum), 0);
   EXPECT_GT(count(kAxes), 0);
 }

@@ -64,8 +64,8 @@ TEST_F(ViewerEntry, NoGraphicsScreenGivesAMessageBox) {
   open("<Dump><Enter>");
   EXPECT_FALSE(shell::ShowSpectrumViewer(state, settings, frame));
   session_.reset();
-  EXPECT_FALSE(plot::graphState().Initialised);
-  EXPECT_EQ(plot::graphState().SavedExitProc, 0);
+  EXPECT_FALSE(plot::CurrentGraphState().Initialised);
+  EXPECT_EQ(plot::CurrentGraphState().SavedExitProc, 0);
   EXPECT_EQ(menusLeft, 1);
   EXPECT_EQ(menusResumed, 1);
   const std::vector<formstest::Dump> d = dumps();
@@ -177,7 +177,7 @@ TEST_F(ViewerEntry, ReadStatusTextsOnRow25) {
 TEST_F(ViewerEntry, LoadAfterTheDialog) {
   // Each load starts from whether the one before left a spectrum loaded, as the frame keeps it.
   bool loaded = false;
-  const auto load = [&](int result, const std::string& path) {
+  const auto load = [&](toolbox::DialogResult result, const std::string& path) {
     loaded = shell::LoadSpectrumDialog(shell::FileDialogChoice{result, path, {}, {}}, state, settings, loaded, frame);
     return loaded;
   };
@@ -187,18 +187,18 @@ TEST_F(ViewerEntry, LoadAfterTheDialog) {
   std::filesystem::create_directory(file("DIR.XYP"));
   open("<Dump>x<Dump><Enter><Dump><Enter><Dump><Enter>");
   state.xInvert = false;
-  EXPECT_FALSE(load(0, ""));
+  EXPECT_FALSE(load(toolbox::kDialogCancelled, ""));
   EXPECT_TRUE(state.xInvert);
-  EXPECT_FALSE(load(2, ""));
-  EXPECT_FALSE(load(1, file("BAD.XYP")));
+  EXPECT_FALSE(load(toolbox::kDialogFailed, ""));
+  EXPECT_FALSE(load(toolbox::kDialogChosen, file("BAD.XYP")));
   EXPECT_EQ(shell::PointCount(state), 2);
   EXPECT_EQ(shell::XyX(state, 2), 3);
   settings.dataDirectory = "/elsewhere/";
-  EXPECT_TRUE(load(1, file("GOOD.XYP")));
+  EXPECT_TRUE(load(toolbox::kDialogChosen, file("GOOD.XYP")));
   EXPECT_EQ(settings.dataDirectory, dir_.string() + "/");
   EXPECT_EQ(shell::XyX(state, 2), 7);
-  EXPECT_TRUE(load(1, file("DIR.XYP")));
-  EXPECT_TRUE(load(1, file("GONE.XYP")));
+  EXPECT_TRUE(load(toolbox::kDialogChosen, file("DIR.XYP")));
+  EXPECT_TRUE(load(toolbox::kDialogChosen, file("GONE.XYP")));
   EXPECT_EQ(shell::XyX(state, 2), 7);
   session_.reset();
   const std::vector<formstest::Dump> d = dumps();

@@ -66,7 +66,7 @@ class ViewerScreen : public formstest::ScreenTest {
     };
   }
   void TearDown() override {
-    if (plot::graphState().Initialised) plot::CPEXIT();
+    if (plot::CurrentGraphState().Initialised) plot::CPEXIT();
     plot::GraphUnitInit();
     unsetenv("ORVA_GRAPHICS_PNG");
     unsetenv("ORVA_LPT1");

@@ -142,7 +142,7 @@ TEST(LaunchCode, TheLowEightBitsOfTheFirstItem) {
   };
   for (const Case& c : cases) EXPECT_EQ(suite::ReadLaunchCode(c.text), c.code) << c.text;
   for (std::uint8_t code = 0; code <= suite::RunLineSpectrumAddition; ++code)
-    EXPECT_EQ(suite::ReadLaunchCode(suite::launchCodeText(code)), code);
+    EXPECT_EQ(suite::ReadLaunchCode(suite::LaunchCodeText(code)), code);
 }
 
 }  // namespace

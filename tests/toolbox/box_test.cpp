@@ -99,12 +99,13 @@ TEST_F(BoxTest, MessageBoxClosesByEnterEscOrAClickOnItsButton) {
 TEST_F(BoxTest, YesNoBoxAnsweredByKeysAndClicks) {
   struct Case {
     const char* script;
-    int answer;
+    toolbox::YesNoAnswer answer;
   };
+  using toolbox::kNo, toolbox::kYes;
   const Case cases[] = {
-      {"y", 1}, {"Y", 1}, {"n", 0}, {"N", 0}, {"<Esc>", 0}, {"<Enter>", 1},
-      {"<Tab><Enter>", 0}, {"<Right><Left><Enter>", 1}, {"q<Enter>", 1},
-      {"<Click 36,14>", 1}, {"<Click 44,14>", 0}, {"<Click 41,14><Click 39,15><Click 46,14>", 0},
+      {"y", kYes}, {"Y", kYes}, {"n", kNo}, {"N", kNo}, {"<Esc>", kNo}, {"<Enter>", kYes},
+      {"<Tab><Enter>", kNo}, {"<Right><Left><Enter>", kYes}, {"q<Enter>", kYes},
+      {"<Click 36,14>", kYes}, {"<Click 44,14>", kNo}, {"<Click 41,14><Click 39,15><Click 46,14>", kNo},
   };
   for (const Case& c : cases) {
     start(c.script);

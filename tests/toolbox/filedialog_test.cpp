@@ -36,12 +36,12 @@ class FileDialogTest : public KitTest {
   }
 
   // Runs the file dialog on `mask` with `script`; the result, `mask` as it came back.
-  int run(const std::string& script, std::string& mask, const std::string& title = "Select ORVA-File to load",
+  toolbox::DialogResult run(const std::string& script, std::string& mask, const std::string& title = "Select ORVA-File to load",
           toolbox::FileChoice choice = toolbox::FileChoice::kAnyName) {
     drawDesktop();
     before = liveScreen();
     open(script);
-    const int result = toolbox::FileDialog(kit, mask, title, choice);
+    const toolbox::DialogResult result = toolbox::FileDialog(kit, mask, title, choice);
     EXPECT_TRUE(sameCells(liveScreen(), before)) << script;
     return result;
   }
@@ -351,11 +351,11 @@ TEST_F(FileDialogTest, EveryTitleOfTheShellFitsTheFrame) {
 // selected name.
 class SaveAsTest : public FileDialogTest {
  protected:
-  int runSaveAs(const std::string& script, std::string& name, const toolbox::WrittenName& written = {}) {
+  toolbox::DialogResult runSaveAs(const std::string& script, std::string& name, const toolbox::WrittenName& written = {}) {
     drawDesktop();
     before = liveScreen();
     open(script);
-    const int result = toolbox::SaveAsDialog(kit, name, written);
+    const toolbox::DialogResult result = toolbox::SaveAsDialog(kit, name, written);
     EXPECT_TRUE(sameCells(liveScreen(), before)) << script;
     return result;
   }
@@ -461,7 +461,7 @@ TEST_F(SaveAsTest, AnotherExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
   const std::string own = data_ + "/ab.orv";
   const struct {
     std::string script;
-    int result;
+    toolbox::DialogResult result;
     std::string chosen;  // empty: unchanged
   } cases[] = {
       {"AB2<Enter>Y", toolbox::kDialogChosen, data_ + "/AB2"},

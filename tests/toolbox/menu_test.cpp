@@ -314,7 +314,7 @@ TEST_F(MenuTest, OtherKeysReachTheCallerWithTheirCodes) {
   // With the bar removed F1 comes through too, as every other key.
   bar.Remove();
   EXPECT_TRUE(sameCells(liveScreen(), before));
-  const int later[] = {315, 'a', 13, 27, 256 + 44, 256 + 117};
+  const int later[] = {315, 'a', pc::kKeyEnter, pc::kKeyEsc, 256 + 44, 256 + 117};
   for (int code : later) EXPECT_EQ(nextEvent(bar, 3).key, code);
 }
 

@@ -25,7 +25,7 @@ class CaptureBackend : public pc::TextBackend {
   void draw(const std::vector<pc::CellChange>&, const pc::CursorView&) override {}
   void waitInput(int) override {
     ++keyWaits;
-    pc::pushKey(pc::charKey(13));
+    pc::pushKey(pc::charKey(pc::kKeyEnter));
   }
   void delay(int ms) override {
     pictures.push_back(pc::screen().saveAll());

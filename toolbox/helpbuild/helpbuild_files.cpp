@@ -42,7 +42,7 @@ struct BitWriter {
 // The Huffman tree of the characters the topics use (CR always, and a blank when CR
 // would be alone; each counts at least once); the root is the last node. Along the leftmost path no subtree holds
 // CR, so that zero bits never code a line end.
-std::vector<Node> CodeTree(const HelpContent& content) {
+std::vector<Node> codeTree(const HelpContent& content) {
   std::array<std::size_t, 256> counts{};
   for (const HelpSourceTopic& t : content.topics)
     for (char c : t.text) ++counts[std::uint8_t(c)];
@@ -70,7 +70,7 @@ std::vector<Node> CodeTree(const HelpContent& content) {
 }
 
 // The tree in pre-order (1 an inner node, 0 a leaf and its 8 bits), and each leaf's code.
-void WriteTree(const std::vector<Node>& nodes, std::size_t at, const std::string& code, BitWriter& out,
+void writeTree(const std::vector<Node>& nodes, std::size_t at, const std::string& code, BitWriter& out,
                std::array<std::string, 256>& codes) {
   const Node& n = nodes[at];
   out.put(!n.leaf());
@@ -79,8 +79,8 @@ void WriteTree(const std::vector<Node>& nodes, std::size_t at, const std::string
     codes[n.ch] = code;
     return;
   }
-  WriteTree(nodes, std::size_t(n.left), code + "0", out, codes);
-  WriteTree(nodes, std::size_t(n.right), code + "1", out, codes);
+  writeTree(nodes, std::size_t(n.left), code + "0", out, codes);
+  writeTree(nodes, std::size_t(n.right), code + "1", out, codes);
 }
 
 void putWord(std::string& s, std::size_t at, std::size_t v) {
@@ -97,11 +97,11 @@ void putDword(std::string& s, std::size_t at, std::size_t v) {
 
 std::string BuildHelpFiles(const HelpContent& content, HelpFileBytes& files) {
   if (content.topics.size() > kMaxWord) return "more than 65535 topics";
-  const std::vector<Node> nodes = CodeTree(content);
+  const std::vector<Node> nodes = codeTree(content);
   const std::size_t k = (nodes.size() + 1) / 2;
   BitWriter tree;
   std::array<std::string, 256> codes;
-  WriteTree(nodes, nodes.size() - 1, "", tree, codes);
+  writeTree(nodes, nodes.size() - 1, "", tree, codes);
   const std::size_t treeSize = 10 * k / 8 + 1;
   tree.bytes.resize(treeSize, '\0');
 

@@ -1,4 +1,5 @@
 // The line-list reader: the records of a line list into the line table.
+#include "forms/textconv.h"
 #include "suite/linelist.h"
 #include "tools/common/tools.h"
 
@@ -44,8 +45,8 @@ pc::Real48 LargestWidth(const LineTable& table, long double start) {
 }
 
 std::string LineCountRow(const LineTable& table) {
-  return "Total lines  ............ : " + pc::formatInteger(table.totalLines, 6) + "  effective.. : " +
-         pc::formatInteger(table.accepted, 6);
+  return "Total lines  ............ : " + forms::IntegerToText(table.totalLines, 6) + "  effective.. : " +
+         forms::IntegerToText(table.accepted, 6);
 }
 
 }  // namespace tools

@@ -6,7 +6,7 @@ namespace tools {
 
 namespace {
 
-void LoadGrid(forms::DataGrid& grid, const LineTable& table, const LineTableHeaders& headers) {
+void loadGrid(forms::DataGrid& grid, const LineTable& table, const LineTableHeaders& headers) {
   forms::GridCreate(grid, 3, static_cast<int>(table.capacity), 42, 8, 3, 10, 42, 8, true);
   forms::GridClear(grid);
   for (int col = 1; col <= 3; ++col) forms::GridSetHeader(grid, col, std::string(headers.at(col - 1)));
@@ -18,7 +18,7 @@ void LoadGrid(forms::DataGrid& grid, const LineTable& table, const LineTableHead
   }
 }
 
-void TakeGrid(const forms::DataGrid& grid, LineTable& table) {
+void takeGrid(const forms::DataGrid& grid, LineTable& table) {
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     const int row = static_cast<int>(i) + 1;
     table.rows[i] = {forms::GridGetCell(grid, row, 1), forms::GridGetCell(grid, row, 2),
@@ -30,7 +30,7 @@ void TakeGrid(const forms::DataGrid& grid, LineTable& table) {
 
 void EditLineWidths(ToolScreen& ts, LineTable& table, const LineTableHeaders& headers) {
   forms::DataGrid grid;
-  LoadGrid(grid, table, headers);
+  loadGrid(grid, table, headers);
   ts.window(36, 6, 77, 17);
   ts.InitColorSchemes();
   ts.FrameWindow(1);
@@ -45,7 +45,7 @@ void EditLineWidths(ToolScreen& ts, LineTable& table, const LineTableHeaders& he
   ts.clrScr();
   ts.wholeScreen();
   ts.InitColorSchemes();
-  TakeGrid(grid, table);
+  takeGrid(grid, table);
 }
 
 }  // namespace tools

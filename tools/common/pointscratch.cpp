@@ -9,7 +9,7 @@ namespace tools {
 namespace {
 
 // The shortest decimal text that reads back to `v`, right-aligned in 12 columns.
-std::string ExactField(long double v) {
+std::string exactField(long double v) {
   std::array<char, 64> buf{};
   const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v);
   std::string text(buf.data(), r.ptr);
@@ -20,7 +20,7 @@ std::string ExactField(long double v) {
 }  // namespace
 
 void WriteScratchPoint(pc::TextWriter& scratch, const SpectrumPoint& p) {
-  scratch.writeLine(ExactField(p.x) + " " + ExactField(p.y));
+  scratch.writeLine(exactField(p.x) + " " + exactField(p.y));
 }
 
 SpectrumPoint ReadScratchPoint(pc::TextReader& scratch) {

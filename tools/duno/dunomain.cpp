@@ -1,5 +1,6 @@
 // DUNO's run: parameters and their box, the lines, the points through the scratch file
 // into the spectrum file.
+#include "forms/textconv.h"
 #include "tools/duno/duno.h"
 
 #include "suite/suite.h"
@@ -19,11 +20,11 @@ const tools::ToolIdentity kDuno{
 
 constexpr long double kCutoffWidths = 30.0L;
 
-void ShowParameterBox(tools::ToolScreen& ts, const NormalLorentzParameters& p, const tools::LineTable& table) {
+void showParameterBox(tools::ToolScreen& ts, const NormalLorentzParameters& p, const tools::LineTable& table) {
   const suite::LorentzParameters& job = p.lorentz;
   ts.OpenBox(2, 4, 4, " Lorentz parameter ", 0, 4, 6, 76, 13);
   ts.writeLn("Title.................... : " + p.lorentz.title);
-  ts.writeLn("Data points.............. : " + pc::formatInteger(p.lorentz.dataSteps + 1, 10));
+  ts.writeLn("Data points.............. : " + forms::IntegerToText(p.lorentz.dataSteps + 1, 10));
   ts.writeLn("Lower limit  ............ : " + pc::formatFixed(job.plotMinimum, 10, 3));
   ts.writeLn("Upper limit  ............ : " + pc::formatFixed(job.plotMaximum, 10, 3));
   ts.writeLn("Common width at half height:" + pc::formatFixed(job.lineWidth, 10, 3) + " Hz" + "  line spec.:  " +
@@ -61,7 +62,7 @@ void DunoMain(tools::ToolScreen& ts) {
   tools::LineTable table = tools::ReadJobLines(ts, p.lorentz, tools::kDunoLineRows);
   if (tools::LineSpecificFlag(p.lorentz) == 'Y') tools::EditLineWidths(ts, table, tools::kDunoLineHeaders);
 
-  ShowParameterBox(ts, p, table);
+  showParameterBox(ts, p, table);
   if (std::string problem = tools::LineJobProblem(table, p.lorentz); !problem.empty()) tools::RefuseJob(ts, problem);
 
   tools::Spinner spinner = ts.StatusWithSpinner("Calculating Lorentz spectrum.. .");
@@ -82,7 +83,7 @@ void DunoMain(tools::ToolScreen& ts) {
 
   spinner = ts.StatusWithSpinner(
       tools::PathMessage("Saving Lorentz spectrum in" + std::string(5, ' '), p.lorentz.outputPath, " ... "));
-  tools::CopyScratchToSpectrum(tools::kDunoScratchFile, p.lorentz.outputPath, pc::formatInteger(p.lorentz.dataSteps + 1, 4), p.lorentz.title,
+  tools::CopyScratchToSpectrum(tools::kDunoScratchFile, p.lorentz.outputPath, forms::IntegerToText(p.lorentz.dataSteps + 1, 4), p.lorentz.title,
                                p.lorentz.dataSteps + 1, maxY, [&] { ts.Spin(spinner); });
   tools::EmptyScratchFile(tools::kDunoScratchFile);
   tools::FinishTool(ts, kDuno);

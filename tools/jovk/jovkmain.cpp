@@ -1,4 +1,5 @@
 // JOVK's run: parameters, the EXP file read and shown, normalised, saved.
+#include "forms/textconv.h"
 #include "platform/core/runerror.h"
 #include "tools/jovk/jovk.h"
 
@@ -19,7 +20,7 @@ const tools::ToolIdentity kJovk{
 
 // The EXP file cannot be converted: `text` on the status row, and the program ends at
 // once with nothing written.
-[[noreturn]] void RefuseExperiment(tools::ToolScreen& ts, const std::string& text) {
+[[noreturn]] void refuseExperiment(tools::ToolScreen& ts, const std::string& text) {
   ts.SetColorScheme(1, true);
   ts.StatusMessage(text);
   ts.writeLn();
@@ -34,19 +35,19 @@ ExperimentalSpectrum ReadExperimentalSpectrum(tools::ToolScreen& ts, std::string
   in.open(path);
   const ExperimentHeader header = ParseExperimentHeader(in.readLine());
   if (!header.valid)
-    RefuseExperiment(ts, tools::PathMessage("File:  ", path, " could not be read, press any key . . ." + std::string(11, ' ')));
+    refuseExperiment(ts, tools::PathMessage("File:  ", path, " could not be read, press any key . . ." + std::string(11, ' ')));
   ExperimentalSpectrum s;
   s.points = header.points;
 
   ts.OpenBox(1, 4, 4, " Experimental spectrum    ", 1, 4, 6, 76, 10);
-  ts.write(" Data points: " + pc::formatInteger(s.points, 4));
+  ts.write(" Data points: " + forms::IntegerToText(s.points, 4));
   ts.wholeScreen();
 
   tools::Spinner spinner = ts.StatusWithSpinner(tools::PathMessage("Reading experimental spectrum:", path, "... "));
   const int found = ReadExperimentValues(in, s, [&] { ts.Spin(spinner); });
   in.close();
   if (found < 2 * s.points)
-    RefuseExperiment(ts, tools::PathMessage("File:  ", path,
+    refuseExperiment(ts, tools::PathMessage("File:  ", path,
                                             " holds " + std::to_string(found) + " of its " + std::to_string(2 * s.points) +
                                                 " values, press any key . . ."));
   ts.CloseBox();
@@ -56,7 +57,7 @@ ExperimentalSpectrum ReadExperimentalSpectrum(tools::ToolScreen& ts, std::string
 void SaveSuiteSpectrum(tools::ToolScreen& ts, const ExperimentalSpectrum& s, const ConverterParameters& p) {
   ts.OpenBox(1, 4, 13, " Spectrum in ORVA-PC format ", 1, 4, 15, 76, 19);
   ts.writeLn(" Title         : " + p.title);
-  ts.writeLn(" Data points   :" + pc::formatInteger(s.points, 6));
+  ts.writeLn(" Data points   :" + forms::IntegerToText(s.points, 6));
   ts.writeLn(" Lower limit   :" + pc::formatFixed(s.x.at(1), 10, 3));
   ts.write(" Step width    :" + pc::formatFixed(s.x.at(2) - s.x.at(1), 10, 3));
   ts.CloseBox();

@@ -1,5 +1,6 @@
 // RAVO's run: parameters and their box, each spectrum read and shown, the check, the
 // mix or the subtraction, the variance line and the result file.
+#include "forms/textconv.h"
 #include "tools/ravo/ravo.h"
 
 #include "suite/suite.h"
@@ -17,9 +18,9 @@ const tools::ToolIdentity kRavo{
     false,
 };
 
-void ShowParameterBox(tools::ToolScreen& ts, const LorentzMixParameters& p) {
+void showParameterBox(tools::ToolScreen& ts, const LorentzMixParameters& p) {
   ts.OpenBox(1, 1, 1, "", 1, 3, 5, 77, 10);
-  ts.write(" No. of spectra :" + pc::formatInteger(static_cast<std::int64_t>(p.files.size()), 3));
+  ts.write(" No. of spectra :" + forms::IntegerToText(static_cast<std::int32_t>(p.files.size()), 3));
   ts.writeLn();
   if (p.connectionMethod < 2) {
     tools::WriteWeightedFileRows(ts, p.files, " Spectrum No.   :", " Weight factor:  ");
@@ -34,10 +35,10 @@ void ShowParameterBox(tools::ToolScreen& ts, const LorentzMixParameters& p) {
   ts.CloseBox();
 }
 
-void ShowSummary(tools::ToolScreen& ts, std::size_t s, const MixInput& in) {
-  ts.OpenBox(2, 4, 13, " Spectrum-No." + pc::formatInteger(static_cast<std::int64_t>(s), 3), 0, 4, 15, 76, 19);
+void showSummary(tools::ToolScreen& ts, std::size_t s, const MixInput& in) {
+  ts.OpenBox(2, 4, 13, " Spectrum-No." + forms::IntegerToText(static_cast<std::int32_t>(s), 3), 0, 4, 15, 76, 19);
   ts.writeLn(" Title         : " + in.title);
-  ts.writeLn(" Data points   :" + pc::formatInteger(in.points, 6));
+  ts.writeLn(" Data points   :" + forms::IntegerToText(in.points, 6));
   ts.writeLn(" limits        :" + pc::formatFixed(in.firstX, 10, 3) + " | " + pc::formatFixed(in.lastX, 10, 3));
   ts.write(" Step width    :" + pc::formatFixed(in.step, 10, 3));
   ts.CloseBox();
@@ -45,17 +46,17 @@ void ShowSummary(tools::ToolScreen& ts, std::size_t s, const MixInput& in) {
 
 // Methods 0 and 1: integrals, factors and the weighted sum. False, after a message,
 // when an integral is 0 (the factor would be no number).
-bool MixNormalized(tools::ToolScreen& ts, std::vector<MixInput>& inputs, MixTables& t) {
+bool mixNormalized(tools::ToolScreen& ts, std::vector<MixInput>& inputs, MixTables& t) {
   const int n = inputs[0].points;
   const long double h = t.x.at(1) - t.x.at(0);
   for (std::size_t s = 0; s < inputs.size(); ++s) {
-    ts.StatusMessage("Integrating LORENTZ spectrum" + pc::formatInteger(static_cast<std::int64_t>(s + 1), 2) +
+    ts.StatusMessage("Integrating LORENTZ spectrum" + forms::IntegerToText(static_cast<std::int32_t>(s + 1), 2) +
                      " . . . ");
     inputs[s].integral = IntegrateSpectrum(inputs[s].path, h, n);
   }
   for (std::size_t s = 0; s < inputs.size(); ++s) {
     if (static_cast<long double>(inputs[s].integral) == 0) {
-      tools::CheckMessage(ts, "LORENTZ spectrum" + pc::formatInteger(static_cast<std::int64_t>(s + 1), 3) +
+      tools::CheckMessage(ts, "LORENTZ spectrum" + forms::IntegerToText(static_cast<std::int32_t>(s + 1), 3) +
                                   " has an integral of 0, press any key...");
       return false;
     }
@@ -83,7 +84,7 @@ void SaveMixedSpectrum(tools::ToolScreen& ts, const LorentzMixParameters& p, con
 void FinishMix(tools::ToolScreen& ts, const LorentzMixParameters& p, std::vector<MixInput>& inputs, MixTables& t) {
   const int n = inputs[0].points;
   if (p.connectionMethod < 2) {
-    if (!MixNormalized(ts, inputs, t)) return;
+    if (!mixNormalized(ts, inputs, t)) return;
   } else {
     ts.StatusMessage("Substacting intensities of the LORENTZ spectra . . ." + std::string(4, ' '));
     SubtractIntensities(inputs[1], t, n);
@@ -98,7 +99,7 @@ void FinishMix(tools::ToolScreen& ts, const LorentzMixParameters& p, std::vector
 
 // Reads and checks the spectra, then mixes them and saves the result; a value the 6-byte
 // real cannot hold throws tools::RangeExceeded before anything is saved.
-void MixSpectra(tools::ToolScreen& ts, const LorentzMixParameters& p) {
+void mixSpectra(tools::ToolScreen& ts, const LorentzMixParameters& p) {
   std::vector<MixInput> inputs(p.files.size());
   MixTables tables;
   for (std::size_t s = 0; s < inputs.size(); ++s) {
@@ -108,7 +109,7 @@ void MixSpectra(tools::ToolScreen& ts, const LorentzMixParameters& p) {
     tools::Spinner spinner =
         ts.StatusWithSpinner(tools::PathMessage("LORENTZ spectrum: ", inputs[s].path, " being read..." + std::string(6, ' ')));
     ReadLorentzSpectrum(inputs[s], s == 0 ? &tables : nullptr, [&] { ts.Spin(spinner); });
-    ShowSummary(ts, s + 1, inputs[s]);
+    showSummary(ts, s + 1, inputs[s]);
   }
 
   ts.StatusMessage("Checking spectra . . ." + std::string(7, ' '));
@@ -129,10 +130,10 @@ void RavoMain(tools::ToolScreen& ts) {
     tools::CheckMessage(ts, "RAVO.INI must name 1 to 10 LORENTZ spectra, press any key...");
     tools::FinishTool(ts, kRavo);
   }
-  ShowParameterBox(ts, p);
+  showParameterBox(ts, p);
 
   try {
-    MixSpectra(ts, p);
+    mixSpectra(ts, p);
   } catch (const tools::RangeExceeded&) {
     tools::CheckMessage(ts, tools::kOutOfRangeText);
   }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "forms/textconv.h"
 #include "platform/core/runerror.h"
 #include "tools/ravo/ravo.h"
 
@@ -10,7 +11,7 @@ namespace ravo {
 namespace {
 
 std::string spectrumText(std::size_t s, std::string_view what) {
-  return "LORENTZ spectrum" + pc::formatInteger(static_cast<std::int64_t>(s), 3) + " " + std::string(what) +
+  return "LORENTZ spectrum" + forms::IntegerToText(static_cast<std::int32_t>(s), 3) + " " + std::string(what) +
          ", press any key...";
 }
 

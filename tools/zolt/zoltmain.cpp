@@ -1,4 +1,5 @@
 // ZOLT's run: parameters and their box, the lists read, sorted and written.
+#include "forms/textconv.h"
 #include "platform/core/dosfile.h"
 #include "tools/zolt/zolt.h"
 
@@ -17,9 +18,9 @@ const tools::ToolIdentity kZolt{
     true,
 };
 
-void ShowParameterBox(tools::ToolScreen& ts, const LineSpectrumAdditionParameters& p) {
+void showParameterBox(tools::ToolScreen& ts, const LineSpectrumAdditionParameters& p) {
   ts.OpenBox(1, 1, 1, "", 1, 4, 6, 76, 11);
-  ts.write(" Number of lines in spec.:" + pc::formatInteger(static_cast<std::int64_t>(p.files.size()), 3));
+  ts.write(" Number of lines in spec.:" + forms::IntegerToText(static_cast<std::int32_t>(p.files.size()), 3));
   ts.writeLn();
   ts.writeLn();
   tools::WriteWeightedFileRows(ts, p.files, " Spectrum-No.   :", " Weight factor  :");
@@ -41,7 +42,7 @@ void ZoltMain(tools::ToolScreen& ts) {
     tools::CheckMessage(ts, "ZOLT.INI names more than 10 line lists, press any key. . .");
     tools::FinishTool(ts, kZolt);
   }
-  ShowParameterBox(ts, p);
+  showParameterBox(ts, p);
   for (std::size_t i = 0; i < p.files.size(); ++i) {
     if (pc::sameFile(p.outputPath, p.files[i].path))
       tools::RefuseJob(ts, "The output file is line list " + std::to_string(i + 1) +
@@ -63,7 +64,7 @@ void ZoltMain(tools::ToolScreen& ts) {
       tools::RefuseJob(ts, tools::PathMessage("No lines in ", file.path, ", nothing saved, press any key. . ."));
   }
   ts.gotoXY(22, 11);
-  ts.write(pc::formatInteger(static_cast<std::int64_t>(lines.size()), 5));
+  ts.write(forms::IntegerToText(static_cast<std::int32_t>(lines.size()), 5));
 
   ts.StatusMessage("Sorting lines. . ." + std::string(11, ' '));
   SortLines(lines);

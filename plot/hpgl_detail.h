@@ -10,12 +10,12 @@ std::string F(double v);
 
 // Trunc into a whole number: NaN gives 0, values beyond +-(2^31 - 1) are held there, so
 // that negating the result is always defined.
-int truncToInt(double v);
+int TruncToInt(double v);
 
 struct CosSin {
   double c = 1, s = 0;
 };
 // Cosine and sine of an angle in degrees, exact for multiples of 90.
-CosSin cosSinDeg(double degrees);
+CosSin CosSinDeg(double degrees);
 
 }  // namespace plot::hpgl
