@@ -17,7 +17,7 @@ std::optional<std::size_t> menuWithId(const std::vector<Menu>& menus, std::int16
 
 // Where a key opens the menus, if it does.
 std::optional<MenuStart> openedByKey(const std::vector<Menu>& menus, pc::PcKey key) {
-  if (key == pc::extKey(pc::kScanF1 + 9) || key == pc::extKey(pc::kScanAlt)) {  // F10, Alt alone
+  if (key == pc::fKey(10) || key == pc::extKey(pc::kScanAlt)) {  // F10, Alt alone
     for (std::size_t i = 0; i < menus.size(); ++i)
       if (menus[i].head.enabled) return MenuStart{int(i), false};
     return std::nullopt;

@@ -5,8 +5,6 @@
 
 namespace toolbox {
 
-int KeyCode(pc::PcKey key) { return key.extended() ? 256 + key.scan : key.ch; }
-
 Input PollInput(ClickTracker& tracker, int waitMs) {
   Input in;
   if (pc::keyPressedWithin(waitMs)) {

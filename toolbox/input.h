@@ -15,8 +15,9 @@
 namespace toolbox {
 
 // The event code of a key: its character, or 256 + scan code for a key without one
-// (F1 315, F4 318, F10 324, PgUp 329, PgDn 337, Alt+F1 360, Alt+F4 363).
-int KeyCode(pc::PcKey key);
+// (F1 315, F4 318, F10 324, PgUp 329, PgDn 337, Alt+F1 360, Alt+F4 363, as the kit's
+// event record gives them).
+constexpr int KeyCode(pc::PcKey key) { return key.extended() ? 256 + key.scan : key.ch; }
 
 struct Input {
   enum class Kind { None, Key, Click } kind = Kind::None;

@@ -32,7 +32,7 @@ struct PcKey {
   std::uint8_t ch = 0;    // the character; 0 for an extended key
   std::uint8_t scan = 0;  // the scan code of an extended key
   std::uint8_t shifts = 0;  // the shift states with which it was typed
-  bool extended() const { return ch == 0; }
+  constexpr bool extended() const { return ch == 0; }
   bool operator==(const PcKey& o) const { return ch == o.ch && (ch != 0 || scan == o.scan); }
 };
 

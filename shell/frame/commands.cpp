@@ -12,8 +12,12 @@ namespace shell {
 
 namespace {
 
-constexpr int kKeyF1 = 315, kKeyF4 = 318, kKeyF5 = 319, kKeyF9 = 323;
-constexpr int kKeyPgUp = 329, kKeyPgDn = 337, kKeyAltF1 = 360, kKeyAltF4 = 363;
+constexpr int kKeyF1 = toolbox::KeyCode(pc::fKey(1)), kKeyF4 = toolbox::KeyCode(pc::fKey(4));
+constexpr int kKeyF5 = toolbox::KeyCode(pc::fKey(5)), kKeyF9 = toolbox::KeyCode(pc::fKey(9));
+constexpr int kKeyPgUp = toolbox::KeyCode(pc::extKey(pc::kScanPgUp));
+constexpr int kKeyPgDn = toolbox::KeyCode(pc::extKey(pc::kScanPgDn));
+constexpr int kKeyAltF1 = toolbox::KeyCode(pc::fKey(1, pc::kAltHeld));
+constexpr int kKeyAltF4 = toolbox::KeyCode(pc::fKey(4, pc::kAltHeld));
 
 void showDataWindow(Shell& shell, int window) {
   shell.windows.CurrentDataWindow = window;
@@ -59,7 +63,7 @@ void newDataset(Shell& shell) {
 void openDataset(Shell& shell) {
   if (!ConfirmDiscardChanges(shell)) return;
   const FileDialogChoice choice = ChooseFile(shell, shell.settings.dataDirectory + "*.ORV", kOpenDatasetTitle);
-  if (choice.result == 2) ShowDialogError(choice.failedDirectory, choice.failure);
+  if (choice.result == toolbox::kDialogFailed) ShowDialogError(choice.failedDirectory, choice.failure);
   if (choice.result != 1) return;
   // The old name is off row 25 while the file is read.
   shell.desktop.menuHint = true;

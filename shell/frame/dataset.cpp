@@ -30,7 +30,7 @@ bool WriteDatasetShown(Shell& shell, bool ask) {
 bool ConfirmDiscardChanges(Shell& shell) {
   if (shell.document.modified) {
     const std::string text = std::string(kIgnoreChanges) + shell.document.fileName + "\r" + std::string(19, ' ');
-    if (toolbox::YesNoBox(text, shell.kit.look()) != 1) return false;
+    if (toolbox::YesNoBox(text, shell.kit.look()) != toolbox::kYes) return false;
   }
   shell.document.modified = false;
   return true;

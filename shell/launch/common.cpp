@@ -10,7 +10,6 @@ namespace shell::detail {
 
 namespace {
 
-constexpr int kEscape = 27;
 constexpr std::string_view kYesNoMessage = "Answer Y or N  Press any key...";
 
 // Row 25's text from column 2, over the whole of the menu hint.
@@ -47,7 +46,7 @@ bool ReadLaunchForm(forms::SayGetForm& form, const std::function<void()>& define
   for (;;) {
     define();
     forms::SayGetRead(form);
-    if (form.SayGetLastKey == kEscape) return false;
+    if (form.SayGetLastKey == pc::kKeyEsc) return false;
     bool answered = true;
     for (const std::string* flag : yesNo) answered = answered && (*flag == "Y" || *flag == "N");
     if (!answered) {
@@ -76,7 +75,7 @@ void CloseLaunchWindow(CommandContext& context) {
 
 FileDialogChoice ChooseFile(const CommandContext& context, const std::string& mask, std::string_view title) {
   const FileDialogChoice choice = context.chooseFile ? context.chooseFile(mask, title) : FileDialogChoice{};
-  if (choice.result == 2) ShowDialogError(choice.failedDirectory, choice.failure);
+  if (choice.result == toolbox::kDialogFailed) ShowDialogError(choice.failedDirectory, choice.failure);
   return choice;
 }
 

@@ -24,7 +24,7 @@ std::vector<ConnectedFile> chooseFiles(const CommandContext& context, std::size_
   std::vector<ConnectedFile> files;
   for (std::size_t i = 1; i <= limit; ++i) {
     const FileDialogChoice choice = detail::ChooseFile(context, mask, ConnectDialogTitle(int(i)));
-    if (choice.result == 0 && i < 3) return {};
+    if (choice.result == toolbox::kDialogCancelled && i < 3) return {};
     if (choice.result != 1) break;
     files.push_back({detail::Trimmed(choice.path), 1.0L, spins});
   }

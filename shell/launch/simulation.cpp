@@ -40,7 +40,7 @@ bool frequencyWindowAccepted(const CommandContext& context, const std::string& p
   if (fault.empty()) return true;
   const std::string text =
       fault + "\rIt is set by Min./Max. resonance frequency in Main Parameters.\r\rSimulate all the same?";
-  return toolbox::YesNoBox(text, context.look) == 1;
+  return toolbox::YesNoBox(text, context.look) == toolbox::kYes;
 }
 
 }  // namespace

@@ -11,14 +11,11 @@ namespace shell {
 
 namespace {
 
-constexpr int kDialogChosen = 1;
-constexpr int kDialogError = 2;
-
-char FlagOf(const std::string& text) { return text.empty() ? 'N' : text.front(); }
+char flagOf(const std::string& text) { return text.empty() ? 'N' : text.front(); }
 
 // The text-mode mouse after the graphics screen: its ranges over the 80 x 25 cells, its
 // cursor shown, at column 1, row 1.
-void ResumeTextMouse() {
+void resumeTextMouse() {
   pc::setMouseRangeX(0, 8 * pc::kScreenCols - 1);
   pc::setMouseRangeY(0, 8 * pc::kScreenRows - 1);
   toolbox::MouseCursorOn();
@@ -29,9 +26,9 @@ void ResumeTextMouse() {
 
 void ApplyViewerSettings(const ShellSettings& settings, ViewerState& state) {
   state.colours = {settings.spectrumColour, settings.axesColour, settings.backgroundColour};
-  state.drawXAxis = FlagOf(settings.drawXAxis);
-  state.drawYAxis = FlagOf(settings.drawYAxis);
-  state.drawBorder = FlagOf(settings.drawBorder);
+  state.drawXAxis = flagOf(settings.drawXAxis);
+  state.drawYAxis = flagOf(settings.drawYAxis);
+  state.drawBorder = flagOf(settings.drawBorder);
   state.plotTitle = settings.plotTitle.substr(0, kPlotTitleLength);
   state.xAxisText = settings.xAxisText;
   state.yAxisText = settings.yAxisText;
@@ -60,7 +57,7 @@ bool ShowSpectrumViewer(ViewerState& state, ShellSettings& settings, const Viewe
   KeepViewerSettings(state, settings);
   if (!shown) toolbox::MessageBox("The spectrum cannot be shown:\rno graphics screen.\r" + reason, frame.look);
   toolbox::TextCursorOff();
-  ResumeTextMouse();
+  resumeTextMouse();
   if (frame.returnToMenus) frame.returnToMenus();
   return shown;
 }
@@ -82,9 +79,9 @@ XyFileResult ReadXyFile(const std::string& path, ViewerState& state, ShellSettin
 bool LoadSpectrumDialog(const FileDialogChoice& choice, ViewerState& state, ShellSettings& settings,
                         bool spectrumLoaded, const ViewerFrame& frame) {
   bool loaded = false;
-  if (choice.result == kDialogError) {
+  if (choice.result == toolbox::kDialogFailed) {
     ShowDialogError(choice.failedDirectory, choice.failure);
-  } else if (choice.result == kDialogChosen) {
+  } else if (choice.result == toolbox::kDialogChosen) {
     settings.dataDirectory = DirectoryOfPath(choice.path);
     const XyFileResult read = ReadXyFile(choice.path, state, settings, frame);
     // A file not opened changed nothing: the spectrum read before stays to be shown.

@@ -45,7 +45,7 @@ constexpr int kViewerMaskNumber = 2;
 
 enum class Next { kStay, kQuit };
 
-Next RunViewerCommand(int command, ViewerState& state, ShellSettings& settings) {
+Next runViewerCommand(int command, ViewerState& state, ShellSettings& settings) {
   switch (command) {
     case 1: Zoom(state); break;
     case 2: PlotCommand(state, settings); break;
@@ -95,7 +95,7 @@ bool RunSpectrumViewer(ViewerState& state, ShellSettings& settings, std::string&
   for (;;) {
     plot::CPSTATLIN(kViewerPageTexts.at(state.viewerPage - 1));
     const int command = (state.viewerPage - 1) * 10 + forms::ReadFunctionKey();
-    if (RunViewerCommand(command, state, settings) == Next::kQuit) break;
+    if (runViewerCommand(command, state, settings) == Next::kQuit) break;
   }
   state.viewerDrawn = false;
   plot::CPEXIT();

@@ -171,7 +171,7 @@ class WindowBackend final : public GraphicsBackend {
   // The window's close button, or the window manager's close, is F9, which leaves the
   // viewer; one close brings both a window event and a quit event, and gives one key.
   void sendClose() {
-    if (!std::exchange(closeSent_, true)) sendKey(extKey(kScanF1 + 8));
+    if (!std::exchange(closeSent_, true)) sendKey(fKey(9));
   }
 
   void sendKey(PcKey k) {
