@@ -72,8 +72,8 @@ Group groupOf(const std::string& name) {
   if (name == "D2")  // two regular orbits of four and a pair swapped by two of the axes
     return {name,
             {e, pairs, {0, 3, 4, 1, 2, 7, 8, 5, 6, 9, 10}, {0, 4, 3, 2, 1, 8, 7, 6, 5, 10, 9}},
-            {"    A   1.0   1.0   1.0   1.0", "   B1   1.0   1.0  -1.0  -1.0",
-             "   B2   1.0  -1.0   1.0  -1.0", "   B3   1.0  -1.0  -1.0   1.0"}};
+            {"    A   1.0   1.0   1.0   1.0", "   B1   1.0   1.0  -1.0  -1.0", "   B2   1.0  -1.0   1.0  -1.0",
+             "   B3   1.0  -1.0  -1.0   1.0"}};
   return {"C1", {e}, {"    A   1.0"}};
 }
 
@@ -104,8 +104,8 @@ double couplingOf(const System& s, int i, int j) {
   const Group g = groupOf(s.group);
   std::pair<int, int> rep{i, j};
   for (const auto& im : g.images)
-    rep = std::min(rep, std::pair<int, int>(std::minmax(im[static_cast<std::size_t>(i)],
-                                                        im[static_cast<std::size_t>(j)])));
+    rep = std::min(rep,
+                   std::pair<int, int>(std::minmax(im[static_cast<std::size_t>(i)], im[static_cast<std::size_t>(j)])));
   return 1.0 + 0.37 * rep.first + 0.21 * rep.second;
 }
 
@@ -154,8 +154,7 @@ std::string dataset(const System& s) {
   lines.push_back(classes);
   lines.insert(lines.end(), g.species.begin(), g.species.end());
   for (const auto& im : g.images) lines.push_back(operatorLine(im, s.spins));
-  for (int i = 1; i <= s.spins; ++i)
-    lines.push_back(fixed("%2.0f", i) + " 1" + fixed(" %15.5f", shiftOf(s, i)));
+  for (int i = 1; i <= s.spins; ++i) lines.push_back(fixed("%2.0f", i) + " 1" + fixed(" %15.5f", shiftOf(s, i)));
   lines.push_back("");
   for (int i = 1; i <= s.spins; ++i)
     for (int j = i + 1; j <= s.spins; ++j)
@@ -236,9 +235,8 @@ void buildFunctions(CaseInput& c, std::vector<SolvedBlock>* into) {
       const int dimension = c.dimensions.blockDimension[sp][static_cast<std::size_t>(block)];
       if (dimension == 0) continue;
       ApplyDegeneracy(s, c.dimensions, species, block);
-      std::vector<BlockFunction> f =
-          BuildBlockFunctions(BlockStates(c.basis, block + 1), s.spinCount, s.operatorList,
-                              s.expandedCharacterTable[sp], dimension, quiet);
+      std::vector<BlockFunction> f = BuildBlockFunctions(BlockStates(c.basis, block + 1), s.spinCount, s.operatorList,
+                                                         s.expandedCharacterTable[sp], dimension, quiet);
       if (into) {
         SolvedBlock b;
         b.species = species;
@@ -267,8 +265,7 @@ void prepareBlocks(Prepared& d) {
 void collectAll(const Prepared& d, ScratchFile& scratch, CaseCounters& counters) {
   ChunkTarget target{scratch, false, ""};
   for (const BlockPair& pair : d.pairs)
-    CollectTransitions(d.blocks[pair.upper], d.blocks[pair.lower], pair.lowering, d.window,
-                       counters, target);
+    CollectTransitions(d.blocks[pair.upper], d.blocks[pair.lower], pair.lowering, d.window, counters, target);
 }
 
 Prepared prepare(const System& s) {
@@ -315,8 +312,7 @@ double median(std::vector<double> v) {
 // sample runs one of them enough times to last about a millisecond, and the pairs go on
 // until both have 15 samples and `budget` seconds have passed. Alternating and taking
 // medians keeps other load on the machine out of the ratio as far as it can be.
-std::pair<double, double> timePair(const std::function<void()>& a, const std::function<void()>& b,
-                                   double budget) {
+std::pair<double, double> timePair(const std::function<void()>& a, const std::function<void()>& b, double budget) {
   auto repeatsFor = [](const std::function<void()>& f) {
     const double t0 = cpuSeconds();
     f();
@@ -366,8 +362,7 @@ void eigenEngine(const Prepared& d) {
 
 void loweringEngine(const Prepared& d) {
   for (const BlockPair& pair : d.pairs)
-    keep(BuildLoweringMatrix(d.blocks[pair.upper].functions, d.blocks[pair.lower].functions,
-                             d.spinCount).data());
+    keep(BuildLoweringMatrix(d.blocks[pair.upper].functions, d.blocks[pair.lower].functions, d.spinCount).data());
 }
 
 // ---- The yardsticks -----------------------------------------------------------------------
@@ -407,7 +402,8 @@ struct DenseBlocks {
     for (Eigen::Index a = 0; a < m; ++a) {
       const int code = c[static_cast<std::size_t>(a)];
       double diagonal = 0.0;
-      for (int i = 1; i <= spins; ++i) diagonal += (alpha(code, i) ? 0.5 : -0.5) * shift[static_cast<std::size_t>(i - 1)];
+      for (int i = 1; i <= spins; ++i)
+        diagonal += (alpha(code, i) ? 0.5 : -0.5) * shift[static_cast<std::size_t>(i - 1)];
       for (int i = 1; i <= spins; ++i)
         for (int j = i + 1; j <= spins; ++j) {
           const double jij = coupling[static_cast<std::size_t>((i - 1) * spins + j - 1)];
@@ -431,8 +427,8 @@ struct DenseBlocks {
     for (std::size_t a = 0; a < c.size(); ++a)
       for (int i = 1; i <= spins; ++i)
         if (alpha(c[a], i))
-          entries.emplace_back(position[static_cast<std::size_t>(c[a] & ~(1 << (spins - i)))],
-                               static_cast<int>(a), 1.0);
+          entries.emplace_back(position[static_cast<std::size_t>(c[a] & ~(1 << (spins - i)))], static_cast<int>(a),
+                               1.0);
     SparseMatrix f(static_cast<Eigen::Index>(codes[static_cast<std::size_t>(upper) + 1].size()),
                    static_cast<Eigen::Index>(c.size()));
     f.setFromTriplets(entries.begin(), entries.end());
@@ -446,9 +442,8 @@ struct Line {
 };
 
 // Every transition of one block pair, numbered on from `number` and filtered.
-void pairLines(const SparseMatrix& fMinus, const Matrix& zUpper, const Eigen::VectorXd& eUpper,
-               const Matrix& zLower, const Eigen::VectorXd& eLower, const FrequencyWindow& w,
-               int& number, std::vector<Line>& lines) {
+void pairLines(const SparseMatrix& fMinus, const Matrix& zUpper, const Eigen::VectorXd& eUpper, const Matrix& zLower,
+               const Eigen::VectorXd& eLower, const FrequencyWindow& w, int& number, std::vector<Line>& lines) {
   const Matrix lowered = fMinus * zUpper;
   Matrix amplitude(zLower.cols(), zUpper.cols());
   amplitude.noalias() = zLower.transpose() * lowered;
@@ -581,8 +576,7 @@ class WholeYardstick {
     for (const Line& l : lines) {
       if (!merged.empty() && std::abs(merged.back().frequency - l.frequency) <= kDegeneracyTolerance)
         merged.back().intensity += l.intensity;
-      else
-        merged.push_back({l.frequency, l.intensity, 0, 0, 0});
+      else merged.push_back({l.frequency, l.intensity, 0, 0, 0});
     }
     tableText(merged, text_);
     report_ = text_.bytes();
@@ -667,8 +661,7 @@ void filesEngine(const Prepared& d) {
 void filesYardstick(const Prepared& d) {
   for (const auto& [name, bytes] : d.outputs) {
     const int fd = ::open((d.dir / name).c_str(), O_WRONLY | O_CREAT, 0666);
-    if (fd < 0 || ::pwrite(fd, bytes.data(), bytes.size(), 0) < 0 || ::close(fd) != 0)
-      std::perror(name.c_str());
+    if (fd < 0 || ::pwrite(fd, bytes.data(), bytes.size(), 0) < 0 || ::close(fd) != 0) std::perror(name.c_str());
   }
 }
 
@@ -684,8 +677,8 @@ struct Row {
 void printRows(const std::vector<Row>& rows, const char* engineHeading, const char* referenceHeading) {
   std::printf("  %-18s %10s   %-10s %10s   %6s\n", "phase", engineHeading, referenceHeading, "ms", "ratio");
   for (const Row& r : rows)
-    std::printf("  %-18s %10.3f   %-10s %10.3f   %6.2f\n", r.phase.c_str(), r.engine * 1e3,
-                r.yardstick.c_str(), r.reference * 1e3, r.engine / r.reference);
+    std::printf("  %-18s %10.3f   %-10s %10.3f   %6.2f\n", r.phase.c_str(), r.engine * 1e3, r.yardstick.c_str(),
+                r.reference * 1e3, r.engine / r.reference);
 }
 
 std::size_t largestBlock(const Prepared& d) {
@@ -716,8 +709,9 @@ void measureC1(const System& s, double budget) {
   auto sorted = [&](bool engine) {
     std::vector<TransitionLine> lines = d.kept;
     if (engine) SortLinesByFrequency(lines);
-    else std::sort(lines.begin(), lines.end(),
-                   [](const TransitionLine& a, const TransitionLine& b) { return a.frequency < b.frequency; });
+    else
+      std::sort(lines.begin(), lines.end(),
+                [](const TransitionLine& a, const TransitionLine& b) { return a.frequency < b.frequency; });
     keep(lines.data());
   };
   auto toDevNull = [&](const std::function<void()>& f) {
@@ -726,35 +720,54 @@ void measureC1(const System& s, double budget) {
   };
 
   std::vector<Row> rows;
-  auto pair = [&](const char* phase, const char* yardstick, std::function<void()> a,
-                  std::function<void()> b) {
+  auto pair = [&](const char* phase, const char* yardstick, std::function<void()> a, std::function<void()> b) {
     auto [ta, tb] = timePair(a, b, budget);
     rows.push_back({phase, yardstick, ta, tb});
   };
-  pair("block matrix", "state bits", [&] { matricesEngine(d); }, [&] { y.matrices(); });
-  pair("eigen solve", "Eigen", [&] { eigenEngine(d); }, [&] { y.solve(); });
-  pair("lowering operator", "state bits", [&] { loweringEngine(d); }, [&] { y.lowering(); });
-  pair("transitions", "Eigen",
-       [&] {
-         scratch.rewindForWriting();  // the chunks stay in the file's buffer
-         CaseCounters counters;
-         collectAll(d, scratch, counters);
-       },
-       [&] { y.transitions(); });
-  pair("line sort", "std::sort", [&] { sorted(true); }, [&] { sorted(false); });
-  pair("merged table", "to_chars",
-       [&] { WriteFrequencyRows(devNull, d.merged, true); devNull.flush(); },
-       [&] { toDevNull([&] { tableText(d.merged, text); }); });
-  pair("line list", "to_chars", [&] { WriteLineList(devNull, d.merged); devNull.flush(); },
-       [&] { toDevNull([&] { lineListText(d.merged, text); }); });
-  pair("spectrum", "to_chars",
-       [&] { WriteSpectrumFile(devNull, d.title, d.spectrum); devNull.flush(); },
-       [&] { toDevNull([&] { spectrumText(d.title, d.spectrum, text); }); });
-  pair("four output files", "in place", [&] { filesEngine(d); }, [&] { filesYardstick(d); });
-  pair("whole run", "whole", [&] { runEngine(d); }, [&] { whole.run(); });
+  pair(
+      "block matrix", "state bits", [&] { matricesEngine(d); }, [&] { y.matrices(); });
+  pair(
+      "eigen solve", "Eigen", [&] { eigenEngine(d); }, [&] { y.solve(); });
+  pair(
+      "lowering operator", "state bits", [&] { loweringEngine(d); }, [&] { y.lowering(); });
+  pair(
+      "transitions", "Eigen",
+      [&] {
+        scratch.rewindForWriting();  // the chunks stay in the file's buffer
+        CaseCounters counters;
+        collectAll(d, scratch, counters);
+      },
+      [&] { y.transitions(); });
+  pair(
+      "line sort", "std::sort", [&] { sorted(true); }, [&] { sorted(false); });
+  pair(
+      "merged table", "to_chars",
+      [&] {
+        WriteFrequencyRows(devNull, d.merged, true);
+        devNull.flush();
+      },
+      [&] { toDevNull([&] { tableText(d.merged, text); }); });
+  pair(
+      "line list", "to_chars",
+      [&] {
+        WriteLineList(devNull, d.merged);
+        devNull.flush();
+      },
+      [&] { toDevNull([&] { lineListText(d.merged, text); }); });
+  pair(
+      "spectrum", "to_chars",
+      [&] {
+        WriteSpectrumFile(devNull, d.title, d.spectrum);
+        devNull.flush();
+      },
+      [&] { toDevNull([&] { spectrumText(d.title, d.spectrum, text); }); });
+  pair(
+      "four output files", "in place", [&] { filesEngine(d); }, [&] { filesYardstick(d); });
+  pair(
+      "whole run", "whole", [&] { runEngine(d); }, [&] { whole.run(); });
 
-  std::printf("\n%s: %zu blocks (largest %zu), %zu lines kept, %zu merged\n", s.title.c_str(),
-              d.blocks.size(), largestBlock(d), d.kept.size(), d.merged.size());
+  std::printf("\n%s: %zu blocks (largest %zu), %zu lines kept, %zu merged\n", s.title.c_str(), d.blocks.size(),
+              largestBlock(d), d.kept.size(), d.merged.size());
   printRows(rows, "engine ms", "yardstick");
   std::printf("  (the whole yardstick's line list, spectrum and line table: %s)\n",
               same ? "the engine's bytes" : "NOT the engine's bytes");
@@ -782,16 +795,23 @@ void measureTwins(const System& grouped, const System& twin, double budget) {
     auto [ta, tb] = timePair(a, b, budget);
     rows.push_back({phase, "C1", ta, tb});
   };
-  pair("input, functions", [&] { functions(g); }, [&] { functions(c); });
-  pair("block matrix", [&] { matricesEngine(g); }, [&] { matricesEngine(c); });
-  pair("eigen solve", [&] { eigenEngine(g); }, [&] { eigenEngine(c); });
-  pair("lowering operator", [&] { loweringEngine(g); }, [&] { loweringEngine(c); });
-  pair("transitions", [&] { transitions(g, scratchG); }, [&] { transitions(c, scratchC); });
-  pair("whole run", [&] { runEngine(g); }, [&] { runEngine(c); });
-  std::printf("\n%s: %zu blocks (largest %zu), %zu lines kept, %zu merged;\n"
-              "  the C1 twin: %zu blocks (largest %zu), %zu lines kept, %zu merged\n",
-              grouped.title.c_str(), g.blocks.size(), largestBlock(g), g.kept.size(), g.merged.size(),
-              c.blocks.size(), largestBlock(c), c.kept.size(), c.merged.size());
+  pair(
+      "input, functions", [&] { functions(g); }, [&] { functions(c); });
+  pair(
+      "block matrix", [&] { matricesEngine(g); }, [&] { matricesEngine(c); });
+  pair(
+      "eigen solve", [&] { eigenEngine(g); }, [&] { eigenEngine(c); });
+  pair(
+      "lowering operator", [&] { loweringEngine(g); }, [&] { loweringEngine(c); });
+  pair(
+      "transitions", [&] { transitions(g, scratchG); }, [&] { transitions(c, scratchC); });
+  pair(
+      "whole run", [&] { runEngine(g); }, [&] { runEngine(c); });
+  std::printf(
+      "\n%s: %zu blocks (largest %zu), %zu lines kept, %zu merged;\n"
+      "  the C1 twin: %zu blocks (largest %zu), %zu lines kept, %zu merged\n",
+      grouped.title.c_str(), g.blocks.size(), largestBlock(g), g.kept.size(), g.merged.size(), c.blocks.size(),
+      largestBlock(c), c.kept.size(), c.merged.size());
   printRows(rows, "group ms", "twin");
   fs::remove_all(g.dir);
   fs::remove_all(c.dir);
@@ -809,9 +829,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  std::printf("Medians of processor time, the two of a pair run alternately. Without symmetry each\n"
-              "phase stands beside its yardstick (ratio = engine / yardstick); with a group each\n"
-              "phase beside the same phase of the C1 twin (ratio = group / C1).\n");
+  std::printf(
+      "Medians of processor time, the two of a pair run alternately. Without symmetry each\n"
+      "phase stands beside its yardstick (ratio = engine / yardstick); with a group each\n"
+      "phase beside the same phase of the C1 twin (ratio = group / C1).\n");
   const PlotSection wide{-100.0, 300.0, 0.0, 0.5, 2000};
   const PlotSection narrow{140.0, 260.0, 0.0, 0.3, 2000};
   measureC1({"C1_8", "8 spins, C1", 8, "C1", false, -1000.0, 1000.0, wide}, budget);

@@ -21,10 +21,9 @@ namespace editor {
 constexpr std::uint8_t kDefaultTextAttr = 0x07;
 constexpr std::uint8_t kDefaultFrameAttr = 0x0F;
 using FrameChars = std::array<std::uint8_t, 8>;  // corners TL TR BL BR, edges top bottom left right
-constexpr FrameChars kDoubleFrame = {pc::kDoubleFrame.topLeft,    pc::kDoubleFrame.topRight,
-                                     pc::kDoubleFrame.bottomLeft, pc::kDoubleFrame.bottomRight,
-                                     pc::kDoubleFrame.horizontal, pc::kDoubleFrame.horizontal,
-                                     pc::kDoubleFrame.vertical,   pc::kDoubleFrame.vertical};
+constexpr FrameChars kDoubleFrame = {
+    pc::kDoubleFrame.topLeft,    pc::kDoubleFrame.topRight,   pc::kDoubleFrame.bottomLeft, pc::kDoubleFrame.bottomRight,
+    pc::kDoubleFrame.horizontal, pc::kDoubleFrame.horizontal, pc::kDoubleFrame.vertical,   pc::kDoubleFrame.vertical};
 
 struct WindowRecord {
   int left = 1, top = 1, right = pc::kScreenCols, bottom = pc::kScreenRows;
@@ -44,8 +43,8 @@ class WindowStack {
 
   // InitWindows: window 0 only, console attribute 07h.
   WindowStack();
-  void openWindow(int left, int top, int right, int bottom, std::uint8_t textAttr,
-                  std::uint8_t frameAttr, const FrameChars& frame, std::string_view title);
+  void openWindow(int left, int top, int right, int bottom, std::uint8_t textAttr, std::uint8_t frameAttr,
+                  const FrameChars& frame, std::string_view title);
   void openDefaultWindow(int left, int top, int right, int bottom);
   void closeWindow();
   void selectWindow(int number);
@@ -164,10 +163,10 @@ int FreeMemoryClipped(const Heap& heap, std::size_t inUse);
 bool ReadIniFileName(std::string& name);
 
 struct LoadResult {
-  int error = 0;          // DOS error number, 0 = read
-  bool complete = true;   // false: part of the file is missing from the lines
-  bool skipped = false;   // a read failed and was skipped on the answer Ignore
-  bool split = false;     // a line longer than 255 characters became several
+  int error = 0;                     // DOS error number, 0 = read
+  bool complete = true;              // false: part of the file is missing from the lines
+  bool skipped = false;              // a read failed and was skipped on the answer Ignore
+  bool split = false;                // a line longer than 255 characters became several
   std::string_view lineEnd = kCrLf;  // the file's first line end; CR LF when it has none
 };
 // Reads a regular text file into lines, in one pass: a line ends at CR LF, at CR or at
@@ -202,7 +201,7 @@ struct EditorUnit {
   SearchState search;
   Heap heap;
   std::string_view lineEnd = kCrLf;  // the document's, which its saves and ^K W write
-  std::string message;  // shown on the status line until the next key, then dropped
+  std::string message;               // shown on the status line until the next key, then dropped
 };
 
 void InitKeyInput(EditorUnit& unit);
@@ -214,8 +213,7 @@ std::uint8_t GetKey(EditorUnit& unit);
 void HoldBackKey(EditorUnit& unit, std::uint8_t key, std::uint8_t lastKey);
 
 // One editing pass over `doc` in the current text window; col, row and line are kept.
-void EditText(EditorUnit& unit, LineList& doc, int& col, int& row, int& line, int width, int height,
-              bool status);
+void EditText(EditorUnit& unit, LineList& doc, int& col, int& row, int& line, int width, int height, bool status);
 
 // ---- The program ----
 

@@ -33,7 +33,11 @@ void blockMenu(Pass& p) {
   showMenuMark(p, "^K");
   p.key = GetKey(p.unit);
   switch (menuLetter(p.key)) {
-    case 'D': case 'M': case 'Q': case 'S': case 'X': p.key = pc::kKeyEsc; break;
+    case 'D':
+    case 'M':
+    case 'Q':
+    case 'S':
+    case 'X': p.key = pc::kKeyEsc; break;
     case 'Y': DeleteBlockCommand(p); break;
     case 'C': CopyBlockCommand(p); break;
     case 'V': MoveBlockCommand(p); break;
@@ -84,8 +88,12 @@ void QuickMenu(Pass& p) {
     case 'X': GotoBottomOfScreen(p); break;
     case 'S': LineStart(p); break;
     case 'D': LineEnd(p); break;
-    case 'Y': if (find) DeleteToLineEnd(p); break;
-    case 'L': if (find) RestoreLine(p); break;
+    case 'Y':
+      if (find) DeleteToLineEnd(p);
+      break;
+    case 'L':
+      if (find) RestoreLine(p);
+      break;
     case 'F':
       if (find) {
         p.unit.search.lastSearchKind = 0;
@@ -103,8 +111,7 @@ void QuickMenu(Pass& p) {
   showMenuMark(p, "  ");
 }
 
-void EditText(EditorUnit& unit, LineList& doc, int& col, int& row, int& line, int width, int height,
-              bool status) {
+void EditText(EditorUnit& unit, LineList& doc, int& col, int& row, int& line, int width, int height, bool status) {
   Pass p{unit, doc, col, row, line, width, height, status, 0, 0, 0, 0, 0, doc.end(), {}};
   InitEditView(p);
   do {

@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kChunkBytes = std::size_t(1) << 20;
 
 struct Chunk {
-  std::size_t users = 1;  // the pieces cut from it, and its OpenChunk while it is open
+  std::size_t users = 1;             // the pieces cut from it, and its OpenChunk while it is open
   std::size_t used = sizeof(Chunk);  // bytes from its start, this header included
 };
 

@@ -123,8 +123,7 @@ bool searchText(Pass& p) {
 
 void reportNotFound(Pass& p) {
   promptAt("Suchbegriff nicht gefunden <ESC> ");
-  while (GetKey(p.unit) != pc::kKeyEsc) {
-  }
+  while (GetKey(p.unit) != pc::kKeyEsc) {}
 }
 
 bool readFindText(Pass& p) {

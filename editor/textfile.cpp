@@ -22,11 +22,11 @@ struct Splitter {
   const Heap& heap;
   std::size_t inUse;
   LoadResult& result;
-  std::string pending;     // the characters of a line that goes on past the piece read
-  bool afterCr = false;    // the last piece ended with a CR: a LF first in the next belongs to it
-  bool anyByte = false;    // an empty file has no lines at all
-  bool ended = false;      // a line end was seen, so the file's line end is known
-  bool stopped = false;    // memory ran short
+  std::string pending;   // the characters of a line that goes on past the piece read
+  bool afterCr = false;  // the last piece ended with a CR: a LF first in the next belongs to it
+  bool anyByte = false;  // an empty file has no lines at all
+  bool ended = false;    // a line end was seen, so the file's line end is known
+  bool stopped = false;  // memory ran short
 };
 
 void appendLine(Splitter& s, std::string_view text) {

@@ -25,8 +25,8 @@ int statusShift(int line) { return std::max(0, int(std::to_string(line).size()) 
 }  // namespace
 
 bool IsWordChar(std::uint8_t ch) {
-  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == 0x81 ||
-         ch == 0x84 || ch == 0x8E || ch == 0x94 || ch == 0x99 || ch == 0x9A || ch == 0xE1;
+  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == 0x81 || ch == 0x84 ||
+         ch == 0x8E || ch == 0x94 || ch == 0x99 || ch == 0x9A || ch == 0xE1;
 }
 
 std::string Columns(std::string_view text, int from, int to) {

@@ -93,8 +93,8 @@ void WindowStack::swapWindowRect(std::vector<pc::Cell>& image, int w) {
   r.saved = std::move(below);
 }
 
-void WindowStack::openWindow(int left, int top, int right, int bottom, std::uint8_t textAttr,
-                             std::uint8_t frameAttr, const FrameChars& frame, std::string_view title) {
+void WindowStack::openWindow(int left, int top, int right, int bottom, std::uint8_t textAttr, std::uint8_t frameAttr,
+                             const FrameChars& frame, std::string_view title) {
   if (count_ >= kMaxWindows) return;  // the table holds windows 0 to 255
   const int f = frameAttr != 0 ? 2 : 0;
   left = std::min(std::max(left, 1), pc::kScreenCols - f);
@@ -102,8 +102,9 @@ void WindowStack::openWindow(int left, int top, int right, int bottom, std::uint
   right = std::max(std::min(right, pc::kScreenCols), left + f);
   bottom = std::max(std::min(bottom, pc::kScreenRows), top + f);
   std::string shown;
-  if (f != 0) shown = VisibleLength(title) > right - left - 1 ? std::string(std::size_t(right - left - 1), '*')
-                                                               : std::string(title);
+  if (f != 0)
+    shown =
+        VisibleLength(title) > right - left - 1 ? std::string(std::size_t(right - left - 1), '*') : std::string(title);
   if (active_ != count_) selectWindow(count_);
   saveWindowCursor(active_);
   WindowRecord r;

@@ -19,8 +19,7 @@ std::vector<FormatArg> coefficients(const BlockFunction& f) {
   return v;
 }
 
-void writeCountDiagnostic(RecordSink& report, int expected,
-                          const std::vector<BlockFunction>& functions) {
+void writeCountDiagnostic(RecordSink& report, int expected, const std::vector<BlockFunction>& functions) {
   WriteFormatted(report, "('0INSTEAD OF ',I3,' SYMMETRIZED WAVEFUNCTIONS      ',I3,' WERE FOUND')"_fmt,
                  {expected, static_cast<int>(functions.size())});
   for (const BlockFunction& f : functions) {
@@ -32,8 +31,7 @@ void writeCountDiagnostic(RecordSink& report, int expected,
 }  // namespace
 
 void WriteLinearCombinations(RecordSink& report, const std::vector<BlockFunction>& functions) {
-  WriteFormatted(report, "(' ',/,' ',I9,2X,'LINEAR COMBINATIONS',/)"_fmt,
-                 {static_cast<int>(functions.size())});
+  WriteFormatted(report, "(' ',/,' ',I9,2X,'LINEAR COMBINATIONS',/)"_fmt, {static_cast<int>(functions.size())});
   std::vector<FormatArg> counts;
   for (const BlockFunction& f : functions) counts.emplace_back(static_cast<int>(f.size()));
   WriteFormatted(report, "(' ',' FUNCTIONS :',10I6)"_fmt, counts);
@@ -45,16 +43,11 @@ void WriteLinearCombinations(RecordSink& report, const std::vector<BlockFunction
 
 std::vector<BlockFunction> BuildBlockFunctions(std::span<const StateCode> states, int spinCount,
                                                const std::vector<std::vector<int>>& operators,
-                                               std::span<const double> characters,
-                                               int dimension, RecordSink& report) {
+                                               std::span<const double> characters, int dimension, RecordSink& report) {
   std::vector<BlockFunction> functions =
-      operators.size() == 1
-          ? ProductFunctions(states, dimension)
-          : SymmetrizeFunctions(PrepareBlock(states, spinCount, operators, characters),
-                                dimension);
-  if (static_cast<int>(functions.size()) != dimension) {
-    writeCountDiagnostic(report, dimension, functions);
-  }
+      operators.size() == 1 ? ProductFunctions(states, dimension)
+                            : SymmetrizeFunctions(PrepareBlock(states, spinCount, operators, characters), dimension);
+  if (static_cast<int>(functions.size()) != dimension) { writeCountDiagnostic(report, dimension, functions); }
   return functions;
 }
 

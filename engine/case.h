@@ -19,7 +19,7 @@ inline constexpr int kMaxSpecies = suite::kMaxClasses;
 inline constexpr int kMaxClasses = suite::kMaxClasses;
 inline constexpr int kMaxOperators = suite::kMaxOperators;
 inline constexpr int kOperatorFields = suite::kOperatorSpinFields;  // spin fields of an operator line
-inline constexpr int kMaxCycleLengths = 3;  // distinct cycle lengths above 1 (10 spins)
+inline constexpr int kMaxCycleLengths = 3;                          // distinct cycle lengths above 1 (10 spins)
 
 // The case line: number, OutputOptions mask, title (68 characters, blank-padded) and
 // the flags decoded from the mask; flag[k] is flag k (index 0 unused). A flag is on
@@ -67,11 +67,11 @@ struct CaseSymmetry {
   int spinCount = 0;
   int speciesCount = 0;
   int classCount = 0;
-  std::string groupName;  // 4 characters
-  int groupOrder = 0;     // h, the number of operators = sum of the class sizes
-  std::vector<int> classSize;                // per class
-  std::vector<std::string> speciesName;      // per species, 4 characters
-  std::vector<double> speciesPlusFlag;       // per species: 1.0 for '+', else 0.0
+  std::string groupName;                 // 4 characters
+  int groupOrder = 0;                    // h, the number of operators = sum of the class sizes
+  std::vector<int> classSize;            // per class
+  std::vector<std::string> speciesName;  // per species, 4 characters
+  std::vector<double> speciesPlusFlag;   // per species: 1.0 for '+', else 0.0
   // ExpandedCharacterTable: per species, the character of every operator 1..h
   // (index e-1), each operator carrying the character of its class.
   std::vector<std::vector<double>> expandedCharacterTable;
@@ -84,7 +84,7 @@ struct CaseSymmetry {
 
 // The submatrix dimensions of every species in every Fz block F (index F-1).
 struct BlockDimensions {
-  std::vector<std::vector<int>> classPolynomial;      // [class][F-1]
+  std::vector<std::vector<int>> classPolynomial;       // [class][F-1]
   std::vector<std::vector<double>> blockReductionSum;  // [species][F-1]
   // As computed, before the degeneracy step (what the report shows; may be negative
   // for an invalid character table).

@@ -95,8 +95,7 @@ BlockDimensions ComputeBlockDimensions(const CaseSymmetry& s, RecordSink* report
   d.labels.emplace_back("NOSM");
   if (report) {
     WriteFormatted(*report, "(/,1X,'DIMENSION OF SUBMATRICES',/)"_fmt);
-    WriteFormatted(*report, "(1X,'FZ-VALUE',10(2X,A4))"_fmt,
-                   std::vector<FormatArg>(d.labels.begin(), d.labels.end()));
+    WriteFormatted(*report, "(1X,'FZ-VALUE',10(2X,A4))"_fmt, std::vector<FormatArg>(d.labels.begin(), d.labels.end()));
   }
   return d;
 }

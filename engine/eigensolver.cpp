@@ -39,11 +39,13 @@ struct Panels {
   std::vector<double> cells;
 
   explicit Panels(int m)
-      : order(m), count((m + kLanes - 1) / kLanes),
+      : order(m),
+        count((m + kLanes - 1) / kLanes),
         cells(static_cast<std::size_t>(count) * static_cast<std::size_t>(m) * kLanes, 0.0) {}
   double* at(int panel, int index) {
-    return cells.data() + (static_cast<std::size_t>(panel) * static_cast<std::size_t>(order) +
-                           static_cast<std::size_t>(index)) * kLanes;
+    return cells.data() +
+           (static_cast<std::size_t>(panel) * static_cast<std::size_t>(order) + static_cast<std::size_t>(index)) *
+               kLanes;
   }
   // Entry (r, c) of the table: r along the panels' cut, c the index.
   double& cell(int r, int c) { return at(r / kLanes, c)[r % kLanes]; }
@@ -117,8 +119,7 @@ Tridiagonal tridiagonalize(SquareMatrix& a) {
 
 // Applies one sweep's rotations (rotation i mixes vectors i and i+1, taken from n-1
 // down to l) to the vectors, a panel of components at a time.
-void applySweep(Panels& z, int l, int n, const std::vector<double>& cs,
-                const std::vector<double>& sn) {
+void applySweep(Panels& z, int l, int n, const std::vector<double>& cs, const std::vector<double>& sn) {
   for (int panel = 0; panel < z.count; ++panel) {
     Lanes next = LanesMap(z.at(panel, n));
     for (int i = n - 1; i >= l; --i) {
@@ -135,8 +136,7 @@ void applySweep(Panels& z, int l, int n, const std::vector<double>& cs,
 // QL iteration on the tridiagonal matrix, accumulating the rotations into the vectors
 // z (panels of components, starting as the identity). Returns 0, or the 1-based index of the
 // eigenvalue that did not converge within `iterationLimit` sweeps.
-int solveTridiagonal(std::vector<double>& d, std::vector<double>& e, Panels& z,
-                     int iterationLimit) {
+int solveTridiagonal(std::vector<double>& d, std::vector<double>& e, Panels& z, int iterationLimit) {
   const int m = z.order;
   if (m <= 1) return 0;
   double* const D = d.data();

@@ -88,8 +88,7 @@ std::array<int, 9> DecodeMask(int mask);
 CaseRecord ReadCaseLine(DatasetInput& in);
 FrequencyWindow ReadWindowLine(DatasetInput& in);
 
-void WriteCaseHeader(RecordSink& report, const std::string& versionText,
-                     const CaseRecord& c, const RunDate& date);
+void WriteCaseHeader(RecordSink& report, const std::string& versionText, const CaseRecord& c, const RunDate& date);
 void WriteWindowSection(RecordSink& report, const FrequencyWindow& w);
 void WriteSpeciesHeading(RecordSink& report, const std::string& speciesName);
 void WriteSuppressedLines(RecordSink& report, const CaseCounters& counters);

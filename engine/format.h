@@ -130,12 +130,8 @@ class Parser {
     if (c == '\0') fail("descriptor expected");
     ++pos_;
     switch (c) {
-      case 'X':
-        add(K::kSkip).width = count;
-        return;
-      case '/':
-        add(K::kSlash).repeat = count;
-        return;
+      case 'X': add(K::kSkip).width = count; return;
+      case '/': add(K::kSlash).repeat = count; return;
       case '(': {
         std::size_t open = opCount;
         if (outermost) revert = open;
@@ -169,8 +165,7 @@ class Parser {
         hasData = true;
         return;
       }
-      default:
-        fail("unknown descriptor");
+      default: fail("unknown descriptor");
     }
   }
 
@@ -204,8 +199,8 @@ struct CompiledFormat {
   }
 
   constexpr FormatView view() const {
-    return FormatView{std::span<const FormatOp>(ops.data(), opCount),
-                      std::string_view(text.data(), textCount), revert, hasData};
+    return FormatView{std::span<const FormatOp>(ops.data(), opCount), std::string_view(text.data(), textCount), revert,
+                      hasData};
   }
 };
 

@@ -31,8 +31,7 @@ FrequencyWindow ReadWindowLine(DatasetInput& in) {
                          ReadReal(line, suite::dataset::kMinIntensity)};
 }
 
-void WriteCaseHeader(RecordSink& report, const std::string& versionText, const CaseRecord& c,
-                     const RunDate& date) {
+void WriteCaseHeader(RecordSink& report, const std::string& versionText, const CaseRecord& c, const RunDate& date) {
   WriteFormatted(report,
                  "('*** O R V A   V,',A22,' ***',/,/,'CASE NO:',I4,/,/,'TITLE:',1X,A68,/,/,"
                  "'DATE:',1X,I2,'.',I2,'.',I4,/)"_fmt,
@@ -40,8 +39,7 @@ void WriteCaseHeader(RecordSink& report, const std::string& versionText, const C
 }
 
 void WriteWindowSection(RecordSink& report, const FrequencyWindow& w) {
-  WriteFormatted(report,
-                 "(/,'FREQUENCY RANGE   :',F12.3,' TO ',F12.3,/,/,'MINIMUM INTENSITY :',F12.3)"_fmt,
+  WriteFormatted(report, "(/,'FREQUENCY RANGE   :',F12.3,' TO ',F12.3,/,/,'MINIMUM INTENSITY :',F12.3)"_fmt,
                  {w.frmin, w.frmax, w.minimumIntensity});
 }
 
@@ -60,8 +58,8 @@ void WriteSuppressedLines(RecordSink& report, const CaseCounters& n) {
   WriteFormatted(report,
                  "(/,/,' SUPPRESSED LINES:',I6,/,/,1X,I6,' BY MINIMUM INTENSITY',2X,I6,"
                  "' BY FRMIN',2X,I6,' BY FRMAX')"_fmt,
-                 {n.suppressedByIntensity + n.suppressedByFrmin + n.suppressedByFrmax,
-                  n.suppressedByIntensity, n.suppressedByFrmin, n.suppressedByFrmax});
+                 {n.suppressedByIntensity + n.suppressedByFrmin + n.suppressedByFrmax, n.suppressedByIntensity,
+                  n.suppressedByFrmin, n.suppressedByFrmax});
 }
 
 void WriteLineListHeader(RecordSink& lineList, const CaseRecord& c) {
@@ -90,8 +88,7 @@ void RingAndWaitForEnter(ConsoleOutput& console, std::FILE* input) {
   console.writeRecord(" \a\a\a");
   WriteFormatted(console, "(/,19X,' Press <Enter> to continue      ')"_fmt);
   console.flush();
-  for (int c = std::fgetc(input); c != EOF && c != '\n'; c = std::fgetc(input)) {
-  }
+  for (int c = std::fgetc(input); c != EOF && c != '\n'; c = std::fgetc(input)) {}
 }
 
 }  // namespace engine

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-void HamiltonianElement(const SpinParameters& p, StateCode code, double c,
-                        std::vector<Term>& list) {
+void HamiltonianElement(const SpinParameters& p, StateCode code, double c, std::vector<Term>& list) {
   const int n = p.spinCount;
   // The loops below stay within the tables' kMaxSpins.
   if (n < 0 || n > kMaxSpins) throw std::out_of_range("HamiltonianElement: spin count");
@@ -16,9 +15,7 @@ void HamiltonianElement(const SpinParameters& p, StateCode code, double c,
   double diagonal = 0.0;
   for (int k = 0; k < n; ++k) diagonal += (alpha[k] - 0.5) * p.w[k];
   for (int j = 0; j < n; ++j) {
-    for (int k = j + 1; k < n; ++k) {
-      diagonal += p.j[j][k] * (alpha[j] - 0.5) * (alpha[k] - 0.5);
-    }
+    for (int k = j + 1; k < n; ++k) { diagonal += p.j[j][k] * (alpha[j] - 0.5) * (alpha[k] - 0.5); }
   }
   list.push_back(Term{code, c * diagonal});
   for (int j = 0; j < n; ++j) {
@@ -31,8 +28,7 @@ void HamiltonianElement(const SpinParameters& p, StateCode code, double c,
   }
 }
 
-SquareMatrix BuildBlockMatrix(const std::vector<BlockFunction>& functions,
-                              const SpinParameters& p) {
+SquareMatrix BuildBlockMatrix(const std::vector<BlockFunction>& functions, const SpinParameters& p) {
   const int m = static_cast<int>(functions.size());
   SquareMatrix a(m);
   const TermIndex index = BuildTermIndex(functions);
@@ -40,8 +36,7 @@ SquareMatrix BuildBlockMatrix(const std::vector<BlockFunction>& functions,
   TermMatches found;
   for (int i = 0; i < m; ++i) {
     list.clear();
-    for (const Term& t : functions[static_cast<std::size_t>(i)])
-      HamiltonianElement(p, t.code, t.coefficient, list);
+    for (const Term& t : functions[static_cast<std::size_t>(i)]) HamiltonianElement(p, t.code, t.coefficient, list);
     // Element (i, j) sums over function j's terms and, for each, over H's entries of
     // its code; the elements without a match stay 0.
     MatchTerms(index, list, i, found);
@@ -57,8 +52,8 @@ SquareMatrix BuildBlockMatrix(const std::vector<BlockFunction>& functions,
   return a;
 }
 
-EigenSystem HAMMAT(const std::vector<BlockFunction>& functions, const SpinParameters& p,
-                   RecordSink& report, int iterationLimit) {
+EigenSystem HAMMAT(const std::vector<BlockFunction>& functions, const SpinParameters& p, RecordSink& report,
+                   int iterationLimit) {
   EigenSystem result = SolveSymmetric(BuildBlockMatrix(functions, p), iterationLimit);
   if (result.error != 0) WriteFormatted(report, "(' =>=> ERROR IN HAMMAT <=<=',I4)"_fmt, {result.error});
   return result;

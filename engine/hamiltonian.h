@@ -30,9 +30,7 @@ struct SquareMatrix {
   double at(int row, int col) const { return cells.at(Index(row, col)); }
 
  private:
-  std::size_t Index(int row, int col) const {
-    return static_cast<std::size_t>(col) * order + row;
-  }
+  std::size_t Index(int row, int col) const { return static_cast<std::size_t>(col) * order + row; }
 };
 
 // The eigensystem of a block: E ascending after success, column p of Z is eigenvector p
@@ -46,21 +44,19 @@ struct EigenSystem {
 
 // Appends H applied to the product function `code`, times c, to the sparse list.
 // The coupling table is SpinParameters::j after the transformation.
-void HamiltonianElement(const SpinParameters& p, StateCode code, double c,
-                        std::vector<Term>& list);
+void HamiltonianElement(const SpinParameters& p, StateCode code, double c, std::vector<Term>& list);
 
 // The eigensystem of the symmetric matrix a (its lower triangle is read): reduction,
 // QL with Z = I, back-transformation (also after a QL error).
 EigenSystem SolveSymmetric(SquareMatrix a, int iterationLimit = kQlIterationLimit);
 
 // The block matrix A(I, J) = <function J | H | function I>, both triangles.
-SquareMatrix BuildBlockMatrix(const std::vector<BlockFunction>& functions,
-                                     const SpinParameters& p);
+SquareMatrix BuildBlockMatrix(const std::vector<BlockFunction>& functions, const SpinParameters& p);
 
 // Builds and diagonalises the block's Hamiltonian; when the QL iteration fails, the
 // report gets " =>=> ERROR IN HAMMAT <=<=" with the eigenvalue's number and the case
 // goes on. An empty block gives an empty system.
-EigenSystem HAMMAT(const std::vector<BlockFunction>& functions, const SpinParameters& p,
-                   RecordSink& report, int iterationLimit = kQlIterationLimit);
+EigenSystem HAMMAT(const std::vector<BlockFunction>& functions, const SpinParameters& p, RecordSink& report,
+                   int iterationLimit = kQlIterationLimit);
 
 }  // namespace engine

@@ -124,8 +124,7 @@ class RecordSink {
 // rounded half away from zero on its exact value, and one that rounds to zero has no
 // sign. A value of the wrong kind for its descriptor throws std::logic_error.
 void WriteFormatted(RecordSink& sink, FormatView format, std::span<const FormatArg> values);
-inline void WriteFormatted(RecordSink& sink, FormatView format,
-                           std::initializer_list<FormatArg> values = {}) {
+inline void WriteFormatted(RecordSink& sink, FormatView format, std::initializer_list<FormatArg> values = {}) {
   WriteFormatted(sink, format, std::span<const FormatArg>(values.begin(), values.size()));
 }
 
@@ -194,7 +193,6 @@ class RecordBuffer final : public RecordSink {
 };
 
 // The error text for a failed file operation on `path` (errno and its DOS number).
-std::string FileErrorText(std::string_view what, const std::string& path, int err,
-                          bool writing);
+std::string FileErrorText(std::string_view what, const std::string& path, int err, bool writing);
 
 }  // namespace engine

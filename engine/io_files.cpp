@@ -9,19 +9,16 @@
 
 namespace engine {
 
-std::string FileErrorText(std::string_view what, const std::string& path, int err,
-                          bool writing) {
-  return "orva: " + std::string(what) + " " + path + ": " + std::strerror(err) +
-         " (run-time error " + std::to_string(pc::dosErrorFromErrno(err, writing)) + ")";
+std::string FileErrorText(std::string_view what, const std::string& path, int err, bool writing) {
+  return "orva: " + std::string(what) + " " + path + ": " + std::strerror(err) + " (run-time error " +
+         std::to_string(pc::dosErrorFromErrno(err, writing)) + ")";
 }
 
 TextOutputFile::TextOutputFile(const std::string& path) : path_(path) {
   if (int err = file_.open(path, false)) throw EngineStop{1, FileErrorText("cannot open", path, err, true)};
 }
 
-void TextOutputFile::fail(int err) const {
-  throw EngineStop{1, FileErrorText("cannot write", path_, err, true)};
-}
+void TextOutputFile::fail(int err) const { throw EngineStop{1, FileErrorText("cannot write", path_, err, true)}; }
 
 void TextOutputFile::writeRecord(std::string_view record) {
   int err = file_.write(record);
@@ -80,9 +77,7 @@ void ConsoleOutput::writeRecord(std::string_view record) {
   std::fputc('\n', out_);
 }
 
-void ConsoleOutput::writeRaw(std::string_view bytes) {
-  std::fwrite(bytes.data(), 1, bytes.size(), out_);
-}
+void ConsoleOutput::writeRaw(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), out_); }
 
 void ConsoleOutput::flush() { std::fflush(out_); }
 

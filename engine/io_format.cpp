@@ -75,8 +75,7 @@ std::size_t wideDigits(double x, int decimals, char* digits) {
   // x = odd * 2^-(d+1) exactly: its last decimal is a 5 with nothing after it.
   const bool tie = whole != 0 && exponent - 53 + std::countr_zero(whole) == -(decimals + 1);
   char buf[kFixedRoom];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed,
-                                 tie ? decimals + 1 : decimals);
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, tie ? decimals + 1 : decimals);
   if (ec != std::errc()) throw std::logic_error("fixed-point conversion failed");
   std::size_t count = 0;
   for (const char* c = buf; c != end; ++c)

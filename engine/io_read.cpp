@@ -10,8 +10,7 @@ namespace {
 
 [[noreturn]] void badNumber(const suite::FieldRefusal& r) {
   throw EngineStop{1, "orva: invalid numeric format in dataset line " + std::to_string(r.line) + ", columns " +
-                          std::to_string(r.firstColumn) + "-" + std::to_string(r.lastColumn) + ": \"" + r.text +
-                          "\""};
+                          std::to_string(r.firstColumn) + "-" + std::to_string(r.lastColumn) + ": \"" + r.text + "\""};
 }
 
 template <class T>
@@ -37,21 +36,19 @@ std::string ReadInputFile(const std::string& what, const std::string& path) {
   // blocking), and never more than the bound in memory.
   pc::WholeFile file = pc::readWholeFile(path, kMaxInputBytes);
   if (file.error != 0)
-    throw EngineStop{1, "orva: cannot read " + what + " " + path + ": " + reason(file.error) +
-                            " (run-time error " + std::to_string(file.error) + ")"};
+    throw EngineStop{1, "orva: cannot read " + what + " " + path + ": " + reason(file.error) + " (run-time error " +
+                            std::to_string(file.error) + ")"};
   if (file.cut || file.skipped)
     throw EngineStop{1, "orva: cannot read " + what + " " + path + ": " +
                             (file.cut ? "larger than 64 MiB" : "a part could not be read")};
   return std::move(file.bytes);
 }
 
-DatasetInput::DatasetInput(const std::string& path)
-    : path_(path), text_(ReadInputFile("the dataset", path)) {}
+DatasetInput::DatasetInput(const std::string& path) : path_(path), text_(ReadInputFile("the dataset", path)) {}
 
 DatasetLine DatasetInput::readLine() {
   if (at_ >= text_.size())
-    throw EngineStop{1, "orva: end of file in dataset " + path_ + " after line " +
-                            std::to_string(lineNumber_)};
+    throw EngineStop{1, "orva: end of file in dataset " + path_ + " after line " + std::to_string(lineNumber_)};
   DatasetLine line;
   line.text = suite::NextDatasetLine(text_, at_);
   line.number = ++lineNumber_;

@@ -29,9 +29,7 @@ T take(const unsigned char*& at) {
   return value;
 }
 
-std::size_t lineBytes(bool withLevels) {
-  return 2 * sizeof(double) + (withLevels ? 3 : 1) * sizeof(std::int32_t);
-}
+std::size_t lineBytes(bool withLevels) { return 2 * sizeof(double) + (withLevels ? 3 : 1) * sizeof(std::int32_t); }
 
 }  // namespace
 
@@ -65,8 +63,7 @@ ChunkHeader ReadChunkHeader(ScratchFile& scratch, bool withLevels) {
   std::int32_t count = 0;
   scratch.read(&count, sizeof count);
   if (count < 1 || count > kChunkSlots)
-    throw EngineStop{1, "orva: the scratch file holds a chunk of " + std::to_string(count) +
-                            " lines"};
+    throw EngineStop{1, "orva: the scratch file holds a chunk of " + std::to_string(count) + " lines"};
   h.count = count;
   if (withLevels) {
     h.speciesName.resize(kNameLength);
@@ -75,8 +72,7 @@ ChunkHeader ReadChunkHeader(ScratchFile& scratch, bool withLevels) {
   return h;
 }
 
-void ReadChunkLines(ScratchFile& scratch, int count, bool withLevels,
-                    std::vector<TransitionLine>& lines) {
+void ReadChunkLines(ScratchFile& scratch, int count, bool withLevels, std::vector<TransitionLine>& lines) {
   std::vector<unsigned char> b(static_cast<std::size_t>(count) * lineBytes(withLevels));
   scratch.read(b.data(), b.size());
   const unsigned char* at = b.data();
@@ -105,9 +101,8 @@ void SortLinesByFrequency(std::vector<TransitionLine>& lines) {
   byFrequency.reserve(n);
   for (std::size_t i = 0; i < n; ++i)
     if (!std::isnan(lines[i].frequency)) byFrequency.push_back(static_cast<std::uint32_t>(i));
-  std::sort(byFrequency.begin(), byFrequency.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return lines[a].frequency < lines[b].frequency;
-  });
+  std::sort(byFrequency.begin(), byFrequency.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return lines[a].frequency < lines[b].frequency; });
   std::vector<std::uint32_t> lineAt(n);  // position -> line index
   std::vector<std::uint32_t> where(n);   // line index -> position
   for (std::size_t i = 0; i < n; ++i) lineAt[i] = where[i] = static_cast<std::uint32_t>(i);
@@ -143,8 +138,7 @@ void SortLinesByFrequency(std::vector<TransitionLine>& lines) {
 void MergeDegenerateLines(std::vector<TransitionLine>& lines) {
   std::size_t groups = 0;
   for (std::size_t j = 0; j < lines.size(); ++j) {
-    if (groups > 0 &&
-        std::fabs(lines[groups - 1].frequency - lines[j].frequency) <= kDegeneracyTolerance) {
+    if (groups > 0 && std::fabs(lines[groups - 1].frequency - lines[j].frequency) <= kDegeneracyTolerance) {
       lines[groups - 1].intensity += lines[j].intensity;
     } else {
       lines[groups] = lines[j];
@@ -154,12 +148,10 @@ void MergeDegenerateLines(std::vector<TransitionLine>& lines) {
   lines.resize(groups);
 }
 
-void WriteFrequencyRows(RecordSink& report, const std::vector<TransitionLine>& lines,
-                        bool positions) {
+void WriteFrequencyRows(RecordSink& report, const std::vector<TransitionLine>& lines, bool positions) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     int number = positions ? static_cast<int>(i + 1) : lines[i].lineNumber;
-    WriteFormatted(report, "(1X,7X,I6,10X,F12.3,10X,F12.3)"_fmt,
-                   {number, lines[i].frequency, lines[i].intensity});
+    WriteFormatted(report, "(1X,7X,I6,10X,F12.3,10X,F12.3)"_fmt, {number, lines[i].frequency, lines[i].intensity});
   }
 }
 
@@ -187,8 +179,8 @@ std::vector<TransitionLine> readCaseLines(LineListTargets& t, int chunkCount, bo
     WriteFormatted(t.report, "(/,1X,5X,'SYMMETRIE-SPECIES ',A4,/)"_fmt, {h.speciesName.substr(0, 4)});
     for (std::size_t i = first; i < lines.size(); ++i)
       WriteFormatted(t.report, "(1X,4X,I4,7X,F9.3,3X,F9.3,4X,I7,8X,I5,' - ',I5)"_fmt,
-                     {static_cast<int>(i + 1), lines[i].frequency, lines[i].intensity,
-                      lines[i].lineNumber, lines[i].upperLevel, lines[i].lowerLevel});
+                     {static_cast<int>(i + 1), lines[i].frequency, lines[i].intensity, lines[i].lineNumber,
+                      lines[i].upperLevel, lines[i].lowerLevel});
   }
   return lines;
 }
@@ -199,22 +191,25 @@ void ReportTransitions(LineListTargets& t, int chunkCount, const CaseRecord& c) 
   const bool flag5 = FlagOn(c, 5);
   if (flag5) {
     WriteFormatted(t.report, "(/,2X,' TRANSITIONS ORDERED BY LINE NUMBERS',/)"_fmt);
-    WriteFormatted(t.report, "(/,1X,5X,'NO.',7X,'FREQUENCY',3X,'INTENSITY',4X,"
-                             "'LINE NUMBER',4X,'ENERGY LEVELS',/)"_fmt);
+    WriteFormatted(t.report,
+                   "(/,1X,5X,'NO.',7X,'FREQUENCY',3X,'INTENSITY',4X,"
+                   "'LINE NUMBER',4X,'ENERGY LEVELS',/)"_fmt);
   }
   std::vector<TransitionLine> lines = readCaseLines(t, chunkCount, flag5);
   WriteFormatted(t.report, "(/,I10,' LINES WERE CALCULATED')"_fmt, {static_cast<int>(lines.size())});
 
   SortLinesByFrequency(lines);
   if (FlagOn(c, 6)) {
-    WriteFormatted(t.report, "(2X,' TRANSITIONS ORDERED BY FREQUENCY',/,/,1X,5X,"
-                             "'LINE NUMBER',10X,'FREQUENCY',13X,'INTENSITY')"_fmt);
+    WriteFormatted(t.report,
+                   "(2X,' TRANSITIONS ORDERED BY FREQUENCY',/,/,1X,5X,"
+                   "'LINE NUMBER',10X,'FREQUENCY',13X,'INTENSITY')"_fmt);
     WriteFrequencyRows(t.report, lines, false);
   }
   MergeDegenerateLines(lines);
   if (FlagOn(c, 8)) {
-    WriteFormatted(t.report, "(/,/,2X,' TRANSITIONS ORDERED BY FREQUENCY AFTER DEGENERACY',/,/,"
-                             "1X,5X,'LINE NUMBER',10X,'FREQUENCY',13X,'INTENSITY',/)"_fmt);
+    WriteFormatted(t.report,
+                   "(/,/,2X,' TRANSITIONS ORDERED BY FREQUENCY AFTER DEGENERACY',/,/,"
+                   "1X,5X,'LINE NUMBER',10X,'FREQUENCY',13X,'INTENSITY',/)"_fmt);
     WriteFrequencyRows(t.report, lines, true);
   }
 

@@ -14,12 +14,12 @@
 
 namespace engine {
 
-inline constexpr int kChunkSlots = 600;                 // lines of one TransitionChunk
-inline constexpr int kMaxCaseLines = 4186;              // kept lines a case may hold
+inline constexpr int kChunkSlots = 600;     // lines of one TransitionChunk
+inline constexpr int kMaxCaseLines = 4186;  // kept lines a case may hold
 inline constexpr int kExitTooManyLines = 10;
-inline constexpr double kDegeneracyTolerance = 0.00055;  // Hz
+inline constexpr double kDegeneracyTolerance = 0.00055;     // Hz
 inline constexpr int kMaxPlotSteps = suite::kMaxDataSteps;  // the spectrum has at most 2001 points
-inline constexpr double kDefaultLineWidth = 0.3;        // Hz, used for a width of 0
+inline constexpr double kDefaultLineWidth = 0.3;            // Hz, used for a width of 0
 inline constexpr double kLorentzPi = 3.1415927;
 
 // One transition: frequency (Hz), intensity (squared amplitude, not normalised), the
@@ -45,8 +45,7 @@ struct ChunkHeader {
 };
 ChunkHeader ReadChunkHeader(ScratchFile& scratch, bool withLevels);
 // Appends the chunk's `count` lines to `lines`.
-void ReadChunkLines(ScratchFile& scratch, int count, bool withLevels,
-                    std::vector<TransitionLine>& lines);
+void ReadChunkLines(ScratchFile& scratch, int count, bool withLevels, std::vector<TransitionLine>& lines);
 
 // ---- Line list ----------------------------------------------------------------------
 
@@ -61,8 +60,7 @@ void MergeDegenerateLines(std::vector<TransitionLine>& lines);
 
 // The rows of a table ordered by frequency: with `positions` the merged table's
 // positions 1..n in the number column, else the lines' own line numbers.
-void WriteFrequencyRows(RecordSink& report, const std::vector<TransitionLine>& lines,
-                        bool positions);
+void WriteFrequencyRows(RecordSink& report, const std::vector<TransitionLine>& lines, bool positions);
 // The case's merged lines in the LineListFile, an empty line when there are none.
 void WriteLineList(RecordSink& lineList, const std::vector<TransitionLine>& lines);
 
@@ -101,12 +99,10 @@ struct Spectrum {
 
 // The plot sections of the case, each appended as a block to the SpectrumFile, until
 // the continuation digit ends them.
-void GenerateLineShape(LineListTargets& t, const CaseRecord& c,
-                       const std::vector<TransitionLine>& lines);
+void GenerateLineShape(LineListTargets& t, const CaseRecord& c, const std::vector<TransitionLine>& lines);
 
 // The lines with intensity >= m and L <= frequency <= U, in their order.
-std::vector<TransitionLine> SelectPlotLines(const std::vector<TransitionLine>& lines,
-                                            const PlotSection& s);
+std::vector<TransitionLine> SelectPlotLines(const std::vector<TransitionLine>& lines, const PlotSection& s);
 // The profile reach K = INT((w / hs) x 30), held to the grid's length S + 1: a table
 // entry farther out never reaches a point of the grid.
 int LorentzProfileReach(double width, float step, int steps);

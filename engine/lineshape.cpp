@@ -9,12 +9,10 @@
 
 namespace engine {
 
-std::vector<TransitionLine> SelectPlotLines(const std::vector<TransitionLine>& lines,
-                                            const PlotSection& s) {
+std::vector<TransitionLine> SelectPlotLines(const std::vector<TransitionLine>& lines, const PlotSection& s) {
   std::vector<TransitionLine> kept;
   for (const TransitionLine& line : lines)
-    if (line.intensity >= s.minimumIntensity && line.frequency >= s.lower &&
-        line.frequency <= s.upper)
+    if (line.intensity >= s.minimumIntensity && line.frequency >= s.lower && line.frequency <= s.upper)
       kept.push_back(line);
   return kept;
 }
@@ -45,8 +43,7 @@ Spectrum AddLorentzLines(const PlotSection& s, const std::vector<TransitionLine>
   Spectrum sp;
   sp.x.resize(static_cast<std::size_t>(steps) + 1);
   sp.y.assign(sp.x.size(), 0.0);
-  for (int k = 0; k <= steps; ++k)
-    sp.x[static_cast<std::size_t>(k)] = s.lower + k * static_cast<double>(step);
+  for (int k = 0; k <= steps; ++k) sp.x[static_cast<std::size_t>(k)] = s.lower + k * static_cast<double>(step);
 
   const float reachF = static_cast<float>(reach);
   const float endF = static_cast<float>(steps + 1);
@@ -98,8 +95,7 @@ void WriteSpectrumFile(RecordSink& spectrum, const std::string& title, const Spe
   WriteFormatted(spectrum, "(A68)"_fmt, {title});
   for (std::size_t k = 0; k < s.x.size(); ++k)
     WriteFormatted(spectrum, "(2F15.5)"_fmt,
-                   {static_cast<double>(static_cast<float>(s.x[k])),
-                    static_cast<double>(static_cast<float>(s.y[k]))});
+                   {static_cast<double>(static_cast<float>(s.x[k])), static_cast<double>(static_cast<float>(s.y[k]))});
 }
 
 namespace {
@@ -155,8 +151,7 @@ std::string refusal(const PlotSection& s, const std::vector<TransitionLine>& lin
 
 }  // namespace
 
-void GenerateLineShape(LineListTargets& t, const CaseRecord& c,
-                       const std::vector<TransitionLine>& lines) {
+void GenerateLineShape(LineListTargets& t, const CaseRecord& c, const std::vector<TransitionLine>& lines) {
   std::vector<double> intensities;
   for (const TransitionLine& line : lines) intensities.push_back(line.intensity);
   for (;;) {

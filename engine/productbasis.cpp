@@ -43,12 +43,9 @@ std::span<const StateCode> BlockStates(const ProductBasis& basis, int block) {
                static_cast<std::size_t>(basis.blockSize.at(index)));
 }
 
-PermutedState PermuteProductState(StateCode code, int spinCount,
-                                  const std::vector<int>& currentOperator) {
+PermutedState PermuteProductState(StateCode code, int spinCount, const std::vector<int>& currentOperator) {
   std::array<bool, kMaxSpins> before{};
-  for (int k = 1; k <= spinCount; ++k) {
-    before.at(k - 1) = ((code >> (spinCount - k)) & 1) != 0;
-  }
+  for (int k = 1; k <= spinCount; ++k) { before.at(k - 1) = ((code >> (spinCount - k)) & 1) != 0; }
   PermutedState image;
   image.alpha = before;
   const auto inRange = [spinCount](int spin) { return spin >= 1 && spin <= spinCount; };

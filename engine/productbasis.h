@@ -44,8 +44,7 @@ struct PermutedState {
   StateCode code = 0;
   std::array<bool, kMaxSpins> alpha{};
 };
-PermutedState PermuteProductState(StateCode code, int spinCount,
-                                  const std::vector<int>& currentOperator);
+PermutedState PermuteProductState(StateCode code, int spinCount, const std::vector<int>& currentOperator);
 
 // One term of a function: a product function and its coefficient.
 struct Term {
@@ -63,7 +62,7 @@ struct TermOccurrence {
   double coefficient = 0.0;
 };
 struct TermIndex {
-  std::vector<std::size_t> start;         // occurrences of code c: [start[c], start[c + 1])
+  std::vector<std::size_t> start;           // occurrences of code c: [start[c], start[c + 1])
   std::vector<TermOccurrence> occurrences;  // by code, then function, then term
 };
 TermIndex BuildTermIndex(const std::vector<BlockFunction>& functions);
@@ -87,8 +86,7 @@ struct TermMatches {
 // Every match of the entries of `list` with the indexed terms of functions 0..lastFunction,
 // into out.list ordered by function, term and source: the order in which a sum over each
 // function's terms and, for each, over the list's entries of its code takes them.
-void MatchTerms(const TermIndex& index, const std::vector<Term>& list, int lastFunction,
-                TermMatches& out);
+void MatchTerms(const TermIndex& index, const std::vector<Term>& list, int lastFunction, TermMatches& out);
 
 // The block set-up: row k holds block state k under operators 1..h (operators[0] is the
 // identity and is not applied), each term carrying the character of its operator.
@@ -109,8 +107,7 @@ void OrthonormalizeFunction(std::vector<BlockFunction>& rows);
 // orthonormalised like the others. A species marked '+' is one whose real character
 // already spans its partners (E of the cyclic group of order 3), so its reduced count
 // is the full count.
-std::vector<BlockFunction> SymmetrizeFunctions(std::vector<BlockFunction> rows,
-                                               int expectedCount);
+std::vector<BlockFunction> SymmetrizeFunctions(std::vector<BlockFunction> rows, int expectedCount);
 
 // Group C1: function m is block state m with coefficient 1.0, for m = 1..count
 // (at most the block's size).
@@ -122,8 +119,7 @@ std::vector<BlockFunction> ProductFunctions(std::span<const StateCode> states, i
 // functions to the report.
 std::vector<BlockFunction> BuildBlockFunctions(std::span<const StateCode> states, int spinCount,
                                                const std::vector<std::vector<int>>& operators,
-                                               std::span<const double> characters,
-                                               int dimension, RecordSink& report);
+                                               std::span<const double> characters, int dimension, RecordSink& report);
 
 // The LINEAR COMBINATIONS lines of a block (OutputOptions flag 3).
 void WriteLinearCombinations(RecordSink& report, const std::vector<BlockFunction>& functions);

@@ -52,13 +52,11 @@ namespace {
 // writes (the dataset itself, say); such a control file is refused. Every file
 // exists once the run has opened them all.
 void refuseSharedFiles(const RunFileNames& n) {
-  const std::array<const std::string*, 5> names{&n.dataset, &n.report, &n.scratch, &n.spectrum,
-                                                &n.lineList};
+  const std::array<const std::string*, 5> names{&n.dataset, &n.report, &n.scratch, &n.spectrum, &n.lineList};
   for (std::size_t i = 0; i < names.size(); ++i)
     for (std::size_t j = i + 1; j < names.size(); ++j) {
       if (pc::sameFile(*names[i], *names[j]))
-        throw EngineStop{1, "orva: ORVA.CON names one file twice: " + *names[i] + " and " +
-                                *names[j]};
+        throw EngineStop{1, "orva: ORVA.CON names one file twice: " + *names[i] + " and " + *names[j]};
     }
 }
 
@@ -89,8 +87,7 @@ void RunFiles::close() {
 namespace {
 
 // One case, from the console's start texts on; the case line is already read.
-void runCase(CaseContext& c, const EngineHost& host, const EngineData& data,
-             const RunDate& date) {
+void runCase(CaseContext& c, const EngineHost& host, const EngineData& data, const RunDate& date) {
   RunFiles& files = c.files;
   CaseData& d = c.data;
   ShowCaseStart(c.console, d.record);
@@ -119,8 +116,7 @@ void runCase(CaseContext& c, const EngineHost& host, const EngineData& data,
     if (d.record.mask != 0)
       WriteSpeciesHeading(files.report, d.symmetry.speciesName.at(static_cast<std::size_t>(species)));
     for (int block = 0; block <= d.symmetry.spinCount; ++block) {
-      if (d.dimensions.blockDimension.at(static_cast<std::size_t>(species))
-              .at(static_cast<std::size_t>(block)) == 0)
+      if (d.dimensions.blockDimension.at(static_cast<std::size_t>(species)).at(static_cast<std::size_t>(block)) == 0)
         continue;
       ApplyDegeneracy(d.symmetry, d.dimensions, species, block);
       CaseBlock(c, species, block);

@@ -13,9 +13,8 @@ namespace {
 void refuseSpin(const DatasetLine& line, int spin, int spinCount) {
   if (spin >= 1 && spin <= spinCount) return;
   throw EngineStop{1,
-                   "DatasetFile line " + std::to_string(line.number) + ": spin " +
-                       std::to_string(spin) + " is not one of the spins 1 to " +
-                       std::to_string(spinCount),
+                   "DatasetFile line " + std::to_string(line.number) + ": spin " + std::to_string(spin) +
+                       " is not one of the spins 1 to " + std::to_string(spinCount),
                    false};
 }
 
@@ -25,8 +24,7 @@ void stopOn(int code) {
 
 }  // namespace
 
-SpinParameters ReadSpinParameters(DatasetInput& in, int spinCount,
-                                  const std::vector<std::vector<int>>& operators) {
+SpinParameters ReadSpinParameters(DatasetInput& in, int spinCount, const std::vector<std::vector<int>>& operators) {
   SpinParameters p;
   p.spinCount = spinCount;
   for (;;) {
@@ -48,9 +46,7 @@ SpinParameters ReadSpinParameters(DatasetInput& in, int spinCount,
     refuseSpin(line, i, spinCount);
     refuseSpin(line, j, spinCount);
     if (i == j) {
-      throw EngineStop{1,
-                       "DatasetFile line " + std::to_string(line.number) +
-                           ": a coupling needs two different spins",
+      throw EngineStop{1, "DatasetFile line " + std::to_string(line.number) + ": a coupling needs two different spins",
                        false};
     }
     if (i > j) std::swap(i, j);
@@ -65,9 +61,9 @@ void WriteSpinParameterSections(RecordSink& report, SpinParameters& p) {
   WriteFormatted(report, "(/,/,' COUPLING CONSTANTS',/)"_fmt);
   for (int i = 1; i < n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
-      WriteFormatted(report, "(' ',A4,1X,5X,'J(',I2,',',I2,') =',F12.5,5X,'D(',I2,',',I2,') =',F12.5)"_fmt,
-                     {marker(p.pairGiven.at(i - 1).at(j - 1)), i, j, p.j.at(i - 1).at(j - 1), i, j,
-                      p.d.at(i - 1).at(j - 1)});
+      WriteFormatted(
+          report, "(' ',A4,1X,5X,'J(',I2,',',I2,') =',F12.5,5X,'D(',I2,',',I2,') =',F12.5)"_fmt,
+          {marker(p.pairGiven.at(i - 1).at(j - 1)), i, j, p.j.at(i - 1).at(j - 1), i, j, p.d.at(i - 1).at(j - 1)});
       TransformCoupling(p, i, j);
     }
   }

@@ -19,8 +19,7 @@ StateCode spinBit(int spin, int spinCount) { return StateCode{1} << (spinCount -
 
 }  // namespace
 
-int CompleteResonance(SpinParameters& p, int spin, int iso, double w,
-                      const std::vector<std::vector<int>>& operators) {
+int CompleteResonance(SpinParameters& p, int spin, int iso, double w, const std::vector<std::vector<int>>& operators) {
   const int i = spin - 1;
   p.w.at(i) = w;
   p.iso.at(i) = iso;

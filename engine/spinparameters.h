@@ -27,14 +27,13 @@ struct SpinParameters {
 };
 
 // The stops of the completion, used as the run's exit code.
-inline constexpr int kStopSpinImage = 3;     // a given spin maps to no spin
-inline constexpr int kStopPairImage = 4;     // a given pair maps to no spin
-inline constexpr int kStopPairPartner = 5;   // a given pair maps to one spin only
+inline constexpr int kStopSpinImage = 3;    // a given spin maps to no spin
+inline constexpr int kStopPairImage = 4;    // a given pair maps to no spin
+inline constexpr int kStopPairPartner = 5;  // a given pair maps to one spin only
 
 // Sets spin i (1..N) and its images under operators 2..h (operators[0] is the identity).
 // Returns 0, or kStopSpinImage.
-int CompleteResonance(SpinParameters& p, int spin, int iso, double w,
-                      const std::vector<std::vector<int>>& operators);
+int CompleteResonance(SpinParameters& p, int spin, int iso, double w, const std::vector<std::vector<int>>& operators);
 
 // Sets the pair i < j (1..N) and its images. Returns 0, kStopPairImage or
 // kStopPairPartner.
@@ -50,8 +49,7 @@ void TransformCoupling(SpinParameters& p, int i, int j);
 // 1-2 and 3-4, J 6-20 and D 21-35, without implied decimals. A coupling line with i > j
 // is the pair (j, i). A spin outside 1..N, or a pair of one spin, stops the run with
 // code 1; an image outside the spins stops it with code 3, 4 or 5 and "Return code ".
-SpinParameters ReadSpinParameters(DatasetInput& in, int spinCount,
-                                  const std::vector<std::vector<int>>& operators);
+SpinParameters ReadSpinParameters(DatasetInput& in, int spinCount, const std::vector<std::vector<int>>& operators);
 
 // The coupling and shift sections of the report; each pair is transformed right after
 // its line.

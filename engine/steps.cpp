@@ -13,13 +13,9 @@ void CaseSpinParameters(CaseContext& c) {
   c.work.parameters = ReadSpinParameters(c.files.dataset, s.spinCount, s.operatorList);
 }
 
-void CaseProductBasis(CaseContext& c) {
-  c.work.basis = BuildProductBasis(c.data.symmetry.spinCount);
-}
+void CaseProductBasis(CaseContext& c) { c.work.basis = BuildProductBasis(c.data.symmetry.spinCount); }
 
-void CaseSpinParameterSections(CaseContext& c) {
-  WriteSpinParameterSections(c.files.report, c.work.parameters);
-}
+void CaseSpinParameterSections(CaseContext& c) { WriteSpinParameterSections(c.files.report, c.work.parameters); }
 
 void CaseBlock(CaseContext& c, int species, int block) {
   const CaseData& d = c.data;
@@ -30,14 +26,12 @@ void CaseBlock(CaseContext& c, int species, int block) {
   current.species = species;
   current.block = block;
   current.functions = BuildBlockFunctions(
-      BlockStates(c.work.basis, block + 1), s.spinCount, s.operatorList,
-      s.expandedCharacterTable.at(sp),
+      BlockStates(c.work.basis, block + 1), s.spinCount, s.operatorList, s.expandedCharacterTable.at(sp),
       d.dimensions.blockDimension.at(sp).at(static_cast<std::size_t>(block)), report);
   if (FlagOn(d.record, 3)) WriteLinearCombinations(report, current.functions);
   current.eigen = HAMMAT(current.functions, c.work.parameters, report);
   if (FlagOn(d.record, 4) || FlagOn(d.record, 5))
-    current.level = NumberLevels(report, species, block, current.eigen.E, FlagOn(d.record, 4),
-                                 c.work.levelCounter);
+    current.level = NumberLevels(report, species, block, current.eigen.E, FlagOn(d.record, 4), c.work.levelCounter);
 
   // A block of dimension 0 never becomes the previous block, so the block before is
   // there only when it had functions.

@@ -45,8 +45,7 @@ double overlap(const BlockFunction& f, const BlockFunction& g) {
 void subtractScaled(BlockFunction& f, const BlockFunction& g, double s) {
   auto at = f.begin();
   for (const Term& term : g) {
-    at = std::lower_bound(at, f.end(), term.code,
-                          [](const Term& t, StateCode code) { return t.code < code; });
+    at = std::lower_bound(at, f.end(), term.code, [](const Term& t, StateCode code) { return t.code < code; });
     if (at != f.end() && at->code == term.code) {
       at->coefficient -= s * term.coefficient;
     } else {
@@ -70,8 +69,7 @@ std::vector<BlockFunction> PrepareBlock(std::span<const StateCode> states, int s
     BlockFunction row;
     row.reserve(operators.size());
     for (std::size_t j = 0; j < operators.size(); ++j) {
-      const StateCode image =
-          j == 0 ? code : PermuteProductState(code, spinCount, operators.at(j)).code;
+      const StateCode image = j == 0 ? code : PermuteProductState(code, spinCount, operators.at(j)).code;
       row.push_back(Term{image, characters[j]});
     }
     rows.push_back(std::move(row));
@@ -83,8 +81,7 @@ void OrthonormalizeFunction(std::vector<BlockFunction>& rows) {
   for (BlockFunction& row : rows) {
     BlockFunction merged;
     for (const Term& t : row) {
-      auto same = std::find_if(merged.begin(), merged.end(),
-                               [&](const Term& m) { return m.code == t.code; });
+      auto same = std::find_if(merged.begin(), merged.end(), [&](const Term& m) { return m.code == t.code; });
       if (same == merged.end()) {
         merged.push_back(t);
       } else {
@@ -98,16 +95,14 @@ void OrthonormalizeFunction(std::vector<BlockFunction>& rows) {
   for (BlockFunction& row : rows) normalize(row);
 }
 
-std::vector<BlockFunction> SymmetrizeFunctions(std::vector<BlockFunction> rows,
-                                               int expectedCount) {
+std::vector<BlockFunction> SymmetrizeFunctions(std::vector<BlockFunction> rows, int expectedCount) {
   OrthonormalizeFunction(rows);
   if (expectedCount == 1) {
     if (rows.size() > 1) rows.resize(1);
     return rows;
   }
   for (BlockFunction& row : rows) {
-    std::sort(row.begin(), row.end(),
-              [](const Term& a, const Term& b) { return a.code < b.code; });
+    std::sort(row.begin(), row.end(), [](const Term& a, const Term& b) { return a.code < b.code; });
   }
   // Gram-Schmidt against the kept functions in their order. A function that shares no
   // code with f has an overlap of exactly 0 and is passed over, so only those that do

@@ -15,8 +15,8 @@ namespace {
 
 void checkRange(const DatasetLine& line, const char* what, int value, int low, int high) {
   if (value < low || value > high)
-    refuse(line, std::string(what) + " " + std::to_string(value) + " is outside " +
-                     std::to_string(low) + " to " + std::to_string(high));
+    refuse(line, std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(low) + " to " +
+                     std::to_string(high));
 }
 
 // The spins of written cycle c (from 0) of an operator in the CurrentOperator layout.
@@ -85,8 +85,7 @@ void OperatorTable(DatasetInput& in, CaseSymmetry& s) {
     if (n1 < 0 || n2 < 0 || n1 * n2 > kOperatorFields)
       refuse(line, "an operator of " + std::to_string(n1) + " cycles of " + std::to_string(n2) +
                        " spins does not fit the " + std::to_string(kOperatorFields) + " spin fields");
-    s.operatorList.emplace_back(s.currentOperator.begin(),
-                                s.currentOperator.begin() + 2 + n1 * n2);
+    s.operatorList.emplace_back(s.currentOperator.begin(), s.currentOperator.begin() + 2 + n1 * n2);
   }
 }
 
@@ -131,8 +130,7 @@ void EVAL(CaseSymmetry& s, int cls, RecordSink& report) {
       continue;
     }
     if (stats.lengthCount == kMaxCycleLengths)
-      throw EngineStop{1, "orva: an operator of class " + std::to_string(cls) +
-                              " has more than three cycle lengths"};
+      throw EngineStop{1, "orva: an operator of class " + std::to_string(cls) + " has more than three cycle lengths"};
     stats.length.at(static_cast<std::size_t>(stats.lengthCount)) = length;
     stats.count.at(static_cast<std::size_t>(stats.lengthCount)) = 1;
     ++stats.lengthCount;
@@ -148,8 +146,7 @@ void AnalyseClasses(CaseSymmetry& s, RecordSink& report) {
     OperatorTable(s, last);
     if (s.currentOperator.at(1) == 1)
       s.cycleStatistics[static_cast<std::size_t>(cls - 1)].fixedPoints = s.currentOperator.at(0);
-    else
-      EVAL(s, cls, report);
+    else EVAL(s, cls, report);
   }
   for (int cls = 0; cls < s.classCount; ++cls)
     s.operatorFixedPoints.insert(s.operatorFixedPoints.end(),
@@ -187,10 +184,9 @@ void WriteCharacterTableSection(const CaseSymmetry& s, RecordSink& report) {
                  "'CYCLES OF ORDER N',/)"_fmt);
   for (int j = 0; j < s.classCount; ++j) {
     const CycleStatistics& c = s.cycleStatistics.at(static_cast<std::size_t>(j));
-    WriteFormatted(report,
-                   "(1X,I3,10X,I2,19X,I2,9X,I2,',',I2,',',I2,4X,I2,',',I2,',',I2,/)"_fmt,
-                   {j + 1, s.classSize.at(static_cast<std::size_t>(j)), c.fixedPoints,
-                    c.count[0], c.count[1], c.count[2], c.length[0], c.length[1], c.length[2]});
+    WriteFormatted(report, "(1X,I3,10X,I2,19X,I2,9X,I2,',',I2,',',I2,4X,I2,',',I2,',',I2,/)"_fmt,
+                   {j + 1, s.classSize.at(static_cast<std::size_t>(j)), c.fixedPoints, c.count[0], c.count[1],
+                    c.count[2], c.length[0], c.length[1], c.length[2]});
   }
   WriteFormatted(report, "(/,' ',3X,I2,' OPERATORS',/)"_fmt, {s.groupOrder});
   for (const std::vector<int>& op : s.operatorList)

@@ -23,14 +23,13 @@ TermIndex BuildTermIndex(const std::vector<BlockFunction>& functions) {
   for (std::size_t f = 0; f < functions.size(); ++f)
     for (std::size_t t = 0; t < functions[f].size(); ++t) {
       const Term& term = functions[f][t];
-      index.occurrences[next[static_cast<std::size_t>(term.code)]++] = {
-          static_cast<int>(f), static_cast<int>(t), term.coefficient};
+      index.occurrences[next[static_cast<std::size_t>(term.code)]++] = {static_cast<int>(f), static_cast<int>(t),
+                                                                        term.coefficient};
     }
   return index;
 }
 
-void MatchTerms(const TermIndex& index, const std::vector<Term>& list, int lastFunction,
-                TermMatches& out) {
+void MatchTerms(const TermIndex& index, const std::vector<Term>& list, int lastFunction, TermMatches& out) {
   // Found in source order; a long list is then placed by function (a stable counting
   // sort), and a stable insertion sort by function and term finishes: it has little to
   // do after the placement, and a short list needs no placement table.

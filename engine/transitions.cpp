@@ -10,9 +10,8 @@
 
 namespace engine {
 
-std::vector<int> NumberLevels(RecordSink& report, int species, int block,
-                              const std::vector<double>& energies, bool writeEigenvalues,
-                              int& levelCounter) {
+std::vector<int> NumberLevels(RecordSink& report, int species, int block, const std::vector<double>& energies,
+                              bool writeEigenvalues, int& levelCounter) {
   if (writeEigenvalues)
     WriteFormatted(report, "(' ',/,' EIGENVALUES OF SUBMATRIX NO ',I2,'   SUBSUBMATRIX NO ',I2,/)"_fmt,
                    {species + 1, block + 1});
@@ -20,14 +19,13 @@ std::vector<int> NumberLevels(RecordSink& report, int species, int block,
   for (std::size_t p = 0; p < energies.size(); ++p) {
     level.push_back(++levelCounter);
     if (writeEigenvalues)
-      WriteFormatted(report, "(1X,I4,T43,I4,10X,F12.3)"_fmt,
-                     {level.back(), static_cast<int>(p + 1), energies[p]});
+      WriteFormatted(report, "(1X,I4,T43,I4,10X,F12.3)"_fmt, {level.back(), static_cast<int>(p + 1), energies[p]});
   }
   return level;
 }
 
-LoweringMatrix BuildLoweringMatrix(const std::vector<BlockFunction>& upper,
-                                   const std::vector<BlockFunction>& lower, int spinCount) {
+LoweringMatrix BuildLoweringMatrix(const std::vector<BlockFunction>& upper, const std::vector<BlockFunction>& lower,
+                                   int spinCount) {
   LoweringMatrix m;
   const TermIndex index = BuildTermIndex(lower);
   const int lastLower = static_cast<int>(lower.size()) - 1;
@@ -53,8 +51,7 @@ LoweringMatrix BuildLoweringMatrix(const std::vector<BlockFunction>& upper,
   return m;
 }
 
-void FlushTransitionChunk(ChunkTarget& target, const std::vector<TransitionLine>& chunk,
-                          CaseCounters& counters) {
+void FlushTransitionChunk(ChunkTarget& target, const std::vector<TransitionLine>& chunk, CaseCounters& counters) {
   WriteChunk(target.scratch, chunk, target.withLevels, target.speciesName);
   ++counters.chunkCount;
 }
@@ -74,8 +71,7 @@ MatrixView eigenvectors(const SolvedBlock& b) {
 
 // amplitude(p, q) = <lower level p | F- | upper level q>: F- applied to the upper
 // block's eigenvectors, then the lower block's eigenvectors transposed times that.
-Matrix transitionAmplitudes(const SolvedBlock& upper, const SolvedBlock& lower,
-                            const LoweringMatrix& lowering) {
+Matrix transitionAmplitudes(const SolvedBlock& upper, const SolvedBlock& lower, const LoweringMatrix& lowering) {
   const MatrixView zUpper = eigenvectors(upper);
   const MatrixView zLower = eigenvectors(lower);
   // F- from the upper block's functions (columns) to the lower block's (rows).
@@ -94,9 +90,8 @@ Matrix transitionAmplitudes(const SolvedBlock& upper, const SolvedBlock& lower,
 
 }  // namespace
 
-void CollectTransitions(const SolvedBlock& upper, const SolvedBlock& lower,
-                        const LoweringMatrix& lowering, const FrequencyWindow& window,
-                        CaseCounters& counters, ChunkTarget& target) {
+void CollectTransitions(const SolvedBlock& upper, const SolvedBlock& lower, const LoweringMatrix& lowering,
+                        const FrequencyWindow& window, CaseCounters& counters, ChunkTarget& target) {
   const std::vector<double>& eUpper = upper.eigen.E;
   const std::vector<double>& eLower = lower.eigen.E;
   if ((!upper.level.empty() && upper.level.size() != eUpper.size()) ||
@@ -128,8 +123,6 @@ void CollectTransitions(const SolvedBlock& upper, const SolvedBlock& lower,
   if (!chunk.empty()) FlushTransitionChunk(target, chunk, counters);
 }
 
-void KeepPreviousBlock(SolvedBlock& previous, SolvedBlock&& current) {
-  previous = std::move(current);
-}
+void KeepPreviousBlock(SolvedBlock& previous, SolvedBlock&& current) { previous = std::move(current); }
 
 }  // namespace engine

@@ -36,12 +36,11 @@ using LoweringMatrix = std::vector<LoweringEntry>;
 // Gives the block's levels the next numbers of the case's counter; with
 // `writeEigenvalues` the eigenvalue heading and one line per level go to the report.
 // `species` and `block` count from 0.
-std::vector<int> NumberLevels(RecordSink& report, int species, int block,
-                              const std::vector<double>& energies, bool writeEigenvalues,
-                              int& levelCounter);
+std::vector<int> NumberLevels(RecordSink& report, int species, int block, const std::vector<double>& energies,
+                              bool writeEigenvalues, int& levelCounter);
 
-LoweringMatrix BuildLoweringMatrix(const std::vector<BlockFunction>& upper,
-                                   const std::vector<BlockFunction>& lower, int spinCount);
+LoweringMatrix BuildLoweringMatrix(const std::vector<BlockFunction>& upper, const std::vector<BlockFunction>& lower,
+                                   int spinCount);
 
 // Where kept transitions go: the scratch file, in chunks of at most kChunkSlots lines;
 // with levels (flag 5) the records carry the species name and the level numbers.
@@ -53,13 +52,11 @@ struct ChunkTarget {
 
 // Every transition between the levels q of `upper` and p of `lower` (p outer, q inner):
 // numbered, filtered by the window (the first failing filter counts) and kept.
-void CollectTransitions(const SolvedBlock& upper, const SolvedBlock& lower,
-                        const LoweringMatrix& lowering, const FrequencyWindow& window,
-                        CaseCounters& counters, ChunkTarget& target);
+void CollectTransitions(const SolvedBlock& upper, const SolvedBlock& lower, const LoweringMatrix& lowering,
+                        const FrequencyWindow& window, CaseCounters& counters, ChunkTarget& target);
 
 // Writes one chunk's records and counts the chunk.
-void FlushTransitionChunk(ChunkTarget& target, const std::vector<TransitionLine>& chunk,
-                          CaseCounters& counters);
+void FlushTransitionChunk(ChunkTarget& target, const std::vector<TransitionLine>& chunk, CaseCounters& counters);
 
 // The block just treated becomes the block before the next one.
 void KeepPreviousBlock(SolvedBlock& previous, SolvedBlock&& current);

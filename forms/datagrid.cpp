@@ -47,8 +47,8 @@ std::string GridCellText(long double value, GridColumnType type) {
   return pc::formatExponent(value, kGridCellWidth, 4);
 }
 
-bool GridCreate(DataGrid& g, int cols, int rows, int left, int top, int visCols, int visRows,
-                int inputX, int inputY, bool headers) {
+bool GridCreate(DataGrid& g, int cols, int rows, int left, int top, int visCols, int visRows, int inputX, int inputY,
+                bool headers) {
   GridFree(g);
   if (cols < 0 || rows < 0 || std::int64_t(cols) * rows > kGridMaxCells) return false;
   g.rows = rows;
@@ -71,8 +71,7 @@ bool GridCreate(DataGrid& g, int cols, int rows, int left, int top, int visCols,
 void GridClear(DataGrid& g) { std::fill(g.cells.begin(), g.cells.end(), pc::Real48()); }
 
 void GridSetHeader(DataGrid& g, int col, const std::string& text) {
-  if (g.exists && col >= 1 && col <= g.cols)
-    g.headers.at(std::size_t(col - 1)) = GridHeaderText(text);
+  if (g.exists && col >= 1 && col <= g.cols) g.headers.at(std::size_t(col - 1)) = GridHeaderText(text);
 }
 
 pc::Real48 GridGetCell(const DataGrid& g, int row, int col) {

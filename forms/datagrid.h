@@ -40,7 +40,7 @@ constexpr GridColumnType kGridDefaultColumnType = 4;
 struct DataGrid {
   int rows = 0;
   int cols = 0;
-  std::vector<pc::Real48> cells;  // row after row
+  std::vector<pc::Real48> cells;     // row after row
   std::vector<std::string> headers;  // 11 characters each
   std::vector<GridColumnType> columnTypes;
   int left = 1;
@@ -57,8 +57,8 @@ struct DataGrid {
 // rows x cols exceeds kGridMaxCells. With headers, left is raised to 6 and top to 2 at
 // least; the view shows min(visRows, 22, rows) rows and min(visCols, 6, cols) columns.
 // Each header starts as the column's number.
-bool GridCreate(DataGrid& grid, int cols, int rows, int left, int top, int visCols, int visRows,
-                int inputX, int inputY, bool headers);
+bool GridCreate(DataGrid& grid, int cols, int rows, int left, int top, int visCols, int visRows, int inputX, int inputY,
+                bool headers);
 void GridClear(DataGrid& grid);
 // Header of column col := text centred in 11 characters (left-aligned and cut when it
 // has 10 or more); nothing for a column outside the table.

@@ -65,8 +65,8 @@ struct SayGetString {
 // The variable a GET is bound to. Byte is std::uint8_t, Char char, Word std::uint16_t,
 // Integer std::int16_t, ShortInt std::int8_t, LongInt std::int32_t, Real pc::Real48;
 // Date, Time and String bind a SayGetString.
-using SayGetVariable = std::variant<bool*, std::uint8_t*, char*, pc::Real48*, std::uint16_t*,
-                                    std::int16_t*, std::int8_t*, std::int32_t*, SayGetString>;
+using SayGetVariable = std::variant<bool*, std::uint8_t*, char*, pc::Real48*, std::uint16_t*, std::int16_t*,
+                                    std::int8_t*, std::int32_t*, SayGetString>;
 
 // A procedure without arguments: a valid hook or a key hook. Empty: none.
 using SayGetHook = std::function<void()>;
@@ -79,13 +79,13 @@ constexpr int kSayGetRangeLength = 14;
 // One GET.
 struct SayGetField {
   std::string prompt;
-  std::string picture;                            // empty: no picture
+  std::string picture;                              // empty: no picture
   std::uint8_t functionLetter = kSayGetNoFunction;  // 'K', 'E', '!', 'A', ... as given
-  std::uint8_t sayColor = 0;  // prompt, and the value outside READ
-  std::uint8_t getColor = 0;  // the value during READ
-  int row = 0;                // y of the prompt
-  int column = 0;             // x of the prompt
-  int inputStart = 0;         // column + length of the prompt
+  std::uint8_t sayColor = 0;                        // prompt, and the value outside READ
+  std::uint8_t getColor = 0;                        // the value during READ
+  int row = 0;                                      // y of the prompt
+  int column = 0;                                   // x of the prompt
+  int inputStart = 0;                               // column + length of the prompt
   SayGetVariable variable;
   int inputEnd = 0;  // inputStart + width - 1, or inputStart + picture length - 1
   int decimals = 0;  // of a real; on a string GET non-zero asks READ to trim the value
@@ -93,9 +93,9 @@ struct SayGetField {
   std::string rangeLow;   // at most 14 characters; for a char GET the allowed characters
   std::string rangeHigh;  // at most 14 characters
   SayGetType type = SayGetType::Boolean;
-  SayGetHook validHook;   // called when the user leaves the GET
-  int index = 0;          // position in its level, 1..128
-  int width = 0;          // characters of the value text
+  SayGetHook validHook;  // called when the user leaves the GET
+  int index = 0;         // position in its level, 1..128
+  int width = 0;         // characters of the value text
 };
 
 // The GETs of one level, in the order they were added.
@@ -110,17 +110,17 @@ struct SayGetForm {
   std::uint8_t activeColor = 0;  // the GET being edited; 0: its own GET colour
   char yesChar = 'Y';
   char noChar = 'N';
-  bool autoSkip = true;    // typing past a GET's last position moves to the next GET
-  bool escapeEnds = false; // Esc ends READ
-  bool repaint = true;     // after READ the input areas get their SAY colour back
-  int messageRow = 1;      // screen row of the range message
-  bool SayGetOverwrite = true;      // typed characters overwrite; off: they are inserted
-  int SayGetLastKey = 0;            // last key code read by the field editor
-  int SayGetExitState = 0;          // how the last READ ended
-  int SayGetCurrentGet = 0;         // index of the GET whose hook runs
-  std::string* SayGetEditBuffer = nullptr;  // the edit buffer while a hook runs
-  bool SayGetValidResult = false;   // set by a valid hook: true accepts the GET
-  bool SayGetFourDigitYear = false; // date GETs take "99/99/9999"
+  bool autoSkip = true;                                // typing past a GET's last position moves to the next GET
+  bool escapeEnds = false;                             // Esc ends READ
+  bool repaint = true;                                 // after READ the input areas get their SAY colour back
+  int messageRow = 1;                                  // screen row of the range message
+  bool SayGetOverwrite = true;                         // typed characters overwrite; off: they are inserted
+  int SayGetLastKey = 0;                               // last key code read by the field editor
+  int SayGetExitState = 0;                             // how the last READ ended
+  int SayGetCurrentGet = 0;                            // index of the GET whose hook runs
+  std::string* SayGetEditBuffer = nullptr;             // the edit buffer while a hook runs
+  bool SayGetValidResult = false;                      // set by a valid hook: true accepts the GET
+  bool SayGetFourDigitYear = false;                    // date GETs take "99/99/9999"
   std::array<SayGetHook, kFunctionKeyCount> keyHooks;  // hook k at [k - 1]
   int level = 1;
   std::array<SayGetLevel, kSayGetTableLevels> levels;
@@ -163,8 +163,8 @@ void SayText(const SayGetForm& form, int x, int y, std::string_view text);
 // Adds one GET at the current level and draws it. Width and decimals are limited to
 // 0..255; width 0 takes the type's default. `variable` must hold the alternative of
 // `type` (std::invalid_argument otherwise).
-void SayGetAdd(SayGetForm& form, int x, int y, std::string_view prompt, SayGetVariable variable,
-               SayGetType type, int width, int decimals);
+void SayGetAdd(SayGetForm& form, int x, int y, std::string_view prompt, SayGetVariable variable, SayGetType type,
+               int width, int decimals);
 // Attaches a picture to the last GET of the level (not to date, time or real GETs).
 // "@f" names the picture function f and, unless f is K or E (in either case), fills the
 // input area with f; "@f template" takes the template as the picture.

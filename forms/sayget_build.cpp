@@ -33,10 +33,12 @@ bool bindsType(const SayGetVariable& v, SayGetType type) {
 }
 
 bool holdsNull(const SayGetVariable& v) {
-  return std::visit([](const auto& p) {
-    if constexpr (std::is_same_v<std::decay_t<decltype(p)>, SayGetString>) return p.text == nullptr;
-    else return p == nullptr;
-  }, v);
+  return std::visit(
+      [](const auto& p) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(p)>, SayGetString>) return p.text == nullptr;
+        else return p == nullptr;
+      },
+      v);
 }
 
 // The width a whole-number GET takes when it is added with width 0.
@@ -82,8 +84,7 @@ AutoRange autoRange(SayGetType type, int width) {
       if (width == 10) return {true, negativeNines(10), "2147483647"};
       if (width >= 11) return {true, "-2147483648", "2147483647"};
       break;
-    default:
-      break;
+    default: break;
   }
   return {};
 }
@@ -129,9 +130,7 @@ void shapeByType(SayGetField& get, int width, const SayGetForm& s) {
       get.width = 8;
       break;
     case SayGetType::Boolean:
-    case SayGetType::Char:
-      get.width = 1;
-      break;
+    case SayGetType::Char: get.width = 1; break;
   }
 }
 
@@ -167,8 +166,8 @@ const Limits* limitsOf(SayGetType type) {
 
 }  // namespace
 
-void SayGetAdd(SayGetForm& s, int x, int y, std::string_view prompt, SayGetVariable variable,
-               SayGetType type, int width, int decimals) {
+void SayGetAdd(SayGetForm& s, int x, int y, std::string_view prompt, SayGetVariable variable, SayGetType type,
+               int width, int decimals) {
   if (!bindsType(variable, type) || holdsNull(variable))
     throw std::invalid_argument("SayGetAdd: the variable does not match the GET's type");
   std::vector<SayGetField>* gets = SayGetCurrentGets(s);
@@ -206,8 +205,7 @@ void SayGetAdd(SayGetForm& s, int x, int y, std::string_view prompt, SayGetVaria
 
 void SayGetPicture(SayGetForm& form, std::string_view p) {
   SayGetField* get = lastGet(form);
-  if (get == nullptr || get->type == SayGetType::Date || get->type == SayGetType::Time ||
-      get->type == SayGetType::Real)
+  if (get == nullptr || get->type == SayGetType::Date || get->type == SayGetType::Time || get->type == SayGetType::Real)
     return;
   // "@" alone names no function, and an empty picture would leave no input area.
   if (p.empty() || p == "@") return;
@@ -232,9 +230,7 @@ void SayGetPicture(SayGetForm& form, std::string_view p) {
     get->picture = std::move(picture);
     get->inputEnd = inputEnd;
     get->functionLetter = function;
-  } catch (const std::bad_alloc&) {
-    SayText(form, get->column, get->row, "Insufficient Memory for picture statement");
-  }
+  } catch (const std::bad_alloc&) { SayText(form, get->column, get->row, "Insufficient Memory for picture statement"); }
 }
 
 void SayGetRange(SayGetForm& form, std::string_view low, std::string_view high) {

@@ -78,7 +78,8 @@ bool SayGetInRange(const SayGetField& get, const std::string& buffer) {
   if (!get.rangeOn) return true;
   if (get.type == SayGetType::Char) return !buffer.empty() && get.rangeLow.find(buffer[0]) != std::string::npos;
   const long double value = TextToReal(rangeKey(get.type, buffer));
-  return TextToReal(rangeKey(get.type, get.rangeLow)) <= value && value <= TextToReal(rangeKey(get.type, get.rangeHigh));
+  return TextToReal(rangeKey(get.type, get.rangeLow)) <= value &&
+         value <= TextToReal(rangeKey(get.type, get.rangeHigh));
 }
 
 bool SayGetPassesChecks(const SayGetField& get, const std::string& buffer) {

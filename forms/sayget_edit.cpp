@@ -16,11 +16,13 @@ char upperCase(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; 
 
 bool isNumericType(SayGetType t) {
   switch (t) {
-    case SayGetType::Byte: case SayGetType::Word: case SayGetType::Integer:
-    case SayGetType::ShortInt: case SayGetType::LongInt: case SayGetType::Real:
-      return true;
-    default:
-      return false;
+    case SayGetType::Byte:
+    case SayGetType::Word:
+    case SayGetType::Integer:
+    case SayGetType::ShortInt:
+    case SayGetType::LongInt:
+    case SayGetType::Real: return true;
+    default: return false;
   }
 }
 
@@ -136,11 +138,9 @@ void SayGetDeleteChar(SayGetVisit& v) {
 void SayGetDeleteWord(SayGetVisit& v) {
   if (v.cursor < v.get.inputStart || v.cursor > v.get.inputEnd) return;
   if (charAtCursor(v) == ' ') {
-    while (charAtCursor(v) == ' ' && deleteAt(v)) {
-    }
+    while (charAtCursor(v) == ' ' && deleteAt(v)) {}
   } else if (deleteAt(v)) {
-    while ((isLetter(charAtCursor(v)) || isDigit(charAtCursor(v))) && deleteAt(v)) {
-    }
+    while ((isLetter(charAtCursor(v)) || isDigit(charAtCursor(v))) && deleteAt(v)) {}
   }
   SayGetDrawBuffer(v);
 }

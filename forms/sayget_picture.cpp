@@ -11,10 +11,16 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsPictureChar(char c) {
   switch (c) {
-    case '!': case '#': case '9': case 'A': case 'L': case 'X': case 'Y': case 'a': case 'x':
-      return true;
-    default:
-      return false;
+    case '!':
+    case '#':
+    case '9':
+    case 'A':
+    case 'L':
+    case 'X':
+    case 'Y':
+    case 'a':
+    case 'x': return true;
+    default: return false;
   }
 }
 
@@ -27,10 +33,13 @@ bool PictureAccepts(char pictureChar, char c) {
   switch (pictureChar) {
     case '9': return isDigit(c) || c == ' ';
     case '#': return isDigit(c) || c == ' ' || c == '-' || c == '.';
-    case 'A': case 'a': return isLetter(c);
+    case 'A':
+    case 'a': return isLetter(c);
     case 'L': return std::string_view("FNTYfnty").find(c) != std::string_view::npos;
     case 'Y': return std::string_view("NYny").find(c) != std::string_view::npos;
-    case '!': case 'X': case 'x': return true;
+    case '!':
+    case 'X':
+    case 'x': return true;
     default: return false;
   }
 }

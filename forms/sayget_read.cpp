@@ -16,10 +16,30 @@ namespace {
 
 // Key codes of the field editor.
 enum KeyCode : int {
-  kHome = 1, kCtrlRight = 2, kCtrlC = 3, kRight = 4, kUp = 5, kDel = 7, kBackspace = pc::kKeyBackspace,
-  kCtrlJ = 10, kEnter = pc::kKeyEnter, kCtrlQ = 17, kPgUp = 18, kLeft = 19, kCtrlT = 20, kCtrlU = 21,
-  kIns = 22, kCtrlW = 23, kDown = 24, kCtrlY = 25, kNone = 26, kEsc = pc::kKeyEsc,
-  kFirstFunction = 128, kLastFunction = 167, kEnd = 240, kPgDn = 241,
+  kHome = 1,
+  kCtrlRight = 2,
+  kCtrlC = 3,
+  kRight = 4,
+  kUp = 5,
+  kDel = 7,
+  kBackspace = pc::kKeyBackspace,
+  kCtrlJ = 10,
+  kEnter = pc::kKeyEnter,
+  kCtrlQ = 17,
+  kPgUp = 18,
+  kLeft = 19,
+  kCtrlT = 20,
+  kCtrlU = 21,
+  kIns = 22,
+  kCtrlW = 23,
+  kDown = 24,
+  kCtrlY = 25,
+  kNone = 26,
+  kEsc = pc::kKeyEsc,
+  kFirstFunction = 128,
+  kLastFunction = 167,
+  kEnd = 240,
+  kPgDn = 241,
 };
 
 struct EditKey {
@@ -117,13 +137,14 @@ void callHook(const SayGetHook& hook, SayGetVisit& v) {
 }
 
 void rangeMessage(const SayGetForm& form, const SayGetField& get) {
-  SayGetMessage(form, "Range = " + get.rangeLow +
+  SayGetMessage(
+      form, "Range = " + get.rangeLow +
                 (get.type == SayGetType::Char ? "   Press any key..." : " to " + get.rangeHigh + "  Press any key..."));
 }
 
 bool takesEnterRule(SayGetType t) {
-  return t == SayGetType::Byte || t == SayGetType::Real || t == SayGetType::Integer ||
-         t == SayGetType::ShortInt || t == SayGetType::LongInt;
+  return t == SayGetType::Byte || t == SayGetType::Real || t == SayGetType::Integer || t == SayGetType::ShortInt ||
+         t == SayGetType::LongInt;
 }
 
 void reformatNumber(SayGetVisit& v, const std::string& text) {
@@ -274,8 +295,7 @@ void checkLeave(SayGetVisit& v) {
     refuseLeave(v);
     rangeMessage(v.form, get);
   }
-  if ((get.type == SayGetType::Date || get.type == SayGetType::Time) && !v.valid &&
-      (outside(v) || v.next != v.entry)) {
+  if ((get.type == SayGetType::Date || get.type == SayGetType::Time) && !v.valid && (outside(v) || v.next != v.entry)) {
     refuseLeave(v);
     SayGetErrorSignal();
   }

@@ -53,10 +53,8 @@ void SayGetKeyHook(SayGetForm& s, int k, SayGetHook hook) {
 void SetEditCursor(const SayGetForm& s) {
   const bool overwrite = s.SayGetOverwrite;
   pc::TextScreen& scr = pc::screen();
-  if (scr.monochrome())
-    scr.setCursorShape(overwrite ? pc::CursorShape{12, 13} : pc::CursorShape{7, 13});
-  else
-    scr.setCursorShape(overwrite ? pc::CursorShape{6, 7} : pc::CursorShape{4, 7});
+  if (scr.monochrome()) scr.setCursorShape(overwrite ? pc::CursorShape{12, 13} : pc::CursorShape{7, 13});
+  else scr.setCursorShape(overwrite ? pc::CursorShape{6, 7} : pc::CursorShape{4, 7});
 }
 
 void SayGetErrorSignal() { pc::noSound(); }

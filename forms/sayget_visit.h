@@ -18,11 +18,11 @@ struct SayGetVisit {
   int entry = 0;       // the GET's index
   int next = 0;        // the GET to visit next
   bool leave = false;
-  bool edited = false;    // a character was accepted
-  bool firstKey = true;   // no key handled yet
+  bool edited = false;        // a character was accepted
+  bool firstKey = true;       // no key handled yet
   bool stoppedAtEnd = false;  // auto-skip off: a character was typed on the last position
   int previousKey = 26;
-  bool valid = true;      // the date or time text is valid
+  bool valid = true;  // the date or time text is valid
   // The asterisks of a value too wide for its GET, as loaded; the variable keeps its
   // value while the buffer still holds them.
   std::optional<std::string> overflow;

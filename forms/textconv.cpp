@@ -83,8 +83,7 @@ long double TextToReal(const std::string& s) {
   if (!t.empty() && t.front() == '.') t.insert(0, "0");
   cutAtBlank(t);
   std::size_t keep = 0;
-  while (keep < t.size() && (isDigit(t[keep]) || t[keep] == '.' || (t[keep] == '-' && keep == 0)))
-    ++keep;
+  while (keep < t.size() && (isDigit(t[keep]) || t[keep] == '.' || (t[keep] == '-' && keep == 0))) ++keep;
   t.resize(keep);
   if (!t.empty() && t.back() == '.') t.pop_back();
   long double value = 0;

@@ -94,9 +94,7 @@ EngineCase engineReads(const std::string& path) {
     p.width = engine::ReadReal(second, field::kLineWidth);
     p.steps = engine::ReadInteger(second, field::kDataSteps);
     c.plot = p;
-  } catch (const engine::EngineStop& stop) {
-    c.refusal = engineRefusal(stop.message);
-  }
+  } catch (const engine::EngineStop& stop) { c.refusal = engineRefusal(stop.message); }
   return c;
 }
 
@@ -105,7 +103,9 @@ bool same(const pc::Real48& shell, double engine) {
 }
 
 void expectSameValues(const shell::Dataset& s, const EngineCase& e) {
-  const auto agree = [](bool holds, const char* what) { fuzz::expect(holds, std::string("the readers differ: ") + what); };
+  const auto agree = [](bool holds, const char* what) {
+    fuzz::expect(holds, std::string("the readers differ: ") + what);
+  };
   agree(s.jobNumber == e.record.number && s.outputOptions.mask == e.record.mask, "case line");
   agree(same(s.minFrequency, e.window.frmin) && same(s.maxFrequency, e.window.frmax) &&
             same(s.minIntensity, e.window.minimumIntensity),
@@ -165,8 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::expect(s->columns == e.refusal->columns, "the readers refuse different columns: " + r.message);
   }
   if (s && !s->columns.empty()) {
-    fuzz::expect(e.refusal && e.refusal->line <= s->line,
-                 "the shell refuses a number the engine takes: " + r.message);
+    fuzz::expect(e.refusal && e.refusal->line <= s->line, "the shell refuses a number the engine takes: " + r.message);
     if (e.refusal->line == s->line && !e.refusal->columns.empty())
       fuzz::expect(s->columns == e.refusal->columns, "the readers refuse different columns: " + r.message);
   }

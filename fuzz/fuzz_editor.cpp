@@ -11,11 +11,14 @@
 namespace {
 
 const std::vector<std::string> kKeys = {
-    "a", "b", "x", " ", ",", "<Enter>", "<BS>", "<Del>", "<Tab>", "<Up>", "<Down>", "<Left>", "<Right>",
-    "<PgUp>", "<PgDn>", "<Home>", "<End>", "<Ctrl-PgUp>", "<Ctrl-PgDn>", "<Ctrl-Home>", "<Ctrl-End>",
-    "<Ins>", "<F1>", "<Ctrl-A>", "<Ctrl-F>", "<Ctrl-T>", "<Ctrl-Y>", "<Ctrl-W>", "<Ctrl-Z>", "<Ctrl-N>",
-    "<Ctrl-P>", "<Ctrl-Q>", "<Ctrl-L>", "<Ctrl-K>y", "<Ctrl-K>c", "<Ctrl-K>v", "<Ctrl-K>w", "<Ctrl-K>r",
-    "<Ctrl-K>b", "<Ctrl-K>k", "<Ctrl-U>", "<Esc>", "y", "c", "v", "f", "l", "r", "w", "j", "n", "g"};
+    "a",         "b",         "x",         " ",           ",",           "<Enter>",     "<BS>",
+    "<Del>",     "<Tab>",     "<Up>",      "<Down>",      "<Left>",      "<Right>",     "<PgUp>",
+    "<PgDn>",    "<Home>",    "<End>",     "<Ctrl-PgUp>", "<Ctrl-PgDn>", "<Ctrl-Home>", "<Ctrl-End>",
+    "<Ins>",     "<F1>",      "<Ctrl-A>",  "<Ctrl-F>",    "<Ctrl-T>",    "<Ctrl-Y>",    "<Ctrl-W>",
+    "<Ctrl-Z>",  "<Ctrl-N>",  "<Ctrl-P>",  "<Ctrl-Q>",    "<Ctrl-L>",    "<Ctrl-K>y",   "<Ctrl-K>c",
+    "<Ctrl-K>v", "<Ctrl-K>w", "<Ctrl-K>r", "<Ctrl-K>b",   "<Ctrl-K>k",   "<Ctrl-U>",    "<Esc>",
+    "y",         "c",         "v",         "f",           "l",           "r",           "w",
+    "j",         "n",         "g"};
 constexpr std::size_t kMostKeys = 400;
 
 // The document as the editor saves it and loads it again; an empty file is one empty line.
@@ -57,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (end.ended) return 0;  // the keys ran out inside a prompt
   fuzz::expect(!doc.empty(), "the editing pass left no line");
   for (std::string_view l : doc) fuzz::expect(l.size() <= editor::kMaxLineLength, "an edited line too long");
-  fuzz::expect(col >= 1 && col <= 256 && row >= 1 && row <= 22 && row <= line &&
-                   static_cast<std::size_t>(line) <= doc.size(),
-               "the cursor left the document");
+  fuzz::expect(
+      col >= 1 && col <= 256 && row >= 1 && row <= 22 && row <= line && static_cast<std::size_t>(line) <= doc.size(),
+      "the cursor left the document");
   expectRoundTrip(doc, "the edited document");
   return 0;
 }

@@ -25,9 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int c = stop.code;
     fuzz::expect(c == 0 || c == 1 || c == 3 || c == 4 || c == 5 || c == 10,
                  "the engine stopped with code " + std::to_string(c));
-  } catch (const std::exception& e) {
-    fuzz::expect(false, std::string("the engine faulted: ") + e.what());
-  }
+  } catch (const std::exception& e) { fuzz::expect(false, std::string("the engine faulted: ") + e.what()); }
   std::fclose(keys);
   std::fclose(console);
   return 0;

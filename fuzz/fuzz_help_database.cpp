@@ -9,8 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::enterSandbox();
   fuzz::writeFile("HELP.HLP", in[0]);
   toolbox::HelpTopic topic;
-  const toolbox::FileResult r =
-      toolbox::ReadHelpTopic("HELP.HLP", in[1].substr(0, in[1].find_first_of("\r\n")), topic);
+  const toolbox::FileResult r = toolbox::ReadHelpTopic("HELP.HLP", in[1].substr(0, in[1].find_first_of("\r\n")), topic);
   if (!r.ok) {
     fuzz::expect(!r.message.empty(), "a database that cannot be read gives no message");
     return 0;

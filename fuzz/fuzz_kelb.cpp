@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return true;
   };
   fuzz::expectShellTextReadsBack<kelb::BandspecificLorentzParameters>(in[0], read, suite::BandspecificLorentzText,
-                                                                       "KELB.INI");
+                                                                      "KELB.INI");
   return 0;
 }

@@ -33,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string fixed = pc::formatFixed(value, width, decimals);
   fuzz::expect(fixed.size() >= static_cast<std::size_t>(width), "formatFixed is narrower than its width");
   const std::string bare = pc::formatFixed(value, 0, decimals);
-  fuzz::expect(fixed.substr(fixed.size() - bare.size()) == bare && fixed.find_first_not_of(' ') == fixed.size() - bare.size(),
-               "formatFixed cuts or pads wrongly");
+  fuzz::expect(
+      fixed.substr(fixed.size() - bare.size()) == bare && fixed.find_first_not_of(' ') == fixed.size() - bare.size(),
+      "formatFixed cuts or pads wrongly");
   long double back = 0;
   fuzz::expect(pc::parseReal(bare, back) == 0, "formatFixed does not read back: " + bare);
   const long double tolerance = 0.5L * std::pow(10.0L, -decimals) + std::fabs(value) * 1e-18L;

@@ -76,19 +76,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool exceeded = false;
   try {
     for (int i = 0; i < in.points; ++i)
-      sum = tools::Stored(sum + ((i == 0 || i + 1 == in.points) ? 0.5L * ravo.at(std::size_t(i)).second : ravo.at(std::size_t(i)).second));
+      sum = tools::Stored(sum + ((i == 0 || i + 1 == in.points) ? 0.5L * ravo.at(std::size_t(i)).second
+                                                                : ravo.at(std::size_t(i)).second));
     sum = tools::Stored(sum);
-  } catch (const tools::RangeExceeded&) {
-    exceeded = true;
-  }
+  } catch (const tools::RangeExceeded&) { exceeded = true; }
   if (exceeded) return 0;
   pc::Real48 integral;
   const fuzz::Ending pass = fuzz::run([&] {
     try {
       integral = ravo::IntegrateSpectrum("IN.XYP", 1, in.points);
-    } catch (const tools::RangeExceeded&) {
-      exceeded = true;
-    }
+    } catch (const tools::RangeExceeded&) { exceeded = true; }
   });
   fuzz::expect(!pass.ended && !exceeded, "RAVO's second pass does not read the file its first pass read");
   fuzz::expect(static_cast<long double>(integral) == sum, "RAVO's second pass reads other y");

@@ -43,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   record.mouseSpeed = static_cast<std::uint16_t>(record.mouseSpeed + 1);
   fuzz::expect(toolbox::WriteToolboxConfig(record, false).ok, "a signed record cannot be written back");
   toolbox::ToolboxConfigRecord back;
-  fuzz::expect(toolbox::ReadToolboxConfig(back, false).ok && same(back, record), "the record written does not read back");
+  fuzz::expect(toolbox::ReadToolboxConfig(back, false).ok && same(back, record),
+               "the record written does not read back");
   return 0;
 }

@@ -14,11 +14,11 @@ void append(std::string& out, pc::Real48 v) {
 // The table, the count, the ranges and the title (without the blanks that the cut to
 // 40 characters may leave at its end, and a re-read trims), as bytes.
 std::string stateOf(const shell::ViewerState& s) {
-  std::string out = std::to_string(s.points.size()) + " " + s.plotTitle.substr(0, s.plotTitle.find_last_not_of(' ') + 1) + "\n";
-  for (const pc::Real48& v : {s.dataRange.xSmallest, s.dataRange.xLargest, s.dataRange.ySmallest,
-                              s.dataRange.yLargest, s.plotRange.xLow, s.plotRange.xHigh, s.plotRange.yLow,
-                              s.plotRange.yHigh, s.viewWindow.xLow, s.viewWindow.xHigh, s.viewWindow.yLow,
-                              s.viewWindow.yHigh})
+  std::string out =
+      std::to_string(s.points.size()) + " " + s.plotTitle.substr(0, s.plotTitle.find_last_not_of(' ') + 1) + "\n";
+  for (const pc::Real48& v : {s.dataRange.xSmallest, s.dataRange.xLargest, s.dataRange.ySmallest, s.dataRange.yLargest,
+                              s.plotRange.xLow, s.plotRange.xHigh, s.plotRange.yLow, s.plotRange.yHigh,
+                              s.viewWindow.xLow, s.viewWindow.xHigh, s.viewWindow.yLow, s.viewWindow.yHigh})
     append(out, v);
   for (const shell::XyPoint& p : s.points) {
     append(out, p.x);

@@ -26,8 +26,8 @@ bool hugeSpins(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> in = fuzz::parts(data, size, 4);
   if (!fuzz::localOnly(in[0])) return 0;
-  fuzz::expectShellTextReadsBack<zolt::LineSpectrumAdditionParameters>(
-      in[0], suite::ReadLineSpectrumAdditionParameters, suite::LineSpectrumAdditionText, "ZOLT.INI");
+  fuzz::expectShellTextReadsBack<zolt::LineSpectrumAdditionParameters>(in[0], suite::ReadLineSpectrumAdditionParameters,
+                                                                       suite::LineSpectrumAdditionText, "ZOLT.INI");
   const fuzz::ToolRun r = fuzz::runTool("ZOLT.INI", in, zolt::ZoltMain);
   fuzz::expect(r.end.ended, "ZOLT returned instead of ending");
   if (r.end.code == 205 && hugeSpins(in[0])) return 0;

@@ -56,16 +56,15 @@ void enterSandbox() {
     std::atexit([] {
       std::error_code ec;
       std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
-      std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("orva-fuzz-" + std::to_string(getpid())), ec);
+      std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("orva-fuzz-" + std::to_string(getpid())),
+                                  ec);
     });
     return d;
   }();
   for (const auto& entry : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(entry.path());
 }
 
-void writeFile(const std::string& name, std::string_view bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
-}
+void writeFile(const std::string& name, std::string_view bytes) { std::ofstream(name, std::ios::binary) << bytes; }
 
 std::optional<std::string> readFile(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
@@ -79,9 +78,7 @@ Ending run(const std::function<void()>& body) {
   const int token = pc::addExitProc([] { throw ProgramEnd{pc::exitCode()}; });
   try {
     body();
-  } catch (const ProgramEnd& end) {
-    return {true, end.code};
-  }
+  } catch (const ProgramEnd& end) { return {true, end.code}; }
   pc::removeExitProc(token);
   return {};
 }
@@ -108,8 +105,6 @@ Session::Session(const std::string& keys) {
   session_ = std::make_unique<pc::TextSession>(std::make_unique<pc::HeadlessBackend>(std::move(script), ""));
 }
 
-Session::~Session() {
-  session_.reset();
-}
+Session::~Session() { session_.reset(); }
 
 }  // namespace fuzz

@@ -3,6 +3,4 @@
 
 #include "platform/core/process.h"
 
-int main(int argc, char** argv) {
-  return launcher::RunLauncher(pc::ownProgramDirectory(argc > 0 ? argv[0] : ""));
-}
+int main(int argc, char** argv) { return launcher::RunLauncher(pc::ownProgramDirectory(argc > 0 ? argv[0] : "")); }

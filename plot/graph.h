@@ -54,8 +54,7 @@ struct GraphState {
   std::int16_t MousePageX = 0, MousePageY = 0;
   std::array<GraphMask, 2> Masks{};
   std::int16_t MaskWidth = 0, MaskHeight = 0;
-  pc::TextSettingsType SavedTextSettings{pc::kDefaultFont, pc::kHorizDir, 1, pc::kLeftText,
-                                         pc::kTopText};
+  pc::TextSettingsType SavedTextSettings{pc::kDefaultFont, pc::kHorizDir, 1, pc::kLeftText, pc::kTopText};
   bool Initialised = false;
   bool Active = false;
   std::uint8_t Device = 0;  // 0 Hercules, 1 VGA, 2 EGA and EGA monochrome

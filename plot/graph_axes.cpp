@@ -149,8 +149,7 @@ void CPXAX(int n, int labels, std::string_view caption, bool mirror) {
     const pc::PixelPoint c = PageToMaskPixel(9999, 0, false);
     if (caption.size() <= kXCaptionShown)
       g.outTextXY(c.x - 8 * static_cast<std::int64_t>(caption.size()) - 10, c.y + 9, caption);
-    else
-      g.outTextXY(c.x - 90, c.y + 9, caption.substr(0, kXCaptionShown));
+    else g.outTextXY(c.x - 90, c.y + 9, caption.substr(0, kXCaptionShown));
   }
   RestoreText();
   SetMaskViewport(true);

@@ -71,8 +71,8 @@ void SetMaskViewport(bool clip) {
   const pc::PixelPoint a = PageToScreenPixel(m.x1, m.y1);
   const pc::PixelPoint b = PageToScreenPixel(m.x2, m.y2);
   const int left = static_cast<int>(a.x), top = static_cast<int>(b.y);
-  graphics().setViewPort(left, top, std::max(left, static_cast<int>(b.x) - 1),
-                         std::max(top, static_cast<int>(a.y) - 1), clip);
+  graphics().setViewPort(left, top, std::max(left, static_cast<int>(b.x) - 1), std::max(top, static_cast<int>(a.y) - 1),
+                         clip);
 }
 
 void CPRANGE(pc::Real48 xmin, pc::Real48 ymin, pc::Real48 xmax, pc::Real48 ymax) {

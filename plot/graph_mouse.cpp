@@ -77,9 +77,7 @@ void CPBOX(pc::Real48 x0, pc::Real48 y0, pc::Real48& x, pc::Real48& y) {
   pc::Graphics& g = graphics();
   const std::int64_t cursorX = g.getX(), cursorY = g.getY();
   std::int16_t buttons = 0;
-  do {
-    CPMOUSE(buttons, x, y, false, false);
-  } while (buttons != 0);
+  do { CPMOUSE(buttons, x, y, false, false); } while (buttons != 0);
   pc::Real48 prevX = x0, prevY = y0;
   const int savedColour = g.getColor();
   g.setColor(std::min<int>(s.CrossColour, g.getMaxColor()));

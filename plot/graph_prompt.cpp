@@ -110,8 +110,8 @@ void CPASKSTR(std::string_view prompt, std::string& answer) {
   GraphEnter("CPASKSTR");
   const std::string text = FitStatusText(prompt);
   const int savedColour = BeginStatusLine(text);
-  const Answer a = readAnswer(text, kStringAnswerLimit,
-                              [](std::uint8_t ch) { return ch >= 32 ? static_cast<char>(ch) : '\0'; });
+  const Answer a =
+      readAnswer(text, kStringAnswerLimit, [](std::uint8_t ch) { return ch >= 32 ? static_cast<char>(ch) : '\0'; });
   answer = a.escaped ? std::string(1, static_cast<char>(pc::kKeyEsc)) : a.text;
   EndStatusLine(savedColour);
 }

@@ -35,8 +35,7 @@ void RestoreText() {
 std::string ScientificText(long double v, int decimals) {
   std::array<char, 64> buf{};
   const long double magnitude = std::fabs(v);
-  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                               std::chars_format::scientific, decimals);
+  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific, decimals);
   std::string digits(buf.data(), r.ptr);
   const std::size_t e = digits.find('e');
   std::string exponent = digits.substr(e + 2);
@@ -101,8 +100,7 @@ std::string FitStatusText(std::string_view text, std::size_t width) {
     if (end == std::string_view::npos) end = text.size();
     const std::size_t cut = excess + kEllipsis.size();
     if (end - start > cut)
-      return std::string(text.substr(0, start)) + std::string(kEllipsis) +
-             std::string(text.substr(start + cut));
+      return std::string(text.substr(0, start)) + std::string(kEllipsis) + std::string(text.substr(start + cut));
   }
   return std::string(text.substr(0, width));
 }

@@ -15,11 +15,11 @@ namespace {
 constexpr long double kLog2 = 0.301029995663981L;
 constexpr long double kLog5 = 0.698970004336019L;
 
-constexpr std::array<long double, 17> kXTimeSteps = {
-    5, 10, 20, 30, 60, 120, 180, 300, 600, 1200, 1800, 3600, 7200, 14400, 21600, 43200, 86400};
+constexpr std::array<long double, 17> kXTimeSteps = {5,    10,   20,   30,   60,    120,   180,   300,  600,
+                                                     1200, 1800, 3600, 7200, 14400, 21600, 43200, 86400};
 constexpr std::array<int, 17> kXTimeMinor = {5, 5, 4, 6, 6, 6, 6, 5, 5, 6, 6, 6, 4, 4, 6, 6, 6};
-constexpr std::array<long double, 19> kYTimeSteps = {
-    1, 2, 5, 10, 20, 30, 60, 120, 180, 300, 600, 1200, 1800, 3600, 7200, 14400, 21600, 43200, 86400};
+constexpr std::array<long double, 19> kYTimeSteps = {1,   2,    5,    10,   20,   30,    60,    120,   180,  300,
+                                                     600, 1200, 1800, 3600, 7200, 14400, 21600, 43200, 86400};
 
 // The largest k with steps[k] <= per (1-based), 0 when there is none or when it is the
 // table's last entry, which only bounds the table.

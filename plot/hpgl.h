@@ -62,22 +62,26 @@ struct HpglWriter {
   PlotFile plotFile;
   std::string plotFileName;
   std::uint8_t paperCode = 0;
-  HpglRect paper;   // paper limits, PU
-  HpglRect window;  // plot window, PU, x1 < x2 and y1 < y2 after HPWINDOW
+  HpglRect paper;                                 // paper limits, PU
+  HpglRect window;                                // plot window, PU, x1 < x2 and y1 < y2 after HPWINDOW
   double xMin = 0, yMin = 0, xMax = 0, yMax = 0;  // user ranges
   bool logX = false, logY = false;
-  bool scaled = false;      // a user scale is in force
-  double charWidth = 0;     // mm
-  double charHeight = 0;    // mm
-  double direction = 0;     // degrees
+  bool scaled = false;    // a user scale is in force
+  double charWidth = 0;   // mm
+  double charHeight = 0;  // mm
+  double direction = 0;   // degrees
   std::uint8_t labelOrigin = 0;
 };
 
 // The error texts.
-inline constexpr std::string_view kBeginPlotError = "BEGINPLOT: Fehler beim \x99" "ffnen der Datei ";
+inline constexpr std::string_view kBeginPlotError =
+    "BEGINPLOT: Fehler beim \x99"
+    "ffnen der Datei ";
 inline constexpr std::string_view kOutputFileError = "OUTPUT: Fehler bei Ausgabe auf DOS-Datei";
 inline constexpr std::string_view kOutputPortError = "OUTPUT: Fehler bei Ausgabe auf Druckerport";
-inline constexpr std::string_view kEndPlotError = "ENDPLOT: Fehler beim Schlie\xE1" "en der Datei ";
+inline constexpr std::string_view kEndPlotError =
+    "ENDPLOT: Fehler beim Schlie\xE1"
+    "en der Datei ";
 
 // Output channel, plot bracket and paper.
 void OUTPUT(HpglWriter& w, std::string_view command);
@@ -91,8 +95,8 @@ unsigned HPX(const HpglWriter& w, double v);
 unsigned HPY(const HpglWriter& w, double v);
 void HPWINDOW(HpglWriter& w, double x1, double y1, double x2, double y2);
 // Sets the user ranges and writes the adjusted ranges back into its four value arguments.
-void HPSCALE(HpglWriter& w, double& xmin, double& xmax, bool logx, double& ymin, double& ymax,
-             bool logy, bool includeZero, bool equalScale, double margin);
+void HPSCALE(HpglWriter& w, double& xmin, double& xmax, bool logx, double& ymin, double& ymax, bool logy,
+             bool includeZero, bool equalScale, double margin);
 bool HPINSIDE(const HpglWriter& w, double x, double y);
 
 // Pen and drawing.
@@ -105,8 +109,7 @@ void HPFRAME(HpglWriter& w);
 void HPMARK(HpglWriter& w, double x, double y, char mark, double size);
 
 // Characters and labels. Label origins are HP-GL's: 1..9 and 11..19.
-void HPCHARSIZE(HpglWriter& w, double width, double height, double direction, double slant,
-                std::uint8_t origin);
+void HPCHARSIZE(HpglWriter& w, double width, double height, double direction, double slant, std::uint8_t origin);
 void HPLABEL(HpglWriter& w, std::string_view text);
 struct HpglText {
   std::string converted;
@@ -118,8 +121,7 @@ HpglText HPTEXTCONV(std::uint8_t charSet, std::string_view text);
 // puts ticks and labels outside (below, left), side 1 on the other side.
 void HPAXIS(HpglWriter& w, double position, std::uint8_t axis, std::uint8_t side, double size,
             std::string_view caption);
-void HPAXISLINE(HpglWriter& w, std::string_view caption, std::uint8_t axis, std::uint8_t side,
-                double position);
+void HPAXISLINE(HpglWriter& w, std::string_view caption, std::uint8_t axis, std::uint8_t side, double position);
 struct HpglAxisStep {
   double step = 0;
   double first = 0;

@@ -21,22 +21,19 @@ std::string pair(long long x, long long y) { return std::to_string(x) + "," + st
 
 }  // namespace
 
-void HPAXISLINE(HpglWriter& w, std::string_view caption, std::uint8_t axis, std::uint8_t side,
-                double position) {
+void HPAXISLINE(HpglWriter& w, std::string_view caption, std::uint8_t axis, std::uint8_t side, double position) {
   using hpgl::TruncToInt;
   const HpglRect& r = w.window;
   const double cw = w.charWidth, ch = w.charHeight;
   if (axis == 0) {
     long long y = HPY(w, position);
     long long yc = side == 0 ? y - TruncToInt(160 * ch) : y + TruncToInt(160 * ch);
-    OUTPUT(w, "PA" + pair(r.x1, y) + ";PD;PA" + pair(r.x2, y) + ";PU;PA" +
-                  pair(r.x1 + (r.x2 - r.x1) / 2, yc) + ";");
+    OUTPUT(w, "PA" + pair(r.x1, y) + ";PD;PA" + pair(r.x2, y) + ";PU;PA" + pair(r.x1 + (r.x2 - r.x1) / 2, yc) + ";");
     HPCHARSIZE(w, cw, ch, 0, 0, 5);
   } else {
     long long x = HPX(w, position);
     long long xc = side == 0 ? x - TruncToInt(400 * cw) : x + TruncToInt(400 * cw);
-    OUTPUT(w, "PA" + pair(x, r.y1) + ";PD;PA" + pair(x, r.y2) + ";PU;PA" +
-                  pair(xc, r.y1 + (r.y2 - r.y1) / 2) + ";");
+    OUTPUT(w, "PA" + pair(x, r.y1) + ";PD;PA" + pair(x, r.y2) + ";PU;PA" + pair(xc, r.y1 + (r.y2 - r.y1) / 2) + ";");
     HPCHARSIZE(w, cw, ch, 90, 0, 5);
   }
   HPLABEL(w, caption);
@@ -88,19 +85,15 @@ void HPAXIS(HpglWriter& w, double position, std::uint8_t axis, std::uint8_t side
 
   // A range of zero width or a step that cannot be computed draws no ticks; no two ticks
   // of a sound axis share a plotter unit, which bounds the loop.
-  if (!std::isfinite(step.step) || !std::isfinite(step.first) || !(step.step * (r.b - r.a) > 0))
-    return;
+  if (!std::isfinite(step.step) || !std::isfinite(step.first) || !(step.step * (r.b - r.a) > 0)) return;
   const long long end = axis == 0 ? w.window.x2 : w.window.y2;
-  const long long maxTicks = std::abs(axis == 0 ? w.window.x2 - w.window.x1
-                                                : w.window.y2 - w.window.y1) + 1;
+  const long long maxTicks = std::abs(axis == 0 ? w.window.x2 - w.window.x1 : w.window.y2 - w.window.y1) + 1;
   double v = step.first;
   for (long long count = 0; count < maxTicks; ++count) {
     long long c = axis == 0 ? HPX(w, v) : HPY(w, v);
     if (c > end) break;
-    if (axis == 0)
-      OUTPUT(w, "PA" + pair(c, at) + ";PD;PR0," + std::to_string(tick) + ";PU;");
-    else
-      OUTPUT(w, "PA" + pair(at, c) + ";PD;PR" + std::to_string(tick) + ",0;PU;");
+    if (axis == 0) OUTPUT(w, "PA" + pair(c, at) + ";PD;PR0," + std::to_string(tick) + ";PU;");
+    else OUTPUT(w, "PA" + pair(at, c) + ";PD;PR" + std::to_string(tick) + ",0;PU;");
     HPLABEL(w, HPTICKTEXT(v, exponent));
     const double next = v + step.step;
     if (next == v) break;

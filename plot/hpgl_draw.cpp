@@ -33,16 +33,14 @@ void HPMOVE(HpglWriter& w, double x, double y) {
 }
 
 void HPDRAWTO(HpglWriter& w, double x, double y, bool penUp) {
-  if (penUp || !HPINSIDE(w, x, y))
-    OUTPUT(w, "PU;");
-  else
-    OUTPUT(w, absolute(w, x, y) + "PD;");
+  if (penUp || !HPINSIDE(w, x, y)) OUTPUT(w, "PU;");
+  else OUTPUT(w, absolute(w, x, y) + "PD;");
 }
 
 void HPFRAME(HpglWriter& w) {
   const HpglRect& r = w.window;
-  OUTPUT(w, corner(r.x1, r.y1) + "PD;" + corner(r.x2, r.y1) + corner(r.x2, r.y2) +
-                corner(r.x1, r.y2) + corner(r.x1, r.y1) + "PU;");
+  OUTPUT(w, corner(r.x1, r.y1) + "PD;" + corner(r.x2, r.y1) + corner(r.x2, r.y2) + corner(r.x1, r.y2) +
+                corner(r.x1, r.y1) + "PU;");
 }
 
 void HPMARK(HpglWriter& w, double x, double y, char mark, double size) {

@@ -56,17 +56,39 @@ Offset labelOffset(std::uint8_t origin, int n, double w, double h) {
   const double length = 1.5 * n - 0.5;
   Offset o;
   switch (origin) {
-    case 4: case 5: case 6: case 14: case 15: case 16: o.dx = -length * w / 2; break;
-    case 7: case 8: case 9: o.dx = -length * w; break;
-    case 11: case 12: case 13: o.dx = 0.5 * w; break;
-    case 17: case 18: case 19: o.dx = -1.5 * n * w; break;
+    case 4:
+    case 5:
+    case 6:
+    case 14:
+    case 15:
+    case 16: o.dx = -length * w / 2; break;
+    case 7:
+    case 8:
+    case 9: o.dx = -length * w; break;
+    case 11:
+    case 12:
+    case 13: o.dx = 0.5 * w; break;
+    case 17:
+    case 18:
+    case 19: o.dx = -1.5 * n * w; break;
     default: break;
   }
   switch (origin) {
-    case 2: case 5: case 8: case 12: case 15: case 18: o.dy = -0.5 * h; break;
-    case 3: case 6: case 9: o.dy = -h; break;
-    case 11: case 14: case 17: o.dy = 0.5 * h; break;
-    case 13: case 16: case 19: o.dy = -1.5 * h; break;
+    case 2:
+    case 5:
+    case 8:
+    case 12:
+    case 15:
+    case 18: o.dy = -0.5 * h; break;
+    case 3:
+    case 6:
+    case 9: o.dy = -h; break;
+    case 11:
+    case 14:
+    case 17: o.dy = 0.5 * h; break;
+    case 13:
+    case 16:
+    case 19: o.dy = -1.5 * h; break;
     default: break;
   }
   return o;
@@ -74,12 +96,9 @@ Offset labelOffset(std::uint8_t origin, int n, double w, double h) {
 
 }  // namespace
 
-HpglText HPTEXTCONV(std::uint8_t charSet, std::string_view text) {
-  return convert(charSet, text, kConvertedLimit);
-}
+HpglText HPTEXTCONV(std::uint8_t charSet, std::string_view text) { return convert(charSet, text, kConvertedLimit); }
 
-void HPCHARSIZE(HpglWriter& w, double width, double height, double direction, double slant,
-                std::uint8_t origin) {
+void HPCHARSIZE(HpglWriter& w, double width, double height, double direction, double slant, std::uint8_t origin) {
   using hpgl::F;
   w.error = {};
   w.labelOrigin = origin;

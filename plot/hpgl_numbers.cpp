@@ -71,16 +71,11 @@ double HPNICESTEP(double x) {
   if (x == 0 || !std::isfinite(x)) return x;
   int d = HPDECADE(x);
   double m = x / HPPOW10(d);
-  if (m >= 1 && m < 1.5)
-    m = 1;
-  else if (m >= 1.5 && m < 2.2)
-    m = 2;
-  else if (m >= 2.2 && m < 3.5)
-    m = 2.5;
-  else if (m >= 3.5 && m < 6)
-    m = 5;
-  else if (m >= 6 && m <= 10)
-    m = 10;
+  if (m >= 1 && m < 1.5) m = 1;
+  else if (m >= 1.5 && m < 2.2) m = 2;
+  else if (m >= 2.2 && m < 3.5) m = 2.5;
+  else if (m >= 3.5 && m < 6) m = 5;
+  else if (m >= 6 && m <= 10) m = 10;
   return HPROUND15(m * HPPOW10(d));
 }
 

@@ -81,8 +81,7 @@ void HPPAPER(HpglWriter& w, std::uint8_t paper) {
 
 void ENDPLOT(HpglWriter& w) {
   OUTPUT(w, "PU;SP0;PG;");
-  if (w.HpglOutputMode == 2 && !w.plotFile.close())
-    fail(w, std::string(kEndPlotError) + w.plotFileName);
+  if (w.HpglOutputMode == 2 && !w.plotFile.close()) fail(w, std::string(kEndPlotError) + w.plotFileName);
 }
 
 }  // namespace plot

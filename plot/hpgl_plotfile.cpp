@@ -12,9 +12,7 @@ bool PlotFile::open(const std::string& name) {
   return file_.open(name, pc::FileMode::Rewrite) == 0;
 }
 
-bool PlotFile::write(std::string_view bytes) {
-  return file_.isOpen() && file_.write(bytes.data(), bytes.size()) == 0;
-}
+bool PlotFile::write(std::string_view bytes) { return file_.isOpen() && file_.write(bytes.data(), bytes.size()) == 0; }
 
 bool PlotFile::close() { return file_.isOpen() && file_.close() == 0; }
 

@@ -19,8 +19,7 @@ unsigned toPosition(double pu, double fallback) {
   return static_cast<unsigned>(pu);
 }
 
-unsigned mapPosition(const HpglWriter& w, double v, bool log, double min, double max, int w1,
-                     int w2) {
+unsigned mapPosition(const HpglWriter& w, double v, bool log, double min, double max, int w1, int w2) {
   if (!w.scaled) return toPosition(40 * v, 0);
   auto f = [log](double x) { return log ? HPSLOG10(x) : x; };
   double pu = w1 + (f(v) - f(min)) * (w2 - w1) / (f(max) - f(min));
@@ -125,12 +124,12 @@ void HPWINDOW(HpglWriter& w, double x1, double y1, double x2, double y2) {
     w.xMax = r.x2;
     w.yMax = r.y2;
   }
-  OUTPUT(w, "IP" + std::to_string(r.x1) + "," + std::to_string(r.y1) + "," +
-                std::to_string(r.x2) + "," + std::to_string(r.y2) + ";");
+  OUTPUT(w, "IP" + std::to_string(r.x1) + "," + std::to_string(r.y1) + "," + std::to_string(r.x2) + "," +
+                std::to_string(r.y2) + ";");
 }
 
-void HPSCALE(HpglWriter& w, double& xmin, double& xmax, bool logx, double& ymin, double& ymax,
-             bool logy, bool includeZero, bool equalScale, double margin) {
+void HPSCALE(HpglWriter& w, double& xmin, double& xmax, bool logx, double& ymin, double& ymax, bool logy,
+             bool includeZero, bool equalScale, double margin) {
   w.scaled = true;
   w.logX = logx;
   w.logY = logy;

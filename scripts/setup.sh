@@ -9,7 +9,7 @@ ORVA_PACKAGES=(g++ cmake ninja-build pkg-config
 # The graphics screen's window on a desktop (the build makes it when SDL2 is there).
 ORVA_WINDOW_PACKAGES=(libsdl2-dev)
 # What only the tests and the benchmark need besides.
-ORVA_TEST_PACKAGES=(libgtest-dev libgmock-dev liblapack-dev tmux xvfb xterm hp2xx
+ORVA_TEST_PACKAGES=(libgtest-dev libgmock-dev liblapack-dev tmux xvfb xterm hp2xx clang-format
                     clang python3)
 
 # What the fuzzing harnesses need beyond that: clang, its libFuzzer and sanitizer

@@ -107,7 +107,8 @@ constexpr DatasetField WrittenAt(DatasetField f, int writeColumn, int writeWidth
 
 // Case line: the case number (0 or less ends the run), the OutputOptions mask, and the
 // title, which the shell writes from column 8 as it holds it.
-inline constexpr DatasetField kCaseNumber = WrittenAt(IntegerColumns("job number", kCase, 1, 3, 0, kMaxTwoDigitNumber), 1, 2);
+inline constexpr DatasetField kCaseNumber =
+    WrittenAt(IntegerColumns("job number", kCase, 1, 3, 0, kMaxTwoDigitNumber), 1, 2);
 inline constexpr DatasetField kOutputMask = IntegerColumns("output mask", kCase, 4, 3, 0, 255);
 inline constexpr DatasetField kTitle = WrittenAt(TextColumns("title", kCase, 7, 68), 8, 0);
 // Window line: the frequency window of the lines kept [Hz] and their minimum intensity.
@@ -115,7 +116,8 @@ inline constexpr DatasetField kMinFrequency = RealColumns("minimum frequency", k
 inline constexpr DatasetField kMaxFrequency = RealColumns("maximum frequency", kWindow, 11, 10, 3, 3);
 inline constexpr DatasetField kMinIntensity = RealColumns("minimum intensity", kWindow, 21, 10, 3, 3);
 // Group line (a longer group name is written whole) and the classes line.
-inline constexpr DatasetField kSpinCount = IntegerColumns("number of spins", kGroup, 1, 2, kShellMinSpins, kShellMaxSpins);
+inline constexpr DatasetField kSpinCount =
+    IntegerColumns("number of spins", kGroup, 1, 2, kShellMinSpins, kShellMaxSpins);
 inline constexpr DatasetField kSpeciesCount = IntegerColumns("number of representations", kGroup, 3, 2, 0, kMaxClasses);
 inline constexpr DatasetField kClassCount = IntegerColumns("number of classes", kGroup, 5, 2, 1, kMaxClasses);
 inline constexpr DatasetField kGroupName = TextColumns("group name", kGroup, 7, 4);
@@ -127,8 +129,8 @@ inline constexpr DatasetField kCharacter = RealColumns("character", kCharacterRo
 // An operator line: N1 cycles of length N2, then the N1 x N2 spin numbers.
 inline constexpr DatasetField kCycleCount = IntegerColumns("N1", kOperator, 1, 2, 0, kOperatorSpinFields);
 inline constexpr DatasetField kCycleLength = IntegerColumns("N2", kOperator, 3, 2, 0, kOperatorSpinFields);
-inline constexpr DatasetField kOperatorSpin = IntegerColumns("spin number", kOperator, 5, 2, 0, kMaxTwoDigitNumber,
-                                                              kOperatorSpinFields);
+inline constexpr DatasetField kOperatorSpin =
+    IntegerColumns("spin number", kOperator, 5, 2, 0, kMaxTwoDigitNumber, kOperatorSpinFields);
 // A resonance line: spin, iso-value, frequency [Hz].
 inline constexpr DatasetField kResonanceSpin = IntegerColumns("spin", kResonance, 1, 2);
 inline constexpr DatasetField kIsoValue = IntegerColumns("iso-value", kResonance, 3, 2, 0, kMaxTwoDigitNumber);
@@ -149,8 +151,8 @@ inline constexpr DatasetField kPlot1Unused = RealColumns("plot line 1", kPlot1, 
 // engine skips a plot of more).
 inline constexpr DatasetField kPlot2Unused = RealColumns("plot line 2", kPlot2, 1, 10, 3, 3, 2);
 inline constexpr DatasetField kLineWidth = RealColumns("line width", kPlot2, 21, 10, 3, 3);
-inline constexpr DatasetField kDataSteps = IntegerColumns("data steps", kPlot2, 31, 10, std::numeric_limits<std::int16_t>::min(),
-                                                           std::numeric_limits<std::int16_t>::max());
+inline constexpr DatasetField kDataSteps = IntegerColumns(
+    "data steps", kPlot2, 31, 10, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
 // Continuation: 0 or blank ends the case's plots, 1 another plot section follows, 2 or
 // more writes the same spectrum once more. The shell writes none (its end line puts a
 // 0 in column 79).

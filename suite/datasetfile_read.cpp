@@ -34,8 +34,8 @@ constexpr long long kExponentLimit = 100000;
 
 template <class T>
 FieldReading<T> refused(std::string_view text, int lineNumber, const DatasetField& field) {
-  return {T{}, FieldRefusal{lineNumber, field.column, field.column + field.width - 1, field.name,
-                            columnsOf(text, field)}};
+  return {T{},
+          FieldRefusal{lineNumber, field.column, field.column + field.width - 1, field.name, columnsOf(text, field)}};
 }
 
 }  // namespace
@@ -94,10 +94,8 @@ FieldReading<double> ReadRealField(std::string_view text, int lineNumber, const 
   long long exponent = 0;
   if (at < s.size()) {
     const char c = s[at];
-    if (c == 'E' || c == 'e' || c == 'D' || c == 'd')
-      ++at;
-    else if (c != '+' && c != '-')
-      return refused<double>(text, lineNumber, field);
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') ++at;
+    else if (c != '+' && c != '-') return refused<double>(text, lineNumber, field);
     const std::size_t expStart = at;
     if (at < s.size() && (s[at] == '+' || s[at] == '-')) ++at;
     if (at == s.size() || !isDigit(s[at]) || digits.empty()) return refused<double>(text, lineNumber, field);

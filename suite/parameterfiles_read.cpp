@@ -102,9 +102,7 @@ ConverterParameters ReadConverterParameters(pc::TextReader& ini) {
   return p;
 }
 
-ReportEditorParameters ReadReportEditorParameters(pc::TextReader& ini) {
-  return {ini.readLine(std::string::npos)};
-}
+ReportEditorParameters ReadReportEditorParameters(pc::TextReader& ini) { return {ini.readLine(std::string::npos)}; }
 
 void RequireLine(pc::TextReader& ini) {
   if (ini.eof()) pc::runError(pc::kDiskReadError, ini.place() + " is missing");

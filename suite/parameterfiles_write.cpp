@@ -8,7 +8,9 @@ namespace {
 
 std::string line(const std::string& text) { return text + "\r\n"; }
 std::string real(long double value, int width, int decimals) { return pc::formatFixed(value, width, decimals); }
-std::string integer(std::int64_t value, int width) { return pc::formatFixed(static_cast<long double>(value), width, 0); }
+std::string integer(std::int64_t value, int width) {
+  return pc::formatFixed(static_cast<long double>(value), width, 0);
+}
 
 // A name between apostrophes, an apostrophe inside it doubled.
 std::string quoted(const std::string& name) {
@@ -36,8 +38,8 @@ std::string connectedFilesText(const std::vector<ConnectedFile>& files, const st
 // Lines 1 to 4; `gap` stands between the plot and the line window.
 std::string lorentzHead(const LorentzParameters& l, const char* gap) {
   return line(l.lineListPath) + line(l.outputPath) + line(l.lineSpecificWidths) +
-         line(real(l.plotMinimum, 10, 3) + " " + real(l.plotMaximum, 10, 3) + gap + real(l.lineMinimum, 10, 3) +
-              " " + real(l.lineMaximum, 10, 3));
+         line(real(l.plotMinimum, 10, 3) + " " + real(l.plotMaximum, 10, 3) + gap + real(l.lineMinimum, 10, 3) + " " +
+              real(l.lineMaximum, 10, 3));
 }
 
 // Line 5 up to the data steps.

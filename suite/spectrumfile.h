@@ -28,10 +28,10 @@ enum class HeaderReading : std::uint8_t {
 
 enum class PointReading : std::uint8_t {
   kPoint,
-  kEnd,          // only blanks and line ends are left: no point
-  kNotANumber,   // x or y is no number
-  kOutOfRange,   // x or y lies beyond the 6-byte real
-  kLoneX,        // the file ends after an x; y reads 0, as free format reads the end
+  kEnd,         // only blanks and line ends are left: no point
+  kNotANumber,  // x or y is no number
+  kOutOfRange,  // x or y lies beyond the 6-byte real
+  kLoneX,       // the file ends after an x; y reads 0, as free format reads the end
 };
 
 // Reads one spectrum file from its start; it owns the file's text.

@@ -17,7 +17,7 @@ namespace toolbox {
 namespace {
 
 constexpr int kButtonGap = 3;
-constexpr std::size_t kMaxLine = pc::kScreenCols - 4;  // frame and a blank on either side
+constexpr std::size_t kMaxLine = pc::kScreenCols - 4;   // frame and a blank on either side
 constexpr std::size_t kMaxLines = pc::kScreenRows - 4;  // frame, blank row, button row
 
 // What a key does in a box: the chosen button, or nothing (after moving `focus`, perhaps).
@@ -119,14 +119,15 @@ void MessageBox(std::string_view text, const Look& look) {
 
 YesNoAnswer YesNoBox(std::string_view text, const Look& look) {
   constexpr int kYesButton = 0, kNoButton = 1;
-  const int answer = runBox(text, look, {" Yes ", " No "}, kYesButton, [](pc::PcKey key, int& focus) -> std::optional<int> {
-    if (key == pc::charKey('Y') || key == pc::charKey('y')) return kYesButton;
-    if (key == pc::charKey('N') || key == pc::charKey('n') || key == pc::charKey(pc::kKeyEsc)) return kNoButton;
-    if (key == pc::charKey(pc::kKeyEnter)) return focus;
-    if (key == pc::charKey(pc::kKeyTab) || key == pc::extKey(pc::kScanLeft) || key == pc::extKey(pc::kScanRight))
-      focus = 1 - focus;
-    return std::nullopt;
-  });
+  const int answer =
+      runBox(text, look, {" Yes ", " No "}, kYesButton, [](pc::PcKey key, int& focus) -> std::optional<int> {
+        if (key == pc::charKey('Y') || key == pc::charKey('y')) return kYesButton;
+        if (key == pc::charKey('N') || key == pc::charKey('n') || key == pc::charKey(pc::kKeyEsc)) return kNoButton;
+        if (key == pc::charKey(pc::kKeyEnter)) return focus;
+        if (key == pc::charKey(pc::kKeyTab) || key == pc::extKey(pc::kScanLeft) || key == pc::extKey(pc::kScanRight))
+          focus = 1 - focus;
+        return std::nullopt;
+      });
   return answer == kYesButton ? kYes : kNo;
 }
 

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kWidth = 60, kHeight = 9;
 // "Mit exit kommen Sie zu ORVA-PC zurück." in code page 437.
-constexpr const char* kComeBack = "Mit exit kommen Sie zu ORVA-PC zur\x81" "ck.";
+constexpr const char* kComeBack =
+    "Mit exit kommen Sie zu ORVA-PC zur\x81"
+    "ck.";
 
 // OK (true) or Abbruch (false), with help on F1 and Hilfe.
 bool confirm(Kit& kit, const std::string& shell) {

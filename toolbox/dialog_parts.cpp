@@ -116,8 +116,8 @@ Window DialogWindow(const Look& look, int width, int height, std::string_view ti
   const CellPos corner = CentredCorner(width, height);
   std::string framed;
   if (!title.empty()) framed = " " + std::string(title.substr(0, std::size_t(std::max(0, width - 4)))) + " ";
-  return Window(WindowLayout{corner.col, corner.row, width, height, look.shadow, look.boxFrame, look.box, look.box,
-                           framed});
+  return Window(
+      WindowLayout{corner.col, corner.row, width, height, look.shadow, look.boxFrame, look.box, look.box, framed});
 }
 
 CursorKeeper::CursorKeeper()

@@ -18,7 +18,7 @@ namespace {
 constexpr int kWidth = 64, kHeight = 21;
 constexpr int kListRows = 10;
 // Screen places, for the window centred at columns 9-72, rows 3-23.
-constexpr int kLeft = 10;                          // first interior column
+constexpr int kLeft = 10;  // first interior column
 constexpr int kNameRow = 5, kFieldCol = 19, kFieldWidth = 51;
 constexpr int kRefusalRow = kNameRow + 1;
 constexpr std::string_view kNotFound = "Datei nicht gefunden: ";
@@ -40,9 +40,7 @@ struct Outcome {
 class FileDialogRun {
  public:
   FileDialogRun(Kit& kit, FileList list, const std::string& preselect, FileChoice choice)
-      : kit_(kit),
-        choice_(choice),
-        buttons_(DialogButtons(kLeft, kWidth - 2, kButtonRow)) {
+      : kit_(kit), choice_(choice), buttons_(DialogButtons(kLeft, kWidth - 2, kButtonRow)) {
     show(std::move(list), preselect);
   }
 
@@ -109,8 +107,8 @@ class FileDialogRun {
     } else if (col >= kListLeft && col < kListLeft + kListWidth) {
       if (row == kListTop) select(selected_ - kListRows, true);
       else if (row == kListTop + kListRows + 1) select(selected_ + kListRows, true);
-      else if (const int i = top_ + row - kListTop - 1; row > kListTop && row <= kListTop + kListRows &&
-                                                       i < int(list_.entries.size())) {
+      else if (const int i = top_ + row - kListTop - 1;
+               row > kListTop && row <= kListTop + kListRows && i < int(list_.entries.size())) {
         if (listFocus_ && i == selected_) return activate(i);
         listFocus_ = true;
         select(i, false);

@@ -14,7 +14,9 @@ constexpr int kLeft = 11, kTop = 7, kWidth = 56, kHeight = 14;
 constexpr int kListRow = 9, kRows = 8, kBarCol = 13, kBarWidth = 52;
 constexpr int kHintRow = 18;
 // Code page 437: the arrows 18h and 19h, "wählen".
-constexpr const char* kHint = "\x18\x19 w\x84" "hlen   Enter zeigen   F1 Hilfe   Esc Ende";
+constexpr const char* kHint =
+    "\x18\x19 w\x84"
+    "hlen   Enter zeigen   F1 Hilfe   Esc Ende";
 
 }  // namespace
 
@@ -34,7 +36,7 @@ void ShowHelpIndex(Kit& kit) {
   const CursorKeeper cursor;
   TextCursorOff();
   Window window(WindowLayout{kLeft, kTop, kWidth, kHeight, look.shadow, look.boxFrame, look.box, look.box,
-                           " Index of help information "});
+                             " Index of help information "});
   window.Activate();
   const std::string hint(kHint);
   WriteText(kLeft + (kWidth - int(hint.size())) / 2, kHintRow, hint, look.box);

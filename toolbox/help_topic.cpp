@@ -25,9 +25,15 @@ struct ClickTarget {
 };
 
 constexpr ClickTarget kTargets[] = {
-    {7, 19, "N\x84" "chste Seite", Target::kNext},
+    {7, 19,
+     "N\x84"
+     "chste Seite",
+     Target::kNext},
     {23, 35, "Vorige Seite ", Target::kPrevious},
-    {41, 51, " Schlie\xE1" "en ", Target::kClose},
+    {41, 51,
+     " Schlie\xE1"
+     "en ",
+     Target::kClose},
     {55, 62, "F1=Hilfe", Target::kKeys},
 };
 
@@ -98,9 +104,11 @@ void runHelpWindow(Kit& kit, const HelpTopic& topic) {
 }  // namespace
 
 const char* const kHelpWindowKeys =
-    " N, n, Alt+N, PgDn:  n\x84" "chste Seite \r"
+    " N, n, Alt+N, PgDn:  n\x84"
+    "chste Seite \r"
     " V, v, Alt+V, PgUp:  vorige Seite \r"
-    " Enter, Esc:         Hilfe schlie\xE1" "en ";
+    " Enter, Esc:         Hilfe schlie\xE1"
+    "en ";
 
 void ShowHelpTopic(Kit& kit, const std::string& key) {
   const Look& look = kit.look();

@@ -16,7 +16,9 @@ FileResult ReadHelpIndex(const std::string& path, std::vector<HelpIndexEntry>& e
   const int error = detail::ReadFileBytes(path, data, kMaxIndex);
   if (error == pc::kNotEnoughMemory) return {false, kHelpNoMemory};
   if (error == pc::kFileNotFound || error == pc::kPathNotFound)
-    return {false, "Datei mit Texten f\x81r Hilfe-Index konnte\rnicht ge\x94" "ffnet werden."};
+    return {false,
+            "Datei mit Texten f\x81r Hilfe-Index konnte\rnicht ge\x94"
+            "ffnet werden."};
   if (error != 0 || data.size() < 2) return {false, "Datei " + path + "\rkonnte nicht gelesen werden."};
   const std::size_t n = static_cast<unsigned char>(data[0]) | (static_cast<unsigned char>(data[1]) << 8);
   std::vector<std::string> lines;

@@ -92,11 +92,11 @@ inline constexpr int kEventMenu = 11;  // an item was chosen
 // The event record.
 struct Event {
   int type = kEventNone;
-  int key = 0;            // kEventKey: the KeyCode (character, or 256 + scan code)
-  int command = 0;        // kEventMenu: the chosen item's id
-  int mouseCol = 0;       // the pointer's cell when the event was read
+  int key = 0;       // kEventKey: the KeyCode (character, or 256 + scan code)
+  int command = 0;   // kEventMenu: the chosen item's id
+  int mouseCol = 0;  // the pointer's cell when the event was read
   int mouseRow = 0;
-  int buttons = 0;        // buttons held then (pc::kLeftButton, pc::kRightButton)
+  int buttons = 0;          // buttons held then (pc::kLeftButton, pc::kRightButton)
   std::uint32_t ticks = 0;  // BIOS ticks (about 18.2 a second) when it was read
 };
 

@@ -12,8 +12,7 @@ constexpr std::uint8_t kCheckMark = 0xFB;
 constexpr int kBarStart = 2;  // column of the first title's blank
 
 // `shown` at (col, row) in `attr`, its hot letter (at `hot`) in `hotAttr`.
-void writeWithHot(int col, int row, std::string_view shown, std::size_t hot, std::uint8_t attr,
-                  std::uint8_t hotAttr) {
+void writeWithHot(int col, int row, std::string_view shown, std::size_t hot, std::uint8_t attr, std::uint8_t hotAttr) {
   WriteText(col, row, shown, attr);
   if (hot < shown.size()) WriteText(col + int(hot), row, shown.substr(hot, 1), hotAttr);
 }
@@ -57,8 +56,7 @@ void DrawBar(const std::vector<Menu>& menus, const Look& look, int highlight) {
     const bool lit = int(i) == highlight;
     const std::uint8_t attr = !head.enabled ? look.disabled : lit ? look.selected : look.menu;
     const std::uint8_t hotAttr = !head.enabled ? look.disabled : lit ? look.selectedHot : look.hot;
-    writeWithHot(TitleColumn(menus, i), 1, " " + ShownTitle(head.title) + " ", hotAfterOne(head.title), attr,
-                 hotAttr);
+    writeWithHot(TitleColumn(menus, i), 1, " " + ShownTitle(head.title) + " ", hotAfterOne(head.title), attr, hotAttr);
   }
 }
 

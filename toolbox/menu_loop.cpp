@@ -16,8 +16,8 @@ struct OpenMenus {
   const MenuSession& s;
   int menu = 0;
   bool pullDown = false;
-  int item = -1;        // highlighted item of the open pull-down, -1 none
-  Window window;        // the open pull-down
+  int item = -1;  // highlighted item of the open pull-down, -1 none
+  Window window;  // the open pull-down
   PullDownPlace place;
 
   const Menu& current() const { return s.menus.at(std::size_t(menu)); }
@@ -49,7 +49,7 @@ struct OpenMenus {
     close();
     place = PlacePullDown(s.menus, std::size_t(menu));
     window = Window(WindowLayout{place.col, place.row, place.width, place.height, s.look.shadow, s.look.menuFrame,
-                               s.look.menu, s.look.menu, ""});
+                                 s.look.menu, s.look.menu, ""});
     window.Activate();
     pullDown = true;
     item = nextItem(-1, 1);

@@ -11,8 +11,8 @@ namespace toolbox {
 namespace {
 
 constexpr int kWidth = 40, kHeight = 11;
-constexpr std::array<const char*, kPaletteCount> kNames = {
-    "Palette 0 (Standard)", "Palette 1", "Palette 2", "Palette 3", "Palette 4 (monochrom)"};
+constexpr std::array<const char*, kPaletteCount> kNames = {"Palette 0 (Standard)", "Palette 1", "Palette 2",
+                                                           "Palette 3", "Palette 4 (monochrom)"};
 
 // Up, Down (round), Home, End and the digits 0-4 move the highlight; false for other keys.
 bool moveByKey(pc::PcKey key, int& chosen) {

@@ -43,12 +43,9 @@ bool fieldKey(std::vector<FormField>& fields, std::size_t& focus, pc::PcKey key)
   FormField& f = fields[focus];
   if (key == pc::extKey(pc::kScanUp) || key == pc::extKey(pc::kScanShiftTab))
     focus = (focus + fields.size() - 1) % fields.size();
-  else if (key == pc::extKey(pc::kScanDown) || key == pc::charKey(pc::kKeyTab))
-    focus = (focus + 1) % fields.size();
-  else if (f.toggle && key == pc::charKey(' '))
-    f.on = !f.on;
-  else
-    return !f.toggle && f.number.Key(key);
+  else if (key == pc::extKey(pc::kScanDown) || key == pc::charKey(pc::kKeyTab)) focus = (focus + 1) % fields.size();
+  else if (f.toggle && key == pc::charKey(' ')) f.on = !f.on;
+  else return !f.toggle && f.number.Key(key);
   return true;
 }
 
@@ -82,9 +79,9 @@ bool runForm(Kit& kit, std::string_view title, const char* helpKey, std::vector<
       FormField& f = fields[i];
       WriteText(left + 2, rowOf(i), f.label, look.box);
       if (f.toggle)
-        WriteText(left + kValueCol - 1, rowOf(i), f.on ? "[X] ein" : "[ ] aus", i == focus ? look.selected : look.field);
-      else
-        f.number.Draw(left + kValueCol - 1, rowOf(i), kNumberWidth, look.field, i == focus);
+        WriteText(left + kValueCol - 1, rowOf(i), f.on ? "[X] ein" : "[ ] aus",
+                  i == focus ? look.selected : look.field);
+      else f.number.Draw(left + kValueCol - 1, rowOf(i), kNumberWidth, look.field, i == focus);
     }
     buttons.Draw(look, 0);
     const Input in = NextInput(clicks);

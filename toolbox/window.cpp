@@ -46,7 +46,8 @@ bool Window::check() {
 }
 
 pc::CellRect Window::saveArea() const {
-  return pc::screen().saveRect(layout_.col, layout_.row, layout_.col + layout_.width - 1, layout_.row + layout_.height - 1);
+  return pc::screen().saveRect(layout_.col, layout_.row, layout_.col + layout_.width - 1,
+                               layout_.row + layout_.height - 1);
 }
 
 void Window::drawFace() {

@@ -33,20 +33,20 @@ namespace toolbox {
 // call then did nothing else.
 enum class KitError {
   None = 0,
-  UnknownId,     // no menu holds the item id
-  NoWindow,      // the window was never created or is removed
-  BadMenu,       // menu records without a title, without the end record, or not fitting the bar
+  UnknownId,  // no menu holds the item id
+  NoWindow,   // the window was never created or is removed
+  BadMenu,    // menu records without a title, without the end record, or not fitting the bar
 };
 
 // What a window is made of.
 struct WindowLayout {
-  int col = 1, row = 1;          // top-left corner of the frame
-  int width = 3, height = 3;     // with the frame; at least 3 x 3
-  bool shadow = true;            // the kit's shadow beside and below it
+  int col = 1, row = 1;       // top-left corner of the frame
+  int width = 3, height = 3;  // with the frame; at least 3 x 3
+  bool shadow = true;         // the kit's shadow beside and below it
   FrameStyle frame = FrameStyle::Single;
   std::uint8_t frameAttr = pc::makeAttr(0, 7);
   std::uint8_t textAttr = pc::makeAttr(0, 7);  // the interior and its text
-  std::string title;             // centred in the top frame line; empty: none
+  std::string title;                           // centred in the top frame line; empty: none
 };
 
 class Window {
@@ -97,10 +97,10 @@ class Window {
   WindowLayout layout_;
   bool exists_ = false;
   bool shown_ = false;
-  bool drawn_ = false;      // face_ holds the window's cells
+  bool drawn_ = false;  // face_ holds the window's cells
   KitError error_ = KitError::None;
-  pc::CellRect beneath_;    // the window's and its shadow's cells before it was shown
-  pc::CellRect face_;       // the window's own cells while it is not shown
+  pc::CellRect beneath_;  // the window's and its shadow's cells before it was shown
+  pc::CellRect face_;     // the window's own cells while it is not shown
 };
 
 // The top-left corner of a width x height rectangle centred on the screen.

@@ -40,8 +40,7 @@ GraphicsAdapter adapterFromEnvironment() {
 
 bool terminalCanShowGraphics() {
   const std::string term = environment("TERM");
-  return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && !term.empty() && term != "dumb" &&
-         screen().videoMode() != 7;
+  return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && !term.empty() && term != "dumb" && screen().videoMode() != 7;
 }
 
 GraphicsBackendKind graphicsBackendFromEnvironment() {
@@ -51,8 +50,7 @@ GraphicsBackendKind graphicsBackendFromEnvironment() {
   const GraphicsBackendKind terminal =
       terminalCanShowGraphics() ? GraphicsBackendKind::kTerminal : GraphicsBackendKind::kNone;
   if (forced == "terminal") return terminal;
-  if (!environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty())
-    return GraphicsBackendKind::kWindow;
+  if (!environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty()) return GraphicsBackendKind::kWindow;
   return terminal;
 }
 

@@ -19,10 +19,9 @@ constexpr std::int64_t kMsPerDay = 86400000;
 
 // Milliseconds of a date and time counted from 1970-01-01 00:00, local time as given.
 std::int64_t toMilliseconds(const DateTime& t) {
-  sys_days day{year{t.year} / month{static_cast<unsigned>(t.month)} /
-               std::chrono::day{static_cast<unsigned>(t.day)}};
-  return day.time_since_epoch().count() * kMsPerDay +
-         ((t.hour * 60 + t.minute) * 60 + t.second) * 1000LL + t.hundredths * 10LL;
+  sys_days day{year{t.year} / month{static_cast<unsigned>(t.month)} / std::chrono::day{static_cast<unsigned>(t.day)}};
+  return day.time_since_epoch().count() * kMsPerDay + ((t.hour * 60 + t.minute) * 60 + t.second) * 1000LL +
+         t.hundredths * 10LL;
 }
 
 DateTime fromMilliseconds(std::int64_t ms) {

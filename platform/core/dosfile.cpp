@@ -255,8 +255,7 @@ int DosFile::open(std::string_view path, FileMode mode) {
     // Text appended behind a ^Z would be hidden from every reader.
     struct stat st;
     char last = 0;
-    if (fstat(fd_, &st) == 0 && st.st_size > 0 && pread(fd_, &last, 1, st.st_size - 1) == 1 &&
-        last == kTextEnd) {
+    if (fstat(fd_, &st) == 0 && st.st_size > 0 && pread(fd_, &last, 1, st.st_size - 1) == 1 && last == kTextEnd) {
       err = attempt(FileOp::Write, path_, true, &skippedError_,
                     [&] { return errnoOf(ftruncate(fd_, st.st_size - 1) == 0); });
       if (err != 0) {
@@ -420,8 +419,7 @@ int DosFile::close() {
   int err = 0;
   if (!tempPath_.empty())
     err = attempt(FileOp::Write, path_, true, nullptr, [&] { return errnoOf(fdatasync(fd_) == 0); });
-  else if (inPlace_)
-    err = inPlaceError_ != 0 ? inPlaceError_ : rewriteInPlace();
+  else if (inPlace_) err = inPlaceError_ != 0 ? inPlaceError_ : rewriteInPlace();
   int fd = std::exchange(fd_, -1);
   int closeErr = attempt(FileOp::Close, path_, writing, &skippedError_, [&] {
     int r = fd < 0 ? 0 : errnoOf(::close(fd) == 0);

@@ -165,13 +165,13 @@ class DosFile {
   int fd_ = -1;
   FileMode mode_ = FileMode::Read;
   std::string path_;
-  std::string tempPath_;   // Replace mode: where the data goes until close()
-  bool linked_ = false;    // Replace mode: the target has other hard links
-  bool inPlace_ = false;   // Replace mode: the target is rewritten in place at close()
+  std::string tempPath_;     // Replace mode: where the data goes until close()
+  bool linked_ = false;      // Replace mode: the target has other hard links
+  bool inPlace_ = false;     // Replace mode: the target is rewritten in place at close()
   std::string newContents_;  // in place: what close() writes
-  int inPlaceError_ = 0;   // in place: the refusal of contents too large to hold
-  int skippedError_ = 0;   // the DOS error of the first transfer skipped on Ignore
-  int saveSlot_ = -1;      // the temporary file's entry among the saves in progress
+  int inPlaceError_ = 0;     // in place: the refusal of contents too large to hold
+  int skippedError_ = 0;     // the DOS error of the first transfer skipped on Ignore
+  int saveSlot_ = -1;        // the temporary file's entry among the saves in progress
 };
 
 // Why Replace mode refused `path` with kCannotMakeDirectoryEntry, naming its directory.

@@ -73,8 +73,8 @@ bool makeDirectories(const std::string& path) {
 
 std::string directoryPart(const std::string& path) { return fs::path(path).parent_path().string(); }
 
-std::string searchPathVariable(const std::string& name, std::string_view variable,
-                               std::size_t maxLength, const std::string& lastDirectory) {
+std::string searchPathVariable(const std::string& name, std::string_view variable, std::size_t maxLength,
+                               const std::string& lastDirectory) {
   const std::string searchPath = environmentValue(variable);
   std::string found = lookFor("", name, maxLength);
   std::size_t start = 0;
@@ -89,8 +89,7 @@ std::string searchPathVariable(const std::string& name, std::string_view variabl
   return found;
 }
 
-void removeNamedFiles(const std::string& directory,
-                      const std::function<bool(std::string_view name)>& pick) {
+void removeNamedFiles(const std::string& directory, const std::function<bool(std::string_view name)>& pick) {
   std::error_code ec;
   std::vector<fs::path> doomed;
   for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {

@@ -45,12 +45,11 @@ std::string directoryPart(const std::string& path);
 // environment variable `variable`, then in `lastDirectory` when it is not empty. The
 // absolute, normalised path of the first found whose path is at most `maxLength` long;
 // empty when there is none.
-std::string searchPathVariable(const std::string& name, std::string_view variable,
-                               std::size_t maxLength, const std::string& lastDirectory);
+std::string searchPathVariable(const std::string& name, std::string_view variable, std::size_t maxLength,
+                               const std::string& lastDirectory);
 
 // Removes the entries of `directory` that are not directories and whose names `pick`
 // chooses; an entry that cannot be removed stays.
-void removeNamedFiles(const std::string& directory,
-                      const std::function<bool(std::string_view name)>& pick);
+void removeNamedFiles(const std::string& directory, const std::function<bool(std::string_view name)>& pick);
 
 }  // namespace pc

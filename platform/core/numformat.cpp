@@ -82,9 +82,7 @@ class BigNumber {
   bool isZero() const { return limbs_.size() == 1 && limbs_[0] == 0; }
 
  private:
-  bool bit(std::size_t i) const {
-    return i / 32 < limbs_.size() && ((limbs_[i / 32] >> (i % 32)) & 1u) != 0;
-  }
+  bool bit(std::size_t i) const { return i / 32 < limbs_.size() && ((limbs_[i / 32] >> (i % 32)) & 1u) != 0; }
 
   void shiftLimbsLeft(unsigned bits) {
     if (bits == 0) return;

@@ -115,13 +115,11 @@ void reapChild(pid_t child, std::chrono::milliseconds timeout) {
     nanosleep(&pause, nullptr);
   }
   kill(child, SIGKILL);
-  while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-  }
+  while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {}
 }
 
 int msLeft(std::chrono::steady_clock::time_point deadline) {
-  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-      deadline - std::chrono::steady_clock::now());
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
@@ -133,11 +131,9 @@ PrinterSink::PrinterSink(std::string target, std::chrono::milliseconds timeout)
 PrinterSink::~PrinterSink() { close(); }
 
 bool PrinterSink::open() {
-  if (!target_.empty() && target_.front() == '|')
-    fd_ = spawnSink(std::string_view(target_).substr(1), child_);
+  if (!target_.empty() && target_.front() == '|') fd_ = spawnSink(std::string_view(target_).substr(1), child_);
   else if (target_.find('\0') == std::string::npos)
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                 0666);
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   failed_ = fd_ < 0;
   return !failed_;
 }

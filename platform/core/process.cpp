@@ -26,16 +26,16 @@ class SavedTerminal {
 
   void restore() const {
     // A launcher in the background would be stopped by tcsetattr; it has nothing to mend.
-    if (saved_ && tcgetpgrp(STDIN_FILENO) == getpgrp())
-      tcsetattr(STDIN_FILENO, TCSANOW, &settings_);
+    if (saved_ && tcgetpgrp(STDIN_FILENO) == getpgrp()) tcsetattr(STDIN_FILENO, TCSANOW, &settings_);
     if (isatty(STDOUT_FILENO)) {
       // Mouse reporting off, normal attributes, cursor shown, the keyboard enhancement
       // of the alternate screen popped, normal screen. Leaving the alternate screen puts
       // back the cursor saved on entering it; entering it first saves the present one
       // when the program died on the normal screen, and does nothing when it died on the
       // alternate one.
-      static constexpr char kSane[] = "\033[?1006l\033[?1003l\033[?1002l\033[?1000l"
-                                      "\033[0m\033[?25h\033[?1049h\033[<u\033[?1049l";
+      static constexpr char kSane[] =
+          "\033[?1006l\033[?1003l\033[?1002l\033[?1000l"
+          "\033[0m\033[?25h\033[?1049h\033[<u\033[?1049l";
       std::fflush(stdout);
       (void)!write(STDOUT_FILENO, kSane, sizeof kSane - 1);
     }
@@ -117,8 +117,7 @@ int dosStartError(int err) {
 }
 
 ExitStatus exitStatusFromWait(int waitStatus) {
-  if (WIFEXITED(waitStatus))
-    return {TerminationKind::Normal, static_cast<std::uint8_t>(WEXITSTATUS(waitStatus))};
+  if (WIFEXITED(waitStatus)) return {TerminationKind::Normal, static_cast<std::uint8_t>(WEXITSTATUS(waitStatus))};
   if (WIFSIGNALED(waitStatus) && WTERMSIG(waitStatus) == SIGINT) return {TerminationKind::CtrlC, 0};
   return {TerminationKind::CriticalError, 0};
 }
@@ -138,8 +137,7 @@ ProgramRun executeProgram(const std::string& path) {
   ProgramRun run;
   int waitStatus = 0;
   pid_t got;
-  while ((got = waitpid(child, &waitStatus, 0)) < 0 && errno == EINTR) {
-  }
+  while ((got = waitpid(child, &waitStatus, 0)) < 0 && errno == EINTR) {}
   // A child that cannot be waited for ended in a way nobody knows: count it as abnormal.
   run.status = got == child ? exitStatusFromWait(waitStatus) : ExitStatus{TerminationKind::CriticalError, 0};
   if (run.status.word() != 0) terminal.restore();

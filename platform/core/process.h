@@ -28,9 +28,7 @@ struct ExitStatus {
   std::uint8_t code = 0;  // the exit code; 0 after a signal
 
   // The 16-bit status word: kind in the high byte, code in the low byte.
-  std::uint16_t word() const {
-    return static_cast<std::uint16_t>(static_cast<unsigned>(kind) << 8 | code);
-  }
+  std::uint16_t word() const { return static_cast<std::uint16_t>(static_cast<unsigned>(kind) << 8 | code); }
 };
 
 // Outcome of one program start.

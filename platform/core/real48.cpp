@@ -14,8 +14,7 @@ constexpr int kBias = 129;
 constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << (kMantissaBits - 1);
 
 std::int32_t checkedLongint(long double whole) {
-  if (std::isnan(whole) || whole < -2147483648.0L || whole > 2147483647.0L)
-    runError(kInvalidFloatingPointOperation);
+  if (std::isnan(whole) || whole < -2147483648.0L || whole > 2147483647.0L) runError(kInvalidFloatingPointOperation);
   return static_cast<std::int32_t>(whole);
 }
 
@@ -50,8 +49,7 @@ Real48 Real48::fromBytes(const Real48Bytes& bytes) {
   for (int i = 5; i >= 1; --i) stored = (stored << 8) | bytes[static_cast<std::size_t>(i)];
   const bool negative = (stored >> 39) != 0;
   std::uint64_t mantissa = (stored & (kHiddenBit - 1)) | kHiddenBit;
-  long double magnitude =
-      std::ldexp(static_cast<long double>(mantissa), bytes[0] - kBias - (kMantissaBits - 1));
+  long double magnitude = std::ldexp(static_cast<long double>(mantissa), bytes[0] - kBias - (kMantissaBits - 1));
   r.value_ = negative ? -magnitude : magnitude;
   return r;
 }

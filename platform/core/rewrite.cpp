@@ -54,8 +54,7 @@ int RewrittenFile::flush() {
   }
   std::size_t done = 0;
   while (done < buffer_.size()) {
-    const ssize_t n = pwrite(fd_, buffer_.data() + done, buffer_.size() - done,
-                             static_cast<off_t>(flushed_ + done));
+    const ssize_t n = pwrite(fd_, buffer_.data() + done, buffer_.size() - done, static_cast<off_t>(flushed_ + done));
     if (n < 0) {
       if (errno == EINTR) continue;
       const int err = errno;
@@ -86,8 +85,7 @@ int RewrittenFile::readAt(std::uint64_t offset, void* data, std::size_t n, std::
   if (offset >= flushed_) return 0;
   n = static_cast<std::size_t>(std::min<std::uint64_t>(n, flushed_ - offset));
   while (got < n) {
-    const ssize_t r = pread(fd_, static_cast<char*>(data) + got, n - got,
-                            static_cast<off_t>(offset + got));
+    const ssize_t r = pread(fd_, static_cast<char*>(data) + got, n - got, static_cast<off_t>(offset + got));
     if (r < 0) {
       if (errno == EINTR) continue;
       return errno;

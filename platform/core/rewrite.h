@@ -51,9 +51,9 @@ class RewrittenFile {
  private:
   int fd_ = -1;
   std::string buffer_;
-  std::uint64_t flushed_ = 0;     // bytes of this content in the file
-  std::uint64_t fileSize_ = 0;    // the file's size as this object last left it
-  bool cutPending_ = false;       // the earlier content is still in the file
+  std::uint64_t flushed_ = 0;   // bytes of this content in the file
+  std::uint64_t fileSize_ = 0;  // the file's size as this object last left it
+  bool cutPending_ = false;     // the earlier content is still in the file
 };
 
 }  // namespace pc

@@ -34,9 +34,7 @@ void TextReader::close() {
   open_ = false;
 }
 
-bool TextReader::atLineEnd() const {
-  return pos_ >= data_.size() || data_[pos_] == '\r' || data_[pos_] == '\n';
-}
+bool TextReader::atLineEnd() const { return pos_ >= data_.size() || data_[pos_] == '\r' || data_[pos_] == '\n'; }
 
 void TextReader::skipBlanks() {
   while (pos_ < data_.size() && isBlank(data_[pos_])) ++pos_;

@@ -8,9 +8,7 @@ namespace pc {
 
 TextScreen::TextScreen() : cells_(kScreenCells) {}
 
-bool TextScreen::onScreen(int col, int row) {
-  return col >= 1 && col <= kScreenCols && row >= 1 && row <= kScreenRows;
-}
+bool TextScreen::onScreen(int col, int row) { return col >= 1 && col <= kScreenCols && row >= 1 && row <= kScreenRows; }
 
 void TextScreen::setVideoMode(int mode) {
   mode_ = mode == 7 ? 7 : 3;
@@ -46,8 +44,7 @@ void TextScreen::fillRect(int left, int top, int right, int bottom, Cell c) {
 }
 
 CellRect TextScreen::saveRect(int left, int top, int right, int bottom) const {
-  CellRect r{std::max(left, 1), std::max(top, 1), std::min(right, kScreenCols),
-             std::min(bottom, kScreenRows), {}};
+  CellRect r{std::max(left, 1), std::max(top, 1), std::min(right, kScreenCols), std::min(bottom, kScreenRows), {}};
   for (int row = r.top; row <= r.bottom; ++row)
     for (int col = r.left; col <= r.right; ++col) r.cells.push_back(cell(col, row));
   return r;
@@ -80,9 +77,7 @@ bool TextScreen::cursorHidden() const {
   return (shape_.start & 0x20) != 0 || (shape_.start & 0x1F) > lastLine;
 }
 
-CursorShape TextScreen::normalCursor() const {
-  return monochrome() ? CursorShape{12, 13} : CursorShape{6, 7};
-}
+CursorShape TextScreen::normalCursor() const { return monochrome() ? CursorShape{12, 13} : CursorShape{6, 7}; }
 
 TextScreen& screen() { return machine().screen; }
 

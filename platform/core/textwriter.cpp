@@ -45,10 +45,10 @@ void TextWriter::writeLine(std::string_view text) {
   write("\r\n");
 }
 
-void TextWriter::writeInteger(std::int64_t value, int width) { write(formatFixed(static_cast<long double>(value), width, 0)); }
-
-void TextWriter::writeReal(long double value, int width, int decimals) {
-  write(formatFixed(value, width, decimals));
+void TextWriter::writeInteger(std::int64_t value, int width) {
+  write(formatFixed(static_cast<long double>(value), width, 0));
 }
+
+void TextWriter::writeReal(long double value, int width, int decimals) { write(formatFixed(value, width, decimals)); }
 
 }  // namespace pc

@@ -69,8 +69,7 @@ ClipRect clipToBuffer(const Framebuffer& fb, const ClipRect& clip);
 
 // A straight line between two pixels, both ends included, clipped to `clip`. The pixels
 // drawn are those of the unclipped line, however far outside the ends lie.
-void drawLine(Framebuffer& fb, PixelPoint a, PixelPoint b, std::uint8_t colour, PixelOp op,
-              const ClipRect& clip);
+void drawLine(Framebuffer& fb, PixelPoint a, PixelPoint b, std::uint8_t colour, PixelOp op, const ClipRect& clip);
 
 // The inside of a closed polygon (even-odd rule, pixel centres) in `colour`.
 void fillPolygonInterior(Framebuffer& fb, std::span<const PixelPoint> points, std::uint8_t colour,

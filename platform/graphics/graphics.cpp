@@ -31,10 +31,10 @@ std::string graphErrorMsg(int result) {
   switch (result) {
     case kGrOk: return "No error";
     case kGrNoInitGraph: return "Graphics not initialized";
-    case kGrNotDetected: return "Graphics hardware not detected (no display, no colour terminal and no headless screen)";
+    case kGrNotDetected:
+      return "Graphics hardware not detected (no display, no colour terminal and no headless screen)";
     case kGrFontNotFound:
-      return std::string("8 x 8 console font not found in ") + kConsoleFontDir +
-             " (install console-setup-linux)";
+      return std::string("8 x 8 console font not found in ") + kConsoleFontDir + " (install console-setup-linux)";
     case kGrInvalidMode: return "Invalid graphics mode for selected driver";
     case kGrError: return "Graphics error (invalid parameter)";
     case kGrInvalidFontNum: return "Invalid font number";
@@ -52,9 +52,7 @@ GraphicsOptions graphicsOptionsFromEnvironment() {
   return o;
 }
 
-GraphDetection detectGraph(const GraphicsOptions& options) {
-  return detectAdapter(options.adapter, options.backend);
-}
+GraphDetection detectGraph(const GraphicsOptions& options) { return detectAdapter(options.adapter, options.backend); }
 
 Graphics::Graphics(GraphicsOptions options) : options_(std::move(options)) {}
 
@@ -151,9 +149,7 @@ Palette Graphics::palette() const {
   return p;
 }
 
-bool Graphics::savePng(const std::string& path) const {
-  return fb_ && writeFramebufferPng(path, *fb_, palette());
-}
+bool Graphics::savePng(const std::string& path) const { return fb_ && writeFramebufferPng(path, *fb_, palette()); }
 
 void Graphics::pumpEvents(int waitMs) {
   if (!fb_) return;
@@ -247,8 +243,7 @@ void Graphics::lineTo(std::int64_t x, std::int64_t y) {
   moveTo(x, y);
 }
 
-void Graphics::rectangle(std::int64_t left, std::int64_t top, std::int64_t right,
-                         std::int64_t bottom) {
+void Graphics::rectangle(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
   line(left, top, right, top);
   line(right, top, right, bottom);
   line(right, bottom, left, bottom);
@@ -277,8 +272,8 @@ void Graphics::fillPoly(std::span<const PointType> points) {
   const std::uint8_t inside = fill_.pattern == kEmptyFill ? 0 : static_cast<std::uint8_t>(fill_.colour);
   fillPolygonInterior(*fb_, screen, inside, clipRect());
   for (std::size_t i = 0; i < screen.size(); ++i)
-    drawLine(*fb_, screen[i], screen[(i + 1) % screen.size()], static_cast<std::uint8_t>(colour_),
-             PixelOp::kCopy, clipRect());
+    drawLine(*fb_, screen[i], screen[(i + 1) % screen.size()], static_cast<std::uint8_t>(colour_), PixelOp::kCopy,
+             clipRect());
 }
 
 void Graphics::setTextStyle(int font, int direction, int charSize) {
@@ -306,13 +301,10 @@ void Graphics::setTextJustify(int horiz, int vert) {
 
 void Graphics::outText(std::string_view text) {
   drawText(cpX_, cpY_, text);
-  if (text_.horiz == kLeftText)
-    cpX_ = offset(cpX_, static_cast<std::int64_t>(text.size()) * 8 * text_.charSize);
+  if (text_.horiz == kLeftText) cpX_ = offset(cpX_, static_cast<std::int64_t>(text.size()) * 8 * text_.charSize);
 }
 
-void Graphics::outTextXY(std::int64_t x, std::int64_t y, std::string_view text) {
-  drawText(x, y, text);
-}
+void Graphics::outTextXY(std::int64_t x, std::int64_t y, std::string_view text) { drawText(x, y, text); }
 
 // The text's box is placed by the justification: left and top put its first column and
 // row at (x, y), right and bottom its last, centre its middle.
@@ -336,8 +328,7 @@ void Graphics::drawText(std::int64_t x, std::int64_t y, std::string_view text) {
       for (std::int64_t col = 0; col < 8 * size; ++col) {
         const std::int64_t px = offset(left, col);
         if (px < c.left || px > c.right) continue;
-        if ((glyph[row / size] >> (7 - col / size)) & 1)
-          fb_->setPixel(px, py, static_cast<std::uint8_t>(colour_));
+        if ((glyph[row / size] >> (7 - col / size)) & 1) fb_->setPixel(px, py, static_cast<std::uint8_t>(colour_));
       }
     }
   }

@@ -77,7 +77,7 @@ struct GraphicsOptions {
   GraphicsAdapter adapter = GraphicsAdapter::kVga;
   GraphicsBackendKind backend = GraphicsBackendKind::kNone;
   std::string fontDir = kConsoleFontDir;
-  std::string pngPath;  // headless: saved at close when not empty
+  std::string pngPath;            // headless: saved at close when not empty
   bool terminalFallback = false;  // the terminal where the window does not open
   // Empty: the window feeds the PC keyboard and mouse (platform/text/keyboard.h, mouse.h),
   // and key waits and mouse polls pump the window while it is open.

@@ -32,8 +32,7 @@ WindowInput WindowInputConnection::input() {
             arrived_ = true;
             pushKey(k);
           },
-          [](std::uint8_t shifts) { setShiftState(shifts); },
-          [this](const PointerReport& p) { pointer(p); }};
+          [](std::uint8_t shifts) { setShiftState(shifts); }, [this](const PointerReport& p) { pointer(p); }};
 }
 
 void WindowInputConnection::install(bool terminal) {
@@ -102,8 +101,8 @@ void WindowInputConnection::pointer(const PointerReport& p) {
   last_ = p;
   arrived_ = true;
   const MouseRange r = mouseRange();
-  setMouseState(virtualFromPixel(p.x, p.width, r.minX, r.maxX),
-                virtualFromPixel(p.y, p.height, r.minY, r.maxY), p.buttons);
+  setMouseState(virtualFromPixel(p.x, p.width, r.minX, r.maxX), virtualFromPixel(p.y, p.height, r.minY, r.maxY),
+                p.buttons);
 }
 
 void WindowInputConnection::moveTo(int x, int y) {

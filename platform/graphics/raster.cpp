@@ -36,9 +36,7 @@ bool cutToBox(PixelPoint& a, PixelPoint& b) {
     else t1 = std::min(t1, t);
     if (t0 > t1) return false;
   }
-  auto at = [&](long double t) {
-    return PixelPoint{std::llround(x0 + t * dx), std::llround(y0 + t * dy)};
-  };
+  auto at = [&](long double t) { return PixelPoint{std::llround(x0 + t * dx), std::llround(y0 + t * dy)}; };
   const PixelPoint na = at(t0), nb = at(t1);
   a = na;
   b = nb;
@@ -55,8 +53,8 @@ __int128 floorDiv(__int128 n, __int128 d) {
 // Steps along the major axis from `a` to `b`; `minor(i)` gives the minor coordinate after
 // i steps. Only the steps whose major coordinate lies in [lo, hi] are visited.
 template <typename Plot>
-void stepLine(std::int64_t major0, std::int64_t major1, std::int64_t minor0, std::int64_t dMinor,
-              std::int64_t lo, std::int64_t hi, Plot plot) {
+void stepLine(std::int64_t major0, std::int64_t major1, std::int64_t minor0, std::int64_t dMinor, std::int64_t lo,
+              std::int64_t hi, Plot plot) {
   const std::int64_t dMajor = major1 - major0;
   const std::int64_t sMajor = dMajor < 0 ? -1 : 1;
   const std::int64_t sMinor = dMinor < 0 ? -1 : 1;
@@ -73,8 +71,7 @@ void stepLine(std::int64_t major0, std::int64_t major1, std::int64_t minor0, std
 
 }  // namespace
 
-void drawLine(Framebuffer& fb, PixelPoint a, PixelPoint b, std::uint8_t colour, PixelOp op,
-              const ClipRect& clip) {
+void drawLine(Framebuffer& fb, PixelPoint a, PixelPoint b, std::uint8_t colour, PixelOp op, const ClipRect& clip) {
   const ClipRect c = clipToBuffer(fb, clip);
   if (c.left > c.right || c.top > c.bottom) return;
   if ((!isExact(a) || !isExact(b)) && !cutToBox(a, b)) return;
@@ -103,8 +100,8 @@ void fillPolygonInterior(Framebuffer& fb, std::span<const PixelPoint> points, st
       if (p.y == q.y) continue;
       const std::int64_t lo = std::min(p.y, q.y), hi = std::max(p.y, q.y);
       if (y < lo || y >= hi) continue;
-      const long double t = (yc - static_cast<long double>(p.y)) /
-                            (static_cast<long double>(q.y) - static_cast<long double>(p.y));
+      const long double t =
+          (yc - static_cast<long double>(p.y)) / (static_cast<long double>(q.y) - static_cast<long double>(p.y));
       crossings.push_back(static_cast<long double>(p.x) +
                           t * (static_cast<long double>(q.x) - static_cast<long double>(p.x)));
     }

@@ -28,8 +28,7 @@ WindowModuleEntry loadWindowModule() {
   for (const std::filesystem::path& candidate : {dir / kWindowModule, dir / ".." / "bin" / kWindowModule}) {
     void* handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) continue;
-    if (void* entry = dlsym(handle, kWindowModuleEntry))
-      return reinterpret_cast<WindowModuleEntry>(entry);
+    if (void* entry = dlsym(handle, kWindowModuleEntry)) return reinterpret_cast<WindowModuleEntry>(entry);
     dlclose(handle);
   }
   return nullptr;

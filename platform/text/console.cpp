@@ -37,17 +37,17 @@ void Console::clrEol() {
 }
 
 void Console::lineFeed() {
-  if (s_.get().cursorRow() < bottom_)
-    s_.get().setCursor(s_.get().cursorCol(), s_.get().cursorRow() + 1);
-  else
-    s_.get().scrollUp(left_, top_, right_, bottom_, Cell{' ', attr_});
+  if (s_.get().cursorRow() < bottom_) s_.get().setCursor(s_.get().cursorCol(), s_.get().cursorRow() + 1);
+  else s_.get().scrollUp(left_, top_, right_, bottom_, Cell{' ', attr_});
 }
 
 void Console::writeChar(std::uint8_t ch) {
   int col = s_.get().cursorCol();
   switch (ch) {
     case 7: beep(); return;
-    case 8: if (col > left_) s_.get().setCursor(col - 1, s_.get().cursorRow()); return;
+    case 8:
+      if (col > left_) s_.get().setCursor(col - 1, s_.get().cursorRow());
+      return;
     case 13: s_.get().setCursor(left_, s_.get().cursorRow()); return;
     case 10: lineFeed(); return;
     default: break;

@@ -55,9 +55,8 @@ const std::array<ModdedKey, 26> kModdedKeys = {{
 }};
 
 // Alt scan codes of the letters A..Z, the digits 0..9, '-' and '='.
-constexpr std::array<std::uint8_t, 26> kAltLetters = {
-    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+constexpr std::array<std::uint8_t, 26> kAltLetters = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                                      49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 
 KeyQueue& queue() { return textMachine().keys; }
 

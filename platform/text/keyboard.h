@@ -29,8 +29,8 @@ enum ShiftFlags : std::uint8_t {
 };
 
 struct PcKey {
-  std::uint8_t ch = 0;    // the character; 0 for an extended key
-  std::uint8_t scan = 0;  // the scan code of an extended key
+  std::uint8_t ch = 0;      // the character; 0 for an extended key
+  std::uint8_t scan = 0;    // the scan code of an extended key
   std::uint8_t shifts = 0;  // the shift states with which it was typed
   constexpr bool extended() const { return ch == 0; }
   bool operator==(const PcKey& o) const { return ch == o.ch && (ch != 0 || scan == o.scan); }
@@ -50,16 +50,28 @@ enum KeyChar : std::uint8_t {
 // Scan codes of the extended keys the suite uses.
 enum ScanCode : std::uint8_t {
   kScanShiftTab = 15,
-  kScanF1 = 59,       // F1..F10 = 59..68
-  kScanHome = 71, kScanUp = 72, kScanPgUp = 73, kScanLeft = 75, kScanRight = 77,
-  kScanEnd = 79, kScanDown = 80, kScanPgDn = 81, kScanIns = 82, kScanDel = 83,
+  kScanF1 = 59,  // F1..F10 = 59..68
+  kScanHome = 71,
+  kScanUp = 72,
+  kScanPgUp = 73,
+  kScanLeft = 75,
+  kScanRight = 77,
+  kScanEnd = 79,
+  kScanDown = 80,
+  kScanPgDn = 81,
+  kScanIns = 82,
+  kScanDel = 83,
   kScanShiftF1 = 84,  // ..93
   kScanCtrlF1 = 94,   // ..103
   kScanAltF1 = 104,   // ..113
-  kScanCtrlLeft = 115, kScanCtrlRight = 116, kScanCtrlEnd = 117, kScanCtrlPgDn = 118,
+  kScanCtrlLeft = 115,
+  kScanCtrlRight = 116,
+  kScanCtrlEnd = 117,
+  kScanCtrlPgDn = 118,
   kScanCtrlHome = 119,
   kScanCtrlPgUp = 132,
-  kScanF11 = 133, kScanF12 = 134,
+  kScanF11 = 133,
+  kScanF12 = 134,
   // The Alt key pressed and released with nothing between (its key code on the PC
   // keyboard): no BIOS key, but what a terminal that reports modifier keys alone gives.
   kScanAlt = 56,
@@ -83,9 +95,32 @@ constexpr PcKey fKey(int n, std::uint8_t shifts = 0) { return extKey(fKeyScan(n,
 
 // The keys a terminal, a script or a window can name, before modifiers apply.
 enum class BaseKey : std::uint8_t {
-  kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
-  kHome, kUp, kPgUp, kLeft, kRight, kEnd, kDown, kPgDn, kIns, kDel,
-  kTab, kEnter, kEsc, kBackspace,
+  kF1,
+  kF2,
+  kF3,
+  kF4,
+  kF5,
+  kF6,
+  kF7,
+  kF8,
+  kF9,
+  kF10,
+  kF11,
+  kF12,
+  kHome,
+  kUp,
+  kPgUp,
+  kLeft,
+  kRight,
+  kEnd,
+  kDown,
+  kPgDn,
+  kIns,
+  kDel,
+  kTab,
+  kEnter,
+  kEsc,
+  kBackspace,
 };
 
 // The one modifier step: a base key with shift states gives the PC key (Alt before

@@ -27,10 +27,8 @@ void noSound() {
 void delay(int ms) {
   if (ms <= 0) return;
   flushScreen();
-  if (TextBackend* b = activeTextBackend())
-    b->delay(ms);
-  else
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  if (TextBackend* b = activeTextBackend()) b->delay(ms);
+  else std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void tone(int hz, int ms) {

@@ -24,16 +24,13 @@ std::unique_ptr<TextBackend> backendFromEnvironment() {
 
 TextSession::TextSession() : TextSession(backendFromEnvironment()) {}
 
-TextSession::TextSession(std::unique_ptr<TextBackend> backend)
-    : backend_(std::move(backend)), shown_(kScreenCells) {
+TextSession::TextSession(std::unique_ptr<TextBackend> backend) : backend_(std::move(backend)), shown_(kScreenCells) {
   textMachine().session = this;
   screen().setVideoMode(backend_->videoMode());
   setInputWait([this](int timeoutMs) {
     // A poll for keys (no wait) draws only when a draw is due, as long work does.
-    if (timeoutMs == 0)
-      flushIfDue();
-    else
-      flush();
+    if (timeoutMs == 0) flushIfDue();
+    else flush();
     if (backend_) backend_->waitInput(timeoutMs);
   });
   setBreakPoll([this] {

@@ -22,7 +22,7 @@ namespace shell {
 
 inline constexpr int kMinSpins = suite::kShellMinSpins;
 inline constexpr int kMaxSpins = suite::kShellMaxSpins;  // the engine takes more (suite/limits.h)
-inline constexpr int kMaxClasses = suite::kMaxClasses;  // also the most irreducible representations
+inline constexpr int kMaxClasses = suite::kMaxClasses;   // also the most irreducible representations
 inline constexpr int kMaxOperators = suite::kMaxOperators;
 inline constexpr int kMaxOperatorElements = suite::kOperatorSpinFields;
 inline constexpr std::size_t kTitleLength = 68;
@@ -85,11 +85,11 @@ struct Dataset {
   pc::Real48 minFrequency;
   pc::Real48 maxFrequency;
   pc::Real48 minIntensity = 0.001L;
-  std::uint8_t spinCount = 2;                                      // n, 2..8
+  std::uint8_t spinCount = 2;                                             // n, 2..8
   std::array<std::uint8_t, kMaxSpins> isoValues{1, 1, 1, 1, 1, 1, 1, 1};  // spin i at i-1
-  SpinTable<pc::Real48> frequencyAndJ;           // row 0 frequencies, row i J(i,j) [Hz]
-  SpinTable<pc::Real48> dipolar;                 // D(i,j) [Hz]
-  SpinTable<EquivalenceMark> marks{};            // row 0 spins, row i pairs (J and D)
+  SpinTable<pc::Real48> frequencyAndJ;                                    // row 0 frequencies, row i J(i,j) [Hz]
+  SpinTable<pc::Real48> dipolar;                                          // D(i,j) [Hz]
+  SpinTable<EquivalenceMark> marks{};                                     // row 0 spins, row i pairs (J and D)
   SpectrumConfiguration spectrum;
   SymmetryGroup group;
   std::uint16_t operatorCount = 1;  // h, the sum of the class sizes

@@ -11,7 +11,8 @@ void SetNewDatasetDefaults(Dataset& dataset) {
 PermutationOperator IdentityOperator(int spins) {
   PermutationOperator identity;
   identity.cycles = static_cast<std::uint8_t>(spins);
-  for (int i = 0; i < spins && i < kMaxOperatorElements; ++i) identity.elements.at(i) = static_cast<std::uint8_t>(i + 1);
+  for (int i = 0; i < spins && i < kMaxOperatorElements; ++i)
+    identity.elements.at(i) = static_cast<std::uint8_t>(i + 1);
   return identity;
 }
 

@@ -64,12 +64,12 @@ void readOperators(LineCursor& in, Dataset& d) {
     op.cycles = static_cast<std::uint8_t>(in.integer(field::kCycleCount));
     op.cycleLength = static_cast<std::uint8_t>(in.integer(field::kCycleLength));
     if (op.cycles * op.cycleLength > kMaxOperatorElements)
-      return in.fail("operator " + std::to_string(k + 1) + " has more than " + std::to_string(kMaxOperatorElements) + " spin numbers");
+      return in.fail("operator " + std::to_string(k + 1) + " has more than " + std::to_string(kMaxOperatorElements) +
+                     " spin numbers");
     for (int e = 0; e < field::kOperatorSpin.count; ++e) {
       if (e < op.cycles * op.cycleLength)
         op.elements.at(e) = static_cast<std::uint8_t>(in.integer(field::kOperatorSpin, e));
-      else
-        in.skip(field::kOperatorSpin, e);
+      else in.skip(field::kOperatorSpin, e);
     }
   }
 }
@@ -100,8 +100,8 @@ void readCouplings(LineCursor& in, Dataset& d) {
     const long double dipolar = in.real(field::kDipolarCoupling);
     if (in.failed() || i == 0) return;
     if (i < 1 || i >= j || j > d.spinCount)
-      return in.fail("pair (" + std::to_string(i) + "," + std::to_string(j) + ") outside 1 <= i < j <= " +
-                     std::to_string(d.spinCount));
+      return in.fail("pair (" + std::to_string(i) + "," + std::to_string(j) +
+                     ") outside 1 <= i < j <= " + std::to_string(d.spinCount));
     d.frequencyAndJ.at(i).at(j) = coupling;
     d.dipolar.at(i).at(j) = dipolar;
     d.marks.at(i).at(j) = false;

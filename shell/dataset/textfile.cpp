@@ -6,7 +6,6 @@
 #include "platform/core/textio.h"
 #include "shell/dataset/dataset_detail.h"
 
-
 namespace shell {
 
 int ReadTextLines(const std::string& path, std::vector<std::string>& lines) {

@@ -23,7 +23,8 @@ struct DatasetLines {
   std::vector<std::string> lines;
   std::string problem;
 
-  void integer(std::string& line, const suite::DatasetField& f, std::int32_t value, const std::string& what, int index = 0) {
+  void integer(std::string& line, const suite::DatasetField& f, std::int32_t value, const std::string& what,
+               int index = 0) {
     if (!suite::WriteIntegerField(line, suite::FieldAt(f, index), value)) note(what, forms::IntegerToText(value, 0));
   }
   void real(std::string& line, const suite::DatasetField& f, const pc::Real48& value, const std::string& what,
@@ -72,7 +73,8 @@ DatasetLines buildDatasetLines(const Dataset& d) {
   for (int k = 0; k < d.operatorCount; ++k) {
     const PermutationOperator& op = d.operators.at(k);
     if (op.cycles * op.cycleLength > kMaxOperatorElements) {
-      out.problem = "operator " + std::to_string(k + 1) + " has more than " + std::to_string(kMaxOperatorElements) + " spin numbers";
+      out.problem = "operator " + std::to_string(k + 1) + " has more than " + std::to_string(kMaxOperatorElements) +
+                    " spin numbers";
       return out;
     }
     out.integer(line, field::kCycleCount, op.cycles, "N1");
@@ -129,7 +131,8 @@ FileResult WriteDataset(DatasetDocument& document) {
   int h = 0;
   for (int c = 0; c < d.group.classes && c < kMaxClasses; ++c) h += d.group.classSizes.at(c);
   if (h > kMaxOperators)
-    return {false, "Cannot save " + document.fileName + ": " + "the class sizes add up to more than " + std::to_string(kMaxOperators) + " operators"};
+    return {false, "Cannot save " + document.fileName + ": " + "the class sizes add up to more than " +
+                       std::to_string(kMaxOperators) + " operators"};
   d.operatorCount = static_cast<std::uint16_t>(h);
   DecodeOutputOptions(d.outputOptions);
   const DatasetLines file = buildDatasetLines(d);

@@ -68,12 +68,8 @@ std::vector<std::string> CommitDataWindow(int window, const DataWindowForm& form
       d.maxFrequency = f.maxFrequency;
       d.minIntensity = f.minIntensity;
       break;
-    case kCouplingWindow:
-      commitCouplings(f, d, c);
-      break;
-    case kDipolarWindow:
-      d.dipolar = f.dipolar;
-      break;
+    case kCouplingWindow: commitCouplings(f, d, c); break;
+    case kDipolarWindow: d.dipolar = f.dipolar; break;
     case kSpectrumWindow:
       d.spectrum.lowerLimit = f.spectrum.lowerLimit;
       d.spectrum.upperLimit = f.spectrum.upperLimit;
@@ -87,8 +83,7 @@ std::vector<std::string> CommitDataWindow(int window, const DataWindowForm& form
         c.flag(d.outputOptions.flags.at(std::size_t(q - 1)), form.flags.at(std::size_t(q - 1)), q);
       EncodeOutputOptions(d.outputOptions);
       break;
-    default:
-      break;
+    default: break;
   }
   return c.refused;
 }
@@ -132,10 +127,8 @@ void EditActiveWindow(DataWindowState& state, DatasetDocument& document, const S
   }
   pc::hideMouseCursor();
   ShowStatusHint(kEditingHint);
-  if (state.CurrentDataWindow == kOperatorWindow)
-    EditPermutationOperators(state, data);
-  else
-    readForm(state, data);
+  if (state.CurrentDataWindow == kOperatorWindow) EditPermutationOperators(state, data);
+  else readForm(state, data);
   ApplySpinCountChange(data, previousSpins);
   ShowStatusHint(kMenuHint);
   pc::showMouseCursor();

@@ -88,8 +88,8 @@ struct OperatorEditor {
       forms::SayGetRead(state.sayGet);
       const int count = op(p).cycles * op(p).cycleLength;
       if (count <= kMaxOperatorElements) return;
-      forms::SayGetMessage(state.sayGet, "N1 x N2 = " + std::to_string(count) + ": at most " + std::to_string(kMaxOperatorElements) +
-                           " spins  Press any key...");
+      forms::SayGetMessage(state.sayGet, "N1 x N2 = " + std::to_string(count) + ": at most " +
+                                             std::to_string(kMaxOperatorElements) + " spins  Press any key...");
     }
   }
 
@@ -98,7 +98,8 @@ struct OperatorEditor {
     detail::WriteAt(15, row, forms::Blanks(60), attr());
     PermutationOperator& o = op(p);
     for (int e = 1; e <= std::min(o.cycles * o.cycleLength, kMaxOperatorElements); ++e)
-      forms::SayGetAdd(state.sayGet, 13 + 2 * e, row, "", &o.elements.at(std::size_t(e - 1)), forms::SayGetType::Byte, 2, 0);
+      forms::SayGetAdd(state.sayGet, 13 + 2 * e, row, "", &o.elements.at(std::size_t(e - 1)), forms::SayGetType::Byte,
+                       2, 0);
     forms::SayGetRead(state.sayGet);
   }
 };

@@ -164,30 +164,17 @@ void ShowDataWindow(DataWindowState& state, const Dataset& dataset) {
   detail::WriteAt(3, 3, state.DataWindowTitle, state.colours.activeAttr());
   Dataset& v = state.form.values;
   switch (state.CurrentDataWindow) {
-    case kMainParametersWindow:
-      mainParameters(f, v);
-      break;
-    case kCouplingWindow:
-      couplings(f, v, say);
-      break;
-    case kDipolarWindow:
-      dipolar(f, v, say);
-      break;
-    case kSpectrumWindow:
-      spectrumConfiguration(f, v, say);
-      break;
-    case kSymmetryWindow:
-      molecularSymmetry(v, say);
-      break;
-    case kOperatorWindow:
-      permutationOperators(v, say);
-      break;
+    case kMainParametersWindow: mainParameters(f, v); break;
+    case kCouplingWindow: couplings(f, v, say); break;
+    case kDipolarWindow: dipolar(f, v, say); break;
+    case kSpectrumWindow: spectrumConfiguration(f, v, say); break;
+    case kSymmetryWindow: molecularSymmetry(v, say); break;
+    case kOperatorWindow: permutationOperators(v, say); break;
     case kOutputWindow:
       DecodeOutputOptions(v.outputOptions);
       outputOptions(f, state.form);
       break;
-    default:
-      break;
+    default: break;
   }
   pc::showMouseCursor();
 }

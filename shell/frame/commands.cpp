@@ -107,8 +107,10 @@ CommandContext commandContext(Shell& shell) {
       .colours = shell.windows.colours,
       .look = shell.kit.look(),
       // Every file the commands choose is the input of a tool or of the printer.
-      .chooseFile = [&shell](const std::string& mask,
-                             std::string_view title) { return ChooseFile(shell, mask, title, toolbox::FileChoice::kExisting); },
+      .chooseFile =
+          [&shell](const std::string& mask, std::string_view title) {
+            return ChooseFile(shell, mask, title, toolbox::FileChoice::kExisting);
+          },
       .shutdownScreen = [&shell] { ShutdownScreen(shell); },
       .desktop = shell.desktop,
       .redrawDesktop = [&shell] { RedrawDesktop(shell); },
@@ -254,14 +256,13 @@ void HandleHotKey(Shell& shell, int key) {
       return;
     case kKeyPgUp:
       if (shell.datasetOpen)
-        showDataWindow(shell, shell.windows.CurrentDataWindow == 1 ? kDataWindowCount
-                                                                   : shell.windows.CurrentDataWindow - 1);
+        showDataWindow(shell,
+                       shell.windows.CurrentDataWindow == 1 ? kDataWindowCount : shell.windows.CurrentDataWindow - 1);
       return;
     case kKeyPgDn:
       if (shell.datasetOpen)
-        showDataWindow(shell, shell.windows.CurrentDataWindow == kDataWindowCount
-                                  ? 1
-                                  : shell.windows.CurrentDataWindow + 1);
+        showDataWindow(shell,
+                       shell.windows.CurrentDataWindow == kDataWindowCount ? 1 : shell.windows.CurrentDataWindow + 1);
       return;
     case kKeyAltF4: return DispatchCommand(shell, kCmdExit);
     // The event reader takes F1 itself to open the help menu, which the shell always

@@ -29,8 +29,8 @@ void writeLogo(toolbox::Window& logo) {
 }
 
 void showLogo(Shell& shell) {
-  shell.LogoWindow = toolbox::Window(
-      toolbox::WindowLayout{7, 8, 67, 11, true, toolbox::FrameStyle::Single, kLogoAttr, kLogoAttr, ""});
+  shell.LogoWindow =
+      toolbox::Window(toolbox::WindowLayout{7, 8, 67, 11, true, toolbox::FrameStyle::Single, kLogoAttr, kLogoAttr, ""});
   shell.LogoWindow.Activate();
   writeLogo(shell.LogoWindow);
 }
@@ -119,10 +119,8 @@ void StartShell(Shell& shell, const std::string& programDirectory) {
 void ShellEventLoop(Shell& shell) {
   for (;;) {
     shell.event = shell.kit.menus.ReadEvent(pc::kWaitForInput);
-    if (shell.event.type == toolbox::kEventMenu)
-      DispatchCommand(shell, shell.event.command);
-    else if (shell.event.type == toolbox::kEventKey)
-      HandleHotKey(shell, shell.event.key);
+    if (shell.event.type == toolbox::kEventMenu) DispatchCommand(shell, shell.event.command);
+    else if (shell.event.type == toolbox::kEventKey) HandleHotKey(shell, shell.event.key);
   }
 }
 

@@ -40,10 +40,8 @@ void LoadSpectrum(Shell& shell) {
   const ViewerFrame frame = ViewerFrameOf(shell);
   shell.spectrumLoaded = LoadSpectrumDialog(choice, shell.viewer, shell.settings, shell.spectrumLoaded, frame);
   EnableCommands(shell);
-  if (shell.spectrumLoaded)
-    ShowSpectrumViewer(shell.viewer, shell.settings, frame);
-  else
-    RedrawDesktop(shell);  // over the texts of a file read
+  if (shell.spectrumLoaded) ShowSpectrumViewer(shell.viewer, shell.settings, frame);
+  else RedrawDesktop(shell);  // over the texts of a file read
 }
 
 void EditSpectrumTable(Shell& shell) {

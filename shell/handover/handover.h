@@ -58,8 +58,7 @@ using suite::ReportEditorParameters;
 // The path a launch window's output name is written as: blanks dropped at both ends,
 // FileBaseName plus `extension`, the DataDirectory in front when no ':', '\' or '/'
 // stands before its last character. Never cut: the tools take whole paths.
-std::string OutputPathFromName(const std::string& name, const std::string& extension,
-                               const std::string& dataDirectory);
+std::string OutputPathFromName(const std::string& name, const std::string& extension, const std::string& dataDirectory);
 
 // The directory part of a path: up to and including its last ':', '\' or '/'.
 std::string DirectoryOfPath(const std::string& path);
@@ -70,8 +69,7 @@ std::string DefaultOutputName(const std::string& lineListPath);
 
 // RAVO's ConnectionMethod: the mode (0 mixing, 1 intensity subtraction), 2 when the
 // Y/N flag is "N", then 1 for exactly two files whose second weight is negative.
-std::uint8_t ConnectionMethodFor(std::uint8_t mode, const std::string& yesNo,
-                                 const std::vector<ConnectedFile>& files);
+std::uint8_t ConnectionMethodFor(std::uint8_t mode, const std::string& yesNo, const std::vector<ConnectedFile>& files);
 
 // What the KELB and DUNO windows take from a line list: the title of line 1 (the rest
 // of the line behind its number, cut to kLaunchTitleLength, then its leading blanks

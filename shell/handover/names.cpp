@@ -29,8 +29,7 @@ std::string DefaultOutputName(const std::string& lineListPath) {
   return name.substr(DirectoryOfPath(name).size(), kOutputNameWidth);
 }
 
-std::uint8_t ConnectionMethodFor(std::uint8_t mode, const std::string& yesNo,
-                                 const std::vector<ConnectedFile>& files) {
+std::uint8_t ConnectionMethodFor(std::uint8_t mode, const std::string& yesNo, const std::vector<ConnectedFile>& files) {
   std::uint8_t method = mode;
   if (yesNo == "N") method = 2;
   if (files.size() == 2 && files[1].weight < 0) method = 1;
@@ -45,7 +44,9 @@ LineListSummary ReadLineListSummary(const std::string& path) {
     return s;
   }
   std::uint32_t line = 1;
-  const auto unreadable = [&] { s.result = {false, path + ", line " + std::to_string(line) + ": the frequency cannot be read"}; };
+  const auto unreadable = [&] {
+    s.result = {false, path + ", line " + std::to_string(line) + ": the frequency cannot be read"};
+  };
   list.readReal48();
   if (list.ioResult() != 0) unreadable();
   // As a title of 35 characters takes it: cut first, then the blanks in front dropped.
@@ -54,17 +55,19 @@ LineListSummary ReadLineListSummary(const std::string& path) {
   // second number is read too, and not kept. Blank lines at the end are no lines.
   std::uint32_t records = 0;
   if (s.result.ok)
-    suite::ReadLineRecords(list, suite::LineFields::kFrequency, [] {}, [&](const suite::LineRecord& r, bool read) {
-      line = ++records + 1;
-      if (read && records == 1) {
-        s.lowerLimit = r.frequency;
-        list.readReal48();
-        read = list.ioResult() == 0;
-      }
-      if (!read) unreadable();
-      s.upperLimit = r.frequency;
-      return read;
-    });
+    suite::ReadLineRecords(
+        list, suite::LineFields::kFrequency, [] {},
+        [&](const suite::LineRecord& r, bool read) {
+          line = ++records + 1;
+          if (read && records == 1) {
+            s.lowerLimit = r.frequency;
+            list.readReal48();
+            read = list.ioResult() == 0;
+          }
+          if (!read) unreadable();
+          s.upperLimit = r.frequency;
+          return read;
+        });
   list.close();
   // A list of one line counts 1 and ends where it starts.
   s.count = static_cast<std::uint16_t>(std::min<std::uint32_t>(std::max<std::uint32_t>(records, 1), UINT16_MAX));

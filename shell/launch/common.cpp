@@ -21,8 +21,8 @@ void statusText(std::string_view text) {
 
 }  // namespace
 
-void OpenWindow(const CommandContext& context, const WindowArea& area, std::string_view editing,
-                std::string_view title, int titleCol, int clearedRows) {
+void OpenWindow(const CommandContext& context, const WindowArea& area, std::string_view editing, std::string_view title,
+                int titleCol, int clearedRows) {
   toolbox::MouseCursorOff();
   forms::SayGetClear(context.sayGet);
   const std::uint8_t say = context.colours.sayAttr();

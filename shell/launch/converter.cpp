@@ -22,13 +22,16 @@ struct ConverterWindow {
 
 void defineForm(forms::SayGetForm& form, ConverterWindow& w) {
   ConverterParameters& j = w.job;
-  forms::SayText(form, kPromptCol, 6,
-                 std::string(kFileLine) + detail::FittedPath(j.experimentPath, kInnerRight - kPromptCol + 1 - kFileLine.size()));
-  forms::SayGetAdd(form, kPromptCol, 8, "Filename for converted data   : ",
-                   forms::SayGetString{&w.outputName, int(kOutputNameWidth)}, SayGetType::String, int(kOutputNameWidth), 0);
+  forms::SayText(
+      form, kPromptCol, 6,
+      std::string(kFileLine) + detail::FittedPath(j.experimentPath, kInnerRight - kPromptCol + 1 - kFileLine.size()));
+  forms::SayGetAdd(form, kPromptCol, 8,
+                   "Filename for converted data   : ", forms::SayGetString{&w.outputName, int(kOutputNameWidth)},
+                   SayGetType::String, int(kOutputNameWidth), 0);
   forms::SayGetPicture(form, "@K");
-  forms::SayGetAdd(form, kPromptCol, 9, "Title ....................... : ",
-                   forms::SayGetString{&j.title, int(kLaunchTitleLength)}, SayGetType::String, int(kLaunchTitleLength), 0);
+  forms::SayGetAdd(form, kPromptCol, 9,
+                   "Title ....................... : ", forms::SayGetString{&j.title, int(kLaunchTitleLength)},
+                   SayGetType::String, int(kLaunchTitleLength), 0);
   forms::SayGetPicture(form, "@K");
   forms::SayGetAdd(form, kPromptCol, 10, "Normalized spectrum .... (Y/N): ", forms::SayGetString{&j.normalise, 1},
                    SayGetType::String, 1, 0);
@@ -45,8 +48,9 @@ void StartConverter(CommandContext& context) {
   ConverterWindow w;
   w.job.experimentPath = detail::Trimmed(choice.path);
   detail::OpenWindow(context, kArea, "Editing...       ", " Input data for Nubaron conversion routine ", 5);
-  if (detail::ReadLaunchForm(context.sayGet, [&] { defineForm(context.sayGet, w); }, {&w.job.normalise},
-                             [&] { return detail::MayWriteOutput(context, w.outputName, ".XYP"); })) {
+  if (detail::ReadLaunchForm(
+          context.sayGet, [&] { defineForm(context.sayGet, w); }, {&w.job.normalise},
+          [&] { return detail::MayWriteOutput(context, w.outputName, ".XYP"); })) {
     w.job.outputPath = OutputPathFromName(w.outputName, ".XYP", context.settings.dataDirectory);
     detail::HandOverOrSay(context, WriteConverterParameters(w.job), kLaunchJovk);
   }

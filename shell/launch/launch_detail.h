@@ -20,8 +20,8 @@ struct WindowArea {
 // on row 25 (over the menu hint), draws a double frame and a shadow around it and the
 // title at (titleCol, top) in the active GET colours; forms' options 1, no GETs left,
 // the mouse cursor off.
-void OpenWindow(const CommandContext& context, const WindowArea& area, std::string_view editing,
-                std::string_view title, int titleCol, int clearedRows = 0);
+void OpenWindow(const CommandContext& context, const WindowArea& area, std::string_view editing, std::string_view title,
+                int titleCol, int clearedRows = 0);
 
 // Text at (col, row) in the SAY colours, as SayGet positions its texts.
 void Say(const CommandContext& context, int col, int row, std::string_view text);

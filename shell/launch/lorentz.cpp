@@ -82,18 +82,20 @@ void defineForm(forms::SayGetForm& form, const LorentzTexts& t, LorentzWindow& w
   forms::SayGetAdd(form, kPromptCol, 14, t.minimumIntensity, &j.minimumIntensity, SayGetType::Real, 10, 3);
   forms::SayGetAdd(form, kPromptCol, 15, "Line width at half height ...... : ", &j.lineWidth, SayGetType::Real, 10, 3);
   // Character 171 of code page 437 is the half.
-  forms::SayGetAdd(form, kPromptCol, 16, "Line spec. width @ \xAB height (Y/N): ", forms::SayGetString{&j.lineSpecificWidths, 1},
+  forms::SayGetAdd(form, kPromptCol, 16,
+                   "Line spec. width @ \xAB height (Y/N): ", forms::SayGetString{&j.lineSpecificWidths, 1},
                    SayGetType::String, 1, 0);
   forms::SayGetPicture(form, "@A");
   forms::SayGetValidHook(form, [&form] { ValidateYesNo(form); });
   if (t.code == kLaunchKelb)
     forms::SayGetAdd(form, kPromptCol, 17, t.lastValue, &w.bandWidthFactor, SayGetType::Integer, 3, 0);
-  else
-    forms::SayGetAdd(form, kPromptCol, 17, t.lastValue, &w.partOfAbsorption, SayGetType::Real, 6, 2);
-  forms::SayGetAdd(form, kPromptCol, 18, "Title .......................... : ",
-                   forms::SayGetString{&j.title, int(kLaunchTitleLength)}, SayGetType::String, int(kLaunchTitleLength), 0);
+  else forms::SayGetAdd(form, kPromptCol, 17, t.lastValue, &w.partOfAbsorption, SayGetType::Real, 6, 2);
+  forms::SayGetAdd(form, kPromptCol, 18,
+                   "Title .......................... : ", forms::SayGetString{&j.title, int(kLaunchTitleLength)},
+                   SayGetType::String, int(kLaunchTitleLength), 0);
   forms::SayGetPicture(form, "@K");
-  forms::SayGetAdd(form, kPromptCol, 19, "Number of data steps ........... : ", &j.dataSteps, SayGetType::Integer, 4, 0);
+  forms::SayGetAdd(form, kPromptCol, 19, "Number of data steps ........... : ", &j.dataSteps, SayGetType::Integer, 4,
+                   0);
   forms::SayGetRange(form, std::to_string(suite::kMinDataSteps), std::to_string(suite::kMaxDataSteps));
   forms::SayText(form, kPromptCol, 20, std::string(t.dataPoints) + forms::IntegerToText(j.dataSteps + 1, 4));
 }
@@ -111,8 +113,9 @@ void startLorentz(CommandContext& context, const LorentzTexts& t) {
   if (!summary.result.ok) return detail::Tell(context, summary.result.message);
   LorentzWindow w = defaultsFor(choice.path, summary);
   detail::OpenWindow(context, kArea, "Editing...         ", t.windowTitle, 6);
-  if (detail::ReadLaunchForm(context.sayGet, [&] { defineForm(context.sayGet, t, w); }, {&w.job.lineSpecificWidths},
-                             [&] { return detail::MayWriteOutput(context, w.outputName, ".XYP"); }))
+  if (detail::ReadLaunchForm(
+          context.sayGet, [&] { defineForm(context.sayGet, t, w); }, {&w.job.lineSpecificWidths},
+          [&] { return detail::MayWriteOutput(context, w.outputName, ".XYP"); }))
     detail::HandOverOrSay(context, writeJob(t, w, context.settings.dataDirectory), t.code);
   detail::CloseLaunchWindow(context);
 }

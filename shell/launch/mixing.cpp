@@ -36,7 +36,7 @@ struct MixWindow {
   std::vector<ConnectedFile> files;
   std::string outputName;
   std::string title = " ";
-  bool weights = true;  // a weight and a number of spins per file
+  bool weights = true;                                   // a weight and a number of spins per file
   std::array<std::uint8_t, kMaxConnectedFiles> spins{};  // the form's byte fields, the files' spins
 };
 
@@ -44,8 +44,9 @@ void defineForm(forms::SayGetForm& form, MixWindow& w, std::string_view outputPr
   forms::SayGetAdd(form, kPromptCol, 6, outputPrompt, forms::SayGetString{&w.outputName, int(kOutputNameWidth)},
                    SayGetType::String, int(kOutputNameWidth), 0);
   forms::SayGetPicture(form, "@K");
-  forms::SayGetAdd(form, kPromptCol, 7, "Title .......................... : ",
-                   forms::SayGetString{&w.title, int(kLaunchTitleLength)}, SayGetType::String, int(kLaunchTitleLength), 0);
+  forms::SayGetAdd(form, kPromptCol, 7,
+                   "Title .......................... : ", forms::SayGetString{&w.title, int(kLaunchTitleLength)},
+                   SayGetType::String, int(kLaunchTitleLength), 0);
   forms::SayGetPicture(form, "@K");
   if (!w.weights) return;
   for (std::size_t i = 1; i <= w.files.size(); ++i) {
@@ -64,15 +65,18 @@ bool readWindow(const CommandContext& context, MixWindow& w, std::string_view ed
                 std::string_view outputPrompt, const std::string& extension) {
   detail::OpenWindow(context, {kLeft, kTop, kWidth, int(w.files.size()) + 6}, editing, title, 5);
   for (std::size_t i = 0; i < w.files.size(); ++i) w.spins.at(i) = static_cast<std::uint8_t>(w.files[i].spins);
-  const bool read = detail::ReadLaunchForm(context.sayGet, [&] { defineForm(context.sayGet, w, outputPrompt); }, {},
-                                           [&] { return detail::MayWriteOutput(context, w.outputName, extension); });
+  const bool read = detail::ReadLaunchForm(
+      context.sayGet, [&] { defineForm(context.sayGet, w, outputPrompt); }, {},
+      [&] { return detail::MayWriteOutput(context, w.outputName, extension); });
   for (std::size_t i = 0; i < w.files.size(); ++i) w.files[i].spins = w.spins.at(i);
   return read;
 }
 
 }  // namespace
 
-std::string ConnectDialogTitle(int i) { return "Select spectrum number " + forms::IntegerToText(i, 2) + " to connect :"; }
+std::string ConnectDialogTitle(int i) {
+  return "Select spectrum number " + forms::IntegerToText(i, 2) + " to connect :";
+}
 
 void StartLineSpectrumAddition(CommandContext& context) {
   MixWindow w;
@@ -81,8 +85,8 @@ void StartLineSpectrumAddition(CommandContext& context) {
   w.outputName = "ZOLTERN.FRE";
   if (readWindow(context, w, "Editing...    ", " Input data for Line Spectrum addition ",
                  "Name of line spectrum to connect : ", ".FRE")) {
-    const LineSpectrumAdditionParameters p{w.files, OutputPathFromName(w.outputName, ".FRE", context.settings.dataDirectory),
-                                           w.title};
+    const LineSpectrumAdditionParameters p{
+        w.files, OutputPathFromName(w.outputName, ".FRE", context.settings.dataDirectory), w.title};
     detail::HandOverOrSay(context, WriteLineSpectrumAdditionParameters(p), kLaunchZolt);
   }
   detail::CloseLaunchWindow(context);

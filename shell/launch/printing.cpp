@@ -46,8 +46,7 @@ void PrintReportCommand(CommandContext& context) {
   statusLine(context, "Print file:" + choice.path + " on printer . . . ");
   const int result = PrintTextFile(choice.path, context.settings);
   printed(context);
-  if (result == pc::kDeviceFault)
-    detail::Tell(context, std::string(kPrintingStopped));
+  if (result == pc::kDeviceFault) detail::Tell(context, std::string(kPrintingStopped));
   else if (result != 0)
     detail::Tell(context, "The report cannot be opened:\r" + choice.path + "\r" + toolbox::RunErrorText(result));
 }

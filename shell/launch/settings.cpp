@@ -15,10 +15,8 @@ using forms::SayGetType;
 // Back to the menus: with a dataset open its FileIndicator and data window, else the
 // empty desktop.
 void closeSettingsWindow(CommandContext& context) {
-  if (context.datasetOpen)
-    detail::ShowMenus(context, MenuDesktop(true));
-  else
-    detail::CloseLaunchWindow(context);
+  if (context.datasetOpen) detail::ShowMenus(context, MenuDesktop(true));
+  else detail::CloseLaunchWindow(context);
 }
 
 // A Y/N setting edited through a copy, which is taken only when it is "Y" or "N" (Esc
@@ -35,10 +33,8 @@ struct YesNoCopy {
     forms::SayGetValidHook(form, [&f = form] { ValidateYesNo(f); });
   }
   void take() {
-    if (copy == "Y" || copy == "N")
-      setting = copy;
-    else
-      forms::SayGetMessage(form, what + ": Y or N, kept " + setting + "  Press any key...");
+    if (copy == "Y" || copy == "N") setting = copy;
+    else forms::SayGetMessage(form, what + ": Y or N, kept " + setting + "  Press any key...");
   }
 };
 
@@ -114,7 +110,8 @@ void EditPlotOutput(CommandContext& context) {
   forms::SayGetAdd(form, 16, 18, "Character set (1=HPGL 2=PC8): ", &s.hpglCharSet, SayGetType::Byte, 1, 0);
   forms::SayGetRange(form, "1", "2");
   std::string plotFile = s.plotFileName;
-  forms::SayGetAdd(form, 16, 19, "Name of plotfile .......... : ", forms::SayGetString{&plotFile, 25}, SayGetType::String, 25, 0);
+  forms::SayGetAdd(form, 16, 19, "Name of plotfile .......... : ", forms::SayGetString{&plotFile, 25},
+                   SayGetType::String, 25, 0);
   forms::SayGetPicture(form, "@K");
   forms::SayGetRead(form);
   colour.take();

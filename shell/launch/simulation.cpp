@@ -29,7 +29,8 @@ std::string frequencyWindowFault(const Dataset& d) {
     const long double f = d.frequencyAndJ.at(0).at(std::size_t(spin));
     if (!d.marks.at(0).at(std::size_t(spin)) && f >= d.minFrequency && f <= d.maxFrequency) return {};
   }
-  return "The frequency window " + window + " holds none of the\rresonance frequencies: the simulation may find no line.";
+  return "The frequency window " + window +
+         " holds none of the\rresonance frequencies: the simulation may find no line.";
 }
 
 // False when the chosen dataset's window is unusable and the user answers no.

@@ -80,14 +80,12 @@ void PlotIntegral(plot::HpglWriter& w, ViewerState& state) {
   while (first <= n && XyX(state, first) < state.plotRange.xLow) ++first;
   if (first > n) return;
   for (int j = first + 1; j <= n; ++j)
-    plot::HPDRAWTO(w, static_cast<double>(XyX(state, j)),
-                   static_cast<double>(IntegralCurveValue(state, j, total)), false);
-  plot::HPDRAWTO(w, static_cast<double>(XyX(state, n)),
-                 static_cast<double>(IntegralCurveValue(state, n, total)), true);
+    plot::HPDRAWTO(w, static_cast<double>(XyX(state, j)), static_cast<double>(IntegralCurveValue(state, j, total)),
+                   false);
+  plot::HPDRAWTO(w, static_cast<double>(XyX(state, n)), static_cast<double>(IntegralCurveValue(state, n, total)), true);
 }
 
-PlotOutcome PlotSpectrumHpgl(plot::HpglWriter& w, ViewerState& state,
-                             const ShellSettings& settings) {
+PlotOutcome PlotSpectrumHpgl(plot::HpglWriter& w, ViewerState& state, const ShellSettings& settings) {
   if (w.HpglOutputMode == 2) w.HpglTarget = settings.plotFileName;
   if (w.HpglOutputMode == 3) w.HpglPrinter = static_cast<std::uint8_t>(settings.plotterPort - 1);
   w.HpglCharSet = settings.hpglCharSet;

@@ -12,8 +12,7 @@ bool plotterReady(const ShellSettings& settings) {
   return pc::printerStatus(plotterNumber(settings)) == pc::kPrinterReady;
 }
 
-PlotOutcome plotOnPort(ViewerState& state, const ShellSettings& settings,
-                       std::uint8_t deviceClass) {
+PlotOutcome plotOnPort(ViewerState& state, const ShellSettings& settings, std::uint8_t deviceClass) {
   plot::HpglWriter w;
   w.HpglOutputMode = 3;
   w.HpglDeviceClass = deviceClass;
@@ -46,8 +45,7 @@ PlotOutcome PlotToLaserJet(ViewerState& state, const ShellSettings& settings) {
   bool sent = pc::printerWrite(port, kPcl5Reset) && pc::printerWrite(port, kPcl5EnterHpgl2);
   PlotOutcome outcome = plotOnPort(state, settings, 2);
   // The LaserJet is switched back also after a plot that stopped on an error.
-  const bool closed =
-      pc::printerWrite(port, kPcl5LeaveHpgl2) && pc::printerWrite(port, kPcl5Reset);
+  const bool closed = pc::printerWrite(port, kPcl5LeaveHpgl2) && pc::printerWrite(port, kPcl5Reset);
   sent = sent && closed;
   if (outcome.ok && !sent) outcome = {false, std::string(plot::kOutputPortError)};
   return outcome;

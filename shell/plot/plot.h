@@ -43,8 +43,7 @@ void PlotIntegral(plot::HpglWriter& w, ViewerState& state);
 // the settings (the whole file name, or the plotter port), BEGINPLOT ... ENDPLOT. Stops
 // without ENDPLOT when BEGINPLOT or HPPAPER fails; an error of any later writer call is
 // reported as well, the plot still being finished and closed.
-PlotOutcome PlotSpectrumHpgl(plot::HpglWriter& w, ViewerState& state,
-                             const ShellSettings& settings);
+PlotOutcome PlotSpectrumHpgl(plot::HpglWriter& w, ViewerState& state, const ShellSettings& settings);
 
 // The plot file named by a typed answer: an empty answer keeps the current name, any
 // other is AnsweredFileName with ".PLT" in the DataDirectory (nullopt: refused).
@@ -57,12 +56,16 @@ PlotOutcome PlotToFile(ViewerState& state, const ShellSettings& settings);
 PlotOutcome PlotToPlotter(ViewerState& state, const ShellSettings& settings);
 PlotOutcome PlotToLaserJet(ViewerState& state, const ShellSettings& settings);
 
-inline constexpr const char* kPlotterNotResponding =
-    "Plotter is not responding! Press any key to continue...";
-inline constexpr const char* kPrinterNotResponding =
-    "Printer is not responding!  Press any key to continue...";
-inline constexpr const char* kPcl5Reset = "\x1b" "E";
-inline constexpr const char* kPcl5EnterHpgl2 = "\x1b" "%0B";
-inline constexpr const char* kPcl5LeaveHpgl2 = "\x1b" "%0A";
+inline constexpr const char* kPlotterNotResponding = "Plotter is not responding! Press any key to continue...";
+inline constexpr const char* kPrinterNotResponding = "Printer is not responding!  Press any key to continue...";
+inline constexpr const char* kPcl5Reset =
+    "\x1b"
+    "E";
+inline constexpr const char* kPcl5EnterHpgl2 =
+    "\x1b"
+    "%0B";
+inline constexpr const char* kPcl5LeaveHpgl2 =
+    "\x1b"
+    "%0A";
 
 }  // namespace shell

@@ -13,15 +13,12 @@ namespace {
 using forms::IntegerToText;
 using forms::RealToText;
 
-constexpr std::string_view kBanner =
-    "================ ORVA-PC  NMR spin system dataset ==================";
+constexpr std::string_view kBanner = "================ ORVA-PC  NMR spin system dataset ==================";
 static_assert(kBanner.size() == 68);
 
 // Table sizes as stored, held within the tables.
 int spinsOf(const Dataset& d) { return std::min<int>(d.spinCount, kMaxSpins); }
-int representationsOf(const Dataset& d) {
-  return std::min<int>(d.group.representations, kMaxClasses);
-}
+int representationsOf(const Dataset& d) { return std::min<int>(d.group.representations, kMaxClasses); }
 int classesOf(const Dataset& d) { return std::min<int>(d.group.classes, kMaxClasses); }
 
 void printHeader(detail::PrinterOutput& out, const DatasetDocument& doc) {
@@ -47,8 +44,7 @@ void printHeader(detail::PrinterOutput& out, const DatasetDocument& doc) {
 void printGroup(detail::PrinterOutput& out, Dataset& d) {
   out.line("Molecular symmetry :" + d.group.name);
   out.emptyLine();
-  out.line("Number of irreducible representations    : " +
-           IntegerToText(d.group.representations, 2));
+  out.line("Number of irreducible representations    : " + IntegerToText(d.group.representations, 2));
   out.line("Number of classes of conjugate elements  : " + IntegerToText(d.group.classes, 2));
   out.emptyLine();
   out.line(" SYMMETRY OPERATIONS IN THE I-th CLASS ");
@@ -93,8 +89,7 @@ void printCouplings(detail::PrinterOutput& out, const Dataset& d) {
   for (int i = 1; i < n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
       if (d.marks.at(i).at(j)) continue;
-      out.line(IntegerToText(i, 2) + IntegerToText(j, 2) +
-               RealToText(d.frequencyAndJ.at(i).at(j), 15, 5) +
+      out.line(IntegerToText(i, 2) + IntegerToText(j, 2) + RealToText(d.frequencyAndJ.at(i).at(j), 15, 5) +
                RealToText(d.dipolar.at(i).at(j), 15, 5));
     }
   }

@@ -125,18 +125,18 @@ FileResult SaveShellSettings(const ShellSettings& s, std::uint8_t code) {
   // The numbers are read back free-format: one too wide for its field is kept apart
   // from the one before it by a blank.
   const std::vector<std::string> lines{
-      joinFields({IntegerToText(s.spectrumColour, 4), IntegerToText(s.axesColour, 4),
-                  IntegerToText(s.backgroundColour, 4)}),
+      joinFields(
+          {IntegerToText(s.spectrumColour, 4), IntegerToText(s.axesColour, 4), IntegerToText(s.backgroundColour, 4)}),
       joinFields({IntegerToText(s.colourFlag ? 1 : 0, 2), IntegerToText(s.penSpeed, 4),
                   RealToText(s.xAxisLength, 10, 2), RealToText(s.yAxisLength, 10, 2)}),
       IntegerToText(s.resumeFlag, 2),
       yesNo(s.drawXAxis) + yesNo(s.drawYAxis) + yesNo(s.drawBorder),
-      joinFields({IntegerToText(s.printerLeftMargin, 2), IntegerToText(s.printerPort, 2),
-                  IntegerToText(s.plotterPort, 2)}),
+      joinFields(
+          {IntegerToText(s.printerLeftMargin, 2), IntegerToText(s.printerPort, 2), IntegerToText(s.plotterPort, 2)}),
       joinFields({RealToText(s.leftMargin, 6, 2), RealToText(s.rightMargin, 6, 2), RealToText(s.upperMargin, 6, 2),
                   RealToText(s.lowerMargin, 6, 2)}),
-      joinFields({RealToText(s.marginAxesDistance, 6, 2), IntegerToText(s.characterSize, 3),
-                  IntegerToText(s.hpglCharSet, 3)}),
+      joinFields(
+          {RealToText(s.marginAxesDistance, 6, 2), IntegerToText(s.characterSize, 3), IntegerToText(s.hpglCharSet, 3)}),
       s.dataDirectory,
       s.printerInitString.substr(0, kPrinterInitLength),
       s.datasetFileName,

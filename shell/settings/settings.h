@@ -37,7 +37,7 @@ struct ShellSettings {
   std::uint8_t backgroundColour = 1;
   // Plot output.
   bool colourFlag = false;
-  std::uint8_t penSpeed = 20;  // 1..128
+  std::uint8_t penSpeed = 20;       // 1..128
   pc::Real48 xAxisLength = 200.0L;  // [mm]
   pc::Real48 yAxisLength = 100.0L;
   std::uint8_t resumeFlag = 0;

@@ -57,10 +57,8 @@ void drawColourSample(const ViewerState& state) {
 void DrawSpectrumScreen(ViewerState& state, bool sample) {
   const ViewerColours& c = state.colours;
   if (!state.viewerDrawn) {
-    if (state.drawBorder == 'Y')
-      plot::CPCOLOR(c.axes, c.background);
-    else
-      plot::CPCOLOR(0, 0);
+    if (state.drawBorder == 'Y') plot::CPCOLOR(c.axes, c.background);
+    else plot::CPCOLOR(0, 0);
     selectViewerMask(state.mask);
     plot::CPCLRMASK();
   }
@@ -73,10 +71,8 @@ void DrawSpectrumScreen(ViewerState& state, bool sample) {
   if (state.drawYAxis == 'Y') plot::CPYAX(kAxisIntervals, labels, axisCaption(state.yAxisText));
   plot::CPCOLOR(c.spectrum, c.background);
   state.viewerDrawn = true;
-  if (sample)
-    drawColourSample(state);
-  else
-    DrawCurve(state);
+  if (sample) drawColourSample(state);
+  else DrawCurve(state);
 }
 
 void DrawCurve(ViewerState& state) {

@@ -9,8 +9,7 @@
 namespace shell {
 
 // The text drawn instead of the curve while the colours are edited.
-inline constexpr const char* kColourSampleText =
-    "  Spectrum Color Spectrum Color  Spectrum Color Spectrum Color";
+inline constexpr const char* kColourSampleText = "  Spectrum Color Spectrum Color  Spectrum Color Spectrum Color";
 
 // Frame, title, axes and, unless sample, the curve; with sample the colour sample text in
 // place of the curve. While viewerDrawn is set it paints over the present picture without

@@ -159,8 +159,7 @@ long double MirrorX(const ViewerState& state, long double worldX);
 // Zoom W: the window between two world corners from the mouse, without margin. False,
 // and no change, when it has no width or height, or is too narrow or too wide for GRAPH
 // to map.
-bool ZoomWindow(ViewerState& state, long double worldX1, long double y1,
-                long double worldX2, long double y2);
+bool ZoomWindow(ViewerState& state, long double worldX1, long double y1, long double worldX2, long double y2);
 // Zoom X and Y: typed limits in either order. False, and no change, when they are equal
 // or the window cannot be mapped, as for ZoomWindow.
 // The y window gets the margin of a tenth of the span below.

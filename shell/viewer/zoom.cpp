@@ -11,8 +11,7 @@ long double MirrorX(const ViewerState& state, long double worldX) {
   return state.viewWindow.xLow + state.viewWindow.xHigh - worldX;
 }
 
-bool ZoomWindow(ViewerState& state, long double worldX1, long double y1, long double worldX2,
-                long double y2) {
+bool ZoomWindow(ViewerState& state, long double worldX1, long double y1, long double worldX2, long double y2) {
   long double x1 = MirrorX(state, worldX1);
   long double x2 = MirrorX(state, worldX2);
   if (x1 > x2) std::swap(x1, x2);

@@ -22,8 +22,7 @@ char ReadOneKey() {
 }
 
 void WaitForKey() {
-  while (!pc::keyPressedWithin(pc::kWaitForInput)) {
-  }
+  while (!pc::keyPressedWithin(pc::kWaitForInput)) {}
 }
 
 void ShowAndWait(const std::string& text) {

@@ -120,9 +120,7 @@ void TrackCoordinates(ViewerState& state) {
   plot::CPSTATLIN("COORDINATES: Use mouse to move... [Esc]=Quit");
   plot::CPINVCROSS();
   detail::MouseTracker mouse(state);
-  do {
-    mouse.read();
-  } while (!detail::EscapeTyped());
+  do { mouse.read(); } while (!detail::EscapeTyped());
   plot::CPINVCROSS();
 }
 

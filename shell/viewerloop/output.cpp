@@ -35,8 +35,8 @@ void plotFileCommand(ViewerState& state, ShellSettings& settings) {
 
 // The plotter and the LaserJet on the plotter port: tested first, `sending` shown while
 // the plot goes out.
-void portPlotCommand(ViewerState& state, const ShellSettings& settings, const char* notReady,
-                     const char* sending, PlotOutcome (*plotOnPort)(ViewerState&, const ShellSettings&)) {
+void portPlotCommand(ViewerState& state, const ShellSettings& settings, const char* notReady, const char* sending,
+                     PlotOutcome (*plotOnPort)(ViewerState&, const ShellSettings&)) {
   if (!PrinterReady(settings.plotterPort)) {
     detail::ShowAndWait(notReady);
     return;
@@ -69,8 +69,7 @@ void PlotCommand(ViewerState& state, ShellSettings& settings) {
       portPlotCommand(state, settings, kPlotterNotResponding, "Printing HPGL code on plotter . . .", PlotToPlotter);
       break;
     case 'H':
-      portPlotCommand(state, settings, kPrinterNotResponding, "Printing HPGL code on HP LaserJet. . .",
-                      PlotToLaserJet);
+      portPlotCommand(state, settings, kPrinterNotResponding, "Printing HPGL code on HP LaserJet. . .", PlotToLaserJet);
       break;
     default: break;
   }

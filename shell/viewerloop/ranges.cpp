@@ -11,8 +11,7 @@ namespace {
 // Asks again until a number is typed: the typed zoom is left only with two limits.
 long double askUntilAccepted(const char* prompt) {
   pc::Real48 value = 0;
-  while (!plot::CPASKREAL(prompt, value)) {
-  }
+  while (!plot::CPASKREAL(prompt, value)) {}
   return value;
 }
 
@@ -20,10 +19,8 @@ void zoomTyped(ViewerState& state, char axis) {
   const bool x = axis == 'X';
   const long double low = askUntilAccepted(x ? "Lower limit for X-axis: " : "Lower limit for Y-axis: ");
   const long double high = askUntilAccepted(x ? "Upper limit for X-axis: " : "Upper limit for Y-axis: ");
-  if (x)
-    ZoomXAxis(state, low, high);
-  else
-    ZoomYAxis(state, low, high);
+  if (x) ZoomXAxis(state, low, high);
+  else ZoomYAxis(state, low, high);
   plot::CPSTATLIN(" ");
 }
 
@@ -70,8 +67,8 @@ void AskXScale(ViewerState& state) {
 }
 
 void AskXShift(ViewerState& state) {
-  askShift(state, "X-SHIFT: [I]nteractive [M]anual ? ", detail::PickXShift, "Value for X-Shift: ",
-           detail::ShiftXCommand);
+  askShift(state, "X-SHIFT: [I]nteractive [M]anual ? ", detail::PickXShift,
+           "Value for X-Shift: ", detail::ShiftXCommand);
 }
 
 void AskYShift(ViewerState& state) {

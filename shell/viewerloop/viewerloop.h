@@ -48,7 +48,7 @@ namespace shell {
 // What the shell's frame lends the viewer.
 struct ViewerFrame {
   std::uint8_t desktopAttr = ShellColours{}.sayAttr();  // the desktop: ShellColours' SAY pair
-  toolbox::Look look;  // the kit's look: row 25's status colour, the message boxes
+  toolbox::Look look;                                   // the kit's look: row 25's status colour, the message boxes
   std::function<void()> leaveMenus;
   std::function<void()> returnToMenus;
 };
@@ -81,8 +81,7 @@ bool ShowSpectrumViewer(ViewerState& state, ShellSettings& settings, const Viewe
 // ReadXyFile with its status texts on row 25: "Reading in data for graphics . . ." while
 // it reads, the menu hint afterwards; a file that cannot be opened changes nothing, row
 // 25 included. A spectrum read gives its title to the settings' plot title.
-XyFileResult ReadXyFile(const std::string& path, ViewerState& state, ShellSettings& settings,
-                        const ViewerFrame& frame);
+XyFileResult ReadXyFile(const std::string& path, ViewerState& state, ShellSettings& settings, const ViewerFrame& frame);
 
 // Graphics, Load... after the kit's file dialog, whose choice it takes: on an error
 // ShowDialogError; with a path the DataDirectory becomes the path's directory and the

@@ -24,7 +24,6 @@ using testsupport::screenRow;
 using testsupport::textAt;
 using testsupport::textPicture;
 
-
 struct Pair {
   double a = 0;
   double b = 0;
@@ -151,8 +150,8 @@ class ChainTest : public TempDirTest {
 TEST_F(ChainTest, ZoltMergesTheEngineLineListsOfTwoDatasets) {
   ASSERT_NO_FATAL_FAILURE(simulate("AB"));
   ASSERT_NO_FATAL_FAILURE(simulate("ABX"));
-  put("ZOLT.INI", crlf({whole(2, 2), "AB.FRE", "ABX.FRE", fixed(1, 7, 2) + fixed(0.5L, 7, 2),
-                        whole(2, 3) + whole(3, 3), "MERGED.FRE", "AB and ABX"}));
+  put("ZOLT.INI", crlf({whole(2, 2), "AB.FRE", "ABX.FRE", fixed(1, 7, 2) + fixed(0.5L, 7, 2), whole(2, 3) + whole(3, 3),
+                        "MERGED.FRE", "AB and ABX"}));
   const toolstest::ToolRun zolt = run("zolt");
   ASSERT_EQ(zolt.exitCode, 0) << zolt.errors;
 
@@ -172,9 +171,7 @@ TEST_F(ChainTest, ZoltMergesTheEngineLineListsOfTwoDatasets) {
     SCOPED_TRACE(i);
     EXPECT_EQ(got[i].a, expected[i].a);
     EXPECT_NEAR(got[i].b, expected[i].b, 0.0005 + 1e-9);  // written with 3 decimals
-    if (i > 0) {
-      EXPECT_LE(got[i - 1].a, got[i].a);
-    }
+    if (i > 0) { EXPECT_LE(got[i - 1].a, got[i].a); }
   }
   const std::string total = whole(static_cast<long double>(got.size()), 5);
   EXPECT_EQ(textAt(zolt.dumps.at(0), 22, 11, total), total);

@@ -89,7 +89,8 @@ TEST_F(ExamplesTest, EveryParameterFileRunsOnTheExamplesOutputs) {
 
   const toolstest::ToolRun editor = toolstest::runTool("vaskpad", dir_, "<Dump><Esc>");
   ASSERT_EQ(editor.exitCode, 0) << editor.errors;
-  EXPECT_NE(screenRow(editor.dumps.at(0), 1).find("Report:    AB.LST"), std::string::npos) << screenRow(editor.dumps[0], 1);
+  EXPECT_NE(screenRow(editor.dumps.at(0), 1).find("Report:    AB.LST"), std::string::npos)
+      << screenRow(editor.dumps[0], 1);
   EXPECT_EQ(textPicture(editor.dumps[0], {2, 3, 43, 3}), "*** O R V A   V,7.0  1994              ***");
 }
 

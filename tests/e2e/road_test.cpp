@@ -117,14 +117,14 @@ TEST_F(RoadInTmux, NewDatasetSimulatedThenKelbDunoAndTheReportEachBackInTheShell
   // The line list's title: 35 characters behind the case number, less the 4 blanks in front.
   const std::string title = "AB SPIN SYSTEM" + std::string(17, ' ');
   lorentzTool("b", "Kelbo", "KELBOUT");
-  EXPECT_EQ(get("KELB.INI"), crlf({dir_ + "/UNTITLED.FRE", dir_ + "/KELBOUT.XYP", "N",
-                                   "    95.788    134.212     95.788    134.212",
-                                   "     0.001      0.300 2000         30    4", title}));
+  EXPECT_EQ(get("KELB.INI"),
+            crlf({dir_ + "/UNTITLED.FRE", dir_ + "/KELBOUT.XYP", "N", "    95.788    134.212     95.788    134.212",
+                  "     0.001      0.300 2000         30    4", title}));
   EXPECT_EQ(get("KELBOUT.XYP").substr(0, 6), "2001\r\n");
   lorentzTool("l", "Dunora", "DUNOOUT");
-  EXPECT_EQ(get("DUNO.INI"), crlf({dir_ + "/UNTITLED.FRE", dir_ + "/DUNOOUT.XYP", "N",
-                                   "    95.788    134.212      95.788    134.212",
-                                   "     0.001      0.300 2000    4 100.00", title}));
+  EXPECT_EQ(get("DUNO.INI"),
+            crlf({dir_ + "/UNTITLED.FRE", dir_ + "/DUNOOUT.XYP", "N", "    95.788    134.212      95.788    134.212",
+                  "     0.001      0.300 2000    4 100.00", title}));
   EXPECT_EQ(get("DUNOOUT.XYP").substr(0, 6), "2001\r\n");
 
   // The editor on the report, Esc back to the shell.

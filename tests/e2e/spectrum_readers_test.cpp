@@ -61,8 +61,8 @@ RavoReading ravoReads(const std::string& path) {
 long double trapezoid(const Points& points) {
   long double sum = 0;
   for (std::size_t i = 0; i < points.size(); ++i)
-    sum = static_cast<long double>(pc::Real48(sum + ((i == 0 || i + 1 == points.size()) ? 0.5L * points[i].second
-                                                                                            : points[i].second)));
+    sum = static_cast<long double>(
+        pc::Real48(sum + ((i == 0 || i + 1 == points.size()) ? 0.5L * points[i].second : points[i].second)));
   return static_cast<long double>(pc::Real48(sum));
 }
 
@@ -145,19 +145,35 @@ TEST_F(SpectrumReaders, OddFilesThroughBothReaders) {
       {"a pair over two lines, a third number", "2\r\nt\r\n1\r\n2\r\n3 4 5\r\n", {}, 2},
       {"blank lines and tabs at the end", "2\r\nt\r\n1 2\r\n3 4\r\n\r\n\t \r\n", {}, 2},
       {"the count on a later line", "\r\n 2\r\ntitle\r\n1 2\r\n3 4\r\n", {}, 2},
-      {"a ^Z after the points", "2\r\nt\r\n1 2\r\n3 4\r\n\x1a" "5 6\r\n", {}, 2},
+      {"a ^Z after the points",
+       "2\r\nt\r\n1 2\r\n3 4\r\n\x1a"
+       "5 6\r\n",
+       {},
+       2},
       {"LF alone", "2\nt\n1 2\n3 4\n", {}, 2},
       {"CR alone", "2\rt\r1 2\r3 4\r", {}, 2},
       {"header only", "0\r\nt\r\n", {}, 0},
       {"more than 2001 points", big, {}, 2002},
       {"an empty file", "", " is empty", 0, 0, {}},
       {"no count", "x\r\nt\r\n1 2\r\n", ": the first line holds no point count", -1, 1},
-      {"point 4 no number", "5\r\nt\r\n1 2\r\n3 4\r\n5 6\r\n7 x\r\n9 10\r\n", ": point 4 is not a number", 3, 0,
+      {"point 4 no number",
+       "5\r\nt\r\n1 2\r\n3 4\r\n5 6\r\n7 x\r\n9 10\r\n",
+       ": point 4 is not a number",
+       3,
+       0,
        {{1, 2}, {3, 4}, {5, 6}}},
-      {"point 4 beyond the 6-byte real", "5\r\nt\r\n1 2\r\n3 4\r\n5 6\r\n7 1e39\r\n", ": point 4 is out of range",
-       3, 0, {{1, 2}, {3, 4}, {5, 6}}},
+      {"point 4 beyond the 6-byte real",
+       "5\r\nt\r\n1 2\r\n3 4\r\n5 6\r\n7 1e39\r\n",
+       ": point 4 is out of range",
+       3,
+       0,
+       {{1, 2}, {3, 4}, {5, 6}}},
       {"point 2 no number", "2\r\nt\r\n1 2\r\nx 4\r\n", ": point 2 is not a number", -1, 4},
-      {"a lone x at the end", "3\r\nt\r\n1 2\r\n3 4\r\n5\r\n", ": point 3 has no y value", 3, 0,
+      {"a lone x at the end",
+       "3\r\nt\r\n1 2\r\n3 4\r\n5\r\n",
+       ": point 3 has no y value",
+       3,
+       0,
        {{1, 2}, {3, 4}, {5, 0}}},
   };
   for (const Case& c : cases) {
@@ -170,8 +186,8 @@ TEST_F(SpectrumReaders, OddFilesThroughBothReaders) {
       EXPECT_EQ(v.message, file + *c.viewerRefusal);
     }
     if (c.ravoCount < 0) {
-      const std::string error = "Runtime error 106 \\(Invalid numeric format\\): .*ODD.XYP, line " +
-                                std::to_string(c.ravoLine) + "\n";
+      const std::string error =
+          "Runtime error 106 \\(Invalid numeric format\\): .*ODD.XYP, line " + std::to_string(c.ravoLine) + "\n";
       EXPECT_EXIT((tools::InstallRunErrorText(), ravoReads(file)), testing::ExitedWithCode(106), error);
       continue;
     }

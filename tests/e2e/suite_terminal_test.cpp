@@ -70,10 +70,8 @@ TEST_F(SuiteInTmux, NewDatasetTypedWindowByWindowIsSavedAsTheWriterWritesIt) {
   // Each window: the keys, then the menu hint back on row 25 once its form has ended.
   const auto typeInto = [this](const std::vector<std::string>& keys) {
     for (const std::string& k : keys)
-      if (k.front() == '<')
-        send(k.substr(1, k.size() - 2));
-      else
-        type(k);
+      if (k.front() == '<') send(k.substr(1, k.size() - 2));
+      else type(k);
   };
   const auto edit = [&](const char* title, const std::vector<std::string>& keys) {
     send("PgDn");
@@ -89,7 +87,10 @@ TEST_F(SuiteInTmux, NewDatasetTypedWindowByWindowIsSavedAsTheWriterWritesIt) {
 
   ASSERT_NO_FATAL_FAILURE(edit("ISO-VALUES/FREQUENCIES/COUPLING CONSTANTS",
                                {"<Enter>", "<Enter>", "100", "<Enter>", "130", "<Enter>", "7.5", "<M-F2>", "<Enter>"}));
-  EXPECT_NE(pane().find("\u2551""1     7.500*"), std::string::npos) << pane();
+  EXPECT_NE(pane().find("\u2551"
+                        "1     7.500*"),
+            std::string::npos)
+      << pane();
   ASSERT_NO_FATAL_FAILURE(edit("DIPOLE-DIPOLE-COUPLING CONSTANTS", {"<Enter>"}));
   ASSERT_NO_FATAL_FAILURE(edit("SPECTRUM CONFIGURATION",
                                {"50", "<Enter>", "180", "<Enter>", "<Enter>", "0.5", "<Enter>", "1000", "<Enter>"}));

@@ -92,7 +92,8 @@ TEST_F(SuiteInTmux, AfterTheEngineTheViewerWindowShowsTheHeadlessPictureAndF9OrI
   if (differing != 0) {
     const std::string kept = testing::TempDir() + "viewer_window.png";
     writePng(shot, kept);
-    ADD_FAILURE() << differing << " pixels differ from the golden, the first at " << first << "; the window is in " << kept;
+    ADD_FAILURE() << differing << " pixels differ from the golden, the first at " << first << "; the window is in "
+                  << kept;
   }
   // The viewer's start is no longer stored: a restart would show the menus.
   // The dialog's choice is the whole path, which the FileIndicator shows.

@@ -75,7 +75,12 @@ std::vector<std::string> rowsOf(const std::string& screen) {
 // 60 strips between the line-spacing escapes.
 std::vector<std::vector<bool>> hardcopyDots(const std::string& bytes) {
   constexpr int kWidth = 640, kStrips = 60, kMargin = 75;
-  const std::string begin = "\n\x1b" "3\x18", end = "\x1b" "2\r\n";
+  const std::string begin =
+                        "\n\x1b"
+                        "3\x18",
+                    end =
+                        "\x1b"
+                        "2\r\n";
   const std::size_t line = 4 + kMargin + kWidth + 2;
   if (bytes.size() != begin.size() + kStrips * line + end.size() || !bytes.starts_with(begin) || !bytes.ends_with(end))
     return {};
@@ -88,7 +93,8 @@ std::vector<std::vector<bool>> hardcopyDots(const std::string& bytes) {
       return {};
     for (int x = 0; x < kWidth; ++x)
       for (int i = 0; i < 8; ++i)
-        dots[std::size_t(8 * strip + i)][std::size_t(x)] = (std::uint8_t(l[std::size_t(4 + kMargin + x)]) >> (7 - i)) & 1;
+        dots[std::size_t(8 * strip + i)][std::size_t(x)] =
+            (std::uint8_t(l[std::size_t(4 + kMargin + x)]) >> (7 - i)) & 1;
   }
   return dots;
 }
@@ -192,7 +198,8 @@ class TerminalGraphics : public SuiteInTmux {
   // The terminal's mouse report (SGR form) of `button` (0 left, 2 right, 35 a move with
   // none) at the cell (`col`, `row`), counted from 1.
   void mouse(int button, int col, int row, bool press = true) {
-    type("\x1b[<" + std::to_string(button) + ";" + std::to_string(col) + ";" + std::to_string(row) + (press ? "M" : "m"));
+    type("\x1b[<" + std::to_string(button) + ";" + std::to_string(col) + ";" + std::to_string(row) +
+         (press ? "M" : "m"));
   }
 
   // A key (a command's or a letter of a prompt) and the prompt it brings.
@@ -304,7 +311,9 @@ TEST_F(TerminalGraphics, EveryCommandOfBothViewerPagesWorksInTheTerminal) {
   ASSERT_NO_FATAL_FAILURE(ask("F3", "Hardcopy (Y/N) ?"));
   send("x");
   send("y");
-  const auto dots = hardcopyDots(completeFile("LPT1.PRN", "\x1b" "2\r\n"));
+  const auto dots = hardcopyDots(completeFile("LPT1.PRN",
+                                              "\x1b"
+                                              "2\r\n"));
   ASSERT_EQ(dots.size(), 480u) << get("LPT1.PRN").size() << " bytes printed";
   const RgbPicture golden = readPng(testsupport::sourcePath("tests/shell/golden/viewer_full.png").string());
   ASSERT_EQ(golden.width, 640);
@@ -316,9 +325,8 @@ TEST_F(TerminalGraphics, EveryCommandOfBothViewerPagesWorksInTheTerminal) {
   ASSERT_NO_FATAL_FAILURE(backTo(kPage1, first));
 
   // Plot to a file: Esc at the name leaves it; a name writes its HP-GL there.
-  ASSERT_NO_FATAL_FAILURE(
-      escapeAt({"F2", "f"}, {"PLOT TO: [F]ile  [P]lotter [H]P-Laserjet ?", "Enter Filename <ORVANEW.PLT>: "}, kPage1,
-               first));
+  ASSERT_NO_FATAL_FAILURE(escapeAt(
+      {"F2", "f"}, {"PLOT TO: [F]ile  [P]lotter [H]P-Laserjet ?", "Enter Filename <ORVANEW.PLT>: "}, kPage1, first));
   ASSERT_NO_FATAL_FAILURE(ask("F2", "PLOT TO:"));
   send("f");
   ASSERT_NO_FATAL_FAILURE(answer("Enter Filename <ORVANEW.PLT>: ", "AB"));
@@ -459,9 +467,8 @@ TEST_F(TerminalGraphics, EveryCommandOfBothViewerPagesWorksInTheTerminal) {
 
   // Y-Shift: Esc while marking changes nothing; a typed baseline of 0.5 maps y to 2y - 1
   // (the picture, scaled to the new range, looks the same).
-  ASSERT_NO_FATAL_FAILURE(
-      escapeAt({"F4", "i"}, {"Y-shift: [I]nteractive [M]anual ?", "Y-SHIFT: LM=Mark ; RM=End...  [Esc]=Quit"}, kPage2,
-               first));
+  ASSERT_NO_FATAL_FAILURE(escapeAt(
+      {"F4", "i"}, {"Y-shift: [I]nteractive [M]anual ?", "Y-SHIFT: LM=Mark ; RM=End...  [Esc]=Quit"}, kPage2, first));
   ASSERT_NO_FATAL_FAILURE(ask("F4", "Y-shift:"));
   send("m");
   ASSERT_NO_FATAL_FAILURE(answer("Value for Y-Shift: ", "0.5"));
@@ -489,11 +496,13 @@ TEST_F(TerminalGraphics, AResizeRedrawsThePictureAtTheNewSize) {
   ASSERT_NO_FATAL_FAILURE(simulateAndView());
   tmux.run({"resize-window", "-t", "demo", "-x", "120", "-y", "40"});
   // The status text moves to the row under the larger picture.
-  for (int i = 0; i < 200 && cellsOf(pane()).size() < 40; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  for (int i = 0; i < 200 && cellsOf(pane()).size() < 40; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   bool moved = false;
   for (int i = 0; i < 200 && !moved; ++i) {
     const auto rows = cellsOf(pane());
-    moved = rows.size() >= 40 && tmux.run({"capture-pane", "-p", "-t", "demo", "-S", "39", "-E", "39"}).find("F1=Zoom") == 0;
+    moved = rows.size() >= 40 &&
+            tmux.run({"capture-pane", "-p", "-t", "demo", "-S", "39", "-E", "39"}).find("F1=Zoom") == 0;
     if (!moved) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   EXPECT_TRUE(moved) << pane();

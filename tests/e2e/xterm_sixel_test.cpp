@@ -32,8 +32,8 @@ constexpr const char* kTitle = "ORVA-PC in xterm";
 class XtermRun {
  public:
   XtermRun(const std::string& display, const std::string& command) {
-    std::vector<std::string> args = {kXterm, "-ti", "vt340", "-geometry", "80x25", "-fn", "fixed",
-                                     "-T", kTitle, "-e", "sh", "-c", command};
+    std::vector<std::string> args = {kXterm, "-ti",  "vt340", "-geometry", "80x25", "-fn",  "fixed",
+                                     "-T",   kTitle, "-e",    "sh",        "-c",    command};
     std::vector<std::string> environment = {"DISPLAY=" + display};
     for (char** e = environ; *e != nullptr; ++e)
       if (!std::string_view(*e).starts_with("DISPLAY=")) environment.emplace_back(*e);
@@ -152,7 +152,8 @@ TEST_F(SuiteInTmux, AnXtermThatShowsSixelsShowsTheViewersPicture) {
   VirtualDisplay x;
   Display* d = x.display();
   ASSERT_TRUE(d) << "Xvfb did not start on " << x.name();
-  XtermRun xterm(x.name(), "cd " + dir_ + " && exec env -u DISPLAY -u WAYLAND_DISPLAY -u ORVA_SCREEN -u ORVA_GRAPHICS " +
+  XtermRun xterm(x.name(), "cd " + dir_ +
+                               " && exec env -u DISPLAY -u WAYLAND_DISPLAY -u ORVA_SCREEN -u ORVA_GRAPHICS " +
                                "-u ORVA_GRAPHICS_PNG XDG_CONFIG_HOME=" + dir_ + "/.config LANG=C.UTF-8 " +
                                std::string(ORVA_BIN_DIR) + "/orva-pc");
   Window w = 0;

@@ -5,12 +5,12 @@
 
 namespace {
 
-using editortest::textAt;
-using testsupport::textPicture;
 using editortest::EditorTest;
 using editortest::lines;
+using editortest::textAt;
 using editortest::texts;
 using formstest::repeat;
+using testsupport::textPicture;
 
 // File names typed at the prompts are short and relative: the test runs in its directory.
 using InDirectory = testsupport::ScopedChdir;
@@ -29,33 +29,52 @@ TEST_F(EditorTest, BlockCommandsTable) {
   const Case cases[] = {
       {"delete in one line", letters, "<Ctrl-K>y" + c3 + "<Enter><Right><Right><Right><Enter>", {"ABFGH"}, 3, 1},
       {"delete whole lines", five, "<Ctrl-K>y<Down><Enter><Down><Down><Enter>", {"1", "4", "5"}, 1, 2},
-      {"delete joins the rest of the end line", {"abc", "def"}, "<Ctrl-K>y<Right><Enter><Down><Enter>",
-       {"aef"}, 2, 1},
+      {"delete joins the rest of the end line", {"abc", "def"}, "<Ctrl-K>y<Right><Enter><Down><Enter>", {"aef"}, 2, 1},
       {"^U cancels", five, "<Ctrl-K>y<Down><Enter><Ctrl-U>", five, 1, 2},
       {"end on the start does nothing", five, "<Ctrl-K>y<Enter><Enter>", five, 1, 1},
       {"end before the start does nothing", five, "<Ctrl-K>y<Down><Enter><Up><Enter>", five, 1, 1},
       {"Esc does not end the marking", letters, "<Ctrl-K>y<Esc><Right><Enter><Right><Enter>", {"ACDEFGH"}, 2, 1},
       {"copy in one line", letters, "<Ctrl-K>c<Enter><Right><Right><Enter><End><Enter>", {"ABCDEFGHAB"}, 9, 1},
-      {"copy lines", five, "<Ctrl-K>c<Down><Enter><Down><Down><Enter><Down><Enter>",
-       {"1", "2", "3", "4", "2", "3", "5"}, 1, 5},
+      {"copy lines",
+       five,
+       "<Ctrl-K>c<Down><Enter><Down><Down><Enter><Down><Enter>",
+       {"1", "2", "3", "4", "2", "3", "5"},
+       1,
+       5},
       {"copy into the block itself", {"abc"}, "<Ctrl-K>c<Enter><End><Enter><Home><Enter>", {"abcabc"}, 1, 1},
-      {"move lines down", five, "<Ctrl-K>v<Down><Enter><Down><Down><Enter><Down><Enter>",
-       {"1", "4", "2", "3", "5"}, 1, 3},
-      {"move lines up", five, "<Ctrl-K>v<Down><Down><Down><Enter><Down><Enter><Ctrl-Q>r<Enter>",
-       {"4", "1", "2", "3", "5"}, 1, 1},
-      {"move into its own lines does nothing", five,
-       "<Ctrl-K>v<Down><Enter><Down><Down><Down><Enter><Up><Enter>", five, 1, 4},
-      {"move within one line, to the right", letters,
-       "<Ctrl-K>v<Enter><Right><Right><Enter><End><Enter>", {"CDEFGHAB"}, 7, 1},
-      {"move within one line, to the left", letters,
-       "<Ctrl-K>v" + repeat("<Right>", 4) + "<Enter><Right><Enter><Home><Enter>", {"EABCDFGH"}, 1, 1},
+      {"move lines down",
+       five,
+       "<Ctrl-K>v<Down><Enter><Down><Down><Enter><Down><Enter>",
+       {"1", "4", "2", "3", "5"},
+       1,
+       3},
+      {"move lines up",
+       five,
+       "<Ctrl-K>v<Down><Down><Down><Enter><Down><Enter><Ctrl-Q>r<Enter>",
+       {"4", "1", "2", "3", "5"},
+       1,
+       1},
+      {"move into its own lines does nothing", five, "<Ctrl-K>v<Down><Enter><Down><Down><Down><Enter><Up><Enter>", five,
+       1, 4},
+      {"move within one line, to the right",
+       letters,
+       "<Ctrl-K>v<Enter><Right><Right><Enter><End><Enter>",
+       {"CDEFGHAB"},
+       7,
+       1},
+      {"move within one line, to the left",
+       letters,
+       "<Ctrl-K>v" + repeat("<Right>", 4) + "<Enter><Right><Enter><Home><Enter>",
+       {"EABCDFGH"},
+       1,
+       1},
       // A move into the block itself (C D E, columns 3 to 5) changes nothing.
-      {"move to the block's end column", letters, "<Ctrl-K>v" + c3 + "<Enter>" + c3 + "<Right><Enter><Enter>",
-       letters, 6, 1},
+      {"move to the block's end column", letters, "<Ctrl-K>v" + c3 + "<Enter>" + c3 + "<Right><Enter><Enter>", letters,
+       6, 1},
       {"move inside the block", letters, "<Ctrl-K>v" + c3 + "<Enter>" + c3 + "<Right><Enter><Left><Left><Enter>",
        letters, 4, 1},
-      {"move to the block's start", letters, "<Ctrl-K>v" + c3 + "<Enter>" + c3 + "<Right><Enter><Home>" + c3 + "<Enter>",
-       letters, 3, 1},
+      {"move to the block's start", letters,
+       "<Ctrl-K>v" + c3 + "<Enter>" + c3 + "<Right><Enter><Home>" + c3 + "<Enter>", letters, 3, 1},
   };
   for (const Case& c : cases) {
     editFrom(c.doc, 1, 1, 1, c.keys);
@@ -121,8 +140,10 @@ TEST_F(EditorTest, FileNamesAreTakenWhole) {
   const InDirectory here(dir_);
   const std::string name = std::string(38, 'n') + ".TXT";  // 42 characters
   doc = lines({"ABCDEFGH"});
-  edit("<Ctrl-K>w<Right><Enter><Right><Right><Enter>" + name + "<Enter>"
-       "<Ctrl-K>r" + std::string(pc::kMaxPathLength + 1, 'z') + "<Enter><Dump>" + name + "<Enter><Esc>");
+  edit("<Ctrl-K>w<Right><Enter><Right><Right><Enter>" + name +
+       "<Enter>"
+       "<Ctrl-K>r" +
+       std::string(pc::kMaxPathLength + 1, 'z') + "<Enter><Dump>" + name + "<Enter><Esc>");
   EXPECT_EQ(testsupport::readFile(name), "BC");
   EXPECT_EQ(texts(doc), std::vector<std::string>{"ABCBCDEFGH"});
   EXPECT_EQ(backend_->tones().size(), 1u);
@@ -135,8 +156,8 @@ TEST_F(EditorTest, MoveWhoseJoinSpillsKeepsTheCursorOnTheMovedText) {
   const std::string a200(200, 'a'), b200(200, 'b');
   editFrom({a200, "X", b200, "end"}, 1, 1, 1,
            "<Ctrl-K>v" + repeat("<Right>", 149) + "<Enter><Down><Down><Home><Enter><Down><Enter>");
-  EXPECT_EQ(texts(doc), (std::vector<std::string>{std::string(149, 'a') + std::string(106, 'b'),
-                                                  std::string(94, 'b'), std::string(51, 'a'), "X", "end"}));
+  EXPECT_EQ(texts(doc), (std::vector<std::string>{std::string(149, 'a') + std::string(106, 'b'), std::string(94, 'b'),
+                                                  std::string(51, 'a'), "X", "end"}));
   EXPECT_EQ(line, 3);
   EXPECT_EQ(col, 1);
   EXPECT_EQ(row, 3);
@@ -169,8 +190,7 @@ TEST_F(EditorTest, CopyThatRunsOutOfMemoryIsRefused) {
 TEST_F(EditorTest, InsertBeyond255GoesToTheNextLine) {
   doc = lines({std::string(250, 'a'), "0123456789"});
   edit("<Ctrl-K>c<Down><Enter><End><Enter><Up><End><Enter><Esc>");
-  EXPECT_EQ(texts(doc),
-            (std::vector<std::string>{std::string(250, 'a') + "01234", "56789", "0123456789"}));
+  EXPECT_EQ(texts(doc), (std::vector<std::string>{std::string(250, 'a') + "01234", "56789", "0123456789"}));
 }
 
 }  // namespace

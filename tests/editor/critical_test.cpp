@@ -8,9 +8,9 @@
 
 namespace {
 
+using editortest::lines;
 using editortest::textAt;
 using testsupport::textPicture;
-using editortest::lines;
 
 class CriticalTest : public formstest::ScreenTest {
  protected:
@@ -26,9 +26,7 @@ class CriticalTest : public formstest::ScreenTest {
       return err;
     });
   }
-  std::string file() const {
-    return testsupport::readFile(dir_ / "R.LST");
-  }
+  std::string file() const { return testsupport::readFile(dir_ / "R.LST"); }
   std::string target() const { return (dir_ / "R.LST").string(); }
 };
 

@@ -5,11 +5,11 @@
 
 namespace {
 
-using editortest::textAt;
-using testsupport::textPicture;
 using editortest::EditorTest;
 using editortest::lines;
+using editortest::textAt;
 using editortest::texts;
+using testsupport::textPicture;
 
 std::vector<std::string> numbered(int n) {
   std::vector<std::string> v;
@@ -18,11 +18,12 @@ std::vector<std::string> numbered(int n) {
 }
 
 TEST_F(EditorTest, KeyReaderTranslatesPcKeys) {
-  open("<Up><Down><Left><Right><PgUp><PgDn><Ins><Del><Ctrl-Left><Ctrl-Right>"
-       "<Home><End><Ctrl-PgUp><Ctrl-PgDn><Ctrl-Home><Ctrl-End><F1><Alt-Q>a<Esc>");
+  open(
+      "<Up><Down><Left><Right><PgUp><PgDn><Ins><Del><Ctrl-Left><Ctrl-Right>"
+      "<Home><End><Ctrl-PgUp><Ctrl-PgDn><Ctrl-Home><Ctrl-End><F1><Alt-Q>a<Esc>");
   // Extended keys the editor has no command for arrive as 0 alone.
-  const std::vector<int> want = {5, 24, 19, 4, 18, 3, 22, 7, 1, 6, 17, 19, 17, 4, 17, 18,
-                                 17, 3, 17, 5, 17, 24, 0, 0, 'a', 27};
+  const std::vector<int> want = {5, 24, 19, 4,  18, 3,  22, 7,  1,  6, 17, 19,  17,
+                                 4, 17, 18, 17, 3,  17, 5,  17, 24, 0, 0,  'a', 27};
   std::vector<int> got;
   for (std::size_t i = 0; i < want.size(); ++i) {
     got.push_back(editor::GetKey(unit));
@@ -51,12 +52,30 @@ TEST_F(EditorTest, CommandsTable) {
       {"255th character", {b254}, 255, 1, 1, "c", {b254 + "c"}, 256, 1, 1},
       {"full line takes nothing", {b255}, 1, 1, 1, "c<Ins>d", {b255}, 1, 1, 1},
       {"full line ending in a blank", {b254 + " "}, 1, 1, 1, "c", {"c" + b254}, 2, 1, 1},
-      {"control character by ^P", {"ab"}, 2, 1, 1, "<Ctrl-P><Esc><Ctrl-P><Ctrl-M>", {"a\x1b" "b"}, 3, 1, 1},
+      {"control character by ^P",
+       {"ab"},
+       2,
+       1,
+       1,
+       "<Ctrl-P><Esc><Ctrl-P><Ctrl-M>",
+       {"a\x1b"
+        "b"},
+       3,
+       1,
+       1},
       {"backspace at the very start", {"ab"}, 1, 1, 1, "<BS>", {"ab"}, 1, 1, 1},
       {"backspace joins", {"ab", "cd"}, 1, 2, 2, "<BS>", {"abcd"}, 3, 1, 1},
       {"del behind the end joins at the cursor", {"ABC", "XY"}, 6, 1, 1, "<Del>", {"ABC  XY"}, 6, 1, 1},
-      {"join too long", {std::string(200, 'x'), std::string(200, 'y')}, 201, 1, 1, "<Del>",
-       {std::string(200, 'x'), std::string(200, 'y')}, 201, 1, 1},
+      {"join too long",
+       {std::string(200, 'x'), std::string(200, 'y')},
+       201,
+       1,
+       1,
+       "<Del>",
+       {std::string(200, 'x'), std::string(200, 'y')},
+       201,
+       1,
+       1},
       {"^T a word and its blanks", {"abc  def"}, 1, 1, 1, "<Ctrl-T>", {"def"}, 1, 1, 1},
       {"^T one punctuation mark", {",x"}, 1, 1, 1, "<Ctrl-T>", {"x"}, 1, 1, 1},
       {"^Y the only line", {"abc"}, 2, 1, 1, "<Ctrl-Y>", {""}, 1, 1, 1},

@@ -11,10 +11,13 @@ using editortest::EditorTest;
 
 TEST_F(EditorTest, RandomKeysKeepTheDocumentSound) {
   const std::vector<std::string> keys = {
-      "a", "b", "x", " ", ",", "<Enter>", "<BS>", "<Del>", "<Tab>", "<Up>", "<Down>", "<Left>", "<Right>",
-      "<PgUp>", "<PgDn>", "<Home>", "<End>", "<Ctrl-PgUp>", "<Ctrl-PgDn>", "<Ctrl-Home>", "<Ctrl-End>",
-      "<Ins>", "<F1>", "<Ctrl-A>", "<Ctrl-F>", "<Ctrl-T>", "<Ctrl-Y>", "<Ctrl-W>", "<Ctrl-Z>", "<Ctrl-N>",
-      "<Ctrl-P>", "<Ctrl-Q>", "<Ctrl-L>", "<Ctrl-K>y", "<Ctrl-K>c", "<Ctrl-K>v", "<Ctrl-K>w", "<Ctrl-K>r", "<Ctrl-U>", "y", "c", "v", "f", "l", "r", "w", "j", "n", "g",
+      "a",         "b",         "x",         " ",           ",",           "<Enter>",     "<BS>",
+      "<Del>",     "<Tab>",     "<Up>",      "<Down>",      "<Left>",      "<Right>",     "<PgUp>",
+      "<PgDn>",    "<Home>",    "<End>",     "<Ctrl-PgUp>", "<Ctrl-PgDn>", "<Ctrl-Home>", "<Ctrl-End>",
+      "<Ins>",     "<F1>",      "<Ctrl-A>",  "<Ctrl-F>",    "<Ctrl-T>",    "<Ctrl-Y>",    "<Ctrl-W>",
+      "<Ctrl-Z>",  "<Ctrl-N>",  "<Ctrl-P>",  "<Ctrl-Q>",    "<Ctrl-L>",    "<Ctrl-K>y",   "<Ctrl-K>c",
+      "<Ctrl-K>v", "<Ctrl-K>w", "<Ctrl-K>r", "<Ctrl-U>",    "y",           "c",           "v",
+      "f",         "l",         "r",         "w",           "j",           "n",           "g",
   };
   const testsupport::ScopedChdir inDir(dir_);  // ^K W may create files
   for (unsigned seed = 1; seed <= 12; ++seed) {

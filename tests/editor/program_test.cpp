@@ -59,12 +59,8 @@ class ProgramTest : public formstest::ScreenTest {
     };
   }
 
-  void put(const std::string& name, const std::string& bytes) const {
-    testsupport::writeFile(dir_ / name, bytes);
-  }
-  std::string get(const std::string& name) const {
-    return testsupport::readFile(dir_ / name);
-  }
+  void put(const std::string& name, const std::string& bytes) const { testsupport::writeFile(dir_ / name, bytes); }
+  std::string get(const std::string& name) const { return testsupport::readFile(dir_ / name); }
   // The status line of a dump: window row 1 of the report window.
   static std::string statusLine(const formstest::Dump& d, int len) { return textAt(d, 2, 2, len); }
 };

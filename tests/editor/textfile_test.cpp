@@ -47,11 +47,18 @@ TEST_F(TextFileTest, LoadAndSaveRoundTrips) {
       {"A\rB\r\nC", {"A", "B", "C"}, "A\rB\rC"},
       {"\n", {"", ""}, "\n"},
       {"A\r\x1A\n", {"A", ""}, "A\r"},
-      {"A\r\nB\x1A" "C\r\nD", {"A", "B"}, "A\r\nB"},
-      {"\x1A" "tail", {}, ""},
+      {"A\r\nB\x1A"
+       "C\r\nD",
+       {"A", "B"},
+       "A\r\nB"},
+      {"\x1A"
+       "tail",
+       {},
+       ""},
       {"\r\nX", {"", "X"}, "\r\nX"},
       {a255 + "\r\nb", {a255, "b"}, a255 + "\r\nb"},
-      {std::string(600, 'x'), {std::string(255, 'x'), std::string(255, 'x'), std::string(90, 'x')},
+      {std::string(600, 'x'),
+       {std::string(255, 'x'), std::string(255, 'x'), std::string(90, 'x')},
        std::string(255, 'x') + "\r\n" + std::string(255, 'x') + "\r\n" + std::string(90, 'x')},
   };
   for (const Case& c : cases) {
@@ -123,9 +130,18 @@ TEST_F(TextFileTest, PartlyLoadedDocumentIsNeverSavedOverItsFile) {
 // 255 is not.
 TEST_F(TextFileTest, LoadTellsOfSplitLines) {
   const std::string a255(255, 'a');
-  struct Case { std::string file; bool split; } const cases[] = {
-      {a255, false}, {a255 + "\r\nb", false}, {a255 + "\n", false}, {a255 + "\x1A" "tail", false},
-      {a255 + "b", true}, {"x\r\n" + std::string(1000, 'c') + "\r\n", true},
+  struct Case {
+    std::string file;
+    bool split;
+  } const cases[] = {
+      {a255, false},
+      {a255 + "\r\nb", false},
+      {a255 + "\n", false},
+      {a255 + "\x1A"
+              "tail",
+       false},
+      {a255 + "b", true},
+      {"x\r\n" + std::string(1000, 'c') + "\r\n", true},
   };
   for (const Case& c : cases) {
     load(c.file);

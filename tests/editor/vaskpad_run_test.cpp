@@ -63,15 +63,15 @@ TEST_F(VaskpadRun, EndingKeysDecideAboutSaving) {
     std::string keys;
     std::string file;  // REPORT.LST afterwards
   } const cases[] = {
-      {"X<Esc>", "A\r\nB"},                      // Esc: no save, no question
-      {"X<Ctrl-K>q", "A\r\nB"},                  // ^K Q
-      {"X<Ctrl-K>d", "A\r\nB"},                  // ^K D
-      {"X<Ctrl-K><Right>", "A\r\nB"},            // Right arrives as ^D: ^K D
-      {"X<Ctrl-K>x", "XA\r\nB"},                 // ^K X saves and ends
-      {"X<Ctrl-K><Down>", "XA\r\nB"},            // Down arrives as ^X: ^K X
-      {"X<Ctrl-K>sY<Esc>", "XA\r\nB"},           // ^K S saves and goes on where it was
-      {"X<Ctrl-K><Left>Y<Ctrl-K>x", "XYA\r\nB"}, // Left arrives as ^S: ^K S
-      {"X<Ctrl-K>mY<Ctrl-K>x", "XYA\r\nB"},      // ^K M goes on without saving
+      {"X<Esc>", "A\r\nB"},                       // Esc: no save, no question
+      {"X<Ctrl-K>q", "A\r\nB"},                   // ^K Q
+      {"X<Ctrl-K>d", "A\r\nB"},                   // ^K D
+      {"X<Ctrl-K><Right>", "A\r\nB"},             // Right arrives as ^D: ^K D
+      {"X<Ctrl-K>x", "XA\r\nB"},                  // ^K X saves and ends
+      {"X<Ctrl-K><Down>", "XA\r\nB"},             // Down arrives as ^X: ^K X
+      {"X<Ctrl-K>sY<Esc>", "XA\r\nB"},            // ^K S saves and goes on where it was
+      {"X<Ctrl-K><Left>Y<Ctrl-K>x", "XYA\r\nB"},  // Left arrives as ^S: ^K S
+      {"X<Ctrl-K>mY<Ctrl-K>x", "XYA\r\nB"},       // ^K M goes on without saving
       {"X<Ctrl-K><Enter><Esc>", "A\r\nB"},
   };
   for (const Case& c : cases) {
@@ -93,7 +93,7 @@ TEST_F(VaskpadRun, SaveKeepsTheFilesLineEnds) {
       {"A\rB\r", "<Ctrl-K>x", "A\rB\r"},
       {"A\nB\n", "X<Enter>Y<Ctrl-K>x", "X\nYA\nB\n"},
       {"A\r\nB\r\n", "X<Enter>Y<Ctrl-K>x", "X\r\nYA\r\nB\r\n"},
-      {"A\nB\r\nC\rD", "<Ctrl-K>x", "A\nB\nC\nD"},          // mixed: LF first
+      {"A\nB\r\nC\rD", "<Ctrl-K>x", "A\nB\nC\nD"},        // mixed: LF first
       {"A\r\nB\nC\rD", "<Ctrl-K>x", "A\r\nB\r\nC\r\nD"},  // mixed: CR LF first
       {"no line end", "<Ctrl-K>x", "no line end"},
       {"A", "<End><Enter>B<Ctrl-K>x", "A\r\nB"},  // without a line end: CR LF
@@ -109,7 +109,8 @@ TEST_F(VaskpadRun, SaveKeepsTheFilesLineEnds) {
 TEST_F(VaskpadRun, NewFileIsCreatedBySaving) {
   const auto r = run("<Dump>new<Enter>text<Ctrl-K>x");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(screenRow(r.dumps.at(0), 1), "╔════════════════════════════ Report:    REPORT.LST ═══════════════════════════╗");
+  EXPECT_EQ(screenRow(r.dumps.at(0), 1),
+            "╔════════════════════════════ Report:    REPORT.LST ═══════════════════════════╗");
   EXPECT_EQ(get("REPORT.LST"), "new\r\ntext");
 }
 

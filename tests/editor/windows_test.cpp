@@ -39,7 +39,10 @@ TEST_F(WindowsTest, ClampsAndTitles) {
   };
   const Case cases[] = {
       {79, 24, 80, 25, "", 78, 23, 80, 25, "\xC9\xCD\xBB"},
-      {1, 1, 10, 5, "AB", 1, 1, 10, 5, "\xC9\xCD\xCD\xCD" "AB" "\xCD\xCD\xCD\xBB"},
+      {1, 1, 10, 5, "AB", 1, 1, 10, 5,
+       "\xC9\xCD\xCD\xCD"
+       "AB"
+       "\xCD\xCD\xCD\xBB"},
       {1, 1, 80, 24, std::string(100, 'x'), 1, 1, 80, 24, "\xC9" + std::string(78, '*') + "\xBB"},
   };
   for (const Case& c : cases) {
@@ -57,7 +60,9 @@ TEST_F(WindowsTest, ClampsAndTitles) {
 
 TEST_F(WindowsTest, TitleColourCodesTakeNoCell) {
   WindowStack w;
-  w.openWindow(1, 1, 20, 5, 0x07, 0x0F, editor::kDoubleFrame, "\x0EYe\x11" "Bl");
+  w.openWindow(1, 1, 20, 5, 0x07, 0x0F, editor::kDoubleFrame,
+               "\x0EYe\x11"
+               "Bl");
   // visible length 4: s = 1 + (19 - 4) / 2 = 8, text from column 9
   EXPECT_EQ(screenText(9, 1, 4), "YeBl");
   EXPECT_EQ(pc::screen().cell(9, 1).attr, 0x0E);

@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-std::vector<BlockFunction> Build(const enginetest::CaseGroup& g, std::size_t species, int spins,
-                                 int block, int dimension, RecordBuffer& report) {
+std::vector<BlockFunction> Build(const enginetest::CaseGroup& g, std::size_t species, int spins, int block,
+                                 int dimension, RecordBuffer& report) {
   const ProductBasis basis = BuildProductBasis(spins);
   return BuildBlockFunctions(BlockStates(basis, block), spins, g.symmetry.operatorList,
                              g.symmetry.expandedCharacterTable.at(species), dimension, report);

@@ -9,6 +9,7 @@
 namespace {
 
 using engine::CaseSymmetry;
+using engine::RecordBuffer;
 using enginetest::c1;
 using enginetest::c2;
 using enginetest::c2v;
@@ -16,7 +17,6 @@ using enginetest::c3v;
 using enginetest::c6v;
 using enginetest::datasetLines;
 using enginetest::Group;
-using engine::RecordBuffer;
 
 CaseSymmetry analyse(const std::vector<std::string>& lines) {
   RecordBuffer report;
@@ -52,22 +52,19 @@ TEST(BlockDimensions, ReportRowsOfTheTwoSpinGroup) {
   RecordBuffer report;
   engine::BlockDimensions d = engine::ComputeBlockDimensions(s, &report);
   engine::WriteDimensionRows(s, d, report);
-  EXPECT_EQ(report.records,
-            (std::vector<std::string>{"", " DIMENSION OF SUBMATRICES", "",
-                                      " FZ-VALUE     A     B  NOSM", "     1.0     1     0     1",
-                                      "     0.0     1     1     2", "    -1.0     1     0     1"}));
+  EXPECT_EQ(report.records, (std::vector<std::string>{"", " DIMENSION OF SUBMATRICES", "",
+                                                      " FZ-VALUE     A     B  NOSM", "     1.0     1     0     1",
+                                                      "     0.0     1     1     2", "    -1.0     1     0     1"}));
 }
 
 TEST(BlockDimensions, C1AndAMirrorGroup) {
   RecordBuffer report;
   CaseSymmetry s = analyse(datasetLines(c1(), 3));
   engine::WriteDimensionRows(s, engine::ComputeBlockDimensions(s, nullptr), report);
-  EXPECT_EQ(report.records,
-            (std::vector<std::string>{"     1.5     1     1", "     0.5     3     3",
-                                      "    -0.5     3     3", "    -1.5     1     1"}));
+  EXPECT_EQ(report.records, (std::vector<std::string>{"     1.5     1     1", "     0.5     3     3",
+                                                      "    -0.5     3     3", "    -1.5     1     1"}));
   // AB2 in Cs, the mirror written with the fixed spin 1 twice.
-  s = analyse({" 3 2 2  CS", " 1 1", "    A   1.0   1.0", "    B   1.0  -1.0", " 3 1 1 2 3",
-               " 2 2 1 1 2 3"});
+  s = analyse({" 3 2 2  CS", " 1 1", "    A   1.0   1.0", "    B   1.0  -1.0", " 3 1 1 2 3", " 2 2 1 1 2 3"});
   engine::BlockDimensions d = engine::ComputeBlockDimensions(s, nullptr);
   EXPECT_EQ(d.reportedDimension.at(0), (std::vector<int>{1, 2, 2, 1}));
   EXPECT_EQ(d.reportedDimension.at(1), (std::vector<int>{0, 1, 1, 0}));
@@ -84,8 +81,7 @@ TEST(BlockDimensions, TenSpeciesPutNosmOnItsOwnLine) {
   for (int i = 0; i < 10; ++i) s.speciesName.push_back("  S" + std::to_string(i));
   RecordBuffer report;
   engine::ComputeBlockDimensions(s, &report);
-  EXPECT_EQ(report.records.at(3),
-            " FZ-VALUE    S0    S1    S2    S3    S4    S5    S6    S7    S8    S9");
+  EXPECT_EQ(report.records.at(3), " FZ-VALUE    S0    S1    S2    S3    S4    S5    S6    S7    S8    S9");
   EXPECT_EQ(report.records.at(4), "  NOSM");
 }
 
@@ -131,11 +127,14 @@ TEST(BlockDimensions, DegeneracyStepSparesPlusSpecies) {
 }
 
 TEST(BlockDimensions, ReductionCutsTowardsZero) {
-  struct Case { double sum; int h; int dimension; };
-  const Case cases[] = {{1.95, 2, 1}, {-0.05, 2, 0}, {0.0, 2, 0}, {-2.0, 2, -1},
+  struct Case {
+    double sum;
+    int h;
+    int dimension;
+  };
+  const Case cases[] = {{1.95, 2, 1}, {-0.05, 2, 0}, {0.0, 2, 0},  {-2.0, 2, -1},
                         {5.9, 3, 2},  {2.89, 3, 0},  {12.0, 12, 1}};
-  for (const Case& c : cases)
-    EXPECT_EQ(engine::ReducedDimension(c.sum, c.h), c.dimension) << c.sum << " / " << c.h;
+  for (const Case& c : cases) EXPECT_EQ(engine::ReducedDimension(c.sum, c.h), c.dimension) << c.sum << " / " << c.h;
 }
 
 TEST(BlockDimensions, CyclePolynomials) {

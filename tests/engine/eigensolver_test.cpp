@@ -29,9 +29,7 @@ void ExpectSolves(int m, const std::vector<double>& full, const std::string& wha
   for (double v : ref.values) radius = std::max(radius, std::abs(v));
   for (int p = 0; p < m; ++p) {
     EXPECT_NEAR(r.E[p], ref.values[p], 1e-9 * std::max(radius, 1e-300)) << what << " E" << p;
-    if (p > 0) {
-      EXPECT_LE(r.E[p - 1], r.E[p]) << what;
-    }
+    if (p > 0) { EXPECT_LE(r.E[p - 1], r.E[p]) << what; }
   }
   double worstResidual = 0.0;
   double worstOrthogonality = 0.0;
@@ -95,7 +93,8 @@ TEST(EigenSolver, DegenerateSpectra) {
       {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1e-3},
       std::vector<double>(30, -2.5),
   };
-  for (const auto& s : spectra) ExpectSolves(static_cast<int>(s.size()), WithSpectrum(s, rng), "spectrum n=" + std::to_string(s.size()));
+  for (const auto& s : spectra)
+    ExpectSolves(static_cast<int>(s.size()), WithSpectrum(s, rng), "spectrum n=" + std::to_string(s.size()));
   // Many eigenvalues in few clusters, at the largest order.
   std::vector<double> clusters;
   for (int k = 0; k < 91; ++k) clusters.push_back(static_cast<double>(k % 4) * 12.5 - 20.0);

@@ -20,17 +20,14 @@ TEST(EngineControl, ReadsFiveNames) {
   };
   const std::string longName = "/data/" + std::string(120, 'n') + "/CASE1";
   const Case cases[] = {
-      {"'A.ORV'\r\n'A.LST'\r\n'A.SCR'\r\n'A.XYP'\r\n'A.FRE'\r\n",
-       {"A.ORV", "A.LST", "A.SCR", "A.XYP", "A.FRE"}},
+      {"'A.ORV'\r\n'A.LST'\r\n'A.SCR'\r\n'A.XYP'\r\n'A.FRE'\r\n", {"A.ORV", "A.LST", "A.SCR", "A.XYP", "A.FRE"}},
       {"'a b','c,d' , 'e'\n'f''s'\t'g'", {"a b", "c,d", "e", "f's", "g"}},
       {"plain /x/y.lst,'q' r s", {"plain", "/x/y.lst", "q", "r", "s"}},
       {"'1' '2' '3' '4' '5' 'ignored'", {"1", "2", "3", "4", "5"}},
   };
   for (const Case& c : cases) {
     engine::RunFileNames n = engine::ParseEngineControl(c.text);
-    EXPECT_EQ((std::vector<std::string>{n.dataset, n.report, n.scratch, n.spectrum, n.lineList}),
-              c.names)
-        << c.text;
+    EXPECT_EQ((std::vector<std::string>{n.dataset, n.report, n.scratch, n.spectrum, n.lineList}), c.names) << c.text;
   }
   std::string control;
   for (int i = 0; i < 5; ++i) control += "'" + longName + "'\r\n";
@@ -38,8 +35,13 @@ TEST(EngineControl, ReadsFiveNames) {
 }
 
 TEST(EngineControl, RefusesIncompleteLists) {
-  const char* bad[] = {"'a' 'b' 'c' 'd'", "'a' '' 'c' 'd' 'e'", "'a',,'c','d','e'",
-                       "'a' / 'c' 'd' 'e'", "'a' 'b' 'c' 'd' 'e", "'a' 'b\n' 'c' 'd' 'e'", ""};
+  const char* bad[] = {"'a' 'b' 'c' 'd'",
+                       "'a' '' 'c' 'd' 'e'",
+                       "'a',,'c','d','e'",
+                       "'a' / 'c' 'd' 'e'",
+                       "'a' 'b' 'c' 'd' 'e",
+                       "'a' 'b\n' 'c' 'd' 'e'",
+                       ""};
   for (const char* text : bad) {
     try {
       engine::ParseEngineControl(text);
@@ -56,8 +58,8 @@ TEST(CaseLine, MaskGivesTheFlags) {
     int mask;
     std::vector<int> on;  // flags that count as on
   };
-  const Case cases[] = {{0, {}},           {128, {8}},         {130, {2, 8}}, {192, {7, 8}},
-                        {255, {1, 2, 3, 4, 5, 6, 7, 8}}, {256, {}}, {257, {1}}, {-5, {}}};
+  const Case cases[] = {{0, {}},   {128, {8}}, {130, {2, 8}}, {192, {7, 8}}, {255, {1, 2, 3, 4, 5, 6, 7, 8}},
+                        {256, {}}, {257, {1}}, {-5, {}}};
   for (const Case& c : cases) {
     engine::CaseRecord r;
     r.flag = engine::DecodeMask(c.mask);
@@ -113,9 +115,8 @@ TEST(ReportFrame, SuppressedLinesAndLineListHeader) {
   RecordBuffer report;
   engine::WriteSuppressedLines(report, n);
   EXPECT_EQ(report.records,
-            (std::vector<std::string>{
-                "", "", " SUPPRESSED LINES:    33", "",
-                "      1 BY MINIMUM INTENSITY       2 BY FRMIN      30 BY FRMAX"}));
+            (std::vector<std::string>{"", "", " SUPPRESSED LINES:    33", "",
+                                      "      1 BY MINIMUM INTENSITY       2 BY FRMIN      30 BY FRMAX"}));
   engine::CaseRecord c;
   c.number = 2;
   c.title = " A2 IN C2" + std::string(59, ' ');
@@ -134,15 +135,27 @@ TEST(Console, TextsStandAtTheirColumns) {
   engine::ShowCaseTimes(console, 0.25, 0.75);
   // Records as written; the console drops their first character.
   const std::vector<std::string> expected = {
-      "", "", std::string(20, ' ') + "-*-*-*- N M R  S I M U L A T I O N -*-*-*-",
-      "", "", std::string(34, ' ') + "Job-ID:    ,  3",
-      "", "  Title:  T",
-      "", "", std::string(28, ' ') + "Calculation is active...      ",
-      "", std::string(28, ' ') + "- End of simulation -  ",
-      "", std::string(28, ' ') + "CPU-Time :     0.50 sec ",
-      "", std::string(19, ' ') + "Writing report file ...        ",
-      "", std::string(28, ' ') + "CPU-Time :     0.25 sec ",
-      "", std::string(26, ' ') + "Execution time:     0.75 sec ",
+      "",
+      "",
+      std::string(20, ' ') + "-*-*-*- N M R  S I M U L A T I O N -*-*-*-",
+      "",
+      "",
+      std::string(34, ' ') + "Job-ID:    ,  3",
+      "",
+      "  Title:  T",
+      "",
+      "",
+      std::string(28, ' ') + "Calculation is active...      ",
+      "",
+      std::string(28, ' ') + "- End of simulation -  ",
+      "",
+      std::string(28, ' ') + "CPU-Time :     0.50 sec ",
+      "",
+      std::string(19, ' ') + "Writing report file ...        ",
+      "",
+      std::string(28, ' ') + "CPU-Time :     0.25 sec ",
+      "",
+      std::string(26, ' ') + "Execution time:     0.75 sec ",
   };
   EXPECT_EQ(console.records, expected);
 }
@@ -165,8 +178,7 @@ TEST(Console, EnterWaitReadsOneLine) {
   engine::ConsoleOutput console(out);
   engine::RingAndWaitForEnter(console, in);
   EXPECT_EQ(std::fgetc(in), 's');
-  while (std::fgetc(in) != EOF) {
-  }
+  while (std::fgetc(in) != EOF) {}
   engine::RingAndWaitForEnter(console, in);  // at the end of the input
   std::fclose(in);
   std::fclose(out);
@@ -178,15 +190,15 @@ TEST(Console, EnterWaitReadsOneLine) {
 TEST(SimulateCases, UsesTheHostsDate) {
   enginetest::TempDir dir;
   enginetest::writeFile(dir.file("ORVA.CON"), "'D.ORV' 'D.LST' 'D.SCR' 'D.XYP' 'D.FRE'");
-  enginetest::writeFile(dir.file("D.ORV"), " 1 128 T\r\n     0.000  1000.000     0.001\r\n"
-                                           " 1 1 1  C1\r\n 1\r\n    A   1.0\r\n 1 1 1\r\n\r\n\r\n\r\n");
+  enginetest::writeFile(dir.file("D.ORV"),
+                        " 1 128 T\r\n     0.000  1000.000     0.001\r\n"
+                        " 1 1 1  C1\r\n 1\r\n    A   1.0\r\n 1 1 1\r\n\r\n\r\n\r\n");
   int code = 0;
   {
     const testsupport::ScopedChdir inDir(dir.path());
     std::FILE* out = std::fopen("console", "wb");
     std::FILE* in = std::fopen("/dev/null", "rb");  // the Enter wait reads its end
-    engine::EngineHost host{[] { return engine::RunDate{5, 3, 1994}; }, [] { return 100.0; },
-                            in, out};
+    engine::EngineHost host{[] { return engine::RunDate{5, 3, 1994}; }, [] { return 100.0; }, in, out};
     code = engine::SimulateCases(host);
     std::fclose(in);
     std::fclose(out);
@@ -200,9 +212,10 @@ TEST(SimulateCases, UsesTheHostsDate) {
 TEST(SimulateCases, WritesTheCasesFilesBeforeTheWait) {
   enginetest::TempDir dir;
   enginetest::writeFile(dir.file("ORVA.CON"), "'D.ORV' 'D.LST' 'D.SCR' 'D.XYP' 'D.FRE'");
-  enginetest::writeFile(dir.file("D.ORV"), " 1 128 T\r\n     0.000  1000.000     0.001\r\n"
-                                           " 1 1 1  C1\r\n 1\r\n    A   1.0\r\n 1 1 1\r\n"
-                                           " 1 1       100.00000\r\n\r\n\r\n\r\n");
+  enginetest::writeFile(dir.file("D.ORV"),
+                        " 1 128 T\r\n     0.000  1000.000     0.001\r\n"
+                        " 1 1 1  C1\r\n 1\r\n    A   1.0\r\n 1 1 1\r\n"
+                        " 1 1       100.00000\r\n\r\n\r\n\r\n");
   struct Seen {
     std::string report, lineList;
   } seen;
@@ -219,8 +232,7 @@ TEST(SimulateCases, WritesTheCasesFilesBeforeTheWait) {
   const testsupport::ScopedChdir here(dir.path());
   std::FILE* out = std::fopen("console", "wb");
   std::FILE* in = fopencookie(&seen, "r", look);
-  engine::EngineHost host{[] { return engine::RunDate{5, 3, 1994}; }, [] { return 100.0; },
-                          in, out};
+  engine::EngineHost host{[] { return engine::RunDate{5, 3, 1994}; }, [] { return 100.0; }, in, out};
   int code = engine::SimulateCases(host);
   std::fclose(in);
   std::fclose(out);

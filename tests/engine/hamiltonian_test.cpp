@@ -28,13 +28,13 @@ TEST(HAMMAT, TwoCoupledSpinsInTheFzZeroBlock) {
   const ProductBasis basis = BuildProductBasis(2);
   const auto functions = ProductFunctions(BlockStates(basis, 2), 2);
   RecordBuffer report;
-  const EigenSystem same = HAMMAT(
-      functions, enginetest::Parameters(SpinSystem{{0, 0}, {1, 1}, {{1, 2, 10.0, 0.0}}}), report);
+  const EigenSystem same =
+      HAMMAT(functions, enginetest::Parameters(SpinSystem{{0, 0}, {1, 1}, {{1, 2, 10.0, 0.0}}}), report);
   ASSERT_EQ(same.E.size(), 2u);
   EXPECT_NEAR(same.E[0], -7.5, 1e-12);
   EXPECT_NEAR(same.E[1], 2.5, 1e-12);
-  const EigenSystem hetero = HAMMAT(
-      functions, enginetest::Parameters(SpinSystem{{0, 0}, {1, 2}, {{1, 2, 10.0, 0.0}}}), report);
+  const EigenSystem hetero =
+      HAMMAT(functions, enginetest::Parameters(SpinSystem{{0, 0}, {1, 2}, {{1, 2, 10.0, 0.0}}}), report);
   EXPECT_NEAR(hetero.E[0], -2.5, 1e-12);
   EXPECT_NEAR(hetero.E[1], -2.5, 1e-12);
   EXPECT_TRUE(HAMMAT({}, enginetest::Parameters(SpinSystem{{0, 0}, {1, 1}, {}}), report).E.empty());
@@ -44,9 +44,8 @@ TEST(HAMMAT, TwoCoupledSpinsInTheFzZeroBlock) {
 TEST(HAMMAT, ReportsAFailedIterationAndGoesOn) {
   const ProductBasis basis = BuildProductBasis(2);
   RecordBuffer report;
-  const EigenSystem r =
-      HAMMAT(ProductFunctions(BlockStates(basis, 2), 2),
-             enginetest::Parameters(SpinSystem{{0, 0}, {1, 1}, {{1, 2, 10.0, 0.0}}}), report, 0);
+  const EigenSystem r = HAMMAT(ProductFunctions(BlockStates(basis, 2), 2),
+                               enginetest::Parameters(SpinSystem{{0, 0}, {1, 1}, {{1, 2, 10.0, 0.0}}}), report, 0);
   EXPECT_EQ(r.error, 1);
   EXPECT_EQ(r.E.size(), 2u);
   EXPECT_EQ(report.records, std::vector<std::string>{" =>=> ERROR IN HAMMAT <=<=   1"});
@@ -80,8 +79,7 @@ void ExpectBlocksMatchFullHamiltonian(const SpinSystem& s, const CaseGroup& g) {
 
 TEST(HAMMAT, BlocksAgreeWithTheFullHamiltonian) {
   // AB (the quartet of the reference dataset R1), in C1.
-  ExpectBlocksMatchFullHamiltonian(SpinSystem{{100, 120}, {1, 1}, {{1, 2, 10.0, 0.0}}},
-                                   enginetest::C1(2));
+  ExpectBlocksMatchFullHamiltonian(SpinSystem{{100, 120}, {1, 1}, {{1, 2, 10.0, 0.0}}}, enginetest::C1(2));
   // AB2 in Cs.
   const SpinSystem ab2{{100, 130, 130}, {1, 1, 1}, {{1, 2, 8.0, 0.0}, {1, 3, 8.0, 0.0}, {2, 3, 3.0, 0.0}}};
   ExpectBlocksMatchFullHamiltonian(ab2, enginetest::AB2Group());
@@ -91,10 +89,10 @@ TEST(HAMMAT, BlocksAgreeWithTheFullHamiltonian) {
       SpinSystem{{100, 115, 400}, {1, 1, 2}, {{1, 2, 12.0, 1.5}, {1, 3, 7.0, 0.5}, {2, 3, 3.0, 0.0}}},
       enginetest::C1(3));
   // AA'BB' (an ortho-disubstituted benzene) in C2.
-  const SpinSystem aabb{{700, 700, 720, 720},
-                        {1, 1, 1, 1},
-                        {{1, 2, 7.5, 0.0}, {1, 3, 8.0, 0.0}, {1, 4, 1.2, 0.0},
-                         {2, 3, 1.2, 0.0}, {2, 4, 8.0, 0.0}, {3, 4, 0.3, 0.0}}};
+  const SpinSystem aabb{
+      {700, 700, 720, 720},
+      {1, 1, 1, 1},
+      {{1, 2, 7.5, 0.0}, {1, 3, 8.0, 0.0}, {1, 4, 1.2, 0.0}, {2, 3, 1.2, 0.0}, {2, 4, 8.0, 0.0}, {3, 4, 0.3, 0.0}}};
   ExpectBlocksMatchFullHamiltonian(aabb, enginetest::AAprimeBBprimeGroup());
   ExpectBlocksMatchFullHamiltonian(aabb, enginetest::C1(4));
 }
@@ -106,10 +104,10 @@ TEST(HAMMAT, DegenerateSpeciesGiveTheFullSpectrumExactlyOnce) {
   ExpectBlocksMatchFullHamiltonian(a3, enginetest::C3v());
   ExpectBlocksMatchFullHamiltonian(a3, enginetest::C3());
   // A3B: the groups act on spins 1 to 3 and leave spin 4 in place.
-  const SpinSystem a3b{{100, 100, 100, 150},
-                       {1, 1, 1, 1},
-                       {{1, 2, 7.0, 0.0}, {1, 3, 7.0, 0.0}, {2, 3, 7.0, 0.0},
-                        {1, 4, 10.0, 0.0}, {2, 4, 10.0, 0.0}, {3, 4, 10.0, 0.0}}};
+  const SpinSystem a3b{
+      {100, 100, 100, 150},
+      {1, 1, 1, 1},
+      {{1, 2, 7.0, 0.0}, {1, 3, 7.0, 0.0}, {2, 3, 7.0, 0.0}, {1, 4, 10.0, 0.0}, {2, 4, 10.0, 0.0}, {3, 4, 10.0, 0.0}}};
   ExpectBlocksMatchFullHamiltonian(a3b, enginetest::analyseGroup(enginetest::c3v(), 4));
   ExpectBlocksMatchFullHamiltonian(a3b, enginetest::analyseGroup(enginetest::c3(), 4));
   // A six-spin ring in its group of order 12: ortho, meta and para couplings.

@@ -36,19 +36,16 @@ TEST(FormatRecords, LaysOutRecords) {
       {"(1X,A4,2X,10F8.3,/)"_fmt, {"   A", 1.0, -1.0}, {"    A     1.000  -1.000"}},
       {"(I4)"_fmt, {}, {""}},
       // Reversion to the last top-level group: the eleventh label on a new line.
-      {"(1X,'FZ',3(2X,A1))"_fmt, {"A", "B", "C", "D"},
-       {" FZ  A  B  C", "  D"}},
+      {"(1X,'FZ',3(2X,A1))"_fmt, {"A", "B", "C", "D"}, {" FZ  A  B  C", "  D"}},
       // Reversion to the start when there is no group.
       {"(' ',' F :',2I3)"_fmt, {1, 2, 3}, {"  F :  1  2", "  F :  3"}},
       {"(3X,2I3,3X,3I2)"_fmt, {2, 3, 1, 2, 3, 4, 5, 6}, {"     2  3    1 2 3", "     4  5    6"}},
       {"(1X,I4,T12,I4)"_fmt, {7, 8}, {"    7         8"}},
       {"(T3,'AB',T1,'X')"_fmt, {}, {"X AB"}},
       {"(2/)"_fmt, {}, {"", "", ""}},
-      {"('IT''S',A4,A2,A)"_fmt, {"AB", "ABCD", "xyz"},
-       {"IT'S  ABABxyz"}},
+      {"('IT''S',A4,A2,A)"_fmt, {"AB", "ABCD", "xyz"}, {"IT'S  ABABxyz"}},
   };
-  for (const FormatCase& c : cases)
-    EXPECT_EQ(formatted(c.format, c.values), c.records) << c.records.front();
+  for (const FormatCase& c : cases) EXPECT_EQ(formatted(c.format, c.values), c.records) << c.records.front();
 }
 
 struct NumberCase {
@@ -62,14 +59,14 @@ TEST(FormatRecords, WritesNumbersInTheirFields) {
       {"(F6.3)"_fmt, 0.3, " 0.300"},
       {"(F12.3)"_fmt, 1000.0, "    1000.000"},
       {"(F5.1)"_fmt, 1234.5, "*****"},
-      {"(F4.3)"_fmt, 0.5, ".500"},       // the leading zero gives way
+      {"(F4.3)"_fmt, 0.5, ".500"},  // the leading zero gives way
       {"(F5.3)"_fmt, -0.5, "-.500"},
       {"(F4.3)"_fmt, -0.5, "****"},
       {"(F6.3)"_fmt, -0.0004, " 0.000"},  // no sign on a value that rounds to zero
       {"(F6.3)"_fmt, -1.25, "-1.250"},
-      {"(F5.2)"_fmt, 0.125, " 0.13"},     // an exact tie rounds away from zero
+      {"(F5.2)"_fmt, 0.125, " 0.13"},  // an exact tie rounds away from zero
       {"(F5.2)"_fmt, -0.125, "-0.13"},
-      {"(F6.3)"_fmt, 1.0005, " 1.000"},   // 1.0005 is stored just below the tie
+      {"(F6.3)"_fmt, 1.0005, " 1.000"},  // 1.0005 is stored just below the tie
       {"(F6.3)"_fmt, 9.9996, "10.000"},
       {"(F4.0)"_fmt, 2.5, "  3."},
       {"(F15.5)"_fmt, 1e20, "***************"},
@@ -89,8 +86,7 @@ TEST(FormatRecords, WritesNumbersInTheirFields) {
 // |x| rounded half away from zero to d decimals, read off its exact decimal expansion.
 std::string exactlyRounded(double x, int d) {
   std::string buf(1500, '\0');
-  auto end = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
-                           std::chars_format::fixed, 1074).ptr;
+  auto end = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x), std::chars_format::fixed, 1074).ptr;
   buf.resize(static_cast<std::size_t>(end - buf.data()));
   std::size_t point = buf.find('.');
   std::string digits = buf.substr(0, point) + buf.substr(point + 1, static_cast<std::size_t>(d));
@@ -145,12 +141,16 @@ suite::DatasetField textAt(int column, int width) { return suite::dataset::TextC
 TEST(FixedColumns, ReadsNumbersByColumn) {
   EXPECT_EQ(engine::ReadInteger(line(" 1 128 AB"), integerAt(1, 3)), 1);
   EXPECT_EQ(engine::ReadInteger(line(" 1 128 AB"), integerAt(4, 3)), 128);
-  EXPECT_EQ(engine::ReadInteger(line("1 0"), integerAt(1, 3)), 10);   // blanks count as nothing
-  EXPECT_EQ(engine::ReadInteger(line(" 1"), integerAt(3, 2)), 0);     // past the end: blank
+  EXPECT_EQ(engine::ReadInteger(line("1 0"), integerAt(1, 3)), 10);  // blanks count as nothing
+  EXPECT_EQ(engine::ReadInteger(line(" 1"), integerAt(3, 2)), 0);    // past the end: blank
   EXPECT_EQ(engine::ReadInteger(line(" -3"), integerAt(1, 3)), -3);
   EXPECT_EQ(engine::ReadInteger(line("  +"), integerAt(1, 3)), 0);
 
-  struct RealCase { const char* text; int column, width, decimals; double value; };
+  struct RealCase {
+    const char* text;
+    int column, width, decimals;
+    double value;
+  };
   const RealCase reals[] = {
       {"     0.000  1000.000     0.001", 11, 10, 3, 1000.0},
       {"     0.000  1000.000     0.001", 21, 10, 3, 0.001},
@@ -161,7 +161,7 @@ TEST(FixedColumns, ReadsNumbersByColumn) {
       {"   1.5E2", 1, 8, 3, 150.0},
       {"  -25D-1", 1, 8, 0, -2.5},
       {"  1.5+1", 1, 7, 3, 15.0},
-      {"     1E2", 1, 8, 3, 0.1},        // implied decimals, then the exponent
+      {"     1E2", 1, 8, 3, 0.1},  // implied decimals, then the exponent
       {"      -", 1, 7, 3, 0.0},
       {"", 1, 10, 3, 0.0},
       // Exponents far beyond a double's: too small reads as 0, and no scale overflows.
@@ -178,8 +178,8 @@ TEST(FixedColumns, ReadsNumbersByColumn) {
 }
 
 TEST(FixedColumns, ANonNumericCharacterStopsTheRun) {
-  const char* bad[] = {"1x", "\t1", "1E", "1.2.3", "--1", "1E--2", "A", "1e999", "1E2147483647", "1E99999999999",
-                       "1E5x"};
+  const char* bad[] = {"1x", "\t1",   "1E",           "1.2.3",         "--1", "1E--2",
+                       "A",  "1e999", "1E2147483647", "1E99999999999", "1E5x"};
   for (const char* text : bad) {
     try {
       engine::ReadReal(line(text), realAt(1, 15, 3));

@@ -33,8 +33,7 @@ RunFiles run(const std::vector<std::string>& lines, const std::string& oldSpectr
   return r;
 }
 
-DatasetCase spinCase(const SpinSystem& s, FrequencyWindow w, int mask,
-                     std::vector<std::string> plot = {}) {
+DatasetCase spinCase(const SpinSystem& s, FrequencyWindow w, int mask, std::vector<std::string> plot = {}) {
   DatasetCase c;
   c.mask = mask;
   c.title = "LINES";
@@ -61,8 +60,8 @@ const FrequencyWindow kWide{0.0, 1000.0, 0.001};
 
 std::string row(int position, double f, double i, int line, int upper, int lower) {
   char b[96];
-  std::snprintf(b, sizeof b, "     %4d       %9.3f   %9.3f    %7d        %5d - %5d", position, f, i,
-                line, upper, lower);
+  std::snprintf(b, sizeof b, "     %4d       %9.3f   %9.3f    %7d        %5d - %5d", position, f, i, line, upper,
+                lower);
   return b;
 }
 
@@ -103,9 +102,8 @@ TEST(LineListRun, WindowFiltersAndFrequencyTables) {
 
   RunFiles cut = run(DatasetLines(spinCase(kAX, {95.001, 124.999, 0.001}, 0)));
   EXPECT_TRUE(contains(cut.report, "      0 BY MINIMUM INTENSITY       1 BY FRMIN       1 BY FRMAX"));
-  EXPECT_EQ(cut.lineList,
-            (std::vector<std::string>{"  1    LINES" + std::string(62, ' '), "   105.000     1.000",
-                                      "   115.000     1.000"}));
+  EXPECT_EQ(cut.lineList, (std::vector<std::string>{"  1    LINES" + std::string(62, ' '), "   105.000     1.000",
+                                                    "   115.000     1.000"}));
 }
 
 TEST(LineListRun, MergeBoundaryAndEmptyCase) {
@@ -125,14 +123,14 @@ TEST(LineListRun, MergeBoundaryAndEmptyCase) {
 }
 
 std::vector<std::string> plot(const std::string& range, const std::string& width,
-                               const std::string& continuation = kEnd) {
+                              const std::string& continuation = kEnd) {
   return {range, width, continuation};
 }
 
 TEST(SpectrumRun, TwoLinesOnTheGrid) {
-  RunFiles r = run(DatasetLines(spinCase(kTwoLines, kWide, 192,
-                                    plot("     0.000  1000.000     0.001     1.000",
-                                         "    20.000    10.000     0.500      2000"))));
+  RunFiles r = run(DatasetLines(
+      spinCase(kTwoLines, kWide, 192,
+               plot("     0.000  1000.000     0.001     1.000", "    20.000    10.000     0.500      2000"))));
   ASSERT_EQ(r.result.exitCode, 0) << r.result.errors;
   ASSERT_EQ(r.spectrum.size(), 2003u);
   EXPECT_EQ(r.spectrum[0], "2001");
@@ -145,27 +143,32 @@ TEST(SpectrumRun, TwoLinesOnTheGrid) {
   EXPECT_EQ(r.spectrum[533], "      265.50000        0.00000");
   EXPECT_EQ(r.spectrum[1502], "      750.00000        1.00000");
   EXPECT_EQ(r.spectrum[2002], "     1000.00000        0.00000");
-  const std::vector<std::string> header = {
-      " ", "", "CASE NO:  1", "TITLE  : LINES" + std::string(62, ' '), "",
-      " PLOT FREQUENCY RANGE  :     0.000 TO    1000.000 [Hz]",
-      "      MINIMUM INTENSITY:     0.001", "      LINE WIDTH       :     0.500 [Hz]", "",
-      "      NUMBER OF POINTS :      2001"};
+  const std::vector<std::string> header = {" ",
+                                           "",
+                                           "CASE NO:  1",
+                                           "TITLE  : LINES" + std::string(62, ' '),
+                                           "",
+                                           " PLOT FREQUENCY RANGE  :     0.000 TO    1000.000 [Hz]",
+                                           "      MINIMUM INTENSITY:     0.001",
+                                           "      LINE WIDTH       :     0.500 [Hz]",
+                                           "",
+                                           "      NUMBER OF POINTS :      2001"};
   ASSERT_GE(r.report.size(), header.size());
   EXPECT_EQ(std::vector<std::string>(r.report.end() - header.size(), r.report.end()), header);
   EXPECT_NE(r.result.console.find("Generating Lorentzian lineshape"), std::string::npos);
 }
 
 TEST(SpectrumRun, WidthZeroNarrowZoomAndALineAtTheLowerLimit) {
-  RunFiles zero = run(DatasetLines(spinCase(kTwoLines, kWide, 64,
-                                       plot("   200.000   300.000     0.001     1.000",
-                                            "    20.000    10.000     0.000      2000"))));
+  RunFiles zero = run(DatasetLines(
+      spinCase(kTwoLines, kWide, 64,
+               plot("   200.000   300.000     0.001     1.000", "    20.000    10.000     0.000      2000"))));
   EXPECT_TRUE(contains(zero.report, "      LINE WIDTH       :     0.300 [Hz]"));
   EXPECT_TRUE(contains(zero.spectrum, "      250.00000        1.00000"));
 
   // Width 1 over 5 Hz in 2000 steps: the profile reaches 12000 steps.
-  RunFiles narrow = run(DatasetLines(spinCase({{97.5}, {1}, {}}, kWide, 64,
-                                         plot("    95.000   100.000     0.001     1.000",
-                                              "    20.000    10.000     1.000      2000"))));
+  RunFiles narrow = run(DatasetLines(
+      spinCase({{97.5}, {1}, {}}, kWide, 64,
+               plot("    95.000   100.000     0.001     1.000", "    20.000    10.000     1.000      2000"))));
   ASSERT_EQ(narrow.result.exitCode, 0) << narrow.result.errors;
   ASSERT_EQ(narrow.spectrum.size(), 2003u);
   EXPECT_EQ(narrow.spectrum[1002], "       97.50000        1.00000");
@@ -173,9 +176,9 @@ TEST(SpectrumRun, WidthZeroNarrowZoomAndALineAtTheLowerLimit) {
   EXPECT_EQ(narrow.spectrum[2], "       95.00000        0.00000");
   EXPECT_EQ(narrow.spectrum[3], "       95.00250        0.03854");
 
-  RunFiles atLower = run(DatasetLines(spinCase({{250}, {1}, {}}, kWide, 64,
-                                          plot("   250.000   260.000     0.001     1.000",
-                                               "    20.000    10.000     0.500        20"))));
+  RunFiles atLower = run(DatasetLines(
+      spinCase({{250}, {1}, {}}, kWide, 64,
+               plot("   250.000   260.000     0.001     1.000", "    20.000    10.000     0.500        20"))));
   ASSERT_EQ(atLower.spectrum.size(), 23u);
   EXPECT_EQ(atLower.spectrum[2], "      250.00000        1.00000");
   EXPECT_EQ(atLower.spectrum[3], "      250.50000        0.20000");
@@ -190,8 +193,8 @@ TEST(SpectrumRun, ContinuationDigits) {
   EXPECT_EQ(countOf(once.report, "CASE NO:  1"), 1u);
 
   const std::string repeat = std::string(79, ' ') + "2";
-  RunFiles twice = run(DatasetLines(
-      spinCase(kTwoLines, kWide, 64, {range, width, repeat, std::string(79, ' ') + "0"})));
+  RunFiles twice =
+      run(DatasetLines(spinCase(kTwoLines, kWide, 64, {range, width, repeat, std::string(79, ' ') + "0"})));
   ASSERT_EQ(twice.spectrum.size(), 206u);
   EXPECT_EQ(std::vector<std::string>(twice.spectrum.begin(), twice.spectrum.begin() + 103),
             std::vector<std::string>(twice.spectrum.begin() + 103, twice.spectrum.end()));
@@ -199,8 +202,8 @@ TEST(SpectrumRun, ContinuationDigits) {
 
   const std::string next = std::string(79, ' ') + "1";
   RunFiles two = run(DatasetLines(spinCase(kTwoLines, kWide, 64,
-                                      {range, width, next, "   700.000   800.000     0.001     1.000",
-                                       "    20.000    10.000     0.500        50", kEnd})));
+                                           {range, width, next, "   700.000   800.000     0.001     1.000",
+                                            "    20.000    10.000     0.500        50", kEnd})));
   ASSERT_EQ(two.result.exitCode, 0) << two.result.errors;
   ASSERT_EQ(two.spectrum.size(), 103u + 53u);
   EXPECT_EQ(two.spectrum[103], "  51");
@@ -234,11 +237,20 @@ TEST(SpectrumRun, NORM3StopLeavesOnlyThisRunsBlocks) {
 
 TEST(SpectrumRun, PlotsThatCannotBeDrawnAreSkipped) {
   // The shell's new dataset: plot limits 0 and 0.
-  const std::vector<std::string> fresh = {
-      " 1 192 " + std::string(68, ' '), "     0.000     0.000     0.001", " 2 1 1  C1", " 1",
-      "    A   1.0", " 2 1 1 2", " 1 1         0.00000", " 2 1         0.00000", "",
-      " 1 2        0.00000        0.00000", "", "     0.000     0.000     0.001     1.000",
-      "    20.000    10.000     0.300      2000", kEnd};
+  const std::vector<std::string> fresh = {" 1 192 " + std::string(68, ' '),
+                                          "     0.000     0.000     0.001",
+                                          " 2 1 1  C1",
+                                          " 1",
+                                          "    A   1.0",
+                                          " 2 1 1 2",
+                                          " 1 1         0.00000",
+                                          " 2 1         0.00000",
+                                          "",
+                                          " 1 2        0.00000        0.00000",
+                                          "",
+                                          "     0.000     0.000     0.001     1.000",
+                                          "    20.000    10.000     0.300      2000",
+                                          kEnd};
   RunFiles r = run(fresh, "OLD\r\n");
   ASSERT_EQ(r.result.exitCode, 0) << r.result.errors;
   EXPECT_EQ(r.report.back(), " PLOT SKIPPED: THE PLOT STEP IS ZERO OR LESS");
@@ -257,8 +269,8 @@ TEST(SpectrumRun, PlotsThatCannotBeDrawnAreSkipped) {
       {"    20.000    10.000    -0.300      2000", " PLOT SKIPPED: THE LINE WIDTH IS NEGATIVE"},
   };
   for (const Refused& c : cases) {
-    RunFiles k = run(DatasetLines(spinCase(kTwoLines, kWide, 64,
-                                      plot("     0.000  1000.000     0.001     1.000", c.width))));
+    RunFiles k =
+        run(DatasetLines(spinCase(kTwoLines, kWide, 64, plot("     0.000  1000.000     0.001     1.000", c.width))));
     EXPECT_EQ(k.result.exitCode, 0) << c.width;
     EXPECT_EQ(k.report.back(), c.line) << c.width;
     EXPECT_TRUE(k.spectrum.empty()) << c.width;
@@ -283,8 +295,11 @@ TEST(SpectrumRun, PlotsThatCannotBeDrawnAreSkipped) {
        " PLOT SKIPPED: VALUES BEYOND THE 32-BIT RANGE"},
       {kTwoLines, kWide, "     0.000  1000.000     0.001     1.000", "    20.000    10.000 .1E+309        2000",
        " PLOT SKIPPED: VALUES BEYOND THE 32-BIT RANGE"},
-      {{{0.0}, {1}, {}}, {-1.0, 1.0, 0.001}, "   -.1E-43     0.000     0.001     1.000",
-       "    20.000    10.000     0.300         3", " PLOT SKIPPED: THE PLOT STEP IS ZERO OR LESS"},
+      {{{0.0}, {1}, {}},
+       {-1.0, 1.0, 0.001},
+       "   -.1E-43     0.000     0.001     1.000",
+       "    20.000    10.000     0.300         3",
+       " PLOT SKIPPED: THE PLOT STEP IS ZERO OR LESS"},
   };
   for (const Degenerate& d : degenerate) {
     RunFiles k = run(DatasetLines(spinCase(d.system, d.window, 64, plot(d.range, d.width))));
@@ -292,9 +307,9 @@ TEST(SpectrumRun, PlotsThatCannotBeDrawnAreSkipped) {
     EXPECT_EQ(k.report.back(), d.line) << d.range;
     EXPECT_TRUE(k.spectrum.empty()) << d.range;
   }
-  RunFiles reversed = run(DatasetLines(spinCase(kTwoLines, kWide, 64,
-                                           plot("   800.000   200.000     0.001     1.000",
-                                                "    20.000    10.000     0.300      2000"))));
+  RunFiles reversed = run(DatasetLines(
+      spinCase(kTwoLines, kWide, 64,
+               plot("   800.000   200.000     0.001     1.000", "    20.000    10.000     0.300      2000"))));
   EXPECT_EQ(reversed.report.back(), " PLOT SKIPPED: THE PLOT STEP IS ZERO OR LESS");
 }
 

@@ -96,7 +96,14 @@ TEST(SortLinesByFrequency, LeavesTiesInTheSelectionSortsOrder) {
 
 TEST(SortLinesByFrequency, GivesTheSelectionSortsOrderOnRandomLists) {
   std::mt19937 random(25);
-  const double values[] = {-2.5, -0.0, 0.0, 1.0, 1.0 + 1e-12, 7.25, 100.0, 1e300,
+  const double values[] = {-2.5,
+                           -0.0,
+                           0.0,
+                           1.0,
+                           1.0 + 1e-12,
+                           7.25,
+                           100.0,
+                           1e300,
                            std::numeric_limits<double>::infinity(),
                            std::numeric_limits<double>::quiet_NaN()};
   for (int round = 0; round < 400; ++round) {
@@ -183,9 +190,7 @@ TEST(Lorentz, TwoLinesGiveTheNormalisedProfileOnTheGrid) {
 
 TEST(Lorentz, ProfilesAtTheEdgesOfTheGrid) {
   PlotSection s{100.0, 110.0, 0.0, 0.5, 20};  // hs = 0.5, K = 30: every profile reaches an end
-  auto single = [&](double f) {
-    return AddLorentzLines(s, {{f, 1.0, 1, 0, 0}}).y;
-  };
+  auto single = [&](double f) { return AddLorentzLines(s, {{f, 1.0, 1, 0, 0}}).y; };
   std::vector<float> table = LorentzProfileTable(0.5, 0.5f, 30);
   std::vector<double> atLower = single(100.0);
   EXPECT_EQ(atLower[0], table[0]);

@@ -55,9 +55,8 @@ std::vector<TransitionLine> ReferenceTransitions(const SpinSystem& s, const Freq
 
 std::vector<TransitionLine> ReferenceLineList(const SpinSystem& s, const FrequencyWindow& w) {
   std::vector<TransitionLine> lines = ReferenceTransitions(s, w);
-  std::stable_sort(lines.begin(), lines.end(), [](const TransitionLine& a, const TransitionLine& b) {
-    return a.frequency < b.frequency;
-  });
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const TransitionLine& a, const TransitionLine& b) { return a.frequency < b.frequency; });
   engine::MergeDegenerateLines(lines);
   return lines;
 }
@@ -101,8 +100,8 @@ std::vector<std::string> DatasetLines(const DatasetCase& c) {
   std::vector<std::vector<int>> images;
   for (const auto& op : c.group.operators) images.push_back(ImageOf(op, n));
   for (int i = 1; i <= n; ++i) {
-    bool representative = std::all_of(images.begin(), images.end(),
-                                      [&](const std::vector<int>& im) { return im[i] >= i; });
+    bool representative =
+        std::all_of(images.begin(), images.end(), [&](const std::vector<int>& im) { return im[i] >= i; });
     if (representative) lines.push_back(format("%2d%2d %15.5f", i, s.iso[i - 1], s.w[i - 1]));
   }
   lines.push_back("");
@@ -141,8 +140,7 @@ std::vector<TransitionLine> EngineLineList(const TempDir& dir) {
   return lines;
 }
 
-void ExpectSameLines(const std::vector<TransitionLine>& expected,
-                     const std::vector<TransitionLine>& actual) {
+void ExpectSameLines(const std::vector<TransitionLine>& expected, const std::vector<TransitionLine>& actual) {
   ASSERT_EQ(actual.size(), expected.size()) << "number of merged lines";
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_NEAR(actual[i].frequency, expected[i].frequency, 0.001) << "line " << i + 1;

@@ -15,11 +15,9 @@ namespace enginetest {
 
 // The kept transitions of the spin system, unsorted: every eigenstate pair of
 // neighbouring Fz sectors, intensity |<lower|F-|upper>|^2, filtered as the engine does.
-std::vector<engine::TransitionLine> ReferenceTransitions(const SpinSystem& s,
-                                                         const engine::FrequencyWindow& w);
+std::vector<engine::TransitionLine> ReferenceTransitions(const SpinSystem& s, const engine::FrequencyWindow& w);
 // The same, sorted by frequency and merged.
-std::vector<engine::TransitionLine> ReferenceLineList(const SpinSystem& s,
-                                                      const engine::FrequencyWindow& w);
+std::vector<engine::TransitionLine> ReferenceLineList(const SpinSystem& s, const engine::FrequencyWindow& w);
 
 // One case of a dataset. Only one spin of every set of symmetry-equivalent spins, and
 // one pair of every equivalent set, is written, as the shell leaves the marked ones out.

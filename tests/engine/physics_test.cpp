@@ -18,8 +18,7 @@ using C = SpinSystem::Coupling;
 
 const FrequencyWindow kWide{0.0, 1000.0, 0.001};
 
-DatasetCase caseOf(const SpinSystem& s, const Group& g,
-                   FrequencyWindow w = kWide, int mask = 0) {
+DatasetCase caseOf(const SpinSystem& s, const Group& g, FrequencyWindow w = kWide, int mask = 0) {
   DatasetCase c;
   c.mask = mask;
   c.title = "PHYSICS";
@@ -44,23 +43,19 @@ void expectLine(const std::vector<TransitionLine>& lines, double f, double i) {
   EXPECT_TRUE(found) << "no line " << f << " / " << i;
 }
 
-SpinSystem ab2(double jbb) {
-  return {{100, 110, 110}, {1, 1, 1}, {C{1, 2, 5, 0}, C{1, 3, 5, 0}, C{2, 3, jbb, 0}}};
-}
+SpinSystem ab2(double jbb) { return {{100, 110, 110}, {1, 1, 1}, {C{1, 2, 5, 0}, C{1, 3, 5, 0}, C{2, 3, jbb, 0}}}; }
 
 SpinSystem aaBB() {
   return {{100, 100, 130, 130},
           {1, 1, 1, 1},
-          {C{1, 2, 7.5, 0}, C{3, 4, 1.5, 0}, C{1, 3, 8.0, 0}, C{2, 4, 8.0, 0}, C{1, 4, 0.5, 0},
-           C{2, 3, 0.5, 0}}};
+          {C{1, 2, 7.5, 0}, C{3, 4, 1.5, 0}, C{1, 3, 8.0, 0}, C{2, 4, 8.0, 0}, C{1, 4, 0.5, 0}, C{2, 3, 0.5, 0}}};
 }
 
 // Two pairs of equivalent spins, invariant under (12) and (34) separately.
 SpinSystem a2b2() {
   return {{100, 100, 118, 118},
           {1, 1, 1, 1},
-          {C{1, 2, 12, 3}, C{3, 4, -4, 2}, C{1, 3, 6, 1}, C{1, 4, 6, 1}, C{2, 3, 6, 1},
-           C{2, 4, 6, 1}}};
+          {C{1, 2, 12, 3}, C{3, 4, -4, 2}, C{1, 3, 6, 1}, C{1, 4, 6, 1}, C{2, 3, 6, 1}, C{2, 4, 6, 1}}};
 }
 
 Group pairSwaps() {
@@ -73,9 +68,7 @@ Group pairSwaps() {
 Group cs23() { return {"CS", {1, 1}, {{"A'", {1, 1}}, {"A''", {1, -1}}}, {{}, {{2, 3}}}}; }
 Group c2Pairs() { return {"C2", {1, 1}, {{"A", {1, 1}}, {"B", {1, -1}}}, {{}, {{1, 2}, {3, 4}}}}; }
 
-SpinSystem a3WithDipolar() {
-  return {{100, 100, 100}, {1, 1, 1}, {C{1, 2, 5, 30}, C{1, 3, 5, 30}, C{2, 3, 5, 30}}};
-}
+SpinSystem a3WithDipolar() { return {{100, 100, 100}, {1, 1, 1}, {C{1, 2, 5, 30}, C{1, 3, 5, 30}, C{2, 3, 5, 30}}}; }
 
 // Six equal spins on a ring with ortho, meta and para couplings.
 SpinSystem ring() {
@@ -95,7 +88,7 @@ TEST(Physics, KnownSpectra) {
     const char* name;
     SpinSystem system;
     std::vector<std::pair<double, double>> lines;  // pinned lines
-    std::size_t count;                              // 0: the pinned lines are all
+    std::size_t count;                             // 0: the pinned lines are all
   };
   const Known cases[] = {
       {"single spin", {{250}, {1}, {}}, {{250, 1}}, 0},
@@ -104,13 +97,23 @@ TEST(Physics, KnownSpectra) {
        {{100, 120}, {1, 2}, {C{1, 2, 10, 2}}},
        {{93, 1}, {107, 1}, {113, 1}, {127, 1}},
        0},
-      {"AB", {{100, 120}, {1, 1}, {C{1, 2, 10, 0}}},
-       {{93.820, 0.553}, {103.820, 1.447}, {116.180, 1.447}, {126.180, 0.553}}, 0},
+      {"AB",
+       {{100, 120}, {1, 1}, {C{1, 2, 10, 0}}},
+       {{93.820, 0.553}, {103.820, 1.447}, {116.180, 1.447}, {126.180, 0.553}},
+       0},
       {"A2", {{100, 100}, {1, 1}, {C{1, 2, 10, 0}}}, {{100, 4}}, 0},
       {"A2 with D (W +- 3D/2)", {{100, 100}, {1, 1}, {C{1, 2, 10, 4}}}, {{94, 2}, {106, 2}}, 0},
-      {"AB2", ab2(0.0),
-       {{94.069, 0.368}, {97.665, 0.531}, {100.000, 1.000}, {103.596, 2.106}, {107.973, 3.101},
-        {108.431, 2.632}, {112.027, 1.363}, {113.904, 0.894}, {122.335, 0.006}},
+      {"AB2",
+       ab2(0.0),
+       {{94.069, 0.368},
+        {97.665, 0.531},
+        {100.000, 1.000},
+        {103.596, 2.106},
+        {107.973, 3.101},
+        {108.431, 2.632},
+        {112.027, 1.363},
+        {113.904, 0.894},
+        {122.335, 0.006}},
        0},
       {"ABX",
        {{100, 112, 400}, {1, 1, 2}, {C{1, 2, 12, 0}, C{1, 3, 7, 0}, C{2, 3, 3, 0}}},
@@ -128,8 +131,8 @@ TEST(Physics, KnownSpectra) {
 }
 
 TEST(Physics, TotalsAndMirrorSymmetry) {
-  std::vector<TransitionLine> abx = engineLines(caseOf(
-      {{100, 112, 400}, {1, 1, 2}, {C{1, 2, 12, 0}, C{1, 3, 7, 0}, C{2, 3, 3, 0}}}, c1()));
+  std::vector<TransitionLine> abx =
+      engineLines(caseOf({{100, 112, 400}, {1, 1, 2}, {C{1, 2, 12, 0}, C{1, 3, 7, 0}, C{2, 3, 3, 0}}}, c1()));
   EXPECT_NEAR(TotalIntensity(abx), 12.0, 0.002);
   std::vector<TransitionLine> aabb = engineLines(caseOf(aaBB(), c1()));
   EXPECT_NEAR(TotalIntensity(aabb), 32.0, 0.005);
@@ -143,12 +146,10 @@ TEST(Physics, TotalsAndMirrorSymmetry) {
 TEST(Physics, EquivalentCouplingsNeverShow) {
   for (double jbb : {-7.0, 0.0, 12.5}) {
     SCOPED_TRACE(jbb);
-    ExpectSameLines(engineLines(caseOf(ab2(0.0), c1())),
-                    engineLines(caseOf(ab2(jbb), c1())));
+    ExpectSameLines(engineLines(caseOf(ab2(0.0), c1())), engineLines(caseOf(ab2(jbb), c1())));
   }
   for (double j : {-3.0, 0.0, 40.0})
-    ExpectSameLines({{100, 4, 0, 0, 0}},
-                    engineLines(caseOf({{100, 100}, {1, 1}, {C{1, 2, j, 0}}}, c1())));
+    ExpectSameLines({{100, 4, 0, 0, 0}}, engineLines(caseOf({{100, 100}, {1, 1}, {C{1, 2, j, 0}}}, c1())));
 }
 
 // The same spin system in C1 and in a group gives the same merged lines; the groups
@@ -181,8 +182,7 @@ TEST(Physics, SumRule) {
   const FrequencyWindow all{-10000.0, 10000.0, 0.0};
   SpinSystem five{{100, 131, 142, 180, 210},
                   {1, 1, 1, 1, 2},
-                  {C{1, 2, 12, 0}, C{1, 3, -3, 0}, C{2, 3, 8, 2}, C{3, 4, 15, 0}, C{1, 5, 4, 0},
-                   C{4, 5, 9, 0}}};
+                  {C{1, 2, 12, 0}, C{1, 3, -3, 0}, C{2, 3, 8, 2}, C{3, 4, 15, 0}, C{1, 5, 4, 0}, C{4, 5, 9, 0}}};
   EXPECT_NEAR(TotalIntensity(engineLines(caseOf(five, c1(), all))), 80.0, 0.005);
   EXPECT_NEAR(TotalIntensity(engineLines(caseOf(ring(), c6v(), all))), 192.0, 0.01);
 }
@@ -209,8 +209,7 @@ TEST(Physics, LineLimitOfACase) {
     std::vector<std::string> lineList = crlfLines(readFile(dir.file("CASE.FRE")));
     if (kept == 4186) {
       EXPECT_EQ(r.exitCode, 0) << r.errors;
-      EXPECT_NE(std::find(report.begin(), report.end(), "      4186 LINES WERE CALCULATED"),
-                report.end());
+      EXPECT_NE(std::find(report.begin(), report.end(), "      4186 LINES WERE CALCULATED"), report.end());
       EXPECT_GT(lineList.size(), 1u);
     } else {
       EXPECT_EQ(r.exitCode, 10);
@@ -227,8 +226,8 @@ TEST(Physics, LineLimitOfACase) {
 // are kept, and the read-back stops.
 TEST(Physics, EveryTransitionKeptOverflows) {
   TempDir dir;
-  RunResult r = RunDataset(dir, {" 1   0 OVERFLOW", "    -1.000     1.000     0.000", " 8 1 1  C1",
-                                 " 1", "    A   1.0", " 8 1 1 2 3 4 5 6 7 8", "", ""});
+  RunResult r = RunDataset(dir, {" 1   0 OVERFLOW", "    -1.000     1.000     0.000", " 8 1 1  C1", " 1", "    A   1.0",
+                                 " 8 1 1 2 3 4 5 6 7 8", "", ""});
   EXPECT_EQ(r.exitCode, 10);
   // The reason stands on the console before the return code, not only in the report.
   EXPECT_TRUE(std::regex_search(r.console, std::regex("\nMORE THAN 4186 LINES WERE FOUND\nReturn code +10\n")))
@@ -258,10 +257,10 @@ TEST(Examples, RunAndGiveTheirSpectra) {
     std::vector<TransitionLine> lines = EngineLineList(dir);
     EXPECT_FALSE(lines.empty());
     if (std::string(name) == "AABB.ORV") {
-      SpinSystem s{{2980, 2980, 2880, 2880},
-                   {1, 1, 1, 1},
-                   {C{1, 2, 0.3, 0}, C{1, 3, 8.1, 0}, C{2, 4, 8.1, 0}, C{1, 4, 1.5, 0},
-                    C{2, 3, 1.5, 0}, C{3, 4, 7.5, 0}}};
+      SpinSystem s{
+          {2980, 2980, 2880, 2880},
+          {1, 1, 1, 1},
+          {C{1, 2, 0.3, 0}, C{1, 3, 8.1, 0}, C{2, 4, 8.1, 0}, C{1, 4, 1.5, 0}, C{2, 3, 1.5, 0}, C{3, 4, 7.5, 0}}};
       ExpectSameLines(ReferenceLineList(s, {2800.0, 3100.0, 0.001}), lines);
     }
   }

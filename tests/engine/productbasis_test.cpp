@@ -34,20 +34,17 @@ TEST(PermuteProductState, MovesEachSpinStateAlongItsCycle) {
     StateCode code, image;
   };
   const Case cases[] = {
-      {2, {1, 2, 1, 2}, 2, 1},                // swap (1 2)
-      {2, {1, 2, 1, 2}, 3, 3},
-      {2, {1, 2, 1, 2}, 0, 0},
-      {3, {1, 3, 1, 2, 3}, 4, 2},             // (1 2 3): spin 1's alpha goes to spin 2
-      {3, {1, 3, 1, 2, 3}, 1, 4},             // spin 3's alpha goes to spin 1
-      {3, {2, 2, 1, 1, 2, 3}, 2, 1},          // filler (1 1) keeps spin 1
-      {3, {2, 2, 1, 1, 2, 3}, 6, 5},
-      {4, {1, 4, 1, 2, 1, 2}, 8, 4},          // repeated 2-cycle (1 2 1 2)
-      {3, {3, 1, 1, 2, 3}, 5, 5},             // identity with N2 = 1
-      {2, {2, 2, 2, 2, 1, 1}, 2, 2},          // every cycle a filler (N2 = 2)
+      {2, {1, 2, 1, 2}, 2, 1},  // swap (1 2)
+      {2, {1, 2, 1, 2}, 3, 3},       {2, {1, 2, 1, 2}, 0, 0},
+      {3, {1, 3, 1, 2, 3}, 4, 2},                                    // (1 2 3): spin 1's alpha goes to spin 2
+      {3, {1, 3, 1, 2, 3}, 1, 4},                                    // spin 3's alpha goes to spin 1
+      {3, {2, 2, 1, 1, 2, 3}, 2, 1},                                 // filler (1 1) keeps spin 1
+      {3, {2, 2, 1, 1, 2, 3}, 6, 5}, {4, {1, 4, 1, 2, 1, 2}, 8, 4},  // repeated 2-cycle (1 2 1 2)
+      {3, {3, 1, 1, 2, 3}, 5, 5},                                    // identity with N2 = 1
+      {2, {2, 2, 2, 2, 1, 1}, 2, 2},                                 // every cycle a filler (N2 = 2)
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(PermuteProductState(c.code, c.spins, c.op).code, c.image)
-        << "spins " << c.spins << " code " << c.code;
+    EXPECT_EQ(PermuteProductState(c.code, c.spins, c.op).code, c.image) << "spins " << c.spins << " code " << c.code;
   }
 }
 
@@ -64,12 +61,11 @@ TEST(PermuteProductState, SpinsOutsideTheCaseReadAsBetaAndAreNotWritten) {
   EXPECT_FALSE(fixed.alpha.at(1));
 }
 
-std::vector<BlockFunction> Functions(const CaseGroup& g, std::size_t species, int spins, int block,
-                                     int expected) {
+std::vector<BlockFunction> Functions(const CaseGroup& g, std::size_t species, int spins, int block, int expected) {
   const ProductBasis basis = BuildProductBasis(spins);
-  return SymmetrizeFunctions(
-      PrepareBlock(BlockStates(basis, block), spins, g.symmetry.operatorList, g.symmetry.expandedCharacterTable.at(species)),
-      expected);
+  return SymmetrizeFunctions(PrepareBlock(BlockStates(basis, block), spins, g.symmetry.operatorList,
+                                          g.symmetry.expandedCharacterTable.at(species)),
+                             expected);
 }
 
 void ExpectFunction(const BlockFunction& f, const std::vector<StateCode>& codes,
@@ -130,8 +126,7 @@ void ExpectOrthonormalSpanningSets(const CaseGroup& g, int spins) {
     std::size_t total = 0;
     for (int s = 0; s < g.symmetry.speciesCount; ++s) {
       const auto functions = enginetest::BlockFunctionsOf(g, s, basis, block);
-      const int expected =
-          enginetest::FunctionCount(g, s, block);
+      const int expected = enginetest::FunctionCount(g, s, block);
       EXPECT_EQ(static_cast<int>(functions.size()), expected)
           << g.symmetry.groupName << " species " << s << " block " << block;
       total += functions.size();
@@ -142,8 +137,7 @@ void ExpectOrthonormalSpanningSets(const CaseGroup& g, int spins) {
           double dot = 0.0;
           for (const Term& t : functions[b]) dot += fa[t.code] * t.coefficient;
           EXPECT_NEAR(dot, a == b ? 1.0 : 0.0, 1e-12)
-              << g.symmetry.groupName << " species " << s << " block " << block << " functions " << a << ","
-              << b;
+              << g.symmetry.groupName << " species " << s << " block " << block << " functions " << a << "," << b;
         }
       }
     }

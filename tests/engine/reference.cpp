@@ -6,9 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
-extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a, const int* lda,
-                       double* w, double* work, const int* lwork, int* info, std::size_t,
-                       std::size_t);
+extern "C" void dsyev_(const char* jobz, const char* uplo, const int* n, double* a, const int* lda, double* w,
+                       double* work, const int* lwork, int* info, std::size_t, std::size_t);
 
 namespace enginetest {
 
@@ -36,8 +35,8 @@ constexpr SpinMatrix kRaise{{{0, 0}, {1, 0}}};
 constexpr SpinMatrix kLower{{{0, 1}, {0, 0}}};
 
 // Adds factor x (op on spin a) (op2 on spin b) to the full matrix; a = b = -1 for none.
-void AddProduct(std::vector<double>& h, int n, double factor, int a, const SpinMatrix& opA,
-                int b, const SpinMatrix& opB) {
+void AddProduct(std::vector<double>& h, int n, double factor, int a, const SpinMatrix& opA, int b,
+                const SpinMatrix& opB) {
   const int dim = 1 << n;
   for (int r = 0; r < dim; ++r) {
     for (int c = 0; c < dim; ++c) {
@@ -85,8 +84,7 @@ Sector SolveSector(const std::vector<double>& full, int spins, int betaSpins) {
   std::vector<double> h(static_cast<std::size_t>(m) * m);
   for (int r = 0; r < m; ++r) {
     for (int c = 0; c < m; ++c) {
-      h[static_cast<std::size_t>(c) * m + r] =
-          full[static_cast<std::size_t>(sector.codes[c]) * dim + sector.codes[r]];
+      h[static_cast<std::size_t>(c) * m + r] = full[static_cast<std::size_t>(sector.codes[c]) * dim + sector.codes[r]];
     }
   }
   sector.eigen = LapackEigen(m, h);
@@ -146,15 +144,13 @@ int FunctionCount(const CaseGroup& g, int species, int block) {
   return d.blockDimension.at(species).at(block - 1);
 }
 
-std::vector<engine::BlockFunction> BlockFunctionsOf(const CaseGroup& g, int species,
-                                                    const engine::ProductBasis& basis, int block) {
+std::vector<engine::BlockFunction> BlockFunctionsOf(const CaseGroup& g, int species, const engine::ProductBasis& basis,
+                                                    int block) {
   const int dimension = FunctionCount(g, species, block);
   if (dimension == 0) return {};
   engine::RecordBuffer report;
-  return engine::BuildBlockFunctions(engine::BlockStates(basis, block), basis.spinCount,
-                                     g.symmetry.operatorList,
-                                     g.symmetry.expandedCharacterTable.at(species), dimension,
-                                     report);
+  return engine::BuildBlockFunctions(engine::BlockStates(basis, block), basis.spinCount, g.symmetry.operatorList,
+                                     g.symmetry.expandedCharacterTable.at(species), dimension, report);
 }
 
 }  // namespace enginetest

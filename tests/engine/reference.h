@@ -70,7 +70,7 @@ CaseGroup RingGroup();            // six spins on a ring, order 12, two degenera
 int FunctionCount(const CaseGroup& g, int species, int block);
 
 // The block's symmetry-adapted functions, as the case loop builds them.
-std::vector<engine::BlockFunction> BlockFunctionsOf(const CaseGroup& g, int species,
-                                                    const engine::ProductBasis& basis, int block);
+std::vector<engine::BlockFunction> BlockFunctionsOf(const CaseGroup& g, int species, const engine::ProductBasis& basis,
+                                                    int block);
 
 }  // namespace enginetest

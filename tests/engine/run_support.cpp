@@ -21,8 +21,7 @@ RunResult runEngine(const TempDir& dir) {
 
 std::string controlFor(const std::string& base) {
   std::string text;
-  for (const char* ext : {".ORV", ".LST", ".SCR", ".XYP", ".FRE"})
-    text += "'" + base + ext + "'\r\n";
+  for (const char* ext : {".ORV", ".LST", ".SCR", ".XYP", ".FRE"}) text += "'" + base + ext + "'\r\n";
   return text;
 }
 

@@ -20,9 +20,19 @@ const std::string kEnd(77, ' ');
 
 // AB in C1 (mask 128).
 std::vector<std::string> datasetR1() {
-  return {" 1 128 AB TEST", "     0.000  1000.000     0.001", " 2 1 1  C1", " 1",
-          "    A   1.0", " 2 1 1 2", " 1 1       100.00000", " 2 1       120.00000", "",
-          " 1 2       10.00000        0.00000", "", kEnd + " 0", ""};
+  return {" 1 128 AB TEST",
+          "     0.000  1000.000     0.001",
+          " 2 1 1  C1",
+          " 1",
+          "    A   1.0",
+          " 2 1 1 2",
+          " 1 1       100.00000",
+          " 2 1       120.00000",
+          "",
+          " 1 2       10.00000        0.00000",
+          "",
+          kEnd + " 0",
+          ""};
 }
 
 // R1 with every table of the report (mask 190: flags 2 to 6 and 8).
@@ -34,20 +44,44 @@ std::vector<std::string> datasetR1AllTables() {
 
 // A2 in C2 (mask 130: flags 2 and 8); spin 2 is left out as equivalent.
 std::vector<std::string> datasetR2() {
-  return {" 1 130 A2 IN C2", "     0.000  1000.000     0.001", " 2 2 2  C2", " 1 1",
-          "    A   1.0   1.0", "    B   1.0  -1.0", " 2 1 1 2", " 1 2 1 2",
-          " 1 1       100.00000", "", " 1 2       10.00000        0.00000", "", kEnd + " 0",
+  return {" 1 130 A2 IN C2",
+          "     0.000  1000.000     0.001",
+          " 2 2 2  C2",
+          " 1 1",
+          "    A   1.0   1.0",
+          "    B   1.0  -1.0",
+          " 2 1 1 2",
+          " 1 2 1 2",
+          " 1 1       100.00000",
+          "",
+          " 1 2       10.00000        0.00000",
+          "",
+          kEnd + " 0",
           ""};
 }
 
 // A3 in a group of order 6 with three classes: identity, two 3-cycles, three
 // transpositions (mask 2: the dimension table).
 std::vector<std::string> datasetC3v() {
-  return {" 7   2 A3 IN C3V", "     0.000  1000.000     0.001", " 3 3 3 C3V", " 1 2 3",
-          "   A1   1.0   1.0   1.0", "   A2   1.0   1.0  -1.0", "    E   2.0  -1.0   0.0",
-          " 3 1 1 2 3", " 1 3 1 2 3", " 1 3 1 3 2", " 2 2 1 2 3 3", " 2 2 1 3 2 2",
-          " 2 2 2 3 1 1", " 1 1       100.00000", "", " 1 2       10.00000        0.00000", "",
-          kEnd + " 0", ""};
+  return {" 7   2 A3 IN C3V",
+          "     0.000  1000.000     0.001",
+          " 3 3 3 C3V",
+          " 1 2 3",
+          "   A1   1.0   1.0   1.0",
+          "   A2   1.0   1.0  -1.0",
+          "    E   2.0  -1.0   0.0",
+          " 3 1 1 2 3",
+          " 1 3 1 2 3",
+          " 1 3 1 3 2",
+          " 2 2 1 2 3 3",
+          " 2 2 1 3 2 2",
+          " 2 2 2 3 1 1",
+          " 1 1       100.00000",
+          "",
+          " 1 2       10.00000        0.00000",
+          "",
+          kEnd + " 0",
+          ""};
 }
 
 void prepare(const TempDir& dir, const std::vector<std::string>& dataset) {
@@ -74,14 +108,12 @@ TEST(EngineRun, ReportsMatchTheGoldenFiles) {
     prepare(dir, c.dataset());
     enginetest::RunResult r = enginetest::runEngine(dir);
     EXPECT_EQ(r.exitCode, 0) << c.name << ": " << r.errors;
-    EXPECT_EQ(enginetest::maskedReport(readFile(dir.file("CASE.LST"))),
-              enginetest::goldenLines(c.golden))
-        << c.name;
+    EXPECT_EQ(enginetest::maskedReport(readFile(dir.file("CASE.LST"))), enginetest::goldenLines(c.golden)) << c.name;
     EXPECT_TRUE(std::filesystem::exists(dir.file("CASE.FRE"))) << c.name;
     if (std::string(c.name) == "R1") {
       EXPECT_EQ(readFile(dir.file("CASE.FRE")),
-                crlf({"  1    AB TEST" + std::string(60, ' '), "    93.820     0.553",
-                      "   103.820     1.447", "   116.180     1.447", "   126.180     0.553"}));
+                crlf({"  1    AB TEST" + std::string(60, ' '), "    93.820     0.553", "   103.820     1.447",
+                      "   116.180     1.447", "   126.180     0.553"}));
     }
     EXPECT_TRUE(std::filesystem::exists(dir.file("CASE.XYP"))) << c.name;
     EXPECT_TRUE(std::filesystem::exists(dir.file("CASE.SCR"))) << c.name;
@@ -96,8 +128,7 @@ TEST(EngineRun, ShowsTheCaseOnTheConsole) {
   EXPECT_EQ(r.console.rfind(banner, 0), 0u) << r.console;
   EXPECT_NE(r.console.find("\n" + std::string(33, ' ') + "Job-ID:    ,  1\n"), std::string::npos);
   EXPECT_NE(r.console.find("\n Title:  AB TEST"), std::string::npos);
-  EXPECT_NE(r.console.find("\n" + std::string(27, ' ') + "Calculation is active..."),
-            std::string::npos);
+  EXPECT_NE(r.console.find("\n" + std::string(27, ' ') + "Calculation is active..."), std::string::npos);
 }
 
 TEST(EngineRun, DateLineOfTheSystemDate) {
@@ -106,8 +137,7 @@ TEST(EngineRun, DateLineOfTheSystemDate) {
   enginetest::runEngine(dir);
   std::vector<std::string> lines = enginetest::crlfLines(readFile(dir.file("CASE.LST")));
   ASSERT_GE(lines.size(), 8u);
-  EXPECT_TRUE(std::regex_match(lines[6], std::regex("^DATE: [ 1-3][0-9]\\.[ 1][0-9]\\.[0-9]{4}$")))
-      << lines[6];
+  EXPECT_TRUE(std::regex_match(lines[6], std::regex("^DATE: [ 1-3][0-9]\\.[ 1][0-9]\\.[0-9]{4}$"))) << lines[6];
 }
 
 TEST(EngineRun, MissingControlFileOpensNothing) {
@@ -139,15 +169,14 @@ TEST(EngineRun, CaseNumberZeroLeavesTheFilesUntouched) {
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.console, "");
     for (const char* ext : {".LST", ".SCR", ".XYP", ".FRE"})
-      EXPECT_EQ(readFile(dir.file(std::string("CASE") + ext)), std::string("sentinel ") + ext + "\r\n")
-          << ext;
+      EXPECT_EQ(readFile(dir.file(std::string("CASE") + ext)), std::string("sentinel ") + ext + "\r\n") << ext;
   }
 }
 
 TEST(EngineRun, EvalErrorStopsWithItsReportLines) {
   TempDir dir;
-  prepare(dir, {" 1 128 BAD CYCLE", "     0.000  1000.000     0.001", " 3 2 2  C2", " 1 1",
-                "    A   1.0   1.0", "    B   1.0  -1.0", " 3 1 1 2 3", " 1 3 1 2 1"});
+  prepare(dir, {" 1 128 BAD CYCLE", "     0.000  1000.000     0.001", " 3 2 2  C2", " 1 1", "    A   1.0   1.0",
+                "    B   1.0  -1.0", " 3 1 1 2 3", " 1 3 1 2 1"});
   enginetest::RunResult r = enginetest::runEngine(dir);
   EXPECT_EQ(r.exitCode, 1);
   // The report's reason stands on the console too, before the return code.
@@ -174,18 +203,17 @@ TEST(EngineRun, InputFailuresStopWithCodeOne) {
   const std::string window = "     0.000  1000.000     0.001";
   const StopCase cases[] = {
       {"end of file at the window line", {" 1 128 AB"}, "end of file"},
-      {"end of file in the operators",
-       {" 1 128 AB", window, " 2 1 1  C1", " 1", "    A   1.0"}, "end of file"},
+      {"end of file in the operators", {" 1 128 AB", window, " 2 1 1  C1", " 1", "    A   1.0"}, "end of file"},
       {"a letter in the mask", {" 1 1x8 AB", window}, "line 1", false},
-      {"a letter in a character",
-       {" 1 128 AB", window, " 2 1 1  C1", " 1", "    A   1.x", " 2 1 1 2"}, "line 5"},
+      {"a letter in a character", {" 1 128 AB", window, " 2 1 1  C1", " 1", "    A   1.x", " 2 1 1 2"}, "line 5"},
       {"a tab in a class size", {" 1 128 AB", window, " 2 1 1  C1", "\t1"}, "line 4"},
       {"eleven spins", {" 1 128 AB", window, "11 1 1  C1", " 1"}, "spin count 11"},
       {"eleven species", {" 1 128 AB", window, " 211 1  C1", " 1"}, "species count 11"},
       {"no class", {" 1 128 AB", window, " 2 1 0  C1", ""}, "class count 0"},
       {"25 operators", {" 1 128 AB", window, " 2 1 2  C1", " 124"}, "group order 25"},
       {"an operator beyond 30 fields",
-       {" 1 128 AB", window, " 2 1 1  C1", " 1", "    A   1.0", " 831 1 2"}, "30 spin fields"},
+       {" 1 128 AB", window, " 2 1 1  C1", " 1", "    A   1.0", " 831 1 2"},
+       "30 spin fields"},
   };
   for (const StopCase& c : cases) {
     TempDir dir;
@@ -221,23 +249,22 @@ TEST(EngineRun, TwoCasesWithAndWithoutTheTerminatingLine) {
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.errors, "");
     EXPECT_EQ(readFile(dir.file("CASE.FRE")),
-              crlf({"  1    AB TEST" + std::string(60, ' '), "    93.820     0.553",
-                    "   103.820     1.447", "   116.180     1.447", "   126.180     0.553",
-                    "  2    A2 IN C2" + std::string(59, ' '), "   100.000     4.000"}));
+              crlf({"  1    AB TEST" + std::string(60, ' '), "    93.820     0.553", "   103.820     1.447",
+                    "   116.180     1.447", "   126.180     0.553", "  2    A2 IN C2" + std::string(59, ' '),
+                    "   100.000     4.000"}));
 
     std::vector<std::string> report = enginetest::crlfLines(readFile(dir.file("CASE.LST")));
     auto secondCase = std::find(report.begin(), report.end(), "CASE NO:   2");
     ASSERT_NE(secondCase, report.end());
-    auto firstDate = std::find_if(report.begin(), secondCase,
-                                  [](const std::string& l) { return l.rfind("DATE:", 0) == 0; });
+    auto firstDate =
+        std::find_if(report.begin(), secondCase, [](const std::string& l) { return l.rfind("DATE:", 0) == 0; });
     ASSERT_NE(firstDate, secondCase);
     EXPECT_EQ(std::find(secondCase, report.end(), *firstDate), secondCase + 4) << "the same date";
     auto holds = [&](const std::string& prefix) {
       return std::any_of(secondCase, report.end(),
                          [&](const std::string& l) { return l.find(prefix) != std::string::npos; });
     };
-    EXPECT_TRUE(std::regex_search(readFile(dir.file("CASE.LST")),
-                                  std::regex("END OF CASE    1[^]*END OF CASE    2")));
+    EXPECT_TRUE(std::regex_search(readFile(dir.file("CASE.LST")), std::regex("END OF CASE    1[^]*END OF CASE    2")));
     for (const char* present : {"CHARACTER TABLE OF GROUP:", " COUPLING CONSTANTS",
                                 " SUPPRESSED LINES:", "END OF CASE    2", "LINES WERE CALCULATED"})
       EXPECT_TRUE(holds(present)) << present;
@@ -295,8 +322,7 @@ TEST(EngineRun, ControlNamesKeepTheirFullLength) {
   std::string base = deep + "/O'NEIL";
   std::string quoted = deep + "/O''NEIL";
   std::string control;
-  for (const char* ext : {".ORV", ".LST", ".SCR", ".XYP", ".FRE"})
-    control += "'" + quoted + ext + "' ";
+  for (const char* ext : {".ORV", ".LST", ".SCR", ".XYP", ".FRE"}) control += "'" + quoted + ext + "' ";
   writeFile(dir.file("ORVA.CON"), control);
   writeFile(dir.file(base + ".ORV"), crlf(datasetR1()));
   enginetest::RunResult r = enginetest::runEngine(dir);

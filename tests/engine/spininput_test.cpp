@@ -9,8 +9,7 @@ namespace engine {
 namespace {
 
 // Reads the spin lines of `text` for `spins` spins and the given operators.
-SpinParameters Read(const std::string& text, int spins,
-                    const std::vector<std::vector<int>>& operators) {
+SpinParameters Read(const std::string& text, int spins, const std::vector<std::vector<int>>& operators) {
   enginetest::TempDir dir;
   enginetest::writeFile(dir.file("T.ORV"), text);
   DatasetInput in(dir.file("T.ORV"));
@@ -18,13 +17,10 @@ SpinParameters Read(const std::string& text, int spins,
 }
 
 // The stop a dataset gives, or -1 when it reads through.
-EngineStop StopOf(const std::string& text, int spins,
-                  const std::vector<std::vector<int>>& operators) {
+EngineStop StopOf(const std::string& text, int spins, const std::vector<std::vector<int>>& operators) {
   try {
     Read(text, spins, operators);
-  } catch (const EngineStop& stop) {
-    return stop;
-  }
+  } catch (const EngineStop& stop) { return stop; }
   return EngineStop{-1, "", false};
 }
 
@@ -92,8 +88,7 @@ TEST(ReadSpinParameters, StopsOnImagesOutsideTheSpins) {
 
 TEST(ReadSpinParameters, RefusesSpinsOutsideTheCase) {
   const auto ops = enginetest::C1(2).symmetry.operatorList;
-  for (const char* text :
-       {" 3 1       10.0\n", "-1 1       10.0\n", "\n 1 3        5.0\n", "\n 1 1        5.0\n"}) {
+  for (const char* text : {" 3 1       10.0\n", "-1 1       10.0\n", "\n 1 3        5.0\n", "\n 1 1        5.0\n"}) {
     const EngineStop stop = StopOf(text, 2, ops);
     EXPECT_EQ(stop.code, 1) << text;
     EXPECT_FALSE(stop.showReturnCode) << text;
@@ -106,8 +101,8 @@ TEST(ReadSpinParameters, RefusesSpinsOutsideTheCase) {
 }
 
 TEST(ReadSpinParameters, ValuesWithoutAPointAreWholeNumbers) {
-  const SpinParameters p = Read(" 1 1            100\n\n 1 2             10              2\n\n", 2,
-                                enginetest::C1(2).symmetry.operatorList);
+  const SpinParameters p =
+      Read(" 1 1            100\n\n 1 2             10              2\n\n", 2, enginetest::C1(2).symmetry.operatorList);
   EXPECT_DOUBLE_EQ(p.w.at(0), 100.0);
   EXPECT_DOUBLE_EQ(p.j.at(0).at(1), 10.0);
   EXPECT_DOUBLE_EQ(p.d.at(0).at(1), 2.0);

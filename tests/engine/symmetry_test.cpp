@@ -21,8 +21,8 @@ std::vector<std::string> twoSpinC2() {
 
 TEST(CharacterTable, ExpandsCharactersOverTheClassOperators) {
   RecordBuffer report;
-  CaseSymmetry s = analyse({" 4 2 2  C3", " 1 3", "+   A   1.0   1.0", "x   B   1.0  -1.0",
-                            " 4 1 1 2 3 4", " 2 2 1 2 3 4", " 2 2 1 3 2 4", " 2 2 1 4 2 3"},
+  CaseSymmetry s = analyse({" 4 2 2  C3", " 1 3", "+   A   1.0   1.0", "x   B   1.0  -1.0", " 4 1 1 2 3 4",
+                            " 2 2 1 2 3 4", " 2 2 1 3 2 4", " 2 2 1 4 2 3"},
                            report);
   EXPECT_EQ(s.spinCount, 4);
   EXPECT_EQ(s.groupName, "  C3");
@@ -87,8 +87,7 @@ TEST(CharacterTable, OperatorRowsContinueByReversion) {
   s.classCount = 0;
   engine::WriteCharacterTableSection(s, report);
   EXPECT_EQ(report.records.back(), "     1  1");
-  EXPECT_EQ(report.records.at(report.records.size() - 2),
-            "    11  2    1 1 2 2 3 3 4 4 5 5 6 6 7 7 8 8 9 91010");
+  EXPECT_EQ(report.records.at(report.records.size() - 2), "    11  2    1 1 2 2 3 3 4 4 5 5 6 6 7 7 8 8 9 91010");
 }
 
 struct CycleCase {
@@ -102,13 +101,15 @@ struct CycleCase {
 
 TEST(Eval, CountsCyclesAndCompactsOnlyFillers) {
   const CycleCase cases[] = {
-      {"fixed spins written twice", {" 4 1 1 2 3 4", " 3 2 1 2 3 3 4 4"}, 2, {1, 0, 0}, {2, 0, 0},
-       {1, 2, 1, 2}},
-      {"a 2-cycle written twice", {" 3 1 1 2 3", " 2 4 1 2 1 2 3 3 3 3"}, 1, {1, 0, 0}, {2, 0, 0},
-       {1, 4, 1, 2, 1, 2}},
+      {"fixed spins written twice", {" 4 1 1 2 3 4", " 3 2 1 2 3 3 4 4"}, 2, {1, 0, 0}, {2, 0, 0}, {1, 2, 1, 2}},
+      {"a 2-cycle written twice", {" 3 1 1 2 3", " 2 4 1 2 1 2 3 3 3 3"}, 1, {1, 0, 0}, {2, 0, 0}, {1, 4, 1, 2, 1, 2}},
       {"a 3-cycle", {" 3 1 1 2 3", " 1 3 1 2 3"}, 0, {1, 0, 0}, {3, 0, 0}, {1, 3, 1, 2, 3}},
-      {"three lengths", {" 6 1 1 2 3 4 5 6", " 3 6 1 2 3 4 5 6 1 2 1 2 1 2 3 4 5 3 4 5"}, 0,
-       {1, 1, 1}, {6, 2, 3}, {3, 6, 1, 2, 3, 4, 5, 6, 1, 2, 1, 2, 1, 2, 3, 4, 5, 3, 4, 5}},
+      {"three lengths",
+       {" 6 1 1 2 3 4 5 6", " 3 6 1 2 3 4 5 6 1 2 1 2 1 2 3 4 5 3 4 5"},
+       0,
+       {1, 1, 1},
+       {6, 2, 3},
+       {3, 6, 1, 2, 3, 4, 5, 6, 1, 2, 1, 2, 1, 2, 3, 4, 5, 3, 4, 5}},
   };
   for (const CycleCase& c : cases) {
     std::vector<std::string> lines = {" 6 1 2  G", " 1 1", "    A   1.0   1.0"};
@@ -141,9 +142,7 @@ TEST(Eval, MalformedCyclesStopWithTheirReportLines) {
       EXPECT_EQ(stop.code, 1);
       EXPECT_TRUE(stop.showReturnCode);
     }
-    EXPECT_EQ(report.records,
-              (std::vector<std::string>{"  =>=>=> ERROR IN EVAL <=<=<= ", "", c.spinsLine}))
-        << c.op;
+    EXPECT_EQ(report.records, (std::vector<std::string>{"  =>=>=> ERROR IN EVAL <=<=<= ", "", c.spinsLine})) << c.op;
   }
 }
 

@@ -11,15 +11,13 @@ namespace enginetest {
 
 using engine::operator""_fmt;
 
-std::vector<std::string> formatted(engine::FormatView format,
-                                   std::span<const engine::FormatArg> values) {
+std::vector<std::string> formatted(engine::FormatView format, std::span<const engine::FormatArg> values) {
   engine::RecordBuffer records;
   engine::WriteFormatted(records, format, values);
   return records.records;
 }
 
-engine::CaseSymmetry analyseSymmetry(const std::vector<std::string>& lines,
-                                     engine::RecordSink& report) {
+engine::CaseSymmetry analyseSymmetry(const std::vector<std::string>& lines, engine::RecordSink& report) {
   TempDir dir;
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
@@ -50,11 +48,10 @@ std::string operatorLine(const std::vector<std::vector<int>>& cycles, int spinCo
 std::vector<std::string> datasetLines(const Group& g, int spinCount) {
   std::vector<std::string> lines;
   lines.push_back(formatted("(3I2,A4)"_fmt, {spinCount, static_cast<int>(g.species.size()),
-                                                     static_cast<int>(g.classSizes.size()), g.name})
+                                             static_cast<int>(g.classSizes.size()), g.name})
                       .at(0));
-  lines.push_back(formatted(
-                      "(10I2)"_fmt, std::vector<engine::FormatArg>(g.classSizes.begin(), g.classSizes.end()))
-                      .at(0));
+  lines.push_back(
+      formatted("(10I2)"_fmt, std::vector<engine::FormatArg>(g.classSizes.begin(), g.classSizes.end())).at(0));
   for (const Species& sp : g.species) {
     std::vector<engine::FormatArg> values{std::string_view(sp.plus ? "+" : " "), sp.name};
     values.insert(values.end(), sp.characters.begin(), sp.characters.end());
@@ -105,8 +102,6 @@ Group c6v() {
            {{3, 4}, {2, 5}, {1, 6}}}};
 }
 
-Group c3() {
-  return {"C3", {1, 1, 1}, {{"A", {1, 1, 1}}, {"E", {2, -1, -1}, true}}, {{}, {{1, 2, 3}}, {{1, 3, 2}}}};
-}
+Group c3() { return {"C3", {1, 1, 1}, {{"A", {1, 1, 1}}, {"E", {2, -1, -1}, true}}, {{}, {{1, 2, 3}}, {{1, 3, 2}}}}; }
 
 }  // namespace enginetest

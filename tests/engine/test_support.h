@@ -24,8 +24,7 @@ inline std::vector<std::string> formatted(engine::FormatView format,
 }
 
 // Reads the group, classes, species and operator lines and analyses the classes.
-engine::CaseSymmetry analyseSymmetry(const std::vector<std::string>& lines,
-                                     engine::RecordSink& report);
+engine::CaseSymmetry analyseSymmetry(const std::vector<std::string>& lines, engine::RecordSink& report);
 
 // A permutation group given by true cycles; spins an operator does not name stay put.
 struct Species {

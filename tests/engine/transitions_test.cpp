@@ -130,17 +130,14 @@ TEST(CollectTransitions, AmplitudesAreTheLoweringMatrixBetweenTheEigenvectors) {
     CollectTransitions(upper, lower, m, FrequencyWindow{-1e9, 1e9, -1.0}, n, target);
     scratch.rewindForReading();
     std::vector<TransitionLine> lines;
-    for (int c = 0; c < n.chunkCount; ++c)
-      ReadChunkLines(scratch, ReadChunkHeader(scratch, false).count, false, lines);
+    for (int c = 0; c < n.chunkCount; ++c) ReadChunkLines(scratch, ReadChunkHeader(scratch, false).count, false, lines);
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(size[0] * size[1]));
     std::size_t line = 0;
     for (int p = 0; p < size[1]; ++p)
       for (int q = 0; q < size[0]; ++q, ++line) {
         double amplitude = 0.0;
-        for (const LoweringEntry& e : m)
-          amplitude += lower.eigen.Z.at(e.b, p) * upper.eigen.Z.at(e.a, q) * e.value;
-        EXPECT_NEAR(lines[line].intensity, amplitude * amplitude,
-                    1e-12 * std::max(1.0, amplitude * amplitude))
+        for (const LoweringEntry& e : m) amplitude += lower.eigen.Z.at(e.b, p) * upper.eigen.Z.at(e.a, q) * e.value;
+        EXPECT_NEAR(lines[line].intensity, amplitude * amplitude, 1e-12 * std::max(1.0, amplitude * amplitude))
             << size[0] << "x" << size[1] << " p " << p << " q " << q;
         EXPECT_EQ(lines[line].frequency, upper.eigen.E[q] - lower.eigen.E[p]);
       }
@@ -157,8 +154,7 @@ TEST(NumberLevels, CountsOverTheCaseAndWritesTheEigenvalueLines) {
   EXPECT_EQ(report.records[0], " ");
   EXPECT_EQ(report.records[1], " EIGENVALUES OF SUBMATRIX NO  1   SUBSUBMATRIX NO  2");
   EXPECT_EQ(report.records[2], "");
-  EXPECT_EQ(report.records[3], "    5" + std::string(37, ' ') + "   1" + std::string(10, ' ') +
-                                   "      -7.500");
+  EXPECT_EQ(report.records[3], "    5" + std::string(37, ' ') + "   1" + std::string(10, ' ') + "      -7.500");
   RecordBuffer quiet;
   EXPECT_EQ(NumberLevels(quiet, 0, 0, {1.0}, false, counter), (std::vector<int>{7}));
   EXPECT_TRUE(quiet.records.empty());

@@ -13,10 +13,10 @@
 namespace {
 
 using formstest::Dump;
-using formstest::textAt;
 using formstest::repeat;
 using formstest::screenAttrs;
 using formstest::screenText;
+using formstest::textAt;
 
 class DataGridTest : public formstest::ScreenTest {
  protected:
@@ -85,8 +85,9 @@ TEST_F(DataGridTest, HeaderTexts) {
   struct Case {
     std::string text, stored;
   } cases[] = {
-      {"X-Value", "  X-Value  "},  {"", "           "},          {"123456789", " 123456789 "},
-      {"1234567890", "1234567890 "}, {"123456789012", "12345678901"}, {"ab", "     ab    "},
+      {"X-Value", "  X-Value  "},      {"", "           "},
+      {"123456789", " 123456789 "},    {"1234567890", "1234567890 "},
+      {"123456789012", "12345678901"}, {"ab", "     ab    "},
   };
   ASSERT_TRUE(forms::GridCreate(grid, 1, 1, 52, 8, 1, 1, 52, 8, true));
   for (const Case& c : cases) {
@@ -104,13 +105,28 @@ TEST_F(DataGridTest, CellTextsFixedInTheTypesBandElseScientific) {
     forms::GridColumnType type;
     std::string text;
   } cases[] = {
-      {0, 4, "     0.0000"},          {0.001L, 4, "     0.0010"},     {-99999.9999L, 4, "-99999.9999"},
-      {99999.9999L, 4, " 99999.9999"}, {125, 4, "   125.0000"},      {0.0005L, 4, " 5.0000E-04"},
-      {100000, 4, " 1.0000E+05"},    {-123456.7L, 4, "-1.2346E+05"}, {1.7e38L, 4, " 1.7000E+38"},
-      {9999999999.0L, 0, " 9999999999"}, {-1, 0, "         -1"},    {0.5L, 0, " 5.0000E-01"},
-      {0, 0, "          0"},           {1, 1, "        1.0"},      {99999999.9L, 1, " 99999999.9"},
-      {0.9L, 1, " 9.0000E-01"},       {1e-7L, 8, " 0.00000010"},   {0.5L, 8, " 0.50000000"},
-      {1.5L, 8, " 1.50000000"}, {10, 8, " 1.0000E+01"},       {0, 9, " 0.0000E+00"},      {2, 12, " 2.0000E+00"},
+      {0, 4, "     0.0000"},
+      {0.001L, 4, "     0.0010"},
+      {-99999.9999L, 4, "-99999.9999"},
+      {99999.9999L, 4, " 99999.9999"},
+      {125, 4, "   125.0000"},
+      {0.0005L, 4, " 5.0000E-04"},
+      {100000, 4, " 1.0000E+05"},
+      {-123456.7L, 4, "-1.2346E+05"},
+      {1.7e38L, 4, " 1.7000E+38"},
+      {9999999999.0L, 0, " 9999999999"},
+      {-1, 0, "         -1"},
+      {0.5L, 0, " 5.0000E-01"},
+      {0, 0, "          0"},
+      {1, 1, "        1.0"},
+      {99999999.9L, 1, " 99999999.9"},
+      {0.9L, 1, " 9.0000E-01"},
+      {1e-7L, 8, " 0.00000010"},
+      {0.5L, 8, " 0.50000000"},
+      {1.5L, 8, " 1.50000000"},
+      {10, 8, " 1.0000E+01"},
+      {0, 9, " 0.0000E+00"},
+      {2, 12, " 2.0000E+00"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(forms::GridCellText(pc::Real48(c.value), c.type), c.text) << double(c.value) << " type " << c.type;
@@ -249,14 +265,15 @@ TEST_F(DataGridTest, PagesOfRowsAndColumns) {
   forms::GridClear(grid);
   for (int r = 1; r <= 100; ++r)
     for (int c = 1; c <= 8; ++c) forms::GridSetCell(grid, r, c, r * 10 + c);
-  open("<PgDn><Dump><PgUp><Dump>" + repeat("<PgDn>", 6) + "<Dump><PgDn><Dump>"
+  open("<PgDn><Dump><PgUp><Dump>" + repeat("<PgDn>", 6) +
+       "<Dump><PgDn><Dump>"
        "<Ctrl-Right><Dump><Ctrl-Right><Dump><Ctrl-Left><Dump><Esc>");
   forms::GridEdit(grid, true, 100);
   std::vector<Dump> d = dumps();
   ASSERT_EQ(d.size(), 7u);
   struct View {
     int firstRow, currentViewRow, firstCol, currentViewCol;
-  } expected[] = {{14, 1, 1, 1}, {1, 1, 1, 1}, {79, 1, 1, 1}, {88, 13, 1, 1},
+  } expected[] = {{14, 1, 1, 1},  {1, 1, 1, 1},   {79, 1, 1, 1}, {88, 13, 1, 1},
                   {88, 13, 4, 1}, {88, 13, 6, 3}, {88, 13, 3, 3}};
   for (std::size_t i = 0; i < d.size(); ++i) {
     SCOPED_TRACE("dump " + std::to_string(i + 1));

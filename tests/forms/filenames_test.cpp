@@ -12,7 +12,10 @@
 namespace {
 
 TEST(FileBaseName, CutsAndUpperCasesTheLastComponentOnly) {
-  struct Case { const char* in; const char* out; };
+  struct Case {
+    const char* in;
+    const char* out;
+  };
   const Case cases[] = {
       {"untitled.orv", "UNTITLED"},
       {"abc", "ABC"},
@@ -38,7 +41,8 @@ TEST(FileBaseName, CutsAndUpperCasesTheLastComponentOnly) {
 // Why a file cannot be opened, by what stands under its name; the error number is the
 // one the file layer gives.
 TEST(OpenFailure, SaysWhatStandsThere) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("orva-openfailure-" + std::to_string(getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("orva-openfailure-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir / "DIR.ORV");
   ASSERT_EQ(mkfifo((dir / "PIPE.ORV").c_str(), 0600), 0);
   std::ofstream(dir / "FILE.ORV") << "x";

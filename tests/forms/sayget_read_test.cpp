@@ -15,9 +15,9 @@ namespace {
 using forms::SayGetString;
 using forms::SayGetType;
 using formstest::Dump;
-using formstest::textAt;
 using formstest::screenAttrs;
 using formstest::screenText;
+using formstest::textAt;
 
 class ReadTest : public formstest::ScreenTest {
  protected:
@@ -43,11 +43,11 @@ TEST_F(ReadTest, EditingKeysOnAStringGet) {
     const char* stored;
     int lastKey;
   } cases[] = {
-      {"<Enter>", "abcde", 13},                  // Enter leaves, storing the text
+      {"<Enter>", "abcde", 13},  // Enter leaves, storing the text
       {"<Ctrl-J>", "abcde", 10},
       {"<Down>", "abcde", 24},
       {"<Ctrl-X>", "abcde", 24},
-      {"X<Enter>", "Xbcde", 13},                 // overwrite
+      {"X<Enter>", "Xbcde", 13},  // overwrite
       {"<Right><Right><Home>X<Enter>", "Xbcde", 13},
       {"<Right><Ctrl-A>X<Enter>", "Xbcde", 13},
       {"<Right>X<Enter>", "aXcde", 13},
@@ -58,22 +58,28 @@ TEST_F(ReadTest, EditingKeysOnAStringGet) {
       {"<Ctrl-G><Enter>", "bcde ", 13},
       {"<Right><Right><BS><Enter>", "acde ", 13},
       {"<Right><Right><Ctrl-H><Enter>", "acde ", 13},
-      {"<BS><Enter>", "abcde", 13},              // nothing at the input start
+      {"<BS><Enter>", "abcde", 13},  // nothing at the input start
       {"<Right><Right><Ctrl-Y><Enter>", "ab   ", 13},
-      {"XY<Ctrl-U><Enter>", "abcde", 13},        // back to the variable's value
+      {"XY<Ctrl-U><Enter>", "abcde", 13},  // back to the variable's value
       {"<Ins>X<Enter>", "Xabcd", 13},
       {"<Ctrl-V>X<Ctrl-V>Y<Enter>", "XYbcd", 13},
-      {"<Ctrl-B>X<Enter>", "Xbcde", 13},         // no action
+      {"<Ctrl-B>X<Enter>", "Xbcde", 13},  // no action
       {"<Ctrl-Right>X<Enter>", "Xbcde", 13},
       {"<Tab>X<Enter>", "Xbcde", 13},
       {"<Ctrl-Left>X<Enter>", "Xbcde", 13},
       {"<Ctrl-Z>X<Enter>", "Xbcde", 13},
-      {"<F7>X<Enter>", "Xbcde", 13},             // a function key without a hook
-      {"<Alt-X>X<Enter>", "Xbcde", 13},          // an unlisted extended key
-      {"<Esc>X<Enter>", "Xbcde", 13},            // Esc is off
-      {"<Ctrl-F><Ctrl-K><#28><Enter>", "\x06\x0b\x1c" "de", 13},  // control characters are data
-      {"<#240><#241><#130><Enter>", "\xf0\xf1\x82" "de", 13},     // typed, not extended: data
-      {"<End>X", "abcdX", 'X'},                  // End, then auto-skip past the last position
+      {"<F7>X<Enter>", "Xbcde", 13},     // a function key without a hook
+      {"<Alt-X>X<Enter>", "Xbcde", 13},  // an unlisted extended key
+      {"<Esc>X<Enter>", "Xbcde", 13},    // Esc is off
+      {"<Ctrl-F><Ctrl-K><#28><Enter>",
+       "\x06\x0b\x1c"
+       "de",
+       13},  // control characters are data
+      {"<#240><#241><#130><Enter>",
+       "\xf0\xf1\x82"
+       "de",
+       13},                      // typed, not extended: data
+      {"<End>X", "abcdX", 'X'},  // End, then auto-skip past the last position
       {"<Right><Right><Right><Right><Right>", "abcde", 4},
   };
   for (const Case& c : cases) {
@@ -94,10 +100,10 @@ TEST_F(ReadTest, DeleteWordEndAndTheSpaceRules) {
     const char* keys;
     const char* stored;
   } cases[] = {
-      {"ab cd", "<Ctrl-T><Enter>", " cd  "},        // the word at the cursor
+      {"ab cd", "<Ctrl-T><Enter>", " cd  "},                // the word at the cursor
       {"ab cd", "<Right><Right><Ctrl-T><Enter>", "abcd "},  // the blanks at the cursor
-      {"a-b", "<Ctrl-T><Enter>", "-b   "},           // one character that is no letter or digit
-      {"ab   ", "<End>X<Enter>", "abX  "},           // End stops behind the last non-blank
+      {"a-b", "<Ctrl-T><Enter>", "-b   "},                  // one character that is no letter or digit
+      {"ab   ", "<End>X<Enter>", "abX  "},                  // End stops behind the last non-blank
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -125,19 +131,19 @@ TEST_F(ThreeGets, MovesAndExitStates) {
     int exit, lastKey;
   } cases[] = {
       {"<Down><Ctrl-Y>5<PgDn>", {10, 5, 30}, 255, 241},      // GET 2 stored, GET 3 untouched
-      {"<Down><Ctrl-Y>5<Enter><Down>", {10, 5, 30}, 0, 24},         // Enter on GET 2, Down on GET 3
+      {"<Down><Ctrl-Y>5<Enter><Down>", {10, 5, 30}, 0, 24},  // Enter on GET 2, Down on GET 3
       {"<Up>", {10, 20, 30}, 254, 5},
       {"<Ctrl-E>", {10, 20, 30}, 254, 5},
       {"<Left>", {10, 20, 30}, 254, 19},
-      {"<Down><Up><Left>", {10, 20, 30}, 254, 19},            // Up on GET 2 goes back to GET 1
-      {"<Down><Down>7<Enter>", {10, 20, 7}, 0, 13},          // Enter on the last GET
-      {"<Down><Left><Left>", {10, 20, 30}, 254, 19},         // Left before GET 2's start: GET 1
+      {"<Down><Up><Left>", {10, 20, 30}, 254, 19},    // Up on GET 2 goes back to GET 1
+      {"<Down><Down>7<Enter>", {10, 20, 7}, 0, 13},   // Enter on the last GET
+      {"<Down><Left><Left>", {10, 20, 30}, 254, 19},  // Left before GET 2's start: GET 1
       {"<Ctrl-Q>", {10, 20, 30}, 1, 17},
       {"<Ctrl-W>", {10, 20, 30}, 255, 23},
       {"<Ctrl-End>", {10, 20, 30}, 255, 23},
       {"<Down><Down><PgUp><Ctrl-Y>1<Ctrl-W>", {1, 20, 30}, 255, 23},  // PgUp: to GET 1
       {"<Down><Ctrl-R><Ctrl-Y>1<Ctrl-W>", {1, 20, 30}, 255, 23},
-      {"<Ctrl-C>9<Enter>", {10, 20, 9}, 0, 13},              // Ctrl-C: to the last GET
+      {"<Ctrl-C>9<Enter>", {10, 20, 9}, 0, 13},  // Ctrl-C: to the last GET
       {"<Down><Ctrl-C>9<Enter>", {10, 20, 9}, 0, 13},
   };
   for (const Case& c : cases) {
@@ -187,16 +193,16 @@ TEST_F(ReadTest, RealGetKeepsWhatWasTypedOnEnter) {
   } cases[] = {
       {3.5L, 8, 3, "12<Enter>", 12, "  12.000"},
       {3.5L, 8, 3, "12.5<Enter>", 12.5L, "  12.500"},
-      {3.5L, 8, 3, "567<Enter>", 567, " 567.000"},         // the cursor before Enter counts
+      {3.5L, 8, 3, "567<Enter>", 567, " 567.000"},  // the cursor before Enter counts
       {3.5L, 8, 3, "-2.25<Enter>", -2.25L, "  -2.250"},
       {3.5L, 8, 3, "<Right><Right><Right><Right>-1<Enter>", 3.1L, "   3.100"},  // '-' behind the point: ignored
-      {-3.5L, 8, 3, "-8<Enter>", 8, "   8.000"},             // a second '-' is ignored
-      {12.745L, 8, 3, "<Right><Right>3<End><Enter>", 32.745L, "  32.745"},  // last position kept whole
+      {-3.5L, 8, 3, "-8<Enter>", 8, "   8.000"},                                // a second '-' is ignored
+      {12.745L, 8, 3, "<Right><Right>3<End><Enter>", 32.745L, "  32.745"},      // last position kept whole
       {12.745L, 8, 3, "<Right><Right>3<Right><Right><Right><Right><Right><Enter>", 32.745L, "  32.745"},
-      {3.5L, 8, 3, "<Enter>", 3.5L, "   3.500"},             // nothing typed: the value stays
+      {3.5L, 8, 3, "<Enter>", 3.5L, "   3.500"},                         // nothing typed: the value stays
       {12.5L, 8, 3, "<Right><Right>7<Left><Enter>", 72.5L, "  72.500"},  // after Left the whole text counts
-      {3, 5, 0, "-7<Enter>", -7, "   -7"},                   // no point: '-' works
-      {3, 5, 0, "1.5<Enter>", 15, "   15"},                  // and '.' is ignored
+      {3, 5, 0, "-7<Enter>", -7, "   -7"},                               // no point: '-' works
+      {3, 5, 0, "1.5<Enter>", 15, "   15"},                              // and '.' is ignored
       {3, 5, 0, "--4<Enter>", -4, "   -4"},
   };
   for (const Case& c : cases) {
@@ -223,10 +229,10 @@ TEST_F(ReadTest, EnterOnTheLastPositionKeepsWhatWasTyped) {
       {2, 2, true, "3<Enter>", 3},
       {5, 3, true, "12<Enter>", 12},
       {2, 2, false, "3<Enter>", 3},
-      {2, 2, false, "34<Enter>", 34},                // typed on the last position
-      {2, 2, false, "345<Enter>", 35},               // the last one typed there replaces it
+      {2, 2, false, "34<Enter>", 34},                      // typed on the last position
+      {2, 2, false, "345<Enter>", 35},                     // the last one typed there replaces it
       {12, 2, false, "<Right>5<Left><Right><Enter>", 15},  // moved onto the last position
-      {45, 2, true, "<End><Enter>", 45},             // nothing typed
+      {45, 2, true, "<End><Enter>", 45},                   // nothing typed
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -297,7 +303,7 @@ TEST_F(ReadTest, InsertModeShiftsUpToTheNextLiteralWithItsCursorShape) {
   EXPECT_EQ(shapes[0], (pc::CursorShape{6, 7}));
   EXPECT_EQ(shapes[1], (pc::CursorShape{4, 7}));
   EXPECT_EQ(pc::screen().cursorShape(), (pc::CursorShape{0x20, 0}));  // restored
-  EXPECT_FALSE(form.SayGetOverwrite);                 // the mode stays
+  EXPECT_FALSE(form.SayGetOverwrite);                                 // the mode stays
 
   forms::SayGetAdd(form, 1, 1, "", SayGetString{&text}, SayGetType::String, 5, 0);
   forms::SayGetPicture(form, "99/99");
@@ -325,13 +331,13 @@ TEST_F(ReadTest, PictureFunctionsAndRefusedCharacters) {
     const char* keys;
     const char* stored;
   } cases[] = {
-      {"hello", "@K", "ab<Enter>", "ab   "},   // the first key clears the text
+      {"hello", "@K", "ab<Enter>", "ab   "},         // the first key clears the text
       {"hello", "@K", "<Right>ab<Enter>", "hablo"},  // only when it is the first key
-      {"ab", "@E", "c<Enter>", "abc  "},       // the cursor starts behind the text
-      {"ab", "@!", "cd<Enter>", "CD   "},      // upper case
-      {"xxxxx", "@A", "a1b<Enter>", "ABxxx"},  // letters only
-      {"12/34", "99/99", "5a6<Enter>", "56/34"},  // literals skipped, letters refused
-      {"yes", "Yxx", "anb<Enter>", "Nbs"},     // 'Y' takes N Y n y only, in upper case
+      {"ab", "@E", "c<Enter>", "abc  "},             // the cursor starts behind the text
+      {"ab", "@!", "cd<Enter>", "CD   "},            // upper case
+      {"xxxxx", "@A", "a1b<Enter>", "ABxxx"},        // letters only
+      {"12/34", "99/99", "5a6<Enter>", "56/34"},     // literals skipped, letters refused
+      {"yes", "Yxx", "anb<Enter>", "Nbs"},           // 'Y' takes N Y n y only, in upper case
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.picture) + " " + c.keys);
@@ -416,9 +422,9 @@ TEST_F(ReadTest, EscKeepsTheEditedGetsValueAndCtrlQStoresOnlyACheckedText) {
     const char* keys;
     int stored, exit;
   } cases[] = {
-      {"93<Esc>", 4, 2},          // Esc: the value the GET had when the cursor entered it
+      {"93<Esc>", 4, 2},  // Esc: the value the GET had when the cursor entered it
       {"<Ctrl-Y>6<Esc>", 4, 2},
-      {"93<Ctrl-Q>", 4, 1},       // out of range: the variable keeps its value
+      {"93<Ctrl-Q>", 4, 1},  // out of range: the variable keeps its value
       {"<Ctrl-Y>7<Ctrl-Q>", 7, 1},
   };
   forms::SayGetEscapeOn(form);
@@ -472,10 +478,9 @@ TEST_F(ReadTest, DateAndTimeChecks) {
     const char* text;
     bool valid;
   } dates[] = {
-      {"02/29/91", false}, {"02/29/92", true}, {"02/29/00", true}, {"13/01/92", false},
-      {"00/10/92", false}, {"04/31/92", false}, {"05/31/92", true}, {"02/30/92", false},
-      {"01/32/92", false}, {"  /  /  ", true},  {"        ", true},  {"12/  /92", false},
-      {"02/29/1991", false}, {"02/29/1992", true}, {"  /  /    ", true},
+      {"02/29/91", false}, {"02/29/92", true},  {"02/29/00", true},    {"13/01/92", false},  {"00/10/92", false},
+      {"04/31/92", false}, {"05/31/92", true},  {"02/30/92", false},   {"01/32/92", false},  {"  /  /  ", true},
+      {"        ", true},  {"12/  /92", false}, {"02/29/1991", false}, {"02/29/1992", true}, {"  /  /    ", true},
   };
   for (const DateCase& c : dates) EXPECT_EQ(forms::ValidDate(c.text), c.valid) << c.text;
   struct TimeCase {
@@ -596,8 +601,8 @@ TEST_F(ReadTest, ColoursWhileReadingAndAfter) {
   read("<Dump><Down><Enter>");
   std::vector<Dump> d = dumps();
   ASSERT_EQ(d.size(), 1u);
-  EXPECT_EQ(d[0].at(4, 1).attr, 0x4F);  // the GET being edited
-  EXPECT_EQ(d[0].at(4, 2).attr, 0x70);  // the others in the GET colour
+  EXPECT_EQ(d[0].at(4, 1).attr, 0x4F);      // the GET being edited
+  EXPECT_EQ(d[0].at(4, 2).attr, 0x70);      // the others in the GET colour
   EXPECT_TRUE(screenAttrs(4, 1, 3, 0x07));  // repainted in the SAY colour
   EXPECT_TRUE(screenAttrs(4, 2, 3, 0x07));
 
@@ -691,7 +696,8 @@ TEST_F(ReadTest, StoreLimitsWholeNumbersToTheirTypes) {
   EXPECT_EQ(word, 0);
   forms::SayGetStore(get(SayGetType::LongInt, &longint), " -123456789");
   EXPECT_EQ(longint, -123456789);
-  for (auto [typed, value] : std::vector<std::pair<const char*, bool>>{{"n", false}, {"Y", true}, {" ", false}, {"t", true}, {"?", true}}) {
+  for (auto [typed, value] :
+       std::vector<std::pair<const char*, bool>>{{"n", false}, {"Y", true}, {" ", false}, {"t", true}, {"?", true}}) {
     forms::SayGetStore(get(SayGetType::Boolean, &flag), typed);
     EXPECT_EQ(flag, value) << typed;
   }

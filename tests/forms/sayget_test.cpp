@@ -26,9 +26,7 @@ std::string cells(int col, int row, int count) {
 
 class SayGetTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    forms::SayGetInit(form);
-  }
+  void SetUp() override { forms::SayGetInit(form); }
 
   std::vector<SayGetField>& gets() { return *forms::SayGetCurrentGets(form); }
   SayGetField& last() { return gets().back(); }
@@ -115,10 +113,13 @@ TEST_F(SayGetTest, WidthsAndAutomaticRangesByTypeAndWidth) {
 }
 
 TEST_F(SayGetTest, RealPictureHasItsPointOnlyWhereADigitFitsBeforeIt) {
-  struct Real { int width, decimals; std::string picture; };
+  struct Real {
+    int width, decimals;
+    std::string picture;
+  };
   const Real reals[] = {
       {10, 3, "######.###"}, {10, 0, "##########"}, {4, 2, "#.##"}, {5, 4, ".####"},
-      {3, 3, "###"}, {3, 7, "###"}, {0, 2, ""},
+      {3, 3, "###"},         {3, 7, "###"},         {0, 2, ""},
   };
   pc::Real48 x = 1;
   for (const Real& r : reals) {
@@ -193,8 +194,8 @@ TEST_F(SayGetTest, PicturesAndFunctionsOnAStringGet) {
       {"@e", "", 'e', 4},
       {"@9", "99999", '9', 4},
       {"AAA", "AAA", none, 2},
-      {"@", "", none, 4},     // no second character: no function
-      {"", "", none, 4},      // an empty picture changes nothing
+      {"@", "", none, 4},        // no second character: no function
+      {"", "", none, 4},         // an empty picture changes nothing
       {"@A ", "AAAAA", 'A', 4},  // an empty template keeps the filled picture
   };
   for (const Case& c : cases) {
@@ -378,9 +379,16 @@ TEST_F(SayGetTest, SayTextTakesRowZeroAsOneAndIgnoresACursorOutsideTheWindow) {
 }
 
 TEST_F(SayGetTest, EditCursorShapesForColourAndMonochrome) {
-  struct Case { int mode; bool overwrite; pc::CursorShape shape; };
+  struct Case {
+    int mode;
+    bool overwrite;
+    pc::CursorShape shape;
+  };
   const Case cases[] = {
-      {3, true, {6, 7}}, {3, false, {4, 7}}, {7, true, {12, 13}}, {7, false, {7, 13}},
+      {3, true, {6, 7}},
+      {3, false, {4, 7}},
+      {7, true, {12, 13}},
+      {7, false, {7, 13}},
   };
   for (const Case& c : cases) {
     pc::screen().setVideoMode(c.mode);
@@ -425,12 +433,15 @@ TEST_F(SayGetTest, ScreenLayerIsRelativeToTheWindowAndSavesWholeRows) {
 }
 
 TEST(SayGetPicture, EachPictureCharacterTakesItsClass) {
-  struct Case { char picture; const char* takes; const char* refuses; };
+  struct Case {
+    char picture;
+    const char* takes;
+    const char* refuses;
+  };
   const Case cases[] = {
-      {'9', "0 9", "a-.+"},     {'#', "05 -.", "a+,e"},       {'A', "aZ", "1 -"},
-      {'a', "Bz", "0 "},        {'L', "FNTYfnty", "AZx1 "},   {'Y', "NYny", "TtF "},
-      {'!', "a1 -\x01", ""},   {'X', "Z ~", ""},             {'x', "q.", ""},
-      {'/', "", "/ a1"},        {'-', "", "-"},               {'.', "", ". 1"},
+      {'9', "0 9", "a-.+"},  {'#', "05 -.", "a+,e"}, {'A', "aZ", "1 -"}, {'a', "Bz", "0 "}, {'L', "FNTYfnty", "AZx1 "},
+      {'Y', "NYny", "TtF "}, {'!', "a1 -\x01", ""},  {'X', "Z ~", ""},   {'x', "q.", ""},   {'/', "", "/ a1"},
+      {'-', "", "-"},        {'.', "", ". 1"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(forms::IsPictureChar(c.picture), *c.takes != 0) << "picture '" << c.picture << "'";

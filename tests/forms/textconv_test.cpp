@@ -10,19 +10,39 @@
 namespace {
 
 TEST(TextToInteger, Table) {
-  struct Case { std::string in; int out; };
+  struct Case {
+    std::string in;
+    int out;
+  };
   const Case cases[] = {
-      {"  +42", 42},    {"  + 42", 42},      {"1,234", 1234}, {"12.7", 12},  {"4 2", 4},
-      {"12abc", 12},    {"1-2", 0},          {"-", 0},        {"", 0},       {"- 5", 0},
-      {"99999", 32767}, {"-99999", -32768},  {" 7", 7},       {"-3", -3},    {"abc", 0},
+      {"  +42", 42},
+      {"  + 42", 42},
+      {"1,234", 1234},
+      {"12.7", 12},
+      {"4 2", 4},
+      {"12abc", 12},
+      {"1-2", 0},
+      {"-", 0},
+      {"", 0},
+      {"- 5", 0},
+      {"99999", 32767},
+      {"-99999", -32768},
+      {" 7", 7},
+      {"-3", -3},
+      {"abc", 0},
       // Beyond 32 bits the value is limited, not lost.
-      {"99999999999", 32767}, {"-99999999999", -32768}, {"2147483648", 32767},
+      {"99999999999", 32767},
+      {"-99999999999", -32768},
+      {"2147483648", 32767},
   };
   for (const Case& c : cases) EXPECT_EQ(forms::TextToInteger(c.in), c.out) << "input '" << c.in << "'";
 }
 
 TEST(TextToWord, Table) {
-  struct Case { std::string in; unsigned out; };
+  struct Case {
+    std::string in;
+    unsigned out;
+  };
   const Case cases[] = {
       {"-5", 0}, {"70000", 65535}, {"65535", 65535}, {" +12,3", 123}, {"99999999999", 65535}, {"", 0},
   };
@@ -30,14 +50,29 @@ TEST(TextToWord, Table) {
 }
 
 TEST(TextToReal, Table) {
-  struct Case { std::string in; long double out; };
+  struct Case {
+    std::string in;
+    long double out;
+  };
   const Case cases[] = {
-      {"-.5", -0.5L},  {".25", 0.25L},       {"5.", 5.0L},  {"1-2", 1.0L},        {"1.2.3", 0.0L},
-      {"1.5E3", 1.5L}, {"1,000.5", 1000.5L}, {"", 0.0L},    {"   -  7.25", -7.25L}, {"abc", 0.0L},
-      {"- 5", -5.0L},  {"+ .5", 0.5L},       {"-", 0.0L},   {"12 34", 12.0L},
+      {"-.5", -0.5L},
+      {".25", 0.25L},
+      {"5.", 5.0L},
+      {"1-2", 1.0L},
+      {"1.2.3", 0.0L},
+      {"1.5E3", 1.5L},
+      {"1,000.5", 1000.5L},
+      {"", 0.0L},
+      {"   -  7.25", -7.25L},
+      {"abc", 0.0L},
+      {"- 5", -5.0L},
+      {"+ .5", 0.5L},
+      {"-", 0.0L},
+      {"12 34", 12.0L},
       {"        100.00000", 100.0L},
       // Beyond the 6-byte real the value is limited to its largest.
-      {std::string(40, '9'), pc::kReal48Max}, {"-" + std::string(40, '9'), -pc::kReal48Max},
+      {std::string(40, '9'), pc::kReal48Max},
+      {"-" + std::string(40, '9'), -pc::kReal48Max},
   };
   for (const Case& c : cases) EXPECT_EQ(forms::TextToReal(c.in), c.out) << "input '" << c.in << "'";
 }
@@ -52,21 +87,38 @@ TEST(TextToReal, NegativeZeroComesOutAsPlainZero) {
 }
 
 TEST(TextToLongint, Table) {
-  struct Case { std::string in; long out; };
+  struct Case {
+    std::string in;
+    long out;
+  };
   const Case cases[] = {
-      {"12.9", 12},  {"-12.9", -12}, {"3e10", 3}, {"9999999999", 2147483647},
-      {"-9999999999", -2147483647L - 1}, {"2147483647.9", 2147483647}, {"x", 0},
+      {"12.9", 12},
+      {"-12.9", -12},
+      {"3e10", 3},
+      {"9999999999", 2147483647},
+      {"-9999999999", -2147483647L - 1},
+      {"2147483647.9", 2147483647},
+      {"x", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(forms::TextToLongint(c.in), c.out) << "input '" << c.in << "'";
 }
 
 TEST(RealToText, Table) {
-  struct Case { long double x; int width, decimals; std::string out; };
+  struct Case {
+    long double x;
+    int width, decimals;
+    std::string out;
+  };
   const Case cases[] = {
-      {3.5L, 8, 3, "   3.500"}, {-0.25L, 6, 2, " -0.25"}, {12345.6L, 4, 1, "12345.6"},
+      {3.5L, 8, 3, "   3.500"},
+      {-0.25L, 6, 2, " -0.25"},
+      {12345.6L, 4, 1, "12345.6"},
       {2.0L, 0, 0, "2"},
       // Exact halves round away from zero; a negative that rounds to zero has no sign.
-      {2.5L, 0, 0, "3"}, {-2.5L, 3, 0, " -3"}, {0.125L, 5, 2, " 0.13"}, {-0.001L, 6, 2, "  0.00"},
+      {2.5L, 0, 0, "3"},
+      {-2.5L, 3, 0, " -3"},
+      {0.125L, 5, 2, " 0.13"},
+      {-0.001L, 6, 2, "  0.00"},
       {pc::Real48(1234.56789L), 15, 5, "     1234.56789"},
   };
   for (const Case& c : cases)
@@ -100,10 +152,14 @@ TEST(Trims, DropBlanksOnly) {
 }
 
 TEST(HexStr, Table) {
-  struct Case { long value; int digits; std::string out; };
+  struct Case {
+    long value;
+    int digits;
+    std::string out;
+  };
   const Case cases[] = {
-      {255, 4, "00FF"}, {255, 1, "F"},        {65535, 0, "F"},         {-1, 8, "FFFFFFFF"},
-      {0x12345678, 9, "12345678"}, {0xB800, 4, "B800"}, {0, 3, "000"}, {0x1234, -2, "4"},
+      {255, 4, "00FF"},    {255, 1, "F"}, {65535, 0, "F"},   {-1, 8, "FFFFFFFF"}, {0x12345678, 9, "12345678"},
+      {0xB800, 4, "B800"}, {0, 3, "000"}, {0x1234, -2, "4"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(forms::HexStr(static_cast<std::int32_t>(c.value), c.digits), c.out)

@@ -40,9 +40,9 @@ class LauncherTest : public testing::Test {
 
 // The typical run: the shell hands over to the engine, comes back, and ends the suite.
 TEST_F(LauncherTest, TypicalRunEndsWithOneInControlFile) {
-  suite.stub("orva-pc",
-             "if [ $(grep -c orva-pc '" + suite.log().string() + "') = 1 ]; then printf ' 2\\r\\n' > CONTROL.INI;"
-             " else printf ' 0\\r\\n' > CONTROL.INI; fi");
+  suite.stub("orva-pc", "if [ $(grep -c orva-pc '" + suite.log().string() +
+                            "') = 1 ]; then printf ' 2\\r\\n' > CONTROL.INI;"
+                            " else printf ' 0\\r\\n' > CONTROL.INI; fi");
   suite.stub("orva", "[ \"$#\" = 0 ] && [ -f ORVA.CON ] && echo args-none-cwd-data >> '" + suite.log().string() + "'");
   writeFile(suite.data() / "ORVA.CON", "'A.ORV'\r\n");
   Outcome r = suite.runLauncher();
@@ -132,9 +132,19 @@ TEST_F(LauncherTest, FailedStartWritesRunError) {
   };
   const Case cases[] = {
       {"missing", [](const fs::path&) {}, 2},
-      {"not executable", [](const fs::path& p) { writeFile(p, "#!/bin/sh\n"); fs::permissions(p, fs::perms::owner_read); }, 5},
+      {"not executable",
+       [](const fs::path& p) {
+         writeFile(p, "#!/bin/sh\n");
+         fs::permissions(p, fs::perms::owner_read);
+       },
+       5},
       {"a directory", [](const fs::path& p) { fs::create_directory(p); }, 5},
-      {"no program format", [](const fs::path& p) { writeFile(p, "\x01\x02junk"); fs::permissions(p, fs::perms::all); }, 11},
+      {"no program format",
+       [](const fs::path& p) {
+         writeFile(p, "\x01\x02junk");
+         fs::permissions(p, fs::perms::all);
+       },
+       11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -169,16 +179,14 @@ TEST_F(LauncherTest, AbnormalEndRemovesSuiteFilesOnly) {
     bool cleanUp;
   };
   const Case cases[] = {
-      {"exit 3", true},
-      {"kill -INT $$", true},
+      {"exit 3", true},        {"kill -INT $$", true},
       {"kill -INT 0", true},  // Ctrl-C at the terminal: the whole group gets it
-      {"kill -SEGV $$", true},
-      {"kill -QUIT 0", true},
+      {"kill -SEGV $$", true}, {"kill -QUIT 0", true},
       {"exit 0", false},
   };
   const std::set<std::string> userFiles = {"other.ini", "ORVA.CON", "x.FRE", "A.ORV", "A.LST", "DUNO.INI"};
-  const std::set<std::string> suiteFiles = {"KELB.INI", "ORVA-PC.INI", "vaskpad.ini", "Zolt.Ini", "ravo.INI",
-                                            "JOVK.INI", "CONTROL.INI"};
+  const std::set<std::string> suiteFiles = {"KELB.INI", "ORVA-PC.INI", "vaskpad.ini", "Zolt.Ini",
+                                            "ravo.INI", "JOVK.INI",    "CONTROL.INI"};
   stubAll();
   suite.stub("orva-pc", "[ -e ORVA-PC.INI ] && echo with-settings >> '" + suite.log().string() + "'\n" + kEndSuite);
   for (const Case& c : cases) {
@@ -226,7 +234,8 @@ TEST_F(LauncherTest, ProgramsStartWithDefaultInterrupt) {
 TEST_F(LauncherTest, UnreadableControlFileStartsShell) {
   stubAll();
   setControl(" 3\r\n");
-  fs::permissions(suite.data() / "CONTROL.INI", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
+  fs::permissions(suite.data() / "CONTROL.INI",
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
   Outcome r = suite.runLauncher(RunOptions{.unprivileged = true});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(suite.started(), "logo orva-pc");
@@ -245,12 +254,15 @@ TEST_F(LauncherTest, ControlFileThatCannotBeWrittenEndsLoop) {
       {"read-only directory with a code",
        [](const fs::path& d) {
          writeFile(d / "CONTROL.INI", " 3\r\n");
-         fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                fs::perms::others_exec);
+         fs::permissions(
+             d, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
        },
        "logo kelb"},
       {"read-only directory without one",
-       [](const fs::path& d) { fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec); },
+       [](const fs::path& d) {
+         fs::permissions(
+             d, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+       },
        "logo orva-pc"},
       {"a folder named CONTROL.INI", [](const fs::path& d) { fs::create_directory(d / "CONTROL.INI"); },
        "logo orva-pc"},

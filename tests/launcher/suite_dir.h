@@ -93,8 +93,7 @@ class SuiteDir {
     if (options.unprivileged && geteuid() == 0)
       command.insert(command.begin(), {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"});
     const std::vector<std::string> args(command.begin() + 1, command.end());
-    const testsupport::ProgramEnd end =
-        testsupport::runProgram(command.front(), args, data_, {}, outPath, errPath);
+    const testsupport::ProgramEnd end = testsupport::runProgram(command.front(), args, data_, {}, outPath, errPath);
     Outcome r;
     r.timedOut = end.timedOut;
     r.exitCode = end.signal == 0 ? end.exitCode : -1;

@@ -30,8 +30,8 @@ class TerminalTest : public testing::Test {
   }
   // Starts the pane script for `program` in the data directory.
   void startPane(const fs::path& program) {
-    tmux.start({"sh", (suite.root() / "pane.sh").string(), suite.data().string(), suite.root().string(),
-                program.string()});
+    tmux.start(
+        {"sh", (suite.root() / "pane.sh").string(), suite.data().string(), suite.root().string(), program.string()});
   }
 
   std::string screen() { return tmux.pane(true); }

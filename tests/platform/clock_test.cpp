@@ -8,8 +8,8 @@ using ClockTest = testing::Test;
 
 std::string text(const pc::DateTime& t) {
   char s[40];
-  std::snprintf(s, sizeof s, "%04d-%02d-%02d %02d:%02d:%02d.%02d", t.year, t.month, t.day, t.hour,
-                t.minute, t.second, t.hundredths);
+  std::snprintf(s, sizeof s, "%04d-%02d-%02d %02d:%02d:%02d.%02d", t.year, t.month, t.day, t.hour, t.minute, t.second,
+                t.hundredths);
   return s;
 }
 

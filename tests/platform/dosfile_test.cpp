@@ -21,21 +21,20 @@ namespace {
 using DosFileTest = TempDirTest;
 
 TEST_F(DosFileTest, ResolvesNamesAsDosWould) {
-  for (const char* f : {"DATA.ORV", "Mixed.Txt", "dup.txt", "DUP.txt", "Dup.txT", "a.b/X.ORV"})
-    put(f, "x");
-  struct Case { const char* asked; const char* found; };
-  const Case cases[] = {
-      {"DATA.ORV", "DATA.ORV"},    // exact
-      {"data.orv", "DATA.ORV"},    // case-insensitive
-      {"mixed.TXT", "Mixed.Txt"},
-      {"dup.txt", "dup.txt"},      // exact wins over other matches
-      {"DUP.TXT", "DUP.txt"},      // ambiguous: the first by byte value
-      {"missing.orv", "missing.orv"},
-      {"a.b\\x.orv", "a.b/X.ORV"},  // backslashes; a dotted directory is left alone
-      {"A.B/x.orv", "A.B/x.orv"},  // the directory part is never matched loosely
+  for (const char* f : {"DATA.ORV", "Mixed.Txt", "dup.txt", "DUP.txt", "Dup.txT", "a.b/X.ORV"}) put(f, "x");
+  struct Case {
+    const char* asked;
+    const char* found;
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(pc::resolvePath(path(c.asked)), path(c.found)) << c.asked;
+  const Case cases[] = {
+      {"DATA.ORV", "DATA.ORV"},                                     // exact
+      {"data.orv", "DATA.ORV"},                                     // case-insensitive
+      {"mixed.TXT", "Mixed.Txt"},     {"dup.txt", "dup.txt"},       // exact wins over other matches
+      {"DUP.TXT", "DUP.txt"},                                       // ambiguous: the first by byte value
+      {"missing.orv", "missing.orv"}, {"a.b\\x.orv", "a.b/X.ORV"},  // backslashes; a dotted directory is left alone
+      {"A.B/x.orv", "A.B/x.orv"},                                   // the directory part is never matched loosely
+  };
+  for (const Case& c : cases) EXPECT_EQ(pc::resolvePath(path(c.asked)), path(c.found)) << c.asked;
 }
 
 // One file under two names: another spelling of its name, a path through "..", a link.
@@ -56,14 +55,13 @@ TEST_F(DosFileTest, SameFileSeesThroughNamesAndLinks) {
 }
 
 TEST(DosName, BaseNameCutsOnlyTheFileName) {
-  struct Case { const char* name; const char* base; };
+  struct Case {
+    const char* name;
+    const char* base;
+  };
   const Case cases[] = {
-      {"untitled.orv", "UNTITLED"},
-      {"C:\\A.B\\x.orv", "C:\\A.B\\X"},
-      {"data.d/plot.tr.bak", "data.d/PLOT.TR"},
-      {"noext", "NOEXT"},
-      {"dir/ab1_ä.x", "dir/AB1_ä"},
-      {"", ""},
+      {"untitled.orv", "UNTITLED"}, {"C:\\A.B\\x.orv", "C:\\A.B\\X"}, {"data.d/plot.tr.bak", "data.d/PLOT.TR"},
+      {"noext", "NOEXT"},           {"dir/ab1_ä.x", "dir/AB1_ä"},     {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(pc::dosBaseName(c.name), c.base) << c.name;
 }
@@ -137,11 +135,17 @@ TEST_F(DosFileTest, ReadOpensOnlyRegularFiles) {
   ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
   ASSERT_EQ(symlink("plain.txt", path("to-plain").c_str()), 0);
   ASSERT_EQ(symlink("/dev/zero", path("to-zero").c_str()), 0);
-  struct Case { std::string name; int error; };
+  struct Case {
+    std::string name;
+    int error;
+  };
   const Case cases[] = {
-      {path("plain.txt"), 0}, {path("to-plain"), 0},
-      {path("fifo"), pc::kAccessDenied}, {path("to-zero"), pc::kAccessDenied},
-      {"/dev/zero", pc::kAccessDenied}, {"/dev/null", pc::kAccessDenied},
+      {path("plain.txt"), 0},
+      {path("to-plain"), 0},
+      {path("fifo"), pc::kAccessDenied},
+      {path("to-zero"), pc::kAccessDenied},
+      {"/dev/zero", pc::kAccessDenied},
+      {"/dev/null", pc::kAccessDenied},
       {dir_, pc::kAccessDenied},
   };
   for (const Case& c : cases) {
@@ -160,9 +164,12 @@ TEST_F(DosFileTest, ReadOpensOnlyRegularFiles) {
 
 TEST_F(DosFileTest, WholeFileReadIsBounded) {
   put("ten.txt", "0123456789");
-  struct Case { std::size_t limit; bool cut; const char* bytes; };
-  const Case cases[] = {{100, false, "0123456789"}, {10, false, "0123456789"}, {9, true, "012345678"},
-                        {0, true, ""}};
+  struct Case {
+    std::size_t limit;
+    bool cut;
+    const char* bytes;
+  };
+  const Case cases[] = {{100, false, "0123456789"}, {10, false, "0123456789"}, {9, true, "012345678"}, {0, true, ""}};
   for (const Case& c : cases) {
     const pc::WholeFile f = pc::readWholeFile(path("ten.txt"), c.limit);
     EXPECT_EQ(f.error, 0) << c.limit;
@@ -195,9 +202,7 @@ TEST_F(DosFileTest, WholeFileReadTellsOfASkippedRead) {
 TEST_F(DosFileTest, ReplaceKeepsOwnerGroupAndMode) {
   put("own.txt", "old");
   const bool root = geteuid() == 0;
-  if (root) {
-    ASSERT_EQ(chown(path("own.txt").c_str(), 12345, 54321), 0);
-  }
+  if (root) { ASSERT_EQ(chown(path("own.txt").c_str(), 12345, 54321), 0); }
   chmod(path("own.txt").c_str(), 0604);
   struct stat before;
   ASSERT_EQ(stat(path("own.txt").c_str(), &before), 0);
@@ -208,9 +213,7 @@ TEST_F(DosFileTest, ReplaceKeepsOwnerGroupAndMode) {
   EXPECT_EQ(after.st_mode & 07777, 0604u);
   EXPECT_EQ(after.st_uid, before.st_uid);
   EXPECT_EQ(after.st_gid, before.st_gid);
-  if (root) {
-    EXPECT_EQ(after.st_uid, 12345u);
-  }
+  if (root) { EXPECT_EQ(after.st_uid, 12345u); }
 }
 
 // A file with another hard link is written through: both names see the new text.
@@ -235,9 +238,8 @@ TEST_F(DosFileTest, FailedWriteThroughLeavesTheNewTextWhole) {
   put("a.txt", "old");
   ASSERT_EQ(link(path("a.txt").c_str(), path("b.txt").c_str()), 0);
   int writes = 0;  // the data, its flush to disk, then the write-through
-  pc::setFileFaultHook([&](pc::FileOp op, const std::string&) {
-    return op == pc::FileOp::Write && ++writes == 3 ? ENOSPC : 0;
-  });
+  pc::setFileFaultHook(
+      [&](pc::FileOp op, const std::string&) { return op == pc::FileOp::Write && ++writes == 3 ? ENOSPC : 0; });
   EXPECT_EQ(pc::writeFileSafely(path("a.txt"), "new text"), pc::kDiskWriteError);
   EXPECT_EQ(get("a.txt"), "new text");
   EXPECT_EQ(listing(), "a.txt b.txt ");
@@ -306,48 +308,48 @@ void forEachInPlaceWrite(Check check) {
 // A write that fails at any point of an in-place rewrite leaves the old contents whole,
 // and the save reports the failure.
 TEST_F(DosFileTest, FailedInPlaceRewriteLeavesTheOldContentsWhole) {
-  forEachInPlaceWrite([&](const std::string& oldText, const std::string& newText, int failing, const std::string& what,
-                          bool) {
-    SCOPED_TRACE("failing " + what);
-    put("keep.txt", oldText);
-    int count = 0;
-    pc::setFileFaultHook([&](pc::FileOp op, const std::string& p) {
-      if (int err = noNewFiles(op, p); err != 0) return err;
-      return op == pc::FileOp::Write && ++count == failing ? ENOSPC : 0;
-    });
-    EXPECT_EQ(pc::writeFileSafely(path("keep.txt"), newText), pc::kDiskWriteError);
-    EXPECT_TRUE(get("keep.txt") == oldText) << get("keep.txt").size() << " bytes";
-    EXPECT_EQ(listing(), "keep.txt ");
-  });
+  forEachInPlaceWrite(
+      [&](const std::string& oldText, const std::string& newText, int failing, const std::string& what, bool) {
+        SCOPED_TRACE("failing " + what);
+        put("keep.txt", oldText);
+        int count = 0;
+        pc::setFileFaultHook([&](pc::FileOp op, const std::string& p) {
+          if (int err = noNewFiles(op, p); err != 0) return err;
+          return op == pc::FileOp::Write && ++count == failing ? ENOSPC : 0;
+        });
+        EXPECT_EQ(pc::writeFileSafely(path("keep.txt"), newText), pc::kDiskWriteError);
+        EXPECT_TRUE(get("keep.txt") == oldText) << get("keep.txt").size() << " bytes";
+        EXPECT_EQ(listing(), "keep.txt ");
+      });
 }
 
 // SIGTERM, SIGHUP or SIGINT at any point of an in-place rewrite waits until the file is
 // whole (new, or old again after a failure) and then ends the program.
 TEST_F(DosFileTest, EndSignalDuringAnInPlaceRewriteActsWhenTheFileIsWhole) {
-  forEachInPlaceWrite([&](const std::string& oldText, const std::string& newText, int at, const std::string& what,
-                          bool last) {
-    for (bool fails : {false, true}) {
-      const int sig = std::array{SIGTERM, SIGHUP, SIGINT}[static_cast<std::size_t>(at % 3)];
-      SCOPED_TRACE(std::string(strsignal(sig)) + " at " + what + (fails ? ", the next write failing" : ""));
-      put("keep.txt", oldText);
-      EXPECT_EXIT(
-          {
-            int count = 0;
-            pc::setFileFaultHook([&](pc::FileOp op, const std::string& p) {
-              if (int err = noNewFiles(op, p); err != 0) return err;
-              if (op != pc::FileOp::Write) return 0;
-              if (++count == at) kill(getpid(), sig);
-              return fails && count == at + 1 ? ENOSPC : 0;
-            });
-            pc::writeFileSafely(path("keep.txt"), newText);
-            _exit(0);
-          },
-          testing::KilledBySignal(sig), "");
-      const bool failed = fails && !last;  // the last write has no next one to fail
-      EXPECT_TRUE(get("keep.txt") == (failed ? oldText : newText)) << get("keep.txt").size() << " bytes";
-      EXPECT_EQ(listing(), "keep.txt ");
-    }
-  });
+  forEachInPlaceWrite(
+      [&](const std::string& oldText, const std::string& newText, int at, const std::string& what, bool last) {
+        for (bool fails : {false, true}) {
+          const int sig = std::array{SIGTERM, SIGHUP, SIGINT}[static_cast<std::size_t>(at % 3)];
+          SCOPED_TRACE(std::string(strsignal(sig)) + " at " + what + (fails ? ", the next write failing" : ""));
+          put("keep.txt", oldText);
+          EXPECT_EXIT(
+              {
+                int count = 0;
+                pc::setFileFaultHook([&](pc::FileOp op, const std::string& p) {
+                  if (int err = noNewFiles(op, p); err != 0) return err;
+                  if (op != pc::FileOp::Write) return 0;
+                  if (++count == at) kill(getpid(), sig);
+                  return fails && count == at + 1 ? ENOSPC : 0;
+                });
+                pc::writeFileSafely(path("keep.txt"), newText);
+                _exit(0);
+              },
+              testing::KilledBySignal(sig), "");
+          const bool failed = fails && !last;  // the last write has no next one to fail
+          EXPECT_TRUE(get("keep.txt") == (failed ? oldText : newText)) << get("keep.txt").size() << " bytes";
+          EXPECT_EQ(listing(), "keep.txt ");
+        }
+      });
 }
 
 // What cannot be held in memory to be written back is refused before anything is
@@ -486,9 +488,18 @@ TEST_F(DosFileTest, RewriteEmptiesAndWritesDirectly) {
 // The rest of an open file, from its position on, bounded like the whole-file read.
 TEST_F(DosFileTest, ReadRestIsBounded) {
   put("T.DAT", std::string(70000, 'x') + "end");
-  struct Case { std::int64_t from; std::size_t limit; bool cut; std::size_t size; const char* head; };
-  const Case cases[] = {{0, SIZE_MAX, false, 70003, "xxx"}, {0, 70003, false, 70003, "xxx"},
-                        {0, 70002, true, 70002, "xxx"}, {70000, 3, false, 3, "end"}, {70000, 2, true, 2, "en"}};
+  struct Case {
+    std::int64_t from;
+    std::size_t limit;
+    bool cut;
+    std::size_t size;
+    const char* head;
+  };
+  const Case cases[] = {{0, SIZE_MAX, false, 70003, "xxx"},
+                        {0, 70003, false, 70003, "xxx"},
+                        {0, 70002, true, 70002, "xxx"},
+                        {70000, 3, false, 3, "end"},
+                        {70000, 2, true, 2, "en"}};
   for (const Case& c : cases) {
     pc::DosFile f;
     ASSERT_EQ(f.open(path("t.dat"), pc::FileMode::Read), 0);
@@ -523,7 +534,13 @@ TEST_F(DosFileTest, UpdateSeeksReadsAndWrites) {
 
 // Device failures reach the critical-error hook with the DOS code; its answer decides.
 TEST_F(DosFileTest, CriticalErrorHookAnswers) {
-  struct Case { int err; pc::FileOp op; pc::CriticalAnswer answer; int code; int result; };
+  struct Case {
+    int err;
+    pc::FileOp op;
+    pc::CriticalAnswer answer;
+    int code;
+    int result;
+  };
   const Case cases[] = {
       {EROFS, pc::FileOp::Write, pc::CriticalAnswer::Retry, 0, 0},
       {ENXIO, pc::FileOp::Write, pc::CriticalAnswer::Fail, 2, pc::kDriveNotReady},
@@ -536,9 +553,7 @@ TEST_F(DosFileTest, CriticalErrorHookAnswers) {
     put("f.txt", "abc");
     int faults = 1;
     std::vector<int> codes;
-    pc::setFileFaultHook([&](pc::FileOp op, const std::string&) {
-      return op == c.op && faults-- > 0 ? c.err : 0;
-    });
+    pc::setFileFaultHook([&](pc::FileOp op, const std::string&) { return op == c.op && faults-- > 0 ? c.err : 0; });
     pc::setCriticalErrorHook([&](int code) {
       codes.push_back(code);
       return c.answer;

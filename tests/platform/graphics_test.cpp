@@ -56,10 +56,8 @@ TEST(Detection, ReportsEachAdapterWithItsGeometry) {
     int driver, mode, maxX, maxY, maxColor;
   };
   const Case cases[] = {
-      {GraphicsAdapter::kVga, 9, 2, 639, 479, 15},
-      {GraphicsAdapter::kEga, 3, 1, 639, 349, 15},
-      {GraphicsAdapter::kEgaMono, 5, 3, 639, 349, 3},
-      {GraphicsAdapter::kHercules, 7, 0, 719, 347, 1},
+      {GraphicsAdapter::kVga, 9, 2, 639, 479, 15},        {GraphicsAdapter::kEga, 3, 1, 639, 349, 15},
+      {GraphicsAdapter::kEgaMono, 5, 3, 639, 349, 3},     {GraphicsAdapter::kHercules, 7, 0, 719, 347, 1},
       {GraphicsAdapter::kUnsupported, 1, 4, 639, 199, 1},
   };
   for (const Case& c : cases) {
@@ -153,8 +151,8 @@ TEST(Font, MalformedFilesAreRefused) {
   const Case cases[] = {
       {"empty.psf", {}},
       {"short.psf", {0x36, 0x04, 0x02, 0x08, 0x00}},  // glyphs cut off
-      {"notable.psf", {0x36, 0x04, 0x00, 0x08}},       // no Unicode table
-      {"tall.psf", {0x36, 0x04, 0x02, 0x10}},          // 8 x 16
+      {"notable.psf", {0x36, 0x04, 0x00, 0x08}},      // no Unicode table
+      {"tall.psf", {0x36, 0x04, 0x02, 0x10}},         // 8 x 16
   };
   for (const Case& c : cases) {
     const std::string path = dir + "/" + c.name;
@@ -223,9 +221,7 @@ TEST_F(Screen, HugeCoordinatesClipExactly) {
   EXPECT_LE(countSet(), 100);
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) {
-      if (px(x, y)) {
-        ASSERT_TRUE(x >= 100 && x <= 199 && y >= 100 && y <= 199) << x << "," << y;
-      }
+      if (px(x, y)) { ASSERT_TRUE(x >= 100 && x <= 199 && y >= 100 && y <= 199) << x << "," << y; }
     }
 }
 
@@ -233,8 +229,15 @@ TEST_F(Screen, HugeCoordinatesClipExactly) {
 // outside the viewport (and the sanitizers see no stray access).
 TEST_F(Screen, RandomDrawingStaysInTheViewport) {
   std::mt19937_64 random(1234);
-  const std::int64_t extremes[] = {0, 1, -1, 639, 1000, -1000, std::int64_t{1} << 31,
-                                   -(std::int64_t{1} << 40), std::int64_t{1} << 62,
+  const std::int64_t extremes[] = {0,
+                                   1,
+                                   -1,
+                                   639,
+                                   1000,
+                                   -1000,
+                                   std::int64_t{1} << 31,
+                                   -(std::int64_t{1} << 40),
+                                   std::int64_t{1} << 62,
                                    std::numeric_limits<std::int64_t>::max(),
                                    std::numeric_limits<std::int64_t>::min()};
   auto coordinate = [&]() -> std::int64_t {
@@ -248,8 +251,10 @@ TEST_F(Screen, RandomDrawingStaysInTheViewport) {
     g.line(coordinate(), coordinate(), coordinate(), coordinate());
     g.lineTo(coordinate(), coordinate());
     if (i % 10 == 0) {
-      const pc::PointType poly[] = {{coordinate(), coordinate()}, {coordinate(), coordinate()},
-                                    {coordinate(), coordinate()}, {coordinate(), coordinate()}};
+      const pc::PointType poly[] = {{coordinate(), coordinate()},
+                                    {coordinate(), coordinate()},
+                                    {coordinate(), coordinate()},
+                                    {coordinate(), coordinate()}};
       g.fillPoly(poly);
       g.rectangle(coordinate(), coordinate(), coordinate(), coordinate());
       g.setTextJustify(static_cast<int>(random() % 3), static_cast<int>(random() % 3));
@@ -260,9 +265,7 @@ TEST_F(Screen, RandomDrawingStaysInTheViewport) {
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) {
       const bool in = x >= 150 && x <= 449 && y >= 100 && y <= 349;
-      if (!in) {
-        ASSERT_EQ(px(x, y), 0) << x << "," << y;
-      }
+      if (!in) { ASSERT_EQ(px(x, y), 0) << x << "," << y; }
       inside += in && px(x, y) != 0;
     }
   EXPECT_GT(inside, 1000);
@@ -426,14 +429,10 @@ TEST_F(Screen, TextJustification) {
     Box box;
   };
   const Case cases[] = {
-      {pc::kLeftText, pc::kTopText, {150, 150, 165, 157}},
-      {pc::kCenterText, pc::kTopText, {142, 150, 157, 157}},
-      {pc::kRightText, pc::kTopText, {135, 150, 150, 157}},
-      {pc::kLeftText, pc::kCenterText, {150, 146, 165, 153}},
-      {pc::kLeftText, pc::kBottomText, {150, 143, 165, 150}},
-      {pc::kRightText, pc::kBottomText, {135, 143, 150, 150}},
-      {pc::kCenterText, pc::kCenterText, {142, 146, 157, 153}},
-      {pc::kRightText, pc::kCenterText, {135, 146, 150, 153}},
+      {pc::kLeftText, pc::kTopText, {150, 150, 165, 157}},      {pc::kCenterText, pc::kTopText, {142, 150, 157, 157}},
+      {pc::kRightText, pc::kTopText, {135, 150, 150, 157}},     {pc::kLeftText, pc::kCenterText, {150, 146, 165, 153}},
+      {pc::kLeftText, pc::kBottomText, {150, 143, 165, 150}},   {pc::kRightText, pc::kBottomText, {135, 143, 150, 150}},
+      {pc::kCenterText, pc::kCenterText, {142, 146, 157, 153}}, {pc::kRightText, pc::kCenterText, {135, 146, 150, 153}},
       {pc::kCenterText, pc::kBottomText, {142, 143, 157, 150}},
   };
   g.setViewPort(50, 50, 639, 479, true);
@@ -594,7 +593,7 @@ TEST(HeadlessPng, SavedAtCloseAndOnRequest) {
     EXPECT_EQ(png.rows[0][0], 0);
     EXPECT_EQ(png.rows[21][76], 2);    // outline
     EXPECT_EQ(png.rows[200][300], 1);  // inside
-    EXPECT_EQ(png.rows[479][0], 14);  // the line's ends
+    EXPECT_EQ(png.rows[479][0], 14);   // the line's ends
     EXPECT_EQ(png.rows[479][639], 14);
     EXPECT_EQ(png.rows[0][639], 12);
     int text = 0;
@@ -638,8 +637,8 @@ TEST(HeadlessPng, UnwritablePathIsReported) {
 // program while the graphics screen is open, and the pointer reaches every position of
 // the graphics mouse range.
 TEST(HeadlessInput, ScriptKeysAndMouseWhileGraphicsIsOpen) {
-  pc::TextSession session(std::make_unique<pc::HeadlessBackend>(
-      pc::parseKeyScript("<Alt-F2><Mouse 3,2,L>x<Pointer 999,699,R>"), ""));
+  pc::TextSession session(
+      std::make_unique<pc::HeadlessBackend>(pc::parseKeyScript("<Alt-F2><Mouse 3,2,L>x<Pointer 999,699,R>"), ""));
   Graphics g(headless());
   int driver = pc::kDetect, mode = 0;
   g.initGraph(driver, mode, "");

@@ -201,20 +201,17 @@ TEST_F(HeadlessTest, WaitsForInputEndAtAMouseStepAndAtTheScriptsEnd) {
 TEST_F(HeadlessTest, MouseOnlyPollsMoveThroughTheMouseSteps) {
   pc::HeadlessBackend* b = open("<Mouse 10,5,L><Wait 100><Mouse 20,5,L><Mouse 20,5>k");
   pc::mouseReset();
-  for (int i = 0; i < 1000 && pc::mouseState().buttons == 0; ++i) {
-  }
+  for (int i = 0; i < 1000 && pc::mouseState().buttons == 0; ++i) {}
   EXPECT_EQ(pc::mouseColumn(), 10);
   EXPECT_EQ(b->virtualMs(), 10);
-  for (int i = 0; i < 1000 && pc::mouseState().buttons != 0; ++i) {
-  }
+  for (int i = 0; i < 1000 && pc::mouseState().buttons != 0; ++i) {}
   EXPECT_EQ(pc::mouseColumn(), 20);
   EXPECT_EQ(pc::mouseState().buttons, 0);
   EXPECT_EQ(b->virtualMs(), 10 + 100 + 10 + 1);
   EXPECT_EQ(pc::readKey(), 'k');  // keys stay for the keyboard
   EXPECT_EXIT(
       {
-        for (int i = 0; i < 1000000 && pc::mouseState().buttons == 0; ++i) {
-        }
+        for (int i = 0; i < 1000000 && pc::mouseState().buttons == 0; ++i) {}
       },
       testing::ExitedWithCode(pc::kHeadlessKeysRanOut), "no more mouse steps");
 }
@@ -240,8 +237,7 @@ struct DemoRun {
   std::string err;
 };
 
-DemoRun runDemo(const std::string& keys, const fs::path& dump, const fs::path& dir,
-               const char* videoMode = "3") {
+DemoRun runDemo(const std::string& keys, const fs::path& dump, const fs::path& dir, const char* videoMode = "3") {
   fs::path errPath = dir / "stderr.txt";
   int code = testsupport::runHeadless(TEXT_DEMO, keys, dump.string(), errPath.string(), "", videoMode);
   return DemoRun{code, readFile(errPath)};

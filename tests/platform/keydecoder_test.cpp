@@ -33,12 +33,11 @@ std::string decodeAll(std::string bytes, int elapsedMs) {
       out += std::string(d.leftAlt ? "Alt" : "modifier") + (d.released ? " up" : " down");
     } else if (d.kind == Decoded::Kind::kMouse) {
       const auto& m = d.mouse;
-      out += "mouse " + std::to_string(m.col) + "," + std::to_string(m.row) + " b" +
-             std::to_string(m.button) + (m.release ? " up" : "") + (m.motion ? " move" : "") +
-             (m.wheel ? " wheel" : "");
+      out += "mouse " + std::to_string(m.col) + "," + std::to_string(m.row) + " b" + std::to_string(m.button) +
+             (m.release ? " up" : "") + (m.motion ? " move" : "") + (m.wheel ? " wheel" : "");
     } else {
-      out += pc::keyName(d.key) + " " +
-             (d.key.extended() ? "0," + std::to_string(d.key.scan) : std::to_string(d.key.ch));
+      out +=
+          pc::keyName(d.key) + " " + (d.key.extended() ? "0," + std::to_string(d.key.scan) : std::to_string(d.key.ch));
     }
   }
   return out;
@@ -89,7 +88,10 @@ const Case kCases[] = {
     // Alt by Esc prefix
     {"\x1bx", 0, "Alt-X 0,45"},
     {"\x1bQ", 0, "Alt-Q 0,16"},
-    {"\x1b" "1\x1b" "0\x1b-", 0, "Alt-1 0,120 Alt-0 0,129 Alt-- 0,130"},
+    {"\x1b"
+     "1\x1b"
+     "0\x1b-",
+     0, "Alt-1 0,120 Alt-0 0,129 Alt-- 0,130"},
     {"\x1b\x1bOQ", 0, "Alt-F2 0,105"},
     {"\x1b\x1b[15~", 0, "Alt-F5 0,108"},
     {"\x1b\x1b[D", 0, "Alt-Left 0,155"},
@@ -123,7 +125,7 @@ const Case kCases[] = {
     {"\x1b[1;5", kLate, "-"},
     {"\x1b[", kLate, "-"},
     {"\x1b[99~x", 0, "- 'x' 120"},
-    {"\x1b[?1;2c\x1b[15~", 0, "- F5 0,63"},   // a terminal reply is eaten
+    {"\x1b[?1;2c\x1b[15~", 0, "- F5 0,63"},  // a terminal reply is eaten
     {"\x1b[12\x01", 0, "- Ctrl-A 1"},        // broken off: the odd byte counts again
     {"\x1b[1;99999999999999999X", 0, "-"},
     {"\x1bO5", kLate, "-"},
@@ -132,13 +134,13 @@ const Case kCases[] = {
     {"\x1b[97;;97u\x1b[97;2;65u\x1b[32;;32u", 0, "'a' 97 'A' 65 ' ' 32"},
     {"\x1b[228;;228u\x1b[0;;252u\x1b[8364;;8364u", 0, "#132 132 #129 129 -"},  // ä, ü by text alone, € none
     {"\x1b[97u\x1b[49u", 0, "'a' 97 '1' 49"},                                  // no text: the key's own
-    {"\x1b[97;1:3u\x1b[13;1:3u\x1b[1;1:3A\x1b[15;1:3~", 0, "- - - -"},        // releases
-    {"\x1b[97;1:2;97u", 0, "'a' 97"},                                            // a repeat types again
+    {"\x1b[97;1:3u\x1b[13;1:3u\x1b[1;1:3A\x1b[15;1:3~", 0, "- - - -"},         // releases
+    {"\x1b[97;1:2;97u", 0, "'a' 97"},                                          // a repeat types again
     {"\x1b[27u\x1b[13u\x1b[9u\x1b[127u\x1b[9;2u", 0, "Esc 27 Enter 13 Tab 9 BS 8 Shift-Tab 0,15"},
     {"\x1b[13;3u\x1b[127;3u", 0, "Alt-Enter 0,28 Alt-BS 0,14"},
     {"\x1b[120;3u\x1b[49;3u\x1b[46;3u", 0, "Alt-X 0,45 Alt-1 0,120 -"},
     {"\x1b[121;5u\x1b[32;5u\x1b[91;5u\x1b[49;5u", 0, "Ctrl-Y 25 0,3 0,3 Esc 27 -"},
-    {"\x1b[120;131u", 0, "Alt-X 0,45"},                                            // with Num Lock on
+    {"\x1b[120;131u", 0, "Alt-X 0,45"},  // with Num Lock on
     {"\x1b[57414u\x1b[57417u\x1b[57426;5u\x1b[57400;129;49u", 0, "Enter 13 Left 0,75 Ctrl-Del 0,147 '1' 49"},
     {"\x1b[1;1:1P\x1b[13;5:2~\x1b[1;3:1D", 0, "F1 0,59 Ctrl-F3 0,96 Alt-Left 0,155"},
     {"\x1b[57443;3u\x1b[57443;1:3u", 0, "Alt down Alt up"},
@@ -167,24 +169,22 @@ TEST(KeyDecoder, TableOfSequences) {
 // F1-F10 with each modifier as xterm sends them, and the plain and shifted ones of the
 // Linux console (its Ctrl and Alt function keys are the console's own).
 TEST(KeyDecoder, EveryFunctionKeyWithEveryModifier) {
-  const std::array<std::string, 10> xterm = {"P",  "Q",  "R",  "S",  "15",
-                                             "17", "18", "19", "20", "21"};
-  struct Mod { int param; int firstScan; };
-  const Mod mods[] = {
-      {1, pc::kScanF1}, {2, pc::kScanShiftF1}, {5, pc::kScanCtrlF1}, {3, pc::kScanAltF1}};
+  const std::array<std::string, 10> xterm = {"P", "Q", "R", "S", "15", "17", "18", "19", "20", "21"};
+  struct Mod {
+    int param;
+    int firstScan;
+  };
+  const Mod mods[] = {{1, pc::kScanF1}, {2, pc::kScanShiftF1}, {5, pc::kScanCtrlF1}, {3, pc::kScanAltF1}};
   auto expectKey = [](const std::string& seq, int scan) {
     Decoded d = pc::decodeInput(seq, 0);
     EXPECT_EQ(d.used, seq.size()) << testing::PrintToString(seq);
-    EXPECT_EQ(d.key, pc::extKey(std::uint8_t(scan)))
-        << testing::PrintToString(seq) << " gave " << pc::keyName(d.key);
+    EXPECT_EQ(d.key, pc::extKey(std::uint8_t(scan))) << testing::PrintToString(seq) << " gave " << pc::keyName(d.key);
   };
   for (int f = 0; f < 10; ++f) {
     for (const Mod& m : mods) {
       const std::string mod = m.param == 1 ? "" : ";" + std::to_string(m.param);
       const std::string& k = xterm.at(std::size_t(f));
-      std::string seq = f >= 4         ? "\x1b[" + k + mod + "~"
-                        : m.param == 1 ? "\x1bO" + k
-                                       : "\x1b[1" + mod + k;
+      std::string seq = f >= 4 ? "\x1b[" + k + mod + "~" : m.param == 1 ? "\x1bO" + k : "\x1b[1" + mod + k;
       expectKey(seq, m.firstScan + f);
     }
   }
@@ -192,8 +192,7 @@ TEST(KeyDecoder, EveryFunctionKeyWithEveryModifier) {
                                                   "[17~", "[18~", "[19~", "[20~", "[21~"};
   const std::array<std::string, 8> linuxShifted = {"[25~", "[26~", "[28~", "[29~",
                                                    "[31~", "[32~", "[33~", "[34~"};  // F3..F10
-  for (std::size_t f = 0; f < linuxPlain.size(); ++f)
-    expectKey("\x1b" + linuxPlain.at(f), pc::kScanF1 + int(f));
+  for (std::size_t f = 0; f < linuxPlain.size(); ++f) expectKey("\x1b" + linuxPlain.at(f), pc::kScanF1 + int(f));
   for (std::size_t f = 0; f < linuxShifted.size(); ++f)
     expectKey("\x1b" + linuxShifted.at(f), pc::kScanShiftF1 + 2 + int(f));
 }
@@ -208,13 +207,13 @@ TEST(KeyDecoder, LoneAltIsAPressAndReleaseWithNothingBetween) {
   } cases[] = {
       {down + up, 1},
       {down + repeat + repeat + up, 1},
-      {down + "\x1b[<35;10;5M" + up, 1},                   // the pointer moved meanwhile
+      {down + "\x1b[<35;10;5M" + up, 1},  // the pointer moved meanwhile
       {down + up + down + up, 2},
       {up, 0},
-      {down + "\x1b[102;3u\x1b[102;3:3u" + up, 0},         // Alt+F
-      {down + "\x1b[<0;10;5M" + up, 0},                    // a click
-      {down + "\x1b[57442;7u\x1b[57442;3:3u" + up, 0},     // Ctrl too
-      {"\x1b[57449;3u\x1b[57449;1:3u", 0},                // the right Alt key (AltGr)
+      {down + "\x1b[102;3u\x1b[102;3:3u" + up, 0},      // Alt+F
+      {down + "\x1b[<0;10;5M" + up, 0},                 // a click
+      {down + "\x1b[57442;7u\x1b[57442;3:3u" + up, 0},  // Ctrl too
+      {"\x1b[57449;3u\x1b[57449;1:3u", 0},              // the right Alt key (AltGr)
       {"\x1b[1;3A" + up, 0},
   };
   for (const auto& c : cases) {
@@ -259,8 +258,7 @@ TEST(KeyDecoder, RandomBytesAreAlwaysConsumed) {
   for (int run = 0; run < 20000; ++run) {
     std::string bytes;
     int len = int(rng() % 24);
-    for (int i = 0; i < len; ++i)
-      bytes += (rng() % 8 == 0) ? char(rng() % 256) : alphabet[rng() % alphabet.size()];
+    for (int i = 0; i < len; ++i) bytes += (rng() % 8 == 0) ? char(rng() % 256) : alphabet[rng() % alphabet.size()];
     for (int elapsed : {0, kLate}) {
       std::string rest = bytes;
       while (!rest.empty()) {

@@ -48,9 +48,13 @@ TEST_F(PrinterPorts, DefaultSinksAreFilesInTheCurrentDirectoryOpenedForAppending
 
 TEST_F(PrinterPorts, EnvironmentNamesThePath) {
   setenv("ORVA_LPT2", (dir_ / "plotter.out").c_str(), 1);
-  EXPECT_TRUE(pc::printerWrite(1, std::string("\x1b" "E\0\xff", 4)));
+  EXPECT_TRUE(pc::printerWrite(1, std::string("\x1b"
+                                              "E\0\xff",
+                                              4)));
   pc::closePrinters();
-  EXPECT_EQ(readFile(dir_ / "plotter.out"), std::string("\x1b" "E\0\xff", 4));
+  EXPECT_EQ(readFile(dir_ / "plotter.out"), std::string("\x1b"
+                                                        "E\0\xff",
+                                                        4));
   EXPECT_FALSE(fs::exists(dir_ / "LPT1.PRN"));
   EXPECT_FALSE(fs::exists(dir_ / "LPT2.PRN"));
 }

@@ -19,7 +19,11 @@ std::string hex(const pc::Real48Bytes& b) {
 }
 
 TEST(Real48, StoresTheSixByteValue) {
-  struct Case { long double value; const char* bytes; long double stored; };
+  struct Case {
+    long double value;
+    const char* bytes;
+    long double stored;
+  };
   const Case cases[] = {
       {1.0L, "81 00 00 00 00 00 ", 1.0L},
       {-1.0L, "81 00 00 00 00 80 ", -1.0L},
@@ -30,8 +34,8 @@ TEST(Real48, StoresTheSixByteValue) {
       {1e-39L, "00 00 00 00 00 00 ", 0.0L},  // below the smallest: 0
       {pc::kReal48Min, "01 00 00 00 00 00 ", pc::kReal48Min},
       {pc::kReal48Max, "FF FF FF FF FF 7F ", pc::kReal48Max},
-      {2.0L - 0x1p-41L, "82 00 00 00 00 00 ", 2.0L},          // rounds up into the next exponent
-      {1.0L + 0x1p-40L, "81 00 00 00 00 00 ", 1.0L},          // tie, even mantissa stays
+      {2.0L - 0x1p-41L, "82 00 00 00 00 00 ", 2.0L},                 // rounds up into the next exponent
+      {1.0L + 0x1p-40L, "81 00 00 00 00 00 ", 1.0L},                 // tie, even mantissa stays
       {1.0L + 3 * 0x1p-40L, "81 02 00 00 00 00 ", 1.0L + 0x1p-38L},  // tie, odd rounds up
   };
   for (const Case& c : cases) {
@@ -80,8 +84,7 @@ TEST(Real48, CheckedWholeNumbers) {
   EXPECT_EQ(pc::roundToLongint(-2147483648.4L), INT32_MIN);
   EXPECT_EXIT(pc::truncToLongint(3e9L), testing::ExitedWithCode(207), "");
   EXPECT_EXIT(pc::roundToLongint(2147483647.5L), testing::ExitedWithCode(207), "");
-  EXPECT_EXIT(pc::truncToLongint(std::numeric_limits<long double>::quiet_NaN()),
-              testing::ExitedWithCode(207), "");
+  EXPECT_EXIT(pc::truncToLongint(std::numeric_limits<long double>::quiet_NaN()), testing::ExitedWithCode(207), "");
 }
 
 }  // namespace

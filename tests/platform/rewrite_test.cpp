@@ -111,8 +111,8 @@ TEST_F(RewrittenFileTest, AKilledWriterNeverLeavesANewHeadOnAnOldTail) {
     const bool firstByte = left == earlier.substr(0, 1);
     const bool prefix = !left.empty() && next.compare(0, left.size(), left) == 0;
     EXPECT_TRUE(whole || firstByte || prefix)
-        << "round " << round << ": " << left.size() << " bytes, starting "
-        << left.substr(0, 12) << ", ending " << left.substr(left.size() > 12 ? left.size() - 12 : 0);
+        << "round " << round << ": " << left.size() << " bytes, starting " << left.substr(0, 12) << ", ending "
+        << left.substr(left.size() > 12 ? left.size() - 12 : 0);
   }
 }
 

@@ -10,15 +10,17 @@
 namespace {
 
 TEST(ErrnoTable, MapsToDosNumbers) {
-  struct Case { int err; bool writing; int dos; };
-  const Case cases[] = {
-      {ENOENT, false, 2},  {ENOTDIR, false, 3}, {EMFILE, false, 4}, {ENFILE, false, 4},
-      {EACCES, false, 5},  {EPERM, true, 5},    {EISDIR, false, 5}, {EBADF, false, 6},
-      {ENOMEM, false, 8},  {EIO, false, 100},   {EIO, true, 101},   {ENOSPC, true, 101},
-      {EROFS, true, 150},  {ENXIO, false, 152}, {EINVAL, false, 100},
+  struct Case {
+    int err;
+    bool writing;
+    int dos;
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(pc::dosErrorFromErrno(c.err, c.writing), c.dos) << "errno " << c.err;
+  const Case cases[] = {
+      {ENOENT, false, 2}, {ENOTDIR, false, 3}, {EMFILE, false, 4}, {ENFILE, false, 4},  {EACCES, false, 5},
+      {EPERM, true, 5},   {EISDIR, false, 5},  {EBADF, false, 6},  {ENOMEM, false, 8},  {EIO, false, 100},
+      {EIO, true, 101},   {ENOSPC, true, 101}, {EROFS, true, 150}, {ENXIO, false, 152}, {EINVAL, false, 100},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pc::dosErrorFromErrno(c.err, c.writing), c.dos) << "errno " << c.err;
 }
 
 // The chain runs newest first on a run-time error, and the exit code is the low byte.
@@ -34,9 +36,7 @@ TEST(ExitChain, RunsInReverseOrderOnRunError) {
       testing::ExitedWithCode(106), "^second-first\n$");
 }
 
-TEST(ExitChain, ExitCodeIsLowByte) {
-  EXPECT_EXIT(pc::halt(1005), testing::ExitedWithCode(1005 & 0xFF), "");
-}
+TEST(ExitChain, ExitCodeIsLowByte) { EXPECT_EXIT(pc::halt(1005), testing::ExitedWithCode(1005 & 0xFF), ""); }
 
 // A procedure sees the code the program ends with and may replace it; the procedures
 // after it see the new code and no run-time error.

@@ -24,38 +24,62 @@ TEST(SdlKeys, MapToPcKeys) {
     std::optional<PcKey> want;
   };
   const Case cases[] = {
-      {SDLK_F1, KMOD_NONE, scan(59)},       {SDLK_F10, KMOD_NONE, scan(68)},
-      {SDLK_F1, KMOD_LSHIFT, scan(84)},     {SDLK_F10, KMOD_RSHIFT, scan(93)},
-      {SDLK_F1, KMOD_LCTRL, scan(94)},      {SDLK_F10, KMOD_RCTRL, scan(103)},
-      {SDLK_F1, KMOD_LALT, scan(104)},      {SDLK_F2, KMOD_LALT, scan(105)},
-      {SDLK_F10, KMOD_LALT, scan(113)},     {SDLK_F2, KMOD_LALT | KMOD_LCTRL, scan(105)},
-      {SDLK_HOME, KMOD_NONE, scan(71)},     {SDLK_UP, KMOD_NONE, scan(72)},
-      {SDLK_PAGEUP, KMOD_NONE, scan(73)},   {SDLK_LEFT, KMOD_NONE, scan(75)},
-      {SDLK_RIGHT, KMOD_NONE, scan(77)},    {SDLK_END, KMOD_NONE, scan(79)},
-      {SDLK_DOWN, KMOD_NONE, scan(80)},     {SDLK_PAGEDOWN, KMOD_NONE, scan(81)},
-      {SDLK_INSERT, KMOD_NONE, scan(82)},   {SDLK_DELETE, KMOD_NONE, scan(83)},
-      {SDLK_LEFT, KMOD_LCTRL, scan(115)},   {SDLK_RIGHT, KMOD_LCTRL, scan(116)},
-      {SDLK_END, KMOD_LCTRL, scan(117)},    {SDLK_HOME, KMOD_LCTRL, scan(119)},
-      {SDLK_LEFT, KMOD_LSHIFT, scan(75)},   {SDLK_RETURN, KMOD_NONE, chr(13)},
-      {SDLK_KP_ENTER, KMOD_NONE, chr(13)},  {SDLK_ESCAPE, KMOD_NONE, chr(27)},
-      {SDLK_BACKSPACE, KMOD_NONE, chr(8)},  {SDLK_TAB, KMOD_NONE, chr(9)},
-      {SDLK_TAB, KMOD_LSHIFT, scan(15)},    {SDLK_a, KMOD_LCTRL, chr(1)},
-      {SDLK_z, KMOD_RCTRL, chr(26)},        {SDLK_a, KMOD_LALT, scan(30)},
-      {SDLK_q, KMOD_LALT, scan(16)},        {SDLK_m, KMOD_LALT, scan(50)},
-      {SDLK_x, KMOD_LALT, scan(45)},        {SDLK_1, KMOD_LALT, scan(120)},
-      {SDLK_0, KMOD_LALT, scan(129)},       {SDLK_MINUS, KMOD_LALT, scan(130)},
-      {SDLK_KP_8, KMOD_NONE, scan(72)},     {SDLK_RETURN, KMOD_LALT, scan(28)},
+      {SDLK_F1, KMOD_NONE, scan(59)},
+      {SDLK_F10, KMOD_NONE, scan(68)},
+      {SDLK_F1, KMOD_LSHIFT, scan(84)},
+      {SDLK_F10, KMOD_RSHIFT, scan(93)},
+      {SDLK_F1, KMOD_LCTRL, scan(94)},
+      {SDLK_F10, KMOD_RCTRL, scan(103)},
+      {SDLK_F1, KMOD_LALT, scan(104)},
+      {SDLK_F2, KMOD_LALT, scan(105)},
+      {SDLK_F10, KMOD_LALT, scan(113)},
+      {SDLK_F2, KMOD_LALT | KMOD_LCTRL, scan(105)},
+      {SDLK_HOME, KMOD_NONE, scan(71)},
+      {SDLK_UP, KMOD_NONE, scan(72)},
+      {SDLK_PAGEUP, KMOD_NONE, scan(73)},
+      {SDLK_LEFT, KMOD_NONE, scan(75)},
+      {SDLK_RIGHT, KMOD_NONE, scan(77)},
+      {SDLK_END, KMOD_NONE, scan(79)},
+      {SDLK_DOWN, KMOD_NONE, scan(80)},
+      {SDLK_PAGEDOWN, KMOD_NONE, scan(81)},
+      {SDLK_INSERT, KMOD_NONE, scan(82)},
+      {SDLK_DELETE, KMOD_NONE, scan(83)},
+      {SDLK_LEFT, KMOD_LCTRL, scan(115)},
+      {SDLK_RIGHT, KMOD_LCTRL, scan(116)},
+      {SDLK_END, KMOD_LCTRL, scan(117)},
+      {SDLK_HOME, KMOD_LCTRL, scan(119)},
+      {SDLK_LEFT, KMOD_LSHIFT, scan(75)},
+      {SDLK_RETURN, KMOD_NONE, chr(13)},
+      {SDLK_KP_ENTER, KMOD_NONE, chr(13)},
+      {SDLK_ESCAPE, KMOD_NONE, chr(27)},
+      {SDLK_BACKSPACE, KMOD_NONE, chr(8)},
+      {SDLK_TAB, KMOD_NONE, chr(9)},
+      {SDLK_TAB, KMOD_LSHIFT, scan(15)},
+      {SDLK_a, KMOD_LCTRL, chr(1)},
+      {SDLK_z, KMOD_RCTRL, chr(26)},
+      {SDLK_a, KMOD_LALT, scan(30)},
+      {SDLK_q, KMOD_LALT, scan(16)},
+      {SDLK_m, KMOD_LALT, scan(50)},
+      {SDLK_x, KMOD_LALT, scan(45)},
+      {SDLK_1, KMOD_LALT, scan(120)},
+      {SDLK_0, KMOD_LALT, scan(129)},
+      {SDLK_MINUS, KMOD_LALT, scan(130)},
+      {SDLK_KP_8, KMOD_NONE, scan(72)},
+      {SDLK_RETURN, KMOD_LALT, scan(28)},
       {SDLK_KP_PERIOD, KMOD_NONE, scan(83)},
       // Left to typed text: plain and shifted characters, the keypad with Num Lock, and
       // AltGr (the right Alt) so that it keeps typing its characters.
-      {SDLK_a, KMOD_NONE, std::nullopt},    {SDLK_a, KMOD_LSHIFT, std::nullopt},
-      {SDLK_1, KMOD_NONE, std::nullopt},    {SDLK_SPACE, KMOD_NONE, std::nullopt},
-      {SDLK_KP_8, KMOD_NUM, std::nullopt},  {SDLK_q, KMOD_RALT, std::nullopt},
-      {SDLK_LSHIFT, KMOD_LSHIFT, std::nullopt}, {SDLK_CAPSLOCK, KMOD_NONE, std::nullopt},
+      {SDLK_a, KMOD_NONE, std::nullopt},
+      {SDLK_a, KMOD_LSHIFT, std::nullopt},
+      {SDLK_1, KMOD_NONE, std::nullopt},
+      {SDLK_SPACE, KMOD_NONE, std::nullopt},
+      {SDLK_KP_8, KMOD_NUM, std::nullopt},
+      {SDLK_q, KMOD_RALT, std::nullopt},
+      {SDLK_LSHIFT, KMOD_LSHIFT, std::nullopt},
+      {SDLK_CAPSLOCK, KMOD_NONE, std::nullopt},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(name(pc::pcKeyFromSdl(c.key, c.mod)), name(c.want))
-        << SDL_GetKeyName(c.key) << " mod " << c.mod;
+    EXPECT_EQ(name(pc::pcKeyFromSdl(c.key, c.mod)), name(c.want)) << SDL_GetKeyName(c.key) << " mod " << c.mod;
   // The key carries the shift states it was typed with.
   EXPECT_EQ(pc::pcKeyFromSdl(SDLK_F3, KMOD_RSHIFT)->shifts, pc::kRightShift);
   EXPECT_EQ(pc::pcKeyFromSdl(SDLK_q, KMOD_LALT)->shifts, pc::kAltHeld);
@@ -86,15 +110,15 @@ TEST(SdlKeys, TypedTextBecomesCodePage437) {
   const Case cases[] = {
       {"a", {'a'}},
       {"A!~", {'A', '!', '~'}},
-      {"\xC3\xA9", {130}},              // é
-      {"\xC3\x9F", {225}},              // ß
-      {"\xE2\x95\x94", {201}},          // ╔
-      {"\xE2\x82\xAC", {}},             // € has no code
-      {"\xF0\x9F\x98\x80x", {'x'}},     // an emoji is dropped, the rest kept
-      {"\xC3", {}},                     // cut short
-      {"\xFFz", {'z'}},                 // a byte that is not UTF-8 is dropped
-      {"a\xC3(", {'a', '('}},           // bad continuation
-      {"\x01\x7F ", {' '}},              // control characters are no typing
+      {"\xC3\xA9", {130}},           // é
+      {"\xC3\x9F", {225}},           // ß
+      {"\xE2\x95\x94", {201}},       // ╔
+      {"\xE2\x82\xAC", {}},          // € has no code
+      {"\xF0\x9F\x98\x80x", {'x'}},  // an emoji is dropped, the rest kept
+      {"\xC3", {}},                  // cut short
+      {"\xFFz", {'z'}},              // a byte that is not UTF-8 is dropped
+      {"a\xC3(", {'a', '('}},        // bad continuation
+      {"\x01\x7F ", {' '}},          // control characters are no typing
       {"", {}},
   };
   for (const Case& c : cases) {
@@ -113,7 +137,7 @@ TEST(SdlPointer, LayoutAndWindowPositions) {
     pc::PictureLayout want;
   };
   const Case cases[] = {
-      {640, 480, {1, 0, 0}},    {1280, 960, {2, 0, 0}},  {1400, 1000, {2, 60, 20}},
+      {640, 480, {1, 0, 0}},       {1280, 960, {2, 0, 0}},      {1400, 1000, {2, 60, 20}},
       {1919, 1440, {2, 319, 240}}, {300, 200, {1, -170, -140}},
   };
   for (const Case& c : cases) {
@@ -127,8 +151,8 @@ TEST(SdlPointer, LayoutAndWindowPositions) {
     int wx, wy, x, y;
   };
   const Point points[] = {
-      {60, 20, 0, 0},      {61, 21, 0, 0},     {62, 22, 1, 1},   {1339, 979, 639, 479},
-      {0, 0, 0, 0},        {5000, 5000, 639, 479}, {-7, 500, 0, 240},
+      {60, 20, 0, 0}, {61, 21, 0, 0},         {62, 22, 1, 1},    {1339, 979, 639, 479},
+      {0, 0, 0, 0},   {5000, 5000, 639, 479}, {-7, 500, 0, 240},
   };
   for (const Point& p : points) {
     const pc::PointerReport r = pc::pointerFromWindow(l, p.wx, p.wy, 640, 480, 3);
@@ -148,10 +172,9 @@ TEST(PointerMap, VirtualRange) {
     int pixel, size, min, max, value;
   };
   const Case cases[] = {
-      {0, 640, 0, 999, 0},   {639, 640, 0, 999, 999}, {320, 640, 0, 999, 500},
-      {-5, 640, 0, 999, 0},  {900, 640, 0, 999, 999}, {479, 480, 0, 699, 699},
-      {0, 480, 100, 199, 100}, {10, 640, 0, 639, 10},   {10, 640, 5, 5, 5},
-      {0, 1, 0, 999, 0},
+      {0, 640, 0, 999, 0},     {639, 640, 0, 999, 999}, {320, 640, 0, 999, 500}, {-5, 640, 0, 999, 0},
+      {900, 640, 0, 999, 999}, {479, 480, 0, 699, 699}, {0, 480, 100, 199, 100}, {10, 640, 0, 639, 10},
+      {10, 640, 5, 5, 5},      {0, 1, 0, 999, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(pc::virtualFromPixel(c.pixel, c.size, c.min, c.max), c.value)

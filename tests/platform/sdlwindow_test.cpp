@@ -47,9 +47,7 @@ bool openInWindow(pc::Graphics& g) {
   return g.graphResult() == pc::kGrOk;
 }
 
-unsigned long rgb(const pc::Rgb& c) {
-  return (static_cast<unsigned long>(c.r) << 16) | (c.g << 8) | c.b;
-}
+unsigned long rgb(const pc::Rgb& c) { return (static_cast<unsigned long>(c.r) << 16) | (c.g << 8) | c.b; }
 
 // A virtual X server for each test, named by DISPLAY.
 class OnXvfb : public ::testing::Test {
@@ -106,22 +104,22 @@ TEST_F(OnXvfb, WindowShowsThePictureAndPassesKeysAndPointer) {
     int x, y;
     unsigned long colour;
   };
-  const Probe probes[] = {{0, 0, rgb(ega[0])},         {400, 300, rgb(ega[1])},
-                          {152, 42, rgb(ega[2])},      {153, 43, rgb(ega[2])},
-                          {100, 959, rgb(ega[14])},    {1279, 958, rgb(ega[14])},
-                          {1278, 0, rgb(ega[12])},     {1279, 1, rgb(ega[12])},
-                          {1277, 0, rgb(ega[0])}};
+  const Probe probes[] = {{0, 0, rgb(ega[0])},     {400, 300, rgb(ega[1])},  {152, 42, rgb(ega[2])},
+                          {153, 43, rgb(ega[2])},  {100, 959, rgb(ega[14])}, {1279, 958, rgb(ega[14])},
+                          {1278, 0, rgb(ega[12])}, {1279, 1, rgb(ega[12])},  {1277, 0, rgb(ega[0])}};
   std::string wrong;
-  ASSERT_TRUE(pumpUntil(g, [&] {
-    XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-    if (!image) return false;
-    wrong.clear();
-    for (const Probe& p : probes)
-      if ((XGetPixel(image, p.x, p.y) & 0xFFFFFF) != p.colour)
-        wrong += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
-    XDestroyImage(image);
-    return wrong.empty();
-  })) << "screenshot differs at" << wrong;
+  ASSERT_TRUE(pumpUntil(g,
+                        [&] {
+                          XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+                          if (!image) return false;
+                          wrong.clear();
+                          for (const Probe& p : probes)
+                            if ((XGetPixel(image, p.x, p.y) & 0xFFFFFF) != p.colour)
+                              wrong += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+                          XDestroyImage(image);
+                          return wrong.empty();
+                        }))
+      << "screenshot differs at" << wrong;
 
   // The pointer over picture pixel (100, 50).
   XWarpPointer(d, None, w, 0, 0, 0, 0, 2 * 100 + 1, 2 * 50 + 1);
@@ -212,7 +210,7 @@ TEST(SdlWindow, UnreachableDisplayFailsTheStart) {
 // the pointer.
 TEST_F(OnXvfb, WindowIsThePcKeyboardAndMouse) {
   pc::setMouseHardware(false, 0);  // a terminal without mouse reporting
-  int earlierPolls = 0;             // the poll of the backend below the window
+  int earlierPolls = 0;            // the poll of the backend below the window
   pc::setMousePoll([&earlierPolls] { ++earlierPolls; });
   pc::Graphics g(windowOptions());
   ASSERT_TRUE(openInWindow(g));

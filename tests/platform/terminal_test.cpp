@@ -86,8 +86,7 @@ PtyRun runOnPty(int cols, int rows, Body body, const std::string& typed = "") {
     }
     if (waitpid(pid, &run.status, WNOHANG) == pid) break;
   }
-  while (readSome(0)) {
-  }  // what the child wrote just before it ended
+  while (readSome(0)) {}  // what the child wrote just before it ended
   tcgetattr(slave, &run.after);
   close(slave);
   close(master);
@@ -116,12 +115,11 @@ void drawAndFlush() {
 TEST(TerminalBackend, RawModeIsUndoneOnEveryWayOut) {
   struct Case {
     const char* name;
-    int signal;    // the child dies of it; 0: it ends through the exit chain
+    int signal;  // the child dies of it; 0: it ends through the exit chain
     int exitCode;
   };
   const Case cases[] = {
-      {"SIGSEGV", SIGSEGV, 0}, {"SIGTERM", SIGTERM, 0}, {"SIGABRT", SIGABRT, 0},
-      {"halt", 0, 3}, {"runError", 0, 101},
+      {"SIGSEGV", SIGSEGV, 0}, {"SIGTERM", SIGTERM, 0}, {"SIGABRT", SIGABRT, 0}, {"halt", 0, 3}, {"runError", 0, 101},
   };
   for (const Case& c : cases) {
     PtyRun run = runOnPty(80, 25, [&] {
@@ -244,25 +242,29 @@ TEST(TerminalBackend, SuspendGivesTheTerminalBack) {
   });
   EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
   // The command shell gets the keyboard as it was; the program asks for its own again.
-  EXPECT_TRUE(inOrder(run.output, {pc::kKeyReportsOn, pc::kKeyReportsOff, kAlternateOff, kAlternateOn,
-                                   pc::kKeyReportsOn}))
+  EXPECT_TRUE(
+      inOrder(run.output, {pc::kKeyReportsOn, pc::kKeyReportsOff, kAlternateOff, kAlternateOn, pc::kKeyReportsOn}))
       << testing::PrintToString(run.output);
 }
 
 // A terminal with the keyboard enhancement: Alt pressed and released alone is the key
 // Alt; Alt with a letter, and the plain keys, are what they were.
 TEST(TerminalBackend, LoneAltFromTheKeyboardEnhancement) {
-  const std::string keys = "\x1b[57443;3u\x1b[57443;1:3u"       // Alt alone
-                           "\x1b[57443;3u\x1b[102;3u\x1b[102;3:3u\x1b[57443;1:3u"  // Alt+F
-                           "\x1b[120;;120u\x1b[27u";             // x, Esc
-  PtyRun run = runOnPty(80, 25, [] {
-    static pc::TextSession session;
-    drawAndFlush();
-    std::string names;
-    for (int i = 0; i < 4; ++i) names += pc::keyName(pc::readPcKey()) + " ";
-    (void)!write(STDOUT_FILENO, ("<" + names + ">").data(), names.size() + 2);
-    _exit(0);
-  }, keys);
+  const std::string keys =
+      "\x1b[57443;3u\x1b[57443;1:3u"                          // Alt alone
+      "\x1b[57443;3u\x1b[102;3u\x1b[102;3:3u\x1b[57443;1:3u"  // Alt+F
+      "\x1b[120;;120u\x1b[27u";                               // x, Esc
+  PtyRun run = runOnPty(
+      80, 25,
+      [] {
+        static pc::TextSession session;
+        drawAndFlush();
+        std::string names;
+        for (int i = 0; i < 4; ++i) names += pc::keyName(pc::readPcKey()) + " ";
+        (void)!write(STDOUT_FILENO, ("<" + names + ">").data(), names.size() + 2);
+        _exit(0);
+      },
+      keys);
   EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
   EXPECT_NE(run.output.find("<Alt Alt-F 'x' Esc >"), std::string::npos) << testing::PrintToString(run.output);
 }
@@ -363,7 +365,7 @@ TEST(TerminalInTmux, DemoShowsGlyphsAndPcCodesAndRestoresTheTerminal) {
   // Each key once the one before it shows: a key that comes on the heels of Esc would
   // be read with it as one sequence.
   const std::pair<const char*, const char*> keys[] = {
-      {"F5", "key 0,63 F5"},         {"S-F2", "key 0,85 Shift-F2"}, {"M-F2", "key 0,105 Alt-F2"},
+      {"F5", "key 0,63 F5"},           {"S-F2", "key 0,85 Shift-F2"}, {"M-F2", "key 0,105 Alt-F2"},
       {"C-End", "key 0,117 Ctrl-End"}, {"Escape", "key 27 Esc"},
   };
   for (const auto& [key, line] : keys) {

@@ -276,9 +276,9 @@ TEST(TerminalLayout, FitsTheCellsAndKeepsTheAspect) {
     pc::TerminalSize size;
     const pc::TerminalCaps* caps;
   };
-  for (const Case& c : {Case{{80, 25, 8, 16}, &symbols}, Case{{200, 60, 8, 16}, &symbols},
-                        Case{{80, 25, 8, 16}, &sixel}, Case{{120, 40, 10, 20}, &sixel},
-                        Case{{300, 80, 9, 18}, &sixel}}) {
+  for (const Case& c :
+       {Case{{80, 25, 8, 16}, &symbols}, Case{{200, 60, 8, 16}, &symbols}, Case{{80, 25, 8, 16}, &sixel},
+        Case{{120, 40, 10, 20}, &sixel}, Case{{300, 80, 9, 18}, &sixel}}) {
     const pc::TerminalLayout l = pc::layoutTerminalPicture(c.size, 640, 480, *c.caps);
     SCOPED_TRACE(std::to_string(c.size.cols) + "x" + std::to_string(c.size.rows));
     EXPECT_LE(l.left - 1 + l.cols, c.size.cols);
@@ -318,11 +318,11 @@ TEST(TerminalCaps, FromTheTerminalsIdentityAndAnswers) {
     const pc::TerminalAnswers* answers;
     pc::PictureMode mode;
   };
-  for (const Case& c : {Case{{"TERM=xterm-kitty"}, &none, pc::PictureMode::kKitty},
-                        Case{{"TERM=foot"}, &none, pc::PictureMode::kSixel},
-                        Case{{"TERM=xterm-256color"}, &none, pc::PictureMode::kSymbols},
-                        Case{{"TERM=xterm"}, &sixel, pc::PictureMode::kSixel},
-                        Case{{"TERM=tmux-256color", "TMUX=/tmp/x,1,0"}, &none, pc::PictureMode::kSymbols}})
+  for (const Case& c :
+       {Case{{"TERM=xterm-kitty"}, &none, pc::PictureMode::kKitty}, Case{{"TERM=foot"}, &none, pc::PictureMode::kSixel},
+        Case{{"TERM=xterm-256color"}, &none, pc::PictureMode::kSymbols},
+        Case{{"TERM=xterm"}, &sixel, pc::PictureMode::kSixel},
+        Case{{"TERM=tmux-256color", "TMUX=/tmp/x,1,0"}, &none, pc::PictureMode::kSymbols}})
     EXPECT_EQ(pc::detectTerminalCaps(c.env, *c.answers).mode, c.mode) << c.env[0];
   EXPECT_EQ(pc::detectTerminalCaps({"TERM=linux"}, none).symbols, pc::SymbolSet::kHalfBlocks);
   EXPECT_EQ(pc::detectTerminalCaps({"TERM=linux"}, none).colours, pc::SymbolColours::kSixteen);

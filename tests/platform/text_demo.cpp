@@ -39,8 +39,12 @@ void drawDemo(pc::TextScreen& s) {
   }
   s.writeText(3, 3, "Backgrounds:", 0x1F);
   for (int b = 0; b < 8; ++b) s.writeText(16 + 4 * b, 3, " bg ", pc::makeAttr(b == 7 ? 0 : 15, b));
-  s.writeText(3, 4, "Lines: \xDA\xC4\xC2\xC4\xBF \xC9\xCD\xCB\xCD\xBB \xB3 \xBA \xC0\xC4\xC1\xC4\xD9 \xC8\xCD\xCA\xCD\xBC \xC3\xC5\xB4 \xCC\xCE\xB9", 0x1F);
-  s.writeText(3, 5, "Shades: \xB0\xB1\xB2\xDB  Umlauts: \x84\x94\x81\x8E\x99\x9A\xE1  Glyphs: \x01\x03\x1A\x1B\xFE", 0x1F);
+  s.writeText(3, 4,
+              "Lines: \xDA\xC4\xC2\xC4\xBF \xC9\xCD\xCB\xCD\xBB \xB3 \xBA \xC0\xC4\xC1\xC4\xD9 \xC8\xCD\xCA\xCD\xBC "
+              "\xC3\xC5\xB4 \xCC\xCE\xB9",
+              0x1F);
+  s.writeText(3, 5, "Shades: \xB0\xB1\xB2\xDB  Umlauts: \x84\x94\x81\x8E\x99\x9A\xE1  Glyphs: \x01\x03\x1A\x1B\xFE",
+              0x1F);
   s.writeText(3, 7, "Keys are shown below with their PC codes; q ends.", 0x1F);
   s.writeText(1, 25, "Press keys", 0x70);
 }

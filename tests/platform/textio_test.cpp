@@ -11,10 +11,14 @@
 namespace {
 
 TEST(FreeFormat, ReadsOneNumber) {
-  struct Case { const char* text; long double value; int result; };
+  struct Case {
+    const char* text;
+    long double value;
+    int result;
+  };
   const Case cases[] = {
       {"  \t\r\n\r\n  42", 42, 0},  // a number may stand on a later line
-      {"", 0, 0},                  // end of file: 0 without error
+      {"", 0, 0},                   // end of file: 0 without error
       {" \r\n \t ", 0, 0},
       {"abc", 0, 106},
       {"1.5E2", 150, 0},
@@ -28,7 +32,9 @@ TEST(FreeFormat, ReadsOneNumber) {
       {"1e", 0, 106},
       {"1.2.3", 0, 106},
       {"1e99999", 0, 106},
-      {"\x1a" "7", 0, 0},  // ^Z ends the file
+      {"\x1a"
+       "7",
+       0, 0},  // ^Z ends the file
   };
   for (const Case& c : cases) {
     pc::TextReader r(false);
@@ -46,10 +52,13 @@ TEST(FreeFormat, ReadsNumbersAcrossLines) {
 }
 
 TEST(FreeFormat, ReadsIntegers) {
-  struct Case { const char* text; std::int32_t value; int result; };
+  struct Case {
+    const char* text;
+    std::int32_t value;
+    int result;
+  };
   const Case cases[] = {
-      {"42", 42, 0},      {"-2147483648", INT32_MIN, 0}, {"2147483648", 0, 106},
-      {"1.5", 0, 106},    {"+7", 7, 0},                 {"", 0, 0},
+      {"42", 42, 0}, {"-2147483648", INT32_MIN, 0}, {"2147483648", 0, 106}, {"1.5", 0, 106}, {"+7", 7, 0}, {"", 0, 0},
   };
   for (const Case& c : cases) {
     pc::TextReader r(false);
@@ -82,7 +91,9 @@ TEST(FreeFormat, CheckingOnEndsTheProgram) {
 
 TEST(TextReading, LinesAndTheirEnds) {
   pc::TextReader r;
-  r.openText("first\r\nsecond\nthird\rfourth\r\n\x1a" "hidden\r\n");
+  r.openText(
+      "first\r\nsecond\nthird\rfourth\r\n\x1a"
+      "hidden\r\n");
   for (const char* line : {"first", "second", "third", "fourth"}) {
     EXPECT_FALSE(r.eof());
     EXPECT_EQ(r.readLine(), line);
@@ -104,9 +115,16 @@ TEST(TextReading, StringsStopAt255AndLeaveTheRest) {
 
 // Eof is true only at the end; SeekEof also when only blanks and line ends remain.
 TEST(TextReading, EofAndSeekEofDiffer) {
-  struct Case { const char* rest; bool eof; bool seekEof; };
+  struct Case {
+    const char* rest;
+    bool eof;
+    bool seekEof;
+  };
   const Case cases[] = {
-      {"", true, true}, {" \t\r\n  \r\n", false, true}, {"\r\n x", false, false}, {" \x1a x", false, true},
+      {"", true, true},
+      {" \t\r\n  \r\n", false, true},
+      {"\r\n x", false, false},
+      {" \x1a x", false, true},
   };
   for (const Case& c : cases) {
     pc::TextReader r;
@@ -123,7 +141,12 @@ TEST(TextReading, NotOpenIsError103) {
 }
 
 TEST(FixedPoint, Formats) {
-  struct Case { long double v; int w; int d; const char* text; };
+  struct Case {
+    long double v;
+    int w;
+    int d;
+    const char* text;
+  };
   const long double nan = std::numeric_limits<long double>::quiet_NaN();
   const long double inf = std::numeric_limits<long double>::infinity();
   const Case cases[] = {
@@ -145,8 +168,7 @@ TEST(FixedPoint, Formats) {
       {nan, 5, 2, "  NAN"},
       {-inf, 0, 2, "-INF"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(pc::formatFixed(c.v, c.w, c.d), c.text) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(pc::formatFixed(c.v, c.w, c.d), c.text) << c.text;
 }
 
 TEST(FixedPoint, WholeNumbersAreExact) {
@@ -167,9 +189,13 @@ TEST(NumberText, ExponentFormAndHexDigits) {
 }
 
 TEST(NumberText, ValReportsThePosition) {
-  struct Case { const char* text; int code; long double value; };
+  struct Case {
+    const char* text;
+    int code;
+    long double value;
+  };
   const Case cases[] = {
-      {"12", 0, 12}, {"+7", 0, 7}, {"1e+3", 0, 1000}, {"1,5", 2, 0}, {"-", 2, 0},
+      {"12", 0, 12}, {"+7", 0, 7}, {"1e+3", 0, 1000}, {"1,5", 2, 0},  {"-", 2, 0},
       {"", 1, 0},    {" 1", 1, 0}, {"1.2.3", 4, 0},   {"1.5E", 5, 0},
   };
   for (const Case& c : cases) {

@@ -46,9 +46,9 @@ TEST(Cp437, Utf8NamesForTheScreen) {
   };
   const Case cases[] = {
       {"M\xC3\xBCller.orv", "M\x81ller.orv"},  // ü
-      {"a\tb", "a?b"},                          // a control character
-      {"5 \xE2\x82\xAC", "5 ?"},                // € is not in code page 437
-      {"x\xC3", "x?"},                          // cut short
+      {"a\tb", "a?b"},                         // a control character
+      {"5 \xE2\x82\xAC", "5 ?"},               // € is not in code page 437
+      {"x\xC3", "x?"},                         // cut short
       {"\xFF\xFEz", "??z"},                    // no UTF-8 at all
   };
   for (const Case& c : cases) EXPECT_EQ(pc::utf8ToCp437(c.utf8), c.shown) << c.utf8;
@@ -157,11 +157,13 @@ TEST_F(ConsoleTest, ControlBytesMoveTheCursorOrShowAsGlyphs) {
     int x, y;
   };
   const Case cases[] = {
-      {"a\x07" "b", "ab", "", 3, 1},      // BEL takes no cell
+      {"a\x07"
+       "b",
+       "ab", "", 3, 1},  // BEL takes no cell
       {"abc\bX", "abX", "", 4, 1},
-      {"\b\bX", "X", "", 2, 1},           // BS stops at column 1
+      {"\b\bX", "X", "", 2, 1},  // BS stops at column 1
       {"abc\rX", "Xbc", "", 2, 1},
-      {"ab\nc", "ab", "  c", 4, 2},       // LF keeps the column
+      {"ab\nc", "ab", "  c", 4, 2},  // LF keeps the column
       {"ab\r\nc", "ab", "c", 2, 2},
       {"\x01\x1b\x7f", "\x01\x1b\x7f", "", 4, 1},
   };

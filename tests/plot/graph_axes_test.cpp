@@ -23,7 +23,7 @@ TEST(TickStep, StepsInExtendedPrecision) {
       {4, 0, 1, 0, 0.2L, 4},
       {4, 0, 4000, 0, 1000, 5},  // log10 1000 is 3 here, not 2.9999999999999996
       {4, 0, 800, 0, 200, 4},
-      {4, 0, 20, 0, 2, 4},       // an interval of exactly 5 takes the step 2
+      {4, 0, 20, 0, 2, 4},  // an interval of exactly 5 takes the step 2
       {4, -1, 1, -1, 0.2L, 4},
       {4, 0, 4e6L, 0, 1e6L, 5},
       {4, 0.001L, 0.002L, 0.001L, 0.0002L, 4},
@@ -42,9 +42,8 @@ TEST(TickStep, StepsInExtendedPrecision) {
 }
 
 TEST(LabelDecimals, FollowTheWidthOfTheRange) {
-  const std::pair<long double, int> cases[] = {{2e6L, -1}, {1e6L, -1}, {150, 0}, {100, 0}, {50, 1},
-                                               {5, 1},     {4, 2},     {1, 2},   {0.1L, 3}, {0.01L, 4},
-                                               {1e-6L, -1}};
+  const std::pair<long double, int> cases[] = {{2e6L, -1}, {1e6L, -1}, {150, 0},  {100, 0},   {50, 1},    {5, 1},
+                                               {4, 2},     {1, 2},     {0.1L, 3}, {0.01L, 4}, {1e-6L, -1}};
   for (const auto& [r, d] : cases) {
     EXPECT_EQ(plot::LabelDecimals(0, r), d) << r;
     EXPECT_EQ(plot::LabelDecimals(r, 0), d) << r;
@@ -59,12 +58,8 @@ TEST(LabelText, Forms) {
     const char* want;
   };
   const Case cases[] = {
-      {200, 0, 0, 1000, "     200"},
-      {0, 0, 0, 200000, "     0"},
-      {0.0001L, 2, -1, 200000, "   0.0"},
-      {2.5e6L, -1, 0, 4e6L, " 2.5E+06"},
-      {-1e-17L, 2, -1, 1, "    0.00"},
-      {-0.4L, 2, -1, 1, "   -0.40"},
+      {200, 0, 0, 1000, "     200"},        {0, 0, 0, 200000, "     0"},     {0.0001L, 2, -1, 200000, "   0.0"},
+      {2.5e6L, -1, 0, 4e6L, " 2.5E+06"},    {-1e-17L, 2, -1, 1, "    0.00"}, {-0.4L, 2, -1, 1, "   -0.40"},
       {123456789, -1, 0, 1e9L, " 1.2E+08"},
   };
   for (const Case& c : cases) EXPECT_EQ(plot::LabelText(c.v, c.d, c.a, c.b), c.want) << c.want;
@@ -72,8 +67,8 @@ TEST(LabelText, Forms) {
 
 TEST(TimeLabel, HoursMinutesSeconds) {
   const std::pair<long double, const char*> cases[] = {
-      {3725, "01:02:05"}, {-3725, "-1:02:05"}, {59.7L, "00:00:60"}, {0, "00:00:00"},
-      {36000, "10:00:00"}, {9.4L, "00:00:09"}, {600, "00:10:00"},   {360000, "100:00:00"},
+      {3725, "01:02:05"},  {-3725, "-1:02:05"}, {59.7L, "00:00:60"}, {0, "00:00:00"},
+      {36000, "10:00:00"}, {9.4L, "00:00:09"},  {600, "00:10:00"},   {360000, "100:00:00"},
   };
   for (const auto& [t, want] : cases) EXPECT_EQ(plot::TimeLabel(t), want) << t;
 }
@@ -144,7 +139,8 @@ TEST_F(Axes, MajorTicksWithLabels) {
   plot::CPXAX(4, 1, "", false);
   const std::set<int> majors = columnsAt(439);
   std::set<int> want;
-  for (int v = 0; v <= 1000; v += 200) want.insert(76 + static_cast<int>(plot::PageToMaskPixel(plot::WorldToPage(v, 0).x, 0, false).x));
+  for (int v = 0; v <= 1000; v += 200)
+    want.insert(76 + static_cast<int>(plot::PageToMaskPixel(plot::WorldToPage(v, 0).x, 0, false).x));
   EXPECT_EQ(majors, want);
   EXPECT_TRUE(rowsEmpty(440, 443));
   EXPECT_FALSE(rowsEmpty(444, 451));

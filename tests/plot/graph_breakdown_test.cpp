@@ -20,9 +20,7 @@ using testsupport::screenRow;
 
 class Breakdown : public testing::Test {
  protected:
-  void SetUp() override {
-    dump_ = temp_.path() / "breakdown.dump";
-  }
+  void SetUp() override { dump_ = temp_.path() / "breakdown.dump"; }
   // In the child: a headless text session typing `keys` and dumping at its end.
   std::unique_ptr<pc::TextSession> session(const std::string& keys) const {
     graphtest::useHeadless();

@@ -99,8 +99,7 @@ class GraphClosed : public testing::Test {
   // A headless text session typing `keys`.
   void startSession(const std::string& keys = "") {
     session_.reset();
-    session_ = std::make_unique<pc::TextSession>(
-        std::make_unique<pc::HeadlessBackend>(pc::parseKeyScript(keys), ""));
+    session_ = std::make_unique<pc::TextSession>(std::make_unique<pc::HeadlessBackend>(pc::parseKeyScript(keys), ""));
   }
   pc::HeadlessBackend& backend() { return static_cast<pc::HeadlessBackend&>(session_->backend()); }
   // CPINIT(7) on the headless screen of the adapter, with the session typing `keys`.

@@ -10,8 +10,8 @@ namespace {
 using graphtest::GraphClosed;
 
 // A spectrum-like curve: Lorentzian lines at the given centres over x1..x2.
-void drawCurve(long double x1, long double x2, std::vector<long double> centres, long double width,
-               long double height, bool mirror) {
+void drawCurve(long double x1, long double x2, std::vector<long double> centres, long double width, long double height,
+               bool mirror) {
   const int points = 400;
   for (int i = 0; i <= points; ++i) {
     const long double x = x1 + (x2 - x1) * i / points;

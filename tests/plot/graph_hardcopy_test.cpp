@@ -16,15 +16,17 @@ namespace fs = std::filesystem;
 using graphtest::readFile;
 using plot::CurrentGraphState;
 
-const std::string kStart{"\n\x1b" "3\x18"};
-const std::string kEnd{"\x1b" "2\r\n"};
+const std::string kStart{
+    "\n\x1b"
+    "3\x18"};
+const std::string kEnd{
+    "\x1b"
+    "2\r\n"};
 
 // GRAPH closed, LPT1 and LPT2 captured in files of a fresh directory.
 class Hardcopy : public graphtest::GraphClosed {
  protected:
-  void SetUp() override {
-    capture(dir_ / "lpt1", dir_ / "lpt2");
-  }
+  void SetUp() override { capture(dir_ / "lpt1", dir_ / "lpt2"); }
   void TearDown() override {
     unsetenv("ORVA_LPT1");
     unsetenv("ORVA_LPT2");
@@ -111,8 +113,10 @@ TEST_F(Hardcopy, BlankScreenOnEachAdapterIsExactStream) {
     }
   }
   // The header counts of the two widths: 715 and 795 columns.
-  EXPECT_EQ(stripOf(std::string(640, '\0')).substr(0, 4), std::string("\x1b" "L\xcb\x02"));
-  EXPECT_EQ(stripOf(std::string(720, '\0')).substr(0, 4), std::string("\x1b" "L\x1b\x03"));
+  EXPECT_EQ(stripOf(std::string(640, '\0')).substr(0, 4), std::string("\x1b"
+                                                                      "L\xcb\x02"));
+  EXPECT_EQ(stripOf(std::string(720, '\0')).substr(0, 4), std::string("\x1b"
+                                                                      "L\x1b\x03"));
 }
 
 TEST_F(Hardcopy, PixelsBecomeColumnBitsOfTheirStrip) {
@@ -144,8 +148,7 @@ TEST_F(Hardcopy, PixelsBecomeColumnBitsOfTheirStrip) {
     ASSERT_EQ(negative.size(), positive.size());
     for (std::size_t s = 0; s < positive.size(); ++s)
       for (std::size_t x = 0; x < c.columns; ++x)
-        ASSERT_EQ(static_cast<unsigned char>(negative.at(s).at(x)),
-                  static_cast<unsigned char>(~positive.at(s).at(x)))
+        ASSERT_EQ(static_cast<unsigned char>(negative.at(s).at(x)), static_cast<unsigned char>(~positive.at(s).at(x)))
             << c.adapter << " strip " << s << " column " << x;
     plot::CPEXIT();
   }

@@ -37,7 +37,7 @@ TEST_F(Prompt, AskRealTable) {
       {"<Esc>", false, 0, false},
       {"12<Esc>", false, 0, false},
       {"<Enter>", false, 0, false},
-      {"1x5a<Enter>", true, 15, false},           // letters other than E are ignored
+      {"1x5a<Enter>", true, 15, false},  // letters other than E are ignored
       {"12<BS>3<Enter>", true, 13, false},
       {"<BS><BS>7<Enter>", true, 7, false},
       {"-2.5E-1<Enter>", true, -0.25L, false},
@@ -47,7 +47,7 @@ TEST_F(Prompt, AskRealTable) {
       {"1E<Enter>", false, 0, true},
       {"-<Enter>", false, 0, true},
       {"E5<Enter>", false, 0, true},
-      {"1E99<Enter>", false, 0, true},            // beyond the range of a real
+      {"1E99<Enter>", false, 0, true},  // beyond the range of a real
       {"1E-99<Enter>", true, 0, false},
   };
   for (const Case& c : cases) {
@@ -119,8 +119,7 @@ TEST(StatusText, FitsTheLine) {
   const Case cases[] = {
       {"Zoom X", "Zoom X"},
       {std::string(80, 'x'), std::string(80, 'x')},
-      {"Enter Filename <" + path + ">: ",
-       "Enter Filename <..." + path.substr(path.size() - 58) + ">: "},
+      {"Enter Filename <" + path + ">: ", "Enter Filename <..." + path.substr(path.size() - 58) + ">: "},
       {"Printing HPGL code to:" + path + "...", "Printing HPGL code to:..." + path.substr(path.size() - 52) + "..."},
       {std::string(100, 'y'), std::string(80, 'y')},
       {"a/b " + std::string(100, 'z'), ("a/b " + std::string(100, 'z')).substr(0, 80)},

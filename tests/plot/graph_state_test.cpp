@@ -21,8 +21,8 @@ Viewport viewport() {
 }
 
 std::string show(const Viewport& v) {
-  return "(" + std::to_string(v.left) + "," + std::to_string(v.top) + ")-(" + std::to_string(v.right) +
-         "," + std::to_string(v.bottom) + ")";
+  return "(" + std::to_string(v.left) + "," + std::to_string(v.top) + ")-(" + std::to_string(v.right) + "," +
+         std::to_string(v.bottom) + ")";
 }
 
 TEST_F(GraphClosed, MaskViewportsOnEachDevice) {
@@ -32,9 +32,8 @@ TEST_F(GraphClosed, MaskViewportsOnEachDevice) {
     Viewport want;
   };
   const Case cases[] = {
-      {"vga", 2, {76, 21, 625, 434}},   {"vga", 1, {73, 21, 625, 431}},
-      {"ega", 2, {76, 15, 625, 316}},   {"hercules", 2, {86, 15, 703, 314}},
-      {"egamono", 2, {76, 15, 625, 316}},
+      {"vga", 2, {76, 21, 625, 434}},      {"vga", 1, {73, 21, 625, 431}},     {"ega", 2, {76, 15, 625, 316}},
+      {"hercules", 2, {86, 15, 703, 314}}, {"egamono", 2, {76, 15, 625, 316}},
   };
   for (const Case& c : cases) {
     open(c.adapter);

@@ -46,8 +46,9 @@ inline bool readPng(const std::string& path, Picture& pic) {
 // Renders the plot file as a PNG at `png` (100 dpi) and reads it; returns hp2xx's exit
 // code (-1 when hp2xx is missing: Debian package hp2xx, which scripts/test installs).
 inline int render(const std::string& plotFile, const std::string& png, Picture& pic) {
-  const testsupport::ProgramEnd end = testsupport::runProgram("hp2xx", {"-q", "-m", "png", "-x", "0", "-X", "10900", "-y", "0", "-Y", "7650",
-                      "-w", "272.5", "-h", "191.25", "-d", "100", "-f", png, plotFile});
+  const testsupport::ProgramEnd end =
+      testsupport::runProgram("hp2xx", {"-q",   "-m", "png",   "-x", "0",      "-X", "10900", "-y", "0", "-Y",
+                                        "7650", "-w", "272.5", "-h", "191.25", "-d", "100",   "-f", png, plotFile});
   const int rc = end.exitCode == testsupport::kCannotStart ? -1 : end.exitCode;
   if (rc == 0 && !readPng(png, pic)) return -2;
   return rc;

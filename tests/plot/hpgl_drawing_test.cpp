@@ -17,20 +17,14 @@ TEST_F(HpglFile, SmallCommands) {
     const char* bytes;
   };
   const Case cases[] = {
-      {"HPCHARSIZE(3,3,0,0,4)", [](HpglWriter& out) { HPCHARSIZE(out, 3, 3, 0, 0, 4); },
-       "SI0.300,0.300;DI;SL;"},
-      {"HPCHARSIZE(0.5,3,0,0,1)", [](HpglWriter& out) { HPCHARSIZE(out, 0.5, 3, 0, 0, 1); },
-       "SI0.100,0.100;DI;SL;"},
+      {"HPCHARSIZE(3,3,0,0,4)", [](HpglWriter& out) { HPCHARSIZE(out, 3, 3, 0, 0, 4); }, "SI0.300,0.300;DI;SL;"},
+      {"HPCHARSIZE(0.5,3,0,0,1)", [](HpglWriter& out) { HPCHARSIZE(out, 0.5, 3, 0, 0, 1); }, "SI0.100,0.100;DI;SL;"},
       {"slant 60", [](HpglWriter& out) { HPCHARSIZE(out, 3, 3, 0, 60, 1); }, "SI0.300,0.300;DI;SL1.000;"},
-      {"slant -20", [](HpglWriter& out) { HPCHARSIZE(out, 3, 3, 0, -20, 1); },
-       "SI0.300,0.300;DI;SL-0.364;"},
+      {"slant -20", [](HpglWriter& out) { HPCHARSIZE(out, 3, 3, 0, -20, 1); }, "SI0.300,0.300;DI;SL-0.364;"},
       {"slant 1.5", [](HpglWriter& out) { HPCHARSIZE(out, 3, 3, 0, 1.5, 1); }, "SI0.300,0.300;DI;SL;"},
-      {"direction 90", [](HpglWriter& out) { HPCHARSIZE(out, 3, 5, 90, 0, 1); },
-       "SI0.300,0.500;DI0.000,1.000;SL;"},
-      {"direction 180", [](HpglWriter& out) { HPCHARSIZE(out, 3, 5, 180, 0, 1); },
-       "SI0.300,0.500;DI-1.000,0.000;SL;"},
-      {"direction 30", [](HpglWriter& out) { HPCHARSIZE(out, 3, 5, 30, 0, 1); },
-       "SI0.300,0.500;DI0.866,0.500;SL;"},
+      {"direction 90", [](HpglWriter& out) { HPCHARSIZE(out, 3, 5, 90, 0, 1); }, "SI0.300,0.500;DI0.000,1.000;SL;"},
+      {"direction 180", [](HpglWriter& out) { HPCHARSIZE(out, 3, 5, 180, 0, 1); }, "SI0.300,0.500;DI-1.000,0.000;SL;"},
+      {"direction 30", [](HpglWriter& out) { HPCHARSIZE(out, 3, 5, 30, 0, 1); }, "SI0.300,0.500;DI0.866,0.500;SL;"},
       {"HPPEN(9)", [](HpglWriter& out) { HPPEN(out, 9); }, "SP1;"},
       {"HPPEN(0)", [](HpglWriter& out) { HPPEN(out, 0); }, "SP0;"},
       {"HPPEN(-1)", [](HpglWriter& out) { HPPEN(out, -1); }, "SP1;"},
@@ -41,7 +35,11 @@ TEST_F(HpglFile, SmallCommands) {
       {"HPSPEED(0)", [](HpglWriter& out) { HPSPEED(out, 0); }, "VS;"},
       {"HPSPEED(20)", [](HpglWriter& out) { HPSPEED(out, 20); }, "VS20;"},
       {"HPMOVE unscaled", [](HpglWriter& out) { HPMOVE(out, 10, 20.5); }, "PA400,820;"},
-      {"HPFRAME", [](HpglWriter& out) { HPWINDOW(out, 10, 20, 30, 40); HPFRAME(out); },
+      {"HPFRAME",
+       [](HpglWriter& out) {
+         HPWINDOW(out, 10, 20, 30, 40);
+         HPFRAME(out);
+       },
        "IP400,800,1200,1600;PA400,800;PD;PA1200,800;PA1200,1600;PA400,1600;PA400,800;PU;"},
   };
   for (const Case& c : cases) {
@@ -58,9 +56,8 @@ TEST_F(HpglFile, LabelsPlaceTheirReferencePoint) {
   HPLABEL(w, "AB");
   HPCHARSIZE(w, 3, 3, 0, 0, 5);
   HPLABEL(w, "....");
-  EXPECT_EQ(visible(afterPaper()),
-            visible("SI0.300,0.300;DI;SL;PR0,0;LBAB\r\x03PU;PR0,0;"
-                    "SI0.300,0.300;DI;SL;PR-330,-60;LB....\r\x03PU;PR330,60;"));
+  EXPECT_EQ(visible(afterPaper()), visible("SI0.300,0.300;DI;SL;PR0,0;LBAB\r\x03PU;PR0,0;"
+                                           "SI0.300,0.300;DI;SL;PR-330,-60;LB....\r\x03PU;PR330,60;"));
 }
 
 TEST(HpglText, UmlautsAndSharpS) {
@@ -72,10 +69,21 @@ TEST(HpglText, UmlautsAndSharpS) {
   };
   const Case cases[] = {
       {1, "M\x81ller", "Mu\x0E}\x0Fller", 6},
-      {1, "Stra\xE1" "e", "Strasse", 7},
-      {0, "\x84\x94\x8E\x99\x9A", "a\x0E}\x0Fo\x0E}\x0F" "A\x0E{\x0FO\x0E{\x0FU\x0E{\x0F", 5},
+      {1,
+       "Stra\xE1"
+       "e",
+       "Strasse", 7},
+      {0, "\x84\x94\x8E\x99\x9A",
+       "a\x0E}\x0Fo\x0E}\x0F"
+       "A\x0E{\x0FO\x0E{\x0FU\x0E{\x0F",
+       5},
       {2, "M\x81ller", "M\x81ller", 6},
-      {2, "Stra\xE1" "e", "Stra\xE1" "e", 6},
+      {2,
+       "Stra\xE1"
+       "e",
+       "Stra\xE1"
+       "e",
+       6},
       {1, "a\r\nb", "a\r\nb", 2},
       {1, "", "", 0},
   };
@@ -138,8 +146,7 @@ TEST_F(HpglFile, PolylineLeavesOutSegmentsToAnOutsidePoint) {
   HPDRAWTO(w, 20, .2, false);
   HPDRAWTO(w, 200, .3, false);
   HPDRAWTO(w, 30, .4, false);
-  EXPECT_EQ(afterPaper().substr(before.size()),
-            "PA2270,1980;PD;PA3070,2380;PD;PU;PA3870,3180;PD;");
+  EXPECT_EQ(afterPaper().substr(before.size()), "PA2270,1980;PD;PA3070,2380;PD;PU;PA3870,3180;PD;");
 }
 
 TEST_F(HpglFile, PointMarker) {
@@ -159,15 +166,14 @@ TEST_F(HpglFile, XAxisAtSize5) {
   windowAndScale(0, 120);
   HPAXIS(w, 0, 0, 0, 5, "[Hz]");
   auto tick = [](int x, const char* text, int dx) {
-    return "PA" + std::to_string(x) + ",1420;PD;PR0,-60;PU;PR" + std::to_string(-dx) +
-           ",-300;LB" + text + "\r\x03PU;PR" + std::to_string(dx) + ",300;";
+    return "PA" + std::to_string(x) + ",1420;PD;PR0,-60;PU;PR" + std::to_string(-dx) + ",-300;LB" + text +
+           "\r\x03PU;PR" + std::to_string(dx) + ",300;";
   };
   EXPECT_EQ(visible(afterPaper()),
             visible("IP1470,1420,9470,5420;PA1470,1420;PD;PA9470,1420;PU;PA5470,620;"
                     "SI0.300,0.500;DI;SL;PR-330,-100;LB[Hz]\r\x03PU;PR330,100;" +
-                    tick(1470, "0", 60) + tick(2803, "20", 150) + tick(4136, "40", 150) +
-                    tick(5470, "60", 150) + tick(6803, "80", 150) + tick(8136, "100", 240) +
-                    tick(9470, "120", 240)));
+                    tick(1470, "0", 60) + tick(2803, "20", 150) + tick(4136, "40", 150) + tick(5470, "60", 150) +
+                    tick(6803, "80", 150) + tick(8136, "100", 240) + tick(9470, "120", 240)));
   EXPECT_EQ(w.labelOrigin, 16);
 }
 
@@ -178,14 +184,13 @@ TEST_F(HpglFile, YAxisAtSize5) {
   HPSCALE(w, x0, x1, false, y0, y1, false, false, false, 0);
   HPAXIS(w, 120, 1, 0, 5, "Int");
   auto tick = [](int y, const char* text, int dx) {
-    return "PA1310," + std::to_string(y) + ";PD;PR-60,0;PU;PR" + std::to_string(-dx) +
-           ",-100;LB" + text + "\r\x03PU;PR" + std::to_string(dx) + ",100;";
+    return "PA1310," + std::to_string(y) + ";PD;PR-60,0;PU;PR" + std::to_string(-dx) + ",-100;LB" + text +
+           "\r\x03PU;PR" + std::to_string(dx) + ",100;";
   };
-  EXPECT_EQ(visible(afterPaper()),
-            visible("IP1310,1580,9310,5580;PA1310,1580;PD;PA1310,5580;PU;PA110,3580;"
-                    "SI0.300,0.500;DI0.000,1.000;SL;PR100,-240;LBInt\r\x03PU;PR-100,240;DI;" +
-                    tick(1580, "0", 180) + tick(2580, "0.25", 720) + tick(3580, "0.5", 540) +
-                    tick(4580, "0.75", 720) + tick(5580, "1", 180)));
+  EXPECT_EQ(visible(afterPaper()), visible("IP1310,1580,9310,5580;PA1310,1580;PD;PA1310,5580;PU;PA110,3580;"
+                                           "SI0.300,0.500;DI0.000,1.000;SL;PR100,-240;LBInt\r\x03PU;PR-100,240;DI;" +
+                                           tick(1580, "0", 180) + tick(2580, "0.25", 720) + tick(3580, "0.5", 540) +
+                                           tick(4580, "0.75", 720) + tick(5580, "1", 180)));
   EXPECT_EQ(w.direction, 0);
   EXPECT_EQ(w.labelOrigin, 18);
 }
@@ -266,11 +271,11 @@ TEST_F(HpglFile, WindowIsHeldOnThePaper) {
   };
   const Case cases[] = {
       {36.75, 39.5, 236.75, 139.5, "IP1470,1580,9470,5580;"},
-      {100, 39.5, 50, 139.5, "IP0,1580,10900,5580;"},    // reversed x: the paper's
-      {10, 50, 20, 50, "IP400,0,800,7650;"},             // empty y: the paper's
-      {-5, -1, 20, 30, "IP0,0,800,1200;"},               // below the paper
+      {100, 39.5, 50, 139.5, "IP0,1580,10900,5580;"},      // reversed x: the paper's
+      {10, 50, 20, 50, "IP400,0,800,7650;"},               // empty y: the paper's
+      {-5, -1, 20, 30, "IP0,0,800,1200;"},                 // below the paper
       {36.75, 10, 1000, 139.5, "IP1470,400,10900,5580;"},  // 1000 mm: held, not wrapped
-      {300, 10, 400, 20, "IP0,400,10900,800;"},          // wholly beyond: the paper's
+      {300, 10, 400, 20, "IP0,400,10900,800;"},            // wholly beyond: the paper's
   };
   for (const Case& c : cases) {
     begin();
@@ -340,17 +345,16 @@ TEST(HpglNumbers, Helpers) {
     int e;
     const char* text;
   };
-  const Tick ticks[] = {{2.5, 0, "2.5"},   {10, 0, "10"},      {0, 0, "0"},
-                        {-0.25, 0, "-0.25"}, {20000, 3, "20"}, {0.05, -3, "50"},
+  const Tick ticks[] = {{2.5, 0, "2.5"},           {10, 0, "10"},    {0, 0, "0"},
+                        {-0.25, 0, "-0.25"},       {20000, 3, "20"}, {0.05, -3, "50"},
                         {1234.5678, 0, "1234.568"}};
   for (const Tick& t : ticks) EXPECT_EQ(HPTICKTEXT(t.v, t.e), t.text) << t.v;
 
-  const double nice[][2] = {{0.37, 0.5}, {1.2, 1}, {2.2, 2.5}, {7, 10}, {9, 10}, {18, 20},
-                            {0.3, 0.25}, {0, 0},   {1.5, 2},   {3500, 5000}};
+  const double nice[][2] = {{0.37, 0.5}, {1.2, 1},    {2.2, 2.5}, {7, 10},  {9, 10},
+                            {18, 20},    {0.3, 0.25}, {0, 0},     {1.5, 2}, {3500, 5000}};
   for (const auto& n : nice) EXPECT_DOUBLE_EQ(HPNICESTEP(n[0]), n[1]) << n[0];
 
-  const double decades[][2] = {{20000, 4}, {5000, 3}, {0.05, -2}, {1, 0}, {0, 0},
-                               {0.001, -3}, {-250, 2}, {9.99, 0}};
+  const double decades[][2] = {{20000, 4}, {5000, 3}, {0.05, -2}, {1, 0}, {0, 0}, {0.001, -3}, {-250, 2}, {9.99, 0}};
   for (const auto& d : decades) EXPECT_EQ(HPDECADE(d[0]), d[1]) << d[0];
 
   EXPECT_EQ(HPPOW10(-3), 0.001);

@@ -76,8 +76,7 @@ TEST_F(HpglFile, PortModeSendsToTheNamedPrinterOnly) {
   ENDPLOT(w);
   EXPECT_FALSE(w.error.flag) << w.error.text;
   pc::closePrinters();
-  EXPECT_EQ(readFile(dir_ / "lpt2"),
-            "IN;DF;RO90;IP;CS0;CA2;IW0,0,7650,10900;IP0,0,7650,10900;PU;SP0;PG;");
+  EXPECT_EQ(readFile(dir_ / "lpt2"), "IN;DF;RO90;IP;CS0;CA2;IW0,0,7650,10900;IP0,0,7650,10900;PU;SP0;PG;");
   EXPECT_FALSE(fs::exists(dir_ / "lpt1"));
   EXPECT_FALSE(fs::exists(dir_ / "TEST.PLT"));
   unsetenv("ORVA_LPT1");
@@ -108,7 +107,9 @@ TEST_F(HpglFile, FileThatCannotBeCreated) {
   w.HpglTarget = (dir_ / "nodir" / "X.PLT").string();
   BEGINPLOT(w);
   EXPECT_TRUE(w.error.flag);
-  const std::string prefix = "BEGINPLOT: Fehler beim \x99" "ffnen der Datei ";
+  const std::string prefix =
+      "BEGINPLOT: Fehler beim \x99"
+      "ffnen der Datei ";
   EXPECT_EQ(prefix.size(), 40u);
   EXPECT_EQ(w.error.text, prefix + w.HpglTarget);
   EXPECT_FALSE(fs::exists(dir_ / "nodir"));
@@ -127,7 +128,9 @@ TEST_F(HpglFile, FullDiskIsReportedNotHidden) {
   EXPECT_TRUE(w.error.flag) << "later commands of the plot fail too";
   ENDPLOT(w);
   EXPECT_TRUE(w.error.flag);
-  EXPECT_EQ(w.error.text, "ENDPLOT: Fehler beim Schlie\xE1" "en der Datei /dev/full");
+  EXPECT_EQ(w.error.text,
+            "ENDPLOT: Fehler beim Schlie\xE1"
+            "en der Datei /dev/full");
 }
 
 TEST_F(HpglFile, ClosingTwiceFails) {

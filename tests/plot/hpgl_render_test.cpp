@@ -15,8 +15,8 @@ using hp2xxtest::Picture;
 
 // The curve of the plot, in world values, and where a world point lands on the paper.
 double curve(double x) { return 0.5 + 0.4 * std::sin(x / 10.0); }
-double paperX(double x) { return 1470 + x * 80; }      // window 1470..9470 for x 0..100
-double paperY(double y) { return 1420 + y * 4000; }    // window 1420..5420 for y 0..1
+double paperX(double x) { return 1470 + x * 80; }    // window 1470..9470 for x 0..100
+double paperY(double y) { return 1420 + y * 4000; }  // window 1420..5420 for y 0..1
 
 TEST_F(HpglFile, PlotFileRendersWithInkOnlyOnCurveAndAxes) {
   begin();
@@ -51,8 +51,8 @@ TEST_F(HpglFile, PlotFileRendersWithInkOnlyOnCurveAndAxes) {
       const bool xAxisBand = y >= 400 && y <= 1460 && x >= 1000 && x <= 9800;
       const bool yAxisBand = x >= 500 && x <= 1510 && y >= 1200 && y <= 5700;
       const double wx = (x - 1470) / 80;
-      const bool nearCurve = wx >= -0.5 && wx <= 100.5 &&
-                             std::fabs(y - paperY(curve(std::clamp(wx, 0.0, 100.0)))) < 120;
+      const bool nearCurve =
+          wx >= -0.5 && wx <= 100.5 && std::fabs(y - paperY(curve(std::clamp(wx, 0.0, 100.0)))) < 120;
       if (!xAxisBand && !yAxisBand && !nearCurve) ++stray;
     }
   }

@@ -53,7 +53,7 @@ TEST(WriteDataset, MarkedValuesStayOutAndComeBackMarked) {
   d.marks[2][3] = true;
   const std::string bytes = writeAndRead(doc);
   EXPECT_NE(bytes.find(crlf({" 3 1 1 2 3", " 1 1       100.00000", " 2 1       200.00000", "",
-                              " 1 2        7.50000        0.00000", " 1 3        0.00000       -1.25000", ""})),
+                             " 1 2        7.50000        0.00000", " 1 3        0.00000       -1.25000", ""})),
             std::string::npos)
       << bytes;
 
@@ -190,7 +190,7 @@ TEST(ReadDataset, AFileThatCannotBeOpenedSaysWhyAndChangesNothing) {
 TEST(ReadDataset, ListsEndAtAnEmptyLineASpinZeroOrTheEndOfTheFile) {
   ScratchDir dir;
   std::vector<std::string> lines = newDatasetLines();
-  lines[7] = "   1         5.00000";                   // a blank spin ends the list, as in the engine
+  lines[7] = "   1         5.00000";                  // a blank spin ends the list, as in the engine
   lines[8] = " 1 2         7.50000        -1.25000";  // J and D where the engine reads them
   lines[9] = "";
   lines.resize(10);  // the file ends before the plot lines: they read as 0
@@ -218,7 +218,13 @@ TEST(ReadDataset, ListsEndAtAnEmptyLineASpinZeroOrTheEndOfTheFile) {
 // Each bad file gives an error naming the file and the line, and the Dataset in memory
 // stays as it was.
 TEST(ReadDataset, BadInputLeavesTheDatasetUnchanged) {
-  struct Case { int line; std::string text; int reportedLine; const char* says; std::string groupLine = " 2 1 1  C1"; };
+  struct Case {
+    int line;
+    std::string text;
+    int reportedLine;
+    const char* says;
+    std::string groupLine = " 2 1 1  C1";
+  };
   const Case cases[] = {
       {1, " x 192 title", 1, "job number"},
       {2, "     0.000   abc       0.001", 2, "maximum frequency"},

@@ -11,9 +11,9 @@ using namespace datawindowtest;
 using screentest::liveScreen;
 using screentest::picture;
 using screentest::repeat;
-using testsupport::textPicture;
 using shell::Dataset;
 using shell::FileDialogChoice;
+using testsupport::textPicture;
 
 // A byte GET cleared and `n` typed into it.
 std::string num(int n) { return "<Ctrl-Y>" + std::to_string(n) + "<Enter>"; }
@@ -93,7 +93,8 @@ TEST_F(DataWindowTest, GroupFileThatCannotBeReadOrADialogErrorChangesNothing) {
     EXPECT_EQ(doc.data.group.name, c.group);
     if (*c.boxLine) {
       ASSERT_EQ(d.size(), 1u);
-      EXPECT_NE(textPicture(d[0], {1, 1, 80, 25}, true).find(c.boxLine), std::string::npos) << textPicture(d[0], {1, 1, 80, 25}, true);
+      EXPECT_NE(textPicture(d[0], {1, 1, 80, 25}, true).find(c.boxLine), std::string::npos)
+          << textPicture(d[0], {1, 1, 80, 25}, true);
     }
     EXPECT_EQ(textPicture(liveScreen(), {22, 4, 30, 4}, true), c.group);
   }

@@ -11,12 +11,12 @@
 namespace {
 
 using namespace datawindowtest;
-using testsupport::attrPicture;
 using screentest::liveScreen;
 using screentest::picture;
 using screentest::repeat;
-using testsupport::textPicture;
 using shell::Dataset;
+using testsupport::attrPicture;
+using testsupport::textPicture;
 
 // The message row as the SayGet messages write it, from column 19.
 std::string message(const Snapshot& s) { return textPicture(s, {19, 25, 80, 25}, true); }

@@ -17,7 +17,7 @@ inline std::string orvaProgram() { return std::string(ORVA_BIN_DIR) + "/orva"; }
 
 // The engine is built before the tests that run it (a build dependency): without it,
 // such a test fails.
-#define REQUIRE_ENGINE()                                              \
+#define REQUIRE_ENGINE()                                           \
   ASSERT_TRUE(std::filesystem::exists(datasettest::orvaProgram())) \
       << "the engine " << datasettest::orvaProgram() << " is missing"
 
@@ -51,10 +51,8 @@ inline std::vector<std::pair<double, double>> lineList(const std::string& path) 
     if (line.size() < 20) continue;
     const double f = std::stod(line.substr(0, 10));
     const double i = std::stod(line.substr(10, 10));
-    if (!result.empty() && f - result.back().first < 0.01)
-      result.back().second += i;
-    else
-      result.emplace_back(f, i);
+    if (!result.empty() && f - result.back().first < 0.01) result.back().second += i;
+    else result.emplace_back(f, i);
   }
   return result;
 }

@@ -45,7 +45,8 @@ class FrameTest : public ::testing::Test {
   // `name` in a directory three long-named levels deep, made for it.
   std::string deepFile(const std::string& name) const {
     std::filesystem::path deep = dir.path();
-    for (const char* part : {"a-directory-with-a-long-name", "and-another-one-below-it", "and-a-third-one"}) deep /= part;
+    for (const char* part : {"a-directory-with-a-long-name", "and-another-one-below-it", "and-a-third-one"})
+      deep /= part;
     std::filesystem::create_directories(deep);
     return (deep / name).string();
   }
@@ -53,10 +54,8 @@ class FrameTest : public ::testing::Test {
     unsetenv("ORVA_SCREEN");
     unsetenv("ORVA_GRAPHICS_ADAPTER");
     std::filesystem::current_path(oldDir_);
-    if (oldConfig_.empty())
-      unsetenv("XDG_CONFIG_HOME");
-    else
-      setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
+    if (oldConfig_.empty()) unsetenv("XDG_CONFIG_HOME");
+    else setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
   }
 
   // Runs `action` on a headless screen that types `keys`; the pictures of its <Dump>s.
@@ -96,9 +95,8 @@ class FrameTest : public ::testing::Test {
 // the dataset's directory.
 TEST_F(FrameTest, OpenReadsTheDatasetAndShowsItsWindowAndName) {
   shell::Shell s;
-  std::vector<Snapshot> d = started(s, "<Dump>" + openByName(exampleFile("AB.ORV")), [&] {
-    shell::DispatchCommand(s, shell::kCmdOpen);
-  });
+  std::vector<Snapshot> d =
+      started(s, "<Dump>" + openByName(exampleFile("AB.ORV")), [&] { shell::DispatchCommand(s, shell::kCmdOpen); });
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(textPicture(d[0], {9, 3, 72, 5}, true), picture(R"(
 ╔══════════════════ Select ORVA-File to load ══════════════════╗
@@ -111,9 +109,10 @@ TEST_F(FrameTest, OpenReadsTheDatasetAndShowsItsWindowAndName) {
   EXPECT_EQ(s.FileDialogMask, std::string(ORVA_SOURCE_DIR) + "/examples/*.ORV");
   const Snapshot screen = liveScreen();
   EXPECT_EQ(textPicture(screen, {3, 8, 40, 8}, true), "Title: AB QUARTET");
-  EXPECT_EQ(textPicture(screen, {1, 25, 80, 25}, true), "  Press Alt or F10 for Menu." +
-                                             std::string(79 - 28 - std::string("File:  " + exampleFile("AB.ORV")).size(), ' ') +
-                                             "File:  " + exampleFile("AB.ORV"));
+  EXPECT_EQ(textPicture(screen, {1, 25, 80, 25}, true),
+            "  Press Alt or F10 for Menu." +
+                std::string(79 - 28 - std::string("File:  " + exampleFile("AB.ORV")).size(), ' ') +
+                "File:  " + exampleFile("AB.ORV"));
 }
 
 // A damaged dataset is named with its line in a message box; the open dataset stays.
@@ -134,7 +133,8 @@ TEST_F(FrameTest, OpenOfADamagedDatasetSaysWhereAndKeepsTheDataset) {
   EXPECT_EQ(s.document.fileName, exampleFile("AB.ORV"));
   EXPECT_EQ(s.document.data.title.substr(0, 11), "AB QUARTET ");
   EXPECT_EQ(s.document.data.spinCount, 2);
-  EXPECT_NE(textPicture(liveScreen(), {1, 25, 80, 25}, true).find("File:  " + exampleFile("AB.ORV")), std::string::npos);
+  EXPECT_NE(textPicture(liveScreen(), {1, 25, 80, 25}, true).find("File:  " + exampleFile("AB.ORV")),
+            std::string::npos);
 }
 
 // The shell reads a dataset's fields as the engine does: 1.0E2 in the frequency of spin
@@ -170,8 +170,8 @@ TEST_F(FrameTest, OpenReadsEachFieldAsTheEngineDoes) {
 // the menu hint.
 TEST_F(FrameTest, TableLeftWithEscShowsTheDataWindowAndFileIndicatorAgain) {
   const std::string xyp = dir.file("AB.XYP");
-  writeFile(xyp, datasettest::crlf({"     2", "AB QUARTET", "       80.00000        0.00000",
-                                    "      140.00000        1.00000"}));
+  writeFile(xyp, datasettest::crlf(
+                     {"     2", "AB QUARTET", "       80.00000        0.00000", "      140.00000        1.00000"}));
   shell::Shell s;
   started(s, openByName(exampleFile("AB.ORV")) + "<Esc>", [&] {
     shell::DispatchCommand(s, shell::kCmdOpen);
@@ -180,9 +180,10 @@ TEST_F(FrameTest, TableLeftWithEscShowsTheDataWindowAndFileIndicatorAgain) {
   });
   const Snapshot screen = liveScreen();
   EXPECT_EQ(textPicture(screen, {3, 8, 40, 8}, true), "Title: AB QUARTET");
-  EXPECT_EQ(textPicture(screen, {1, 25, 80, 25}, true), "  Press Alt or F10 for Menu." +
-                                             std::string(79 - 28 - std::string("File:  " + exampleFile("AB.ORV")).size(), ' ') +
-                                             "File:  " + exampleFile("AB.ORV"));
+  EXPECT_EQ(textPicture(screen, {1, 25, 80, 25}, true),
+            "  Press Alt or F10 for Menu." +
+                std::string(79 - 28 - std::string("File:  " + exampleFile("AB.ORV")).size(), ' ') +
+                "File:  " + exampleFile("AB.ORV"));
 }
 
 // Without a graphics screen the viewer says so over the menus' screen, which then stands
@@ -196,9 +197,11 @@ TEST_F(FrameTest, DisplayWithoutAGraphicsScreenComesBackToTheMenusScreen) {
   EXPECT_NE(textPicture(d[0], {1, 9, 80, 17}, true).find("The spectrum cannot be shown:"), std::string::npos)
       << textPicture(d[0], {1, 9, 80, 17}, true);
   const Snapshot screen = liveScreen();
-  EXPECT_EQ(textPicture(screen, {1, 2, 80, 3}, true), repeat("█", 80) + "\n╔═ MAIN PARAMETERS " + repeat("═", 60) + "╗");
+  EXPECT_EQ(textPicture(screen, {1, 2, 80, 3}, true),
+            repeat("█", 80) + "\n╔═ MAIN PARAMETERS " + repeat("═", 60) + "╗");
   EXPECT_EQ(textPicture(screen, {1, 24, 80, 24}, true), repeat("█", 80));
-  EXPECT_EQ(textPicture(screen, {1, 25, 80, 25}, true), "  Press Alt or F10 for Menu." + std::string(32, ' ') + "File:  UNTITLED.ORV");
+  EXPECT_EQ(textPicture(screen, {1, 25, 80, 25}, true),
+            "  Press Alt or F10 for Menu." + std::string(32, ' ') + "File:  UNTITLED.ORV");
 }
 
 // Row 25 keeps what the last command left there: after a save the FileIndicator alone,
@@ -225,14 +228,15 @@ TEST_F(FrameTest, RowTwentyFiveAndTheDesktopFollowTheCommands) {
   });
   const std::string desktop = repeat("█", 80);
   const std::string hint = "  Press Alt or F10 for Menu.";
-  EXPECT_EQ(rows, (std::vector<std::string>{
-                      "╔═ MAIN PARAMETERS " + repeat("═", 60) + "╗|" + std::string(60, ' ') + "File:  UNTITLED.ORV",
-                      "╔═ ISO-VALUES/FREQUENCIES/COUPLING CONSTANTS" + repeat("═", 35) + "╗|" + std::string(60, ' ') +
-                          "File:  UNTITLED.ORV",
-                      desktop + "|" + hint,
-                      desktop + "|" + hint,
-                      "╔═ MAIN PARAMETERS " + repeat("═", 60) + "╗|" + hint + std::string(32, ' ') + "File:  untitled.orv",
-                  }));
+  EXPECT_EQ(rows,
+            (std::vector<std::string>{
+                "╔═ MAIN PARAMETERS " + repeat("═", 60) + "╗|" + std::string(60, ' ') + "File:  UNTITLED.ORV",
+                "╔═ ISO-VALUES/FREQUENCIES/COUPLING CONSTANTS" + repeat("═", 35) + "╗|" + std::string(60, ' ') +
+                    "File:  UNTITLED.ORV",
+                desktop + "|" + hint,
+                desktop + "|" + hint,
+                "╔═ MAIN PARAMETERS " + repeat("═", 60) + "╗|" + hint + std::string(32, ' ') + "File:  untitled.orv",
+            }));
   EXPECT_TRUE(std::filesystem::exists(dir.file("UNTITLED.ORV")));
 }
 
@@ -302,7 +306,8 @@ TEST_F(FrameTest, SaveFailureWithALongPathShowsTheReason) {
   ASSERT_EQ(d.size(), 1u);
   const std::string shown = textPicture(d[0], {1, 1, 80, 25}, true);
   const std::string tail = path.substr(path.size() - 72) + ":";
-  for (const std::string& line : {std::string("Cannot save"), "..." + tail, std::string("the disk cannot be written (full?)")})
+  for (const std::string& line :
+       {std::string("Cannot save"), "..." + tail, std::string("the disk cannot be written (full?)")})
     EXPECT_NE(shown.find(" " + line + " "), std::string::npos) << line << "\n" << shown;
   EXPECT_TRUE(s.document.modified);
 }
@@ -315,8 +320,7 @@ TEST_F(FrameTest, SaveAsTakesTheNewNameOnlyWhenWritten) {
   std::filesystem::create_directory(dir.file("NEW.ORV"));
   const std::size_t held = std::string("untitled.orv").size();
   const std::string keys = typeName(held, dir.file("gone/new.orv")) + "<Dump><Enter>" +
-                           typeName(held, dir.file("new.orv")) + "<Dump><Enter>" +
-                           typeName(held, dir.file("good.orv"));
+                           typeName(held, dir.file("new.orv")) + "<Dump><Enter>" + typeName(held, dir.file("good.orv"));
   shell::Shell s;
   std::vector<std::string> names;
   std::vector<Snapshot> d = started(s, keys, [&] {
@@ -346,7 +350,8 @@ TEST_F(FrameTest, StartWithADamagedDatasetOpensUntitled) {
   shell::Shell s;
   std::vector<Snapshot> d = typing("<Wait 100><Dump><Enter>", [&] { shell::StartShell(s, dir.file("bin/")); });
   ASSERT_EQ(d.size(), 1u);
-  EXPECT_NE(textPicture(d[0], {1, 9, 80, 15}, true).find("CASE.ORV, line 2"), std::string::npos) << textPicture(d[0], {1, 9, 80, 15}, true);
+  EXPECT_NE(textPicture(d[0], {1, 9, 80, 15}, true).find("CASE.ORV, line 2"), std::string::npos)
+      << textPicture(d[0], {1, 9, 80, 15}, true);
   EXPECT_EQ(s.document.fileName, "untitled.orv");
   EXPECT_EQ(textPicture(liveScreen(), {61, 25, 79, 25}, true), "File:  UNTITLED.ORV");
 }

@@ -48,8 +48,9 @@ TEST(ReadGroupFile, GroupC2GoesIntoTheDatasetFile) {
   EXPECT_EQ(doc.data.operatorCount, 2);
   doc.data.operators[1] = toOperator({{1, 2}});
   ASSERT_TRUE(shell::WriteDataset(doc).ok);
-  EXPECT_NE(readFile(doc.fileName).find(crlf({" 2 2 2  C2", " 1 1", "    A   1.0   1.0", "    B   1.0  -1.0",
-                                              " 2 1 1 2", " 1 2 1 2", " 1 1         0.00000"})),
+  EXPECT_NE(readFile(doc.fileName)
+                .find(crlf({" 2 2 2  C2", " 1 1", "    A   1.0   1.0", "    B   1.0  -1.0", " 2 1 1 2", " 1 2 1 2",
+                            " 1 1         0.00000"})),
             std::string::npos)
       << readFile(doc.fileName);
 }
@@ -69,7 +70,10 @@ TEST(ReadGroupFile, RowsKeepTheTenthClassField) {
 }
 
 TEST(ReadGroupFile, BadFileLeavesTheDatasetUnchanged) {
-  struct Case { std::string bytes; const char* says; };
+  struct Case {
+    std::string bytes;
+    const char* says;
+  };
   const Case cases[] = {
       {"x\n1\nG\n1\n    A   1.0\n", "line 1: number of representations"},
       {"11\n1\nG\n1\n    A   1.0\n", "line 1: number of representations 11"},

@@ -43,8 +43,8 @@ TEST_F(HandoverTest, EngineControlFileNamesTheFiveFilesInOrder) {
 }
 
 TEST_F(HandoverTest, EngineReadsBackApostrophesBlanksAndLongNames) {
-  for (const std::string& base : {std::string("/data/O'NEIL"), std::string("/data/two words"),
-                                 "/data/" + std::string(200, 'D') + "/CASE"}) {
+  for (const std::string& base :
+       {std::string("/data/O'NEIL"), std::string("/data/two words"), "/data/" + std::string(200, 'D') + "/CASE"}) {
     ASSERT_TRUE(shell::WriteEngineControlFile(base).ok);
     EXPECT_EQ(engine::ReadEngineControl("ORVA.CON"),
               (engine::RunFileNames{base + ".ORV", base + ".LST", base + ".SCR", base + ".XYP", base + ".FRE"}));
@@ -88,13 +88,13 @@ std::vector<shell::ConnectedFile> threeFiles() {
 
 TEST_F(HandoverTest, KelbAndDunoParametersAreLaidOutAsTheToolsReadThem) {
   ASSERT_TRUE(shell::WriteBandspecificLorentzParameters(kelbJob()).ok);
-  EXPECT_EQ(readFile("KELB.INI"), crlf({"/data/CASE1.FRE", "/data/OUT.XYP", "N",
-                                        "   -12.500    250.000    -10.000  12345.678",
-                                        "     0.001      0.300 2000         30    7", "Two spins"}));
+  EXPECT_EQ(readFile("KELB.INI"),
+            crlf({"/data/CASE1.FRE", "/data/OUT.XYP", "N", "   -12.500    250.000    -10.000  12345.678",
+                  "     0.001      0.300 2000         30    7", "Two spins"}));
   ASSERT_TRUE(shell::WriteNormalLorentzParameters(dunoJob()).ok);
-  EXPECT_EQ(readFile("DUNO.INI"), crlf({"/data/CASE1.FRE", "/data/CASE1.XYP", "Y",
-                                        "     1.000      2.000       3.000      4.000",
-                                        "     0.001      0.300   10 1234  87.50", "t"}));
+  EXPECT_EQ(readFile("DUNO.INI"),
+            crlf({"/data/CASE1.FRE", "/data/CASE1.XYP", "Y", "     1.000      2.000       3.000      4.000",
+                  "     0.001      0.300   10 1234  87.50", "t"}));
 }
 
 // Each table: what the shell's launch window hands over, written by the shell and read by
@@ -132,8 +132,8 @@ TEST_F(HandoverTest, ZoltParametersLaidOutAndReadByZolt) {
   p.files = threeFiles();
   p.outputPath = "/data/ZOLTERN.FRE";
   ASSERT_TRUE(shell::WriteLineSpectrumAdditionParameters(p).ok);
-  EXPECT_EQ(readFile("ZOLT.INI"), crlf({" 3", "/data/A.FRE", "/data/B.FRE", "/data/C.FRE",
-                                        "   1.00  -0.50  12.25", "  0  2 12", "/data/ZOLTERN.FRE", " "}));
+  EXPECT_EQ(readFile("ZOLT.INI"), crlf({" 3", "/data/A.FRE", "/data/B.FRE", "/data/C.FRE", "   1.00  -0.50  12.25",
+                                        "  0  2 12", "/data/ZOLTERN.FRE", " "}));
   pc::TextReader ini = reader("ZOLT.INI");
   zolt::LineSpectrumAdditionParameters z;
   ASSERT_TRUE(suite::ReadLineSpectrumAdditionParameters(ini, z));
@@ -236,7 +236,7 @@ TEST_F(HandoverTest, JovkReadsTheRecordTheShellWrote) {
 
 TEST_F(HandoverTest, VaskpadReadsTheRecordTheShellWrote) {
   for (const std::string& path : {std::string("/data/CASE1.LST"), std::string("/data/two words/O'NEIL.LST"),
-                                 "/data/" + std::string(300, 'L') + ".LST"}) {
+                                  "/data/" + std::string(300, 'L') + ".LST"}) {
     ASSERT_TRUE(shell::WriteReportEditorParameters({path}).ok);
     std::string name;
     ASSERT_TRUE(editor::ReadIniFileName(name));
@@ -260,8 +260,8 @@ TEST_F(HandoverTest, HandOverSavesSettingsThenShutsDownAndNamesTheProgram) {
   shell::SetProgramDefaults(settings, "/opt/orva/");
   // The screen is shut down after the settings are saved: the child leaves a mark.
   const auto shutdown = [] { writeFile("SHUTDOWN", std::filesystem::exists("ORVA-PC.INI") ? "after" : "before"); };
-  EXPECT_EXIT(shell::HandOver(settings, "/data/AB.ORV", shell::kLaunchDuno, true, shutdown),
-              testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(shell::HandOver(settings, "/data/AB.ORV", shell::kLaunchDuno, true, shutdown), testing::ExitedWithCode(0),
+              "");
   EXPECT_EQ(readFile("SHUTDOWN"), "after");
   EXPECT_EQ(readFile("CONTROL.INI"), " 4\r\n");
   EXPECT_EQ(launcher::ReadLaunchCodeFile(), 4);
@@ -284,7 +284,8 @@ TEST_F(HandoverTest, SettingsThatCannotBeSavedStopTheHandOverWithTheScreenStandi
   std::filesystem::create_directory("ORVA-PC.INI");
   writeFile("CONTROL.INI", " 1\r\n");
   bool shutDown = false;
-  const shell::FileResult r = shell::HandOver(settings, "/data/AB.ORV", shell::kLaunchKelb, true, [&] { shutDown = true; });
+  const shell::FileResult r =
+      shell::HandOver(settings, "/data/AB.ORV", shell::kLaunchKelb, true, [&] { shutDown = true; });
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.message, "ORVA-PC.INI: access denied");
   EXPECT_FALSE(shutDown);
@@ -324,7 +325,8 @@ TEST(OutputPath, FromTheWindowsName) {
 }
 
 TEST_F(HandoverTest, LineListSummaryFillsTheLorentzWindows) {
-  writeFile("A.FRE", crlf({"00    Two spins AB", "  -12.500     0.500", "    3.000     1.000", "   45.250     0.500", "", ""}));
+  writeFile("A.FRE",
+            crlf({"00    Two spins AB", "  -12.500     0.500", "    3.000     1.000", "   45.250     0.500", "", ""}));
   shell::LineListSummary s = shell::ReadLineListSummary("A.FRE");
   EXPECT_EQ(s.title, "Two spins AB");
   EXPECT_EQ(s.lowerLimit, -12.5L);

@@ -50,29 +50,26 @@ TEST_F(PrintCommand, FilePrintListsTheOpenDatasetBehindTheMargin) {
   print(shell::PrintDatasetCommand, "");
   const std::string m = "    ";
   const auto line = [&](const std::string& t) { return m + t + "\r\n"; };
-  EXPECT_EQ(printed(),
-            line("================ ORVA-PC  NMR spin system dataset ==================") + "\r\n" +
-                line("Filename : /data/CASE1.ORV") + "\r\n" + line("Title : " + std::string(68, ' ')) + "\r\n" +
-                line("Number of Spins :  2") + line("Minimum resonance frequency [Hz]:      0.000") +
-                line("Maximum resonance frequency [Hz]:      0.000") +
-                line("Minimum relative intensity      :      0.001") + "\r\n" + line("Iso-values : 1 1") + "\r\n" +
-                line("Molecular symmetry :C1") + "\r\n" + line("Number of irreducible representations    :  1") +
-                line("Number of classes of conjugate elements  :  1") + "\r\n" +
-                line(" SYMMETRY OPERATIONS IN THE I-th CLASS ") + line("----------------------------------------") +
-                line(" 1") + "\r\n" + line("CHARACTER TABLE FOR SPIN SYMMETRY ") +
-                line("----------------------------------") + line("    A   1.0") + "\r\n" +
-                line("N1  N2  ELEMENTS OF PERMUTATION OPERATORS  ") +
-                line("--  --  -----------------------------------") + line(" 2   1   1 2") + "\r\n" +
-                line("RESONANCE FREQUENCIES [Hz]") + line("--------------------------") + line(" 1        0.00000") +
-                line(" 2        0.00000") + "\r\n" +
-                line("COUPLING CONSTANTS [Hz] / DIPOLE-DIPOLE COUPLING CONSTANTS [Hz]") +
-                line("---------------------------------------------------------------") +
-                line(" 1 2        0.00000        0.00000") + "\r\n" +
-                line("Minimum frequency of plots [Hz] :      0.000") +
-                line("Maximum frequency of plots [Hz] :      0.000") +
-                line("Minimum relative intensity      :      0.001") +
-                line("Line widths at half height [Hz] :      0.300") + "\r\n" + line("Number of data points : 2001") +
-                "\f");
+  EXPECT_EQ(
+      printed(),
+      line("================ ORVA-PC  NMR spin system dataset ==================") + "\r\n" +
+          line("Filename : /data/CASE1.ORV") + "\r\n" + line("Title : " + std::string(68, ' ')) + "\r\n" +
+          line("Number of Spins :  2") + line("Minimum resonance frequency [Hz]:      0.000") +
+          line("Maximum resonance frequency [Hz]:      0.000") + line("Minimum relative intensity      :      0.001") +
+          "\r\n" + line("Iso-values : 1 1") + "\r\n" + line("Molecular symmetry :C1") + "\r\n" +
+          line("Number of irreducible representations    :  1") +
+          line("Number of classes of conjugate elements  :  1") + "\r\n" +
+          line(" SYMMETRY OPERATIONS IN THE I-th CLASS ") + line("----------------------------------------") +
+          line(" 1") + "\r\n" + line("CHARACTER TABLE FOR SPIN SYMMETRY ") +
+          line("----------------------------------") + line("    A   1.0") + "\r\n" +
+          line("N1  N2  ELEMENTS OF PERMUTATION OPERATORS  ") + line("--  --  -----------------------------------") +
+          line(" 2   1   1 2") + "\r\n" + line("RESONANCE FREQUENCIES [Hz]") + line("--------------------------") +
+          line(" 1        0.00000") + line(" 2        0.00000") + "\r\n" +
+          line("COUPLING CONSTANTS [Hz] / DIPOLE-DIPOLE COUPLING CONSTANTS [Hz]") +
+          line("---------------------------------------------------------------") +
+          line(" 1 2        0.00000        0.00000") + "\r\n" + line("Minimum frequency of plots [Hz] :      0.000") +
+          line("Maximum frequency of plots [Hz] :      0.000") + line("Minimum relative intensity      :      0.001") +
+          line("Line widths at half height [Hz] :      0.300") + "\r\n" + line("Number of data points : 2001") + "\f");
   // Row 25 as the menus have it, with the FileIndicator.
   EXPECT_EQ(textPicture(screentest::liveScreen(), {1, 25, 80, 25}, true), "  Press Alt or F10 for Menu.");
   const shell::DesktopView withIndicator{.dataWindow = false, .menuHint = true, .fileIndicator = true};
@@ -106,7 +103,10 @@ TEST_F(PrintCommand, PrintReportSendsTheChosenReportLineByLine) {
   settings.printerInitString = "27~69~";
   choose("run.lst");
   print(shell::PrintReportCommand, "");
-  EXPECT_EQ(printed(), "\x1b" "E    first\r\n    \r\n    " + std::string(255, 'x') + "\r\n\f");
+  EXPECT_EQ(printed(),
+            "\x1b"
+            "E    first\r\n    \r\n    " +
+                std::string(255, 'x') + "\r\n\f");
   ASSERT_EQ(dialogs().size(), 1u);
   EXPECT_EQ(dialogs()[0].mask, "/data/*.LST");
   EXPECT_EQ(dialogs()[0].title, "Printing report file:");

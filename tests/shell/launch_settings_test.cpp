@@ -40,7 +40,8 @@ std::vector<std::string> settingsLines() {
 
 TEST_F(SettingsWindow, PrinterSetupRefusesAMarginOutOfRangeAndKeepsWhatWasTyped) {
   const std::vector<Snapshot> shots =
-      edit(shell::EditPrinterSetup, "<Dump>2<Enter>25<Enter><Dump> <Wait 50><Dump><Home><Ctrl-Y>10<Enter>27~69~<Enter>2<Enter>");
+      edit(shell::EditPrinterSetup,
+           "<Dump>2<Enter>25<Enter><Dump> <Wait 50><Dump><Home><Ctrl-Y>10<Enter>27~69~<Enter>2<Enter>");
   ASSERT_EQ(shots.size(), 3u);
   EXPECT_EQ(textPicture(shots[0], {8, 8, 72, 18}, true), picture(R"(
 ╔═ Printer Setup ═══════════════════════════════════════════════╗
@@ -99,9 +100,9 @@ TEST_F(SettingsWindow, PlotLayoutTrimsItsTextsAndKeepsASwitchLeftWithAnotherLett
 
 TEST_F(SettingsWindow, OutputParametersWithoutADatasetBackToTheDesktop) {
   datasetOpen = false;
-  const std::vector<Snapshot> shots = edit(
-      shell::EditPlotOutput,
-      "<Dump>Y<Enter>64<Enter>4<Enter>180<Enter><Enter><Enter><Enter><Enter><Enter> 4<Enter><Enter>2<Enter>result.hpg<Enter>");
+  const std::vector<Snapshot> shots = edit(shell::EditPlotOutput,
+                                           "<Dump>Y<Enter>64<Enter>4<Enter>180<Enter><Enter><Enter><Enter><Enter><"
+                                           "Enter> 4<Enter><Enter>2<Enter>result.hpg<Enter>");
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(textPicture(shots[0], {14, 4, 73, 22}, true), picture(R"(
 ╔═ Configure Output ═════════════════════════════════════╗██

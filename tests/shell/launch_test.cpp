@@ -134,8 +134,9 @@ TEST_F(StartCommand, KelbOnTheEnginesLineListWithItsDefaults) {
   writeFile("CASE1.FRE", kLineList);
   choose("CASE1.FRE");
   const std::vector<Snapshot> shots = handingOver("<Dump><Ctrl-End>", run(shell::StartBandspecificLorentz));
-  EXPECT_EQ(readFile("KELB.INI"), crlf({"CASE1.FRE", "/data/CASE1.XYP", "N", "   100.000    200.000    100.000    200.000",
-                                        "     0.001      0.300 2000         30    2", "TITLE"}));
+  EXPECT_EQ(readFile("KELB.INI"),
+            crlf({"CASE1.FRE", "/data/CASE1.XYP", "N", "   100.000    200.000    100.000    200.000",
+                  "     0.001      0.300 2000         30    2", "TITLE"}));
   expectHandedOver(" 3");
   EXPECT_EQ(dialogs()[0].mask, "/data/*.FRE");
   EXPECT_EQ(dialogs()[0].title, "Select frequency data file for Kelbo:");
@@ -163,7 +164,8 @@ TEST_F(StartCommand, KelbOnTheEnginesLineListWithItsDefaults) {
 ████████████████████████████████████████████████████████████████████████████████)"));
   // The title in the active colours, the first GET being edited, the shadow.
   EXPECT_EQ(attrPicture(shots[0], {4, 4, 40, 4}, kLegend), ".." + std::string(32, 'A') + "...");
-  EXPECT_EQ(attrPicture(shots[0], {35, 9, 50, 10}, kLegend), std::string(15, 'A') + ".\n.." + std::string(10, 'g') + "....");
+  EXPECT_EQ(attrPicture(shots[0], {35, 9, 50, 10}, kLegend),
+            std::string(15, 'A') + ".\n.." + std::string(10, 'g') + "....");
   EXPECT_EQ(attrPicture(shots[0], {74, 22, 79, 23}, kLegend), "...##.\n#####.");
   EXPECT_EQ(textPicture(shots[0], {1, 25, 30, 25}, true), " Editing...");
 }
@@ -185,8 +187,13 @@ TEST_F(StartCommand, AnExistingOutputIsReplacedOnlyWhenTheUserSaysSo) {
   } cases[] = {
       {"KELB", {"CASE1.FRE"}, run(shell::StartBandspecificLorentz), "CASE1.XYP", "OTHER.XYP", "KELB.INI", 1},
       {"DUNO", {"CASE1.FRE"}, run(shell::StartNormalLorentz), "CASE1.XYP", "OTHER.XYP", "DUNO.INI", 1},
-      {"ZOLT", {"CASE1.FRE", "CASE1.FRE"}, run(shell::StartLineSpectrumAddition), "ZOLTERN.FRE", "OTHER.FRE",
-       "ZOLT.INI", 5},
+      {"ZOLT",
+       {"CASE1.FRE", "CASE1.FRE"},
+       run(shell::StartLineSpectrumAddition),
+       "ZOLTERN.FRE",
+       "OTHER.FRE",
+       "ZOLT.INI",
+       5},
       {"RAVO", {"A.XYP", "A.XYP"}, mixing(0), "RAVONA.XYP", "OTHER.XYP", "RAVO.INI", 5},
       {"JOVK", {"RUN.EXP"}, run(shell::StartConverter), "EXPERIM.XYP", "OTHER.XYP", "JOVK.INI", 1},
   };
@@ -199,7 +206,8 @@ TEST_F(StartCommand, AnExistingOutputIsReplacedOnlyWhenTheUserSaysSo) {
       const std::string keys = "<Ctrl-End><Dump>" + answer + (answer == "N" ? "OTHER<Ctrl-End>" : "");
       const std::vector<Snapshot> shots = handingOver(keys, c.command);
       ASSERT_EQ(shots.size(), 1u);
-      EXPECT_NE(textPicture(shots[0], {1, 1, 80, 25}, true).find(c.output + " exists. Replace it? (Y/N)"), std::string::npos)
+      EXPECT_NE(textPicture(shots[0], {1, 1, 80, 25}, true).find(c.output + " exists. Replace it? (Y/N)"),
+                std::string::npos)
           << textPicture(shots[0], {1, 1, 80, 25}, true);
       EXPECT_EQ(linesOf(c.ini).at(c.line), answer == "N" ? c.other : c.output);
       EXPECT_EQ(readFile(c.output), "old");  // the tool writes it, not the shell
@@ -213,12 +221,13 @@ TEST_F(StartCommand, DunoOnALongPathWithTypedValues) {
   writeFile(deep + "ab.fre", kLineList);
   choose(deep + "ab.fre");
   // The output name, then down to the absorption and the steps.
-  const std::vector<Snapshot> shots = handingOver(
-      "OUT<Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter>87.5<Enter><Enter><Dump>500<Enter>",
-      run(shell::StartNormalLorentz));
-  EXPECT_EQ(readFile("DUNO.INI"),
-            crlf({deep + "ab.fre", "/data/OUT.XYP", "N", "   100.000    200.000     100.000    200.000",
-                  "     0.001      0.300  500    2  87.50", "TITLE" + std::string(30, ' ')}));  // visited: its GET's width
+  const std::vector<Snapshot> shots =
+      handingOver("OUT<Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter>87.5<Enter><Enter><Dump>500<Enter>",
+                  run(shell::StartNormalLorentz));
+  EXPECT_EQ(
+      readFile("DUNO.INI"),
+      crlf({deep + "ab.fre", "/data/OUT.XYP", "N", "   100.000    200.000     100.000    200.000",
+            "     0.001      0.300  500    2  87.50", "TITLE" + std::string(30, ' ')}));  // visited: its GET's width
   expectHandedOver(" 4");
   EXPECT_EQ(dialogs()[0].title, "Select frequency data file for Dunora:");
   ASSERT_EQ(shots.size(), 1u);
@@ -303,8 +312,8 @@ TEST_F(StartCommand, LorentzMixingOfThreeSpectraWithANegativeWeightMixes) {
 TEST_F(StartCommand, IntensitySubtractionTakesTwoSpectraWithoutWeights) {
   for (const char* f : {"/data/A.XYP", "/data/B.XYP", "/data/C.XYP"}) choose(f);
   const std::vector<Snapshot> shots = handingOver("<Dump><Ctrl-End>", mixing(1));
-  EXPECT_EQ(readFile("RAVO.INI"), crlf({" 2", "/data/A.XYP", "/data/B.XYP", "   1.00   1.00", "  0  0",
-                                        "/data/RAVONA.XYP", " ", "  2"}));
+  EXPECT_EQ(readFile("RAVO.INI"),
+            crlf({" 2", "/data/A.XYP", "/data/B.XYP", "   1.00   1.00", "  0  0", "/data/RAVONA.XYP", " ", "  2"}));
   EXPECT_EQ(dialogs().size(), 2u);
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(textPicture(shots[0], {3, 4, 76, 11}, true), picture(R"(
@@ -321,8 +330,8 @@ TEST_F(StartCommand, IntensitySubtractionTakesTwoSpectraWithoutWeights) {
 TEST_F(StartCommand, ANumberOfSpinsOf0IsRefused) {
   choose("/data/A.FRE");
   choose("/data/B.FRE");
-  const std::vector<Snapshot> shots =
-      handingOver("<Enter><Enter><Enter>0<Enter><Dump> <Wait 50><Home><Ctrl-Y>3<Ctrl-End>", run(shell::StartLineSpectrumAddition));
+  const std::vector<Snapshot> shots = handingOver(
+      "<Enter><Enter><Enter>0<Enter><Dump> <Wait 50><Home><Ctrl-Y>3<Ctrl-End>", run(shell::StartLineSpectrumAddition));
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(textPicture(shots[0], {19, 25, 80, 25}, true), "Range = 1 to 99  Press any key...");
   const std::vector<std::string> ini = linesOf("ZOLT.INI");
@@ -426,7 +435,8 @@ TEST_F(StartCommand, ALineListWithABadNumberIsSaidAndNothingStarts) {
   choose("BAD.FRE");
   const std::vector<Snapshot> shots = typing("<Dump><Enter>", run(shell::StartNormalLorentz));
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_NE(textPicture(shots[0], {1, 1, 80, 25}, true).find("BAD.FRE, line 3: the frequency cannot be read"), std::string::npos);
+  EXPECT_NE(textPicture(shots[0], {1, 1, 80, 25}, true).find("BAD.FRE, line 3: the frequency cannot be read"),
+            std::string::npos);
   EXPECT_EQ(files(), std::vector<std::string>{"BAD.FRE"});
   EXPECT_TRUE(redrawn.empty());
 }
@@ -446,8 +456,9 @@ TEST_F(StartCommand, CtrlQLeavesNoValueOutsideItsField) {
   writeFile("CASE1.FRE", kLineList);
   choose("CASE1.FRE");
   const std::string toYesNo = "<Enter><Enter><Enter><Enter><Enter><Enter><Enter>";
-  const std::vector<Snapshot> shots = handingOver(
-      toYesNo + "Q<Ctrl-Q><Dump> <Wait 50>" + toYesNo + "Y<Enter><Enter><Enter>5<Ctrl-Q>", run(shell::StartBandspecificLorentz));
+  const std::vector<Snapshot> shots =
+      handingOver(toYesNo + "Q<Ctrl-Q><Dump> <Wait 50>" + toYesNo + "Y<Enter><Enter><Enter>5<Ctrl-Q>",
+                  run(shell::StartBandspecificLorentz));
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(textPicture(shots[0], {19, 25, 80, 25}, true), "Answer Y or N  Press any key...");
   const std::vector<std::string> ini = linesOf("KELB.INI");

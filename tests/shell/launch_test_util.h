@@ -27,8 +27,7 @@ using screentest::Snapshot;
 // The shadow: dark grey on black.
 inline constexpr std::uint8_t kShadow = 0x08;
 // As the data windows' legend, and '#' the shadow.
-inline const screentest::Legend kLegend = {
-    {kSay, '.'}, {kGet, 'g'}, {kActive, 'A'}, {kStatus, 's'}, {kShadow, '#'}};
+inline const screentest::Legend kLegend = {{kSay, '.'}, {kGet, 'g'}, {kActive, 'A'}, {kStatus, 's'}, {kShadow, '#'}};
 
 // A dialog as the test answers it, and what the command asked.
 struct DialogCall {
@@ -54,9 +53,7 @@ class LaunchTest : public testing::Test {
     document.data = datasettest::newDataset();
     document.fileName = "/data/CASE1.ORV";
   }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-  }
+  void TearDown() override { std::filesystem::current_path(old_); }
 
   // Rows 2-24 as the frame fills its desktop.
   void desktop() { pc::screen().fillRect(1, 2, pc::kScreenCols, 24, {219, colours.sayAttr()}); }

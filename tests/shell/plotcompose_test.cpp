@@ -91,7 +91,16 @@ TEST_F(PlotComposeTest, PortStreamsAreExact) {
   // The LaserJet's paper set-up turns the page; the rest is the plotter's stream.
   std::string turned = kCurveStream;
   turned.insert(std::string("IN;DF;").size(), "RO90;IP;");
-  EXPECT_EQ(laser, "\x1b" "E" "\x1b" "%0B" + turned + "\x1b" "%0A" "\x1b" "E");
+  EXPECT_EQ(laser,
+            "\x1b"
+            "E"
+            "\x1b"
+            "%0B" +
+                turned +
+                "\x1b"
+                "%0A"
+                "\x1b"
+                "E");
   fs::remove(lpt);
 }
 
@@ -100,7 +109,7 @@ TEST_F(PlotComposeTest, LayoutOfTitleBorderAndMargins) {
   state.drawBorder = 'Y';
   ASSERT_TRUE(plotToFile("lay").ok);
   std::string out = readFile(dir / "LAY.PLT");
-  EXPECT_NE(out.find("PA5470,5980;"), std::string::npos) << out;     // title at (136.75, 149.5)
+  EXPECT_NE(out.find("PA5470,5980;"), std::string::npos) << out;           // title at (136.75, 149.5)
   EXPECT_NE(out.find("IP310,420,10190,7020;"), std::string::npos) << out;  // border
   // A left margin below the paper's offset puts the border at the area's edge.
   settings.leftMargin = 10.0L;
@@ -122,8 +131,7 @@ TEST_F(PlotComposeTest, PointsModeSendsOneDotPerPointAndNoLine) {
   const std::string out = readFile(dir / "PTS.PLT");
   EXPECT_EQ(out.find("PD;"), std::string::npos) << out;
   std::size_t dots = 0;
-  for (std::size_t at = out.find("LB."); at != std::string::npos; at = out.find("LB.", at + 1))
-    ++dots;
+  for (std::size_t at = out.find("LB."); at != std::string::npos; at = out.find("LB.", at + 1)) ++dots;
   EXPECT_EQ(dots, 3u) << out;
 }
 
@@ -159,8 +167,7 @@ TEST_F(PlotComposeTest, IntegralFollowsTheCurveWithPenUpAtItsEnd) {
   const auto pu = [&](int row) {
     return std::to_string(static_cast<int>(1580 + 4000 * shell::IntegralCurveValue(state, row, total) + 0.5L));
   };
-  EXPECT_EQ(out.substr(at + curveEnd.size()),
-            "PA5470," + pu(2) + ";PD;PA1470," + pu(3) + ";PD;PU;PU;SP0;PG;");
+  EXPECT_EQ(out.substr(at + curveEnd.size()), "PA5470," + pu(2) + ";PD;PA1470," + pu(3) + ";PD;PU;PU;SP0;PG;");
 }
 
 TEST(PlotPens, ColourToPen) {

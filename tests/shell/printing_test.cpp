@@ -60,8 +60,12 @@ TEST_F(Printing, InitStringSendsTheTerminatedValidCodes) {
   } cases[] = {
       {"                             ", ""},
       {"27~", "\x1b"},
-      {"  27~69~  ", "\x1b" "E"},
-      {"27~x~69~", "\x1b" "E"},
+      {"  27~69~  ",
+       "\x1b"
+       "E"},
+      {"27~x~69~",
+       "\x1b"
+       "E"},
       {"27~69", "\x1b"},
       {"~~300~", "\x2c"},  // 300 keeps its low 8 bits
       {"0~", std::string(1, '\0')},
@@ -78,8 +82,10 @@ TEST_F(Printing, TextFileGoesBehindTheMarginAndEndsWithAFormFeed) {
   writeFile(dir_ / "run.lst", "first\r\n\r\nthird\n" + std::string(300, 'x') + "\r\n");
   settings_.printerInitString = "27~69~";
   EXPECT_EQ(shell::PrintTextFile((dir_ / "run.lst").string(), settings_), 0);
-  EXPECT_EQ(printed(), "\x1b" "E    first\r\n    \r\n    third\r\n    " +
-                           std::string(255, 'x') + "\r\n\f");
+  EXPECT_EQ(printed(),
+            "\x1b"
+            "E    first\r\n    \r\n    third\r\n    " +
+                std::string(255, 'x') + "\r\n\f");
 }
 
 TEST_F(Printing, TextFileWithMarginZeroToTheSecondPort) {
@@ -135,30 +141,22 @@ TEST_F(Printing, DatasetListingOfTwoSpinsWithTheIdentity) {
   const std::string m = "    ";
   const auto line = [&](const std::string& t) { return m + t + "\r\n"; };
   const std::string expected =
-      "\x1b" + line("================ ORVA-PC  NMR spin system dataset ==================") +
-      "\r\n" + line("Filename : AB.ORV") + "\r\n" + line("Title : AB test") + "\r\n" +
-      line("Number of Spins :  2") +
-      line("Minimum resonance frequency [Hz]:    100.000") +
-      line("Maximum resonance frequency [Hz]:    200.000") +
-      line("Minimum relative intensity      :      0.001") + "\r\n" +
-      line("Iso-values : 1 1") + "\r\n" + line("Molecular symmetry :C1") + "\r\n" +
-      line("Number of irreducible representations    :  1") +
-      line("Number of classes of conjugate elements  :  1") + "\r\n" +
-      line(" SYMMETRY OPERATIONS IN THE I-th CLASS ") +
+      "\x1b" + line("================ ORVA-PC  NMR spin system dataset ==================") + "\r\n" +
+      line("Filename : AB.ORV") + "\r\n" + line("Title : AB test") + "\r\n" + line("Number of Spins :  2") +
+      line("Minimum resonance frequency [Hz]:    100.000") + line("Maximum resonance frequency [Hz]:    200.000") +
+      line("Minimum relative intensity      :      0.001") + "\r\n" + line("Iso-values : 1 1") + "\r\n" +
+      line("Molecular symmetry :C1") + "\r\n" + line("Number of irreducible representations    :  1") +
+      line("Number of classes of conjugate elements  :  1") + "\r\n" + line(" SYMMETRY OPERATIONS IN THE I-th CLASS ") +
       line("----------------------------------------") + line(" 1") + "\r\n" +
-      line("CHARACTER TABLE FOR SPIN SYMMETRY ") + line("----------------------------------") +
-      line("    A   1.0") + "\r\n" + line("N1  N2  ELEMENTS OF PERMUTATION OPERATORS  ") +
+      line("CHARACTER TABLE FOR SPIN SYMMETRY ") + line("----------------------------------") + line("    A   1.0") +
+      "\r\n" + line("N1  N2  ELEMENTS OF PERMUTATION OPERATORS  ") +
       line("--  --  -----------------------------------") + line(" 2   1   1 2") + "\r\n" +
-      line("RESONANCE FREQUENCIES [Hz]") + line("--------------------------") +
-      line(" 1      120.50000") + line(" 2      180.25000") + "\r\n" +
-      line("COUPLING CONSTANTS [Hz] / DIPOLE-DIPOLE COUPLING CONSTANTS [Hz]") +
+      line("RESONANCE FREQUENCIES [Hz]") + line("--------------------------") + line(" 1      120.50000") +
+      line(" 2      180.25000") + "\r\n" + line("COUPLING CONSTANTS [Hz] / DIPOLE-DIPOLE COUPLING CONSTANTS [Hz]") +
       line("---------------------------------------------------------------") +
-      line(" 1 2        7.00000       -1.50000") + "\r\n" +
-      line("Minimum frequency of plots [Hz] :     50.000") +
-      line("Maximum frequency of plots [Hz] :    250.000") +
-      line("Minimum relative intensity      :      0.001") +
-      line("Line widths at half height [Hz] :      0.300") + "\r\n" +
-      line("Number of data points : 1001") + "\f";
+      line(" 1 2        7.00000       -1.50000") + "\r\n" + line("Minimum frequency of plots [Hz] :     50.000") +
+      line("Maximum frequency of plots [Hz] :    250.000") + line("Minimum relative intensity      :      0.001") +
+      line("Line widths at half height [Hz] :      0.300") + "\r\n" + line("Number of data points : 1001") + "\f";
   EXPECT_EQ(printed(), expected);
 }
 

@@ -55,9 +55,7 @@ EngineReading engineReads(const std::string& path) {
     engine::ReadCharacterTable(in, s);
     engine::OperatorTable(in, s);
     return {engine::ReadSpinParameters(in, s.spinCount, s.operatorList), ""};
-  } catch (const engine::EngineStop& stop) {
-    return {std::nullopt, stop.message};
-  }
+  } catch (const engine::EngineStop& stop) { return {std::nullopt, stop.message}; }
 }
 
 struct FieldCase {
@@ -136,7 +134,11 @@ TEST(ReadersAgree, OnlyLfOrCrLfEndsALine) {
       {"LF alone", joined("\n"), 0, false},
       {"a ^Z after the last line", joined("\r\n") + "\x1a", 0, false},
       {"a CR alone in the frequency", crlf(abWith(7, "1\r5")), 7, true},
-      {"a ^Z in the frequency", crlf(abWith(7, "1\x1a" "5")), 7, true},
+      {"a ^Z in the frequency",
+       crlf(abWith(7,
+                   "1\x1a"
+                   "5")),
+       7, true},
       {"CR alone after every line: one line", joined("\r"), -1, false},
   };
   for (const auto& c : cases) {

@@ -80,7 +80,9 @@ TEST_F(SettingsFileTest, WhatIsSavedComesBackAndTheDatasetIsReloaded) {
   s.characterSize = 12;
   s.hpglCharSet = 2;
   s.dataDirectory = "/data/spectra";
-  s.printerInitString = "\x1b" "E printer init";
+  s.printerInitString =
+      "\x1b"
+      "E printer init";
   s.datasetFileName = "MINE.ORV";
   ASSERT_TRUE(shell::SaveShellSettings(s, 2).ok);
 
@@ -241,10 +243,18 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesTheOldFile) {
 
 TEST(PlotFileNameFromInput, TypedNamesBecomePlotFiles) {
   const std::pair<std::string, std::string> cases[] = {
-      {"result.hpg", "RESULT.PLT"}, {"my plot", "MY.PLT"},       {"", "ORVAPC.PLT"},
-      {"   out", "OUT.PLT"},        {"sub\\plot.x", "sub\\PLOT.PLT"}, {"C:plot", "C:PLOT.PLT"},
-      {"dir\\", "ORVAPC.PLT"},      {"a:", "ORVAPC.PLT"},       {"1:x", "ORVAPC.PLT"},
-      {"toolongname", "ORVAPC.PLT"}, {"x.four", "ORVAPC.PLT"},  {"a*b", "ORVAPC.PLT"},
+      {"result.hpg", "RESULT.PLT"},
+      {"my plot", "MY.PLT"},
+      {"", "ORVAPC.PLT"},
+      {"   out", "OUT.PLT"},
+      {"sub\\plot.x", "sub\\PLOT.PLT"},
+      {"C:plot", "C:PLOT.PLT"},
+      {"dir\\", "ORVAPC.PLT"},
+      {"a:", "ORVAPC.PLT"},
+      {"1:x", "ORVAPC.PLT"},
+      {"toolongname", "ORVAPC.PLT"},
+      {"x.four", "ORVAPC.PLT"},
+      {"a*b", "ORVAPC.PLT"},
   };
   for (const auto& [typed, expected] : cases) EXPECT_EQ(shell::PlotFileNameFromInput(typed), expected) << typed;
 }

@@ -24,10 +24,10 @@
 namespace {
 
 using datasettest::readFile;
-using testsupport::attrPicture;
 using screentest::picture;
 using screentest::repeat;
 using screentest::Snapshot;
+using testsupport::attrPicture;
 using testsupport::textPicture;
 
 // The colours of palette 0 and the kit: the desktop and SAY texts blue on grey, the
@@ -58,10 +58,8 @@ class ShellProgramTest : public ::testing::Test {
     unsetenv("DADADOZ");
   }
   void TearDown() override {
-    if (oldConfig_.empty())
-      unsetenv("XDG_CONFIG_HOME");
-    else
-      setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
+    if (oldConfig_.empty()) unsetenv("XDG_CONFIG_HOME");
+    else setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
     unsetenv("ORVA_GRAPHICS_ADAPTER");
     unsetenv("ORVA_GRAPHICS_PNG");
   }
@@ -70,7 +68,8 @@ class ShellProgramTest : public ::testing::Test {
     const std::string dump = dir.file(".dump"), err = dir.file(".stderr");
     std::filesystem::remove(dump);
     ProgramRun r;
-    r.exitCode = testsupport::runHeadless(std::string(ORVA_BIN_DIR) + "/orva-pc", keys, dump, err, dir.path().string(), videoMode);
+    r.exitCode = testsupport::runHeadless(std::string(ORVA_BIN_DIR) + "/orva-pc", keys, dump, err, dir.path().string(),
+                                          videoMode);
     r.dumps = screentest::markerDumps(dump);
     r.errors = readFile(err);
     return r;
@@ -143,8 +142,8 @@ TEST_F(ShellProgramTest, FirstStartShowsLogoThenMenusDataWindowAndStatusLine) {
   File  Edit  Window  Graphics  NMR  Options  F1=Help
 ████████████████████████████████████████████████████████████████████████████████
 ╔═ MAIN PARAMETERS ════════════════════════════════════════════════════════════╗)"));
-  EXPECT_EQ(textPicture(s, {1, 24, 80, 25}, true), kDesktopRow + "\n" +
-                                        "  Press Alt or F10 for Menu." + std::string(32, ' ') + "File:  UNTITLED.ORV");
+  EXPECT_EQ(textPicture(s, {1, 24, 80, 25}, true),
+            kDesktopRow + "\n" + "  Press Alt or F10 for Menu." + std::string(32, ' ') + "File:  UNTITLED.ORV");
   EXPECT_EQ(textPicture(s, {61, 25, 79, 25}, true), "File:  UNTITLED.ORV");
   EXPECT_EQ(attrPicture(s, {1, 2, 80, 2}, kLegend), std::string(80, '.'));
   EXPECT_EQ(attrPicture(s, {3, 3, 19, 3}, kLegend), std::string(17, 'A'));
@@ -181,7 +180,8 @@ TEST_F(ShellProgramTest, ExitSaysWhenItsFilesCannotBeWritten) {
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     ASSERT_EQ(r.dumps.size(), 1u);
     const std::string box = textPicture(r.dumps[0], {1, 1, 80, 25}, true);
-    for (const std::string& line : c.said) EXPECT_NE(box.find("║ " + line + " "), std::string::npos) << line << "\n" << box;
+    for (const std::string& line : c.said)
+      EXPECT_NE(box.find("║ " + line + " "), std::string::npos) << line << "\n" << box;
     EXPECT_NE(box.find(" OK "), std::string::npos) << box;
   }
 }
@@ -327,7 +327,8 @@ TEST_F(NamesTyped, SaveAsANewNameWritesItAndLeavesTheOpenFile) {
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   ASSERT_EQ(r.dumps.size(), 2u);
   // The proposed name selected in the dialog, its directory the dataset's.
-  EXPECT_NE(textPicture(r.dumps[0], {11, 12, 70, 12}, true).find("AB.ORV"), std::string::npos) << textPicture(r.dumps[0], {11, 12, 70, 12}, true);
+  EXPECT_NE(textPicture(r.dumps[0], {11, 12, 70, 12}, true).find("AB.ORV"), std::string::npos)
+      << textPicture(r.dumps[0], {11, 12, 70, 12}, true);
   EXPECT_EQ(r.dumps[0].at(19, 12).attr, kHighlight);
   EXPECT_EQ(file("AB.ORV"), example["AB.ORV"]);
   EXPECT_EQ(file("AABB.ORV"), example["AABB.ORV"]);
@@ -437,12 +438,12 @@ TEST_F(ShellProgramTest, SaveAsTakesALongPathWhole) {
   std::filesystem::create_directories(deep);
   const std::string typed = (deep / "case.orv").string(), written = (deep / "CASE.ORV").string();
   ASSERT_GT(typed.size(), 128u);
-  const ProgramRun r = run(kPastLogo + "<F10><Enter>A" + repeat("<BS>", 12) +
-                           typed + "<Enter><Dump><Alt-F4>");
+  const ProgramRun r = run(kPastLogo + "<F10><Enter>A" + repeat("<BS>", 12) + typed + "<Enter><Dump><Alt-F4>");
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_EQ(readFile(written), datasettest::crlf(datasettest::newDatasetLines()));
   ASSERT_EQ(r.dumps.size(), 1u);
-  EXPECT_EQ(textPicture(r.dumps[0], {1, 25, 80, 25}, true), std::string(29, ' ') + "File:  ..." + written.substr(written.size() - 40));
+  EXPECT_EQ(textPicture(r.dumps[0], {1, 25, 80, 25}, true),
+            std::string(29, ' ') + "File:  ..." + written.substr(written.size() - 40));
   EXPECT_NE(file("ORVA-PC.INI").find("\r\n" + written + "\r\n"), std::string::npos) << file("ORVA-PC.INI");
 }
 
@@ -454,7 +455,8 @@ TEST_F(ShellProgramTest, OptionsChosenInTheDialogsAreKeptInTheRecordForTheNextSt
       run(kPastLogo + "<F10>OP<Dump>2<Enter><Dump><F10>OM<BS><BS>75<Enter><F10>OS<Tab><Tab><Space><Enter><Alt-F4>");
   EXPECT_EQ(first.exitCode, 0) << first.errors;
   ASSERT_EQ(first.dumps.size(), 2u);
-  EXPECT_NE(textPicture(first.dumps[0], {1, 3, 80, 23}, true).find("Farbpalette"), std::string::npos) << textPicture(first.dumps[0], {1, 3, 80, 23}, true);
+  EXPECT_NE(textPicture(first.dumps[0], {1, 3, 80, 23}, true).find("Farbpalette"), std::string::npos)
+      << textPicture(first.dumps[0], {1, 3, 80, 23}, true);
   EXPECT_EQ(first.dumps[1].at(4, 3).attr, pc::makeAttr(15, 1));  // the title in palette 2's active GET colours
   const std::string rec = record();
   ASSERT_EQ(rec.size(), 34u);
@@ -572,7 +574,10 @@ TEST_F(ShellProgramTest, SettingsWindowsAreSavedAndReadBackAndTheListingGoesToTh
 ║                                                               ║
 ╚═══════════════════════════════════════════════════════════════╝)"));
   const std::string printed = file("lpt2.out");
-  EXPECT_EQ(printed.substr(0, 15), "\x1b" "E" + std::string(10, ' ') + "===");
+  EXPECT_EQ(printed.substr(0, 15),
+            "\x1b"
+            "E" +
+                std::string(10, ' ') + "===");
   EXPECT_NE(printed.find("\r\n          Number of Spins :  2\r\n"), std::string::npos);
   const std::string last = std::string(10, ' ') + "Number of data points : 2001\r\n\f";
   EXPECT_EQ(printed.substr(printed.size() - last.size()), last);
@@ -586,9 +591,10 @@ class StartThroughTheMenus : public ShellProgramTest {
   void SetUp() override {
     ShellProgramTest::SetUp();
     datasettest::writeFile(dir.file("AB.ORV"), readFile(std::string(ORVA_SOURCE_DIR) + "/examples/AB.ORV"));
-    datasettest::writeFile(dir.file("CASE.FRE"), datasettest::crlf({"  1   TITLE", "   100.000     1.000",
-                                                                    "   200.000     0.500"}));
-    datasettest::writeFile(dir.file("A.XYP"), datasettest::crlf({"     3", "A", "  1.0  0.0", "  2.0  1.0", "  3.0  0.0"}));
+    datasettest::writeFile(dir.file("CASE.FRE"),
+                           datasettest::crlf({"  1   TITLE", "   100.000     1.000", "   200.000     0.500"}));
+    datasettest::writeFile(dir.file("A.XYP"),
+                           datasettest::crlf({"     3", "A", "  1.0  0.0", "  2.0  1.0", "  3.0  0.0"}));
     datasettest::writeFile(dir.file("RUN.EXP"), "x");
     datasettest::writeFile(dir.file("CASE.LST"), "report\r\n");
   }
@@ -647,8 +653,8 @@ TEST_F(StartThroughTheMenus, EachStartCommandWritesItsFileAndHandsOverItsCode) {
 
 // Esc in each launch window: nothing written, the shell still running on its desktop.
 TEST_F(StartThroughTheMenus, EscInEachLaunchWindowWritesNothing) {
-  for (const char* keys : {"B<Enter>", "L<Enter>", "A<Enter><Enter><Esc>", "M<Enter><Enter><Esc>", "I<Enter><Enter>",
-                           "C<Enter>"}) {
+  for (const char* keys :
+       {"B<Enter>", "L<Enter>", "A<Enter><Enter><Esc>", "M<Enter><Enter><Esc>", "I<Enter><Enter>", "C<Enter>"}) {
     SCOPED_TRACE(keys);
     clean();
     const ProgramRun r = run(kPastLogo + "<Alt-N>" + keys + "<Esc><Dump>");
@@ -668,13 +674,13 @@ TEST_F(StartThroughTheMenus, AParameterFileThatCannotBeWrittenStartsNothing) {
   const ProgramRun r = run(kPastLogo + "<Alt-N>B<Enter><Ctrl-End><Dump><Enter><Dump>");
   EXPECT_EQ(r.exitCode, pc::kHeadlessKeysRanOut) << r.errors;
   ASSERT_EQ(r.dumps.size(), 2u);
-  EXPECT_NE(textPicture(r.dumps[0], {1, 1, 80, 25}, true).find("KELB.INI cannot be written: access denied"), std::string::npos);
+  EXPECT_NE(textPicture(r.dumps[0], {1, 1, 80, 25}, true).find("KELB.INI cannot be written: access denied"),
+            std::string::npos);
   EXPECT_NE(textPicture(r.dumps[0], {1, 1, 80, 25}, true).find("Nothing has been started."), std::string::npos);
   EXPECT_EQ(textPicture(r.dumps[1], {1, 25, 28, 25}, true), "  Press Alt or F10 for Menu.");
   EXPECT_FALSE(exists("CONTROL.INI"));
   EXPECT_FALSE(exists("ORVA-PC.INI"));
 }
-
 
 // After the engine ran on a dataset that asks for the Lorentzian plot, the viewer opens
 // on its spectrum at once, without the logo; F9 leaves it for the menus. After another

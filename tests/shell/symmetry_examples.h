@@ -39,30 +39,61 @@ inline const std::vector<GroupExample>& groupExamples() {
       // AA'BB': the two-fold axis takes 1 to 2 and 3 to 4.
       {"C2", 4, {identity(4), {{1, 2}, {3, 4}}}, "C2: AA'BB', the axis takes 1 to 2 and 3 to 4"},
       // Two pairs, each pair swapped by one of the planes.
-      {"C2V", 4, {identity(4), {{1, 2}, {3, 4}}, {{1, 2}, {3}, {4}}, {{1}, {2}, {3, 4}}}, "C2v: pairs 1,2 and 3,4, each swapped by one plane"},
+      {"C2V",
+       4,
+       {identity(4), {{1, 2}, {3, 4}}, {{1, 2}, {3}, {4}}, {{1}, {2}, {3, 4}}},
+       "C2v: pairs 1,2 and 3,4, each swapped by one plane"},
       // A methyl group (1-3) and a spin on its axis (4).
-      {"C3V", 4,
-       {identity(4), {{1, 2, 3}, {4}}, {{1, 3, 2}, {4}}, {{1}, {2, 3}, {4}}, {{2}, {1, 3}, {4}},
-        {{3}, {1, 2}, {4}}}, "C3v: a methyl group 1-3 and a spin 4 on its axis"},
+      {"C3V",
+       4,
+       {identity(4), {{1, 2, 3}, {4}}, {{1, 3, 2}, {4}}, {{1}, {2, 3}, {4}}, {{2}, {1, 3}, {4}}, {{3}, {1, 2}, {4}}},
+       "C3v: a methyl group 1-3 and a spin 4 on its axis"},
       // A square pyramid: 1-4 round the base, 5 at the apex. The planes v pass through
       // opposite corners of the base, the planes d through the middles of its edges.
-      {"C4V", 5,
-       {identity(5), {{1, 2, 3, 4}, {5}}, {{1, 4, 3, 2}, {5}}, {{1, 3}, {2, 4}, {5}}, {{1}, {3}, {2, 4}, {5}},
-        {{2}, {4}, {1, 3}, {5}}, {{1, 2}, {3, 4}, {5}}, {{1, 4}, {2, 3}, {5}}},
+      {"C4V",
+       5,
+       {identity(5),
+        {{1, 2, 3, 4}, {5}},
+        {{1, 4, 3, 2}, {5}},
+        {{1, 3}, {2, 4}, {5}},
+        {{1}, {3}, {2, 4}, {5}},
+        {{2}, {4}, {1, 3}, {5}},
+        {{1, 2}, {3, 4}, {5}},
+        {{1, 4}, {2, 3}, {5}}},
        "C4v: square pyramid, 1-4 round the base, 5 at the apex"},
       // A trigonal bipyramid: three equivalent spins 1-3 round the equator, 4 and 5 on
       // the axis.
-      {"D3H", 5,
-       {identity(5), {{1, 2, 3}, {4}, {5}}, {{1, 3, 2}, {4}, {5}}, {{1}, {2, 3}, {4, 5}}, {{2}, {1, 3}, {4, 5}},
-        {{3}, {1, 2}, {4, 5}}, {{1}, {2}, {3}, {4, 5}}, {{1, 2, 3}, {4, 5}}, {{1, 3, 2}, {4, 5}},
-        {{1}, {2, 3}, {4}, {5}}, {{2}, {1, 3}, {4}, {5}}, {{3}, {1, 2}, {4}, {5}}},
+      {"D3H",
+       5,
+       {identity(5),
+        {{1, 2, 3}, {4}, {5}},
+        {{1, 3, 2}, {4}, {5}},
+        {{1}, {2, 3}, {4, 5}},
+        {{2}, {1, 3}, {4, 5}},
+        {{3}, {1, 2}, {4, 5}},
+        {{1}, {2}, {3}, {4, 5}},
+        {{1, 2, 3}, {4, 5}},
+        {{1, 3, 2}, {4, 5}},
+        {{1}, {2, 3}, {4}, {5}},
+        {{2}, {1, 3}, {4}, {5}},
+        {{3}, {1, 2}, {4}, {5}}},
        "D3h: trigonal bipyramid, 1-3 equatorial, 4 and 5 axial"},
       // A six-spin ring numbered round it. The planes v pass through opposite spins,
       // the planes d through the middles of opposite bonds.
-      {"C6V", 6,
-       {identity(6), {{1, 2, 3, 4, 5, 6}}, {{1, 6, 5, 4, 3, 2}}, {{1, 3, 5}, {2, 4, 6}}, {{1, 5, 3}, {2, 6, 4}},
-        {{1, 4}, {2, 5}, {3, 6}}, {{1}, {4}, {2, 6}, {3, 5}}, {{2}, {5}, {1, 3}, {4, 6}},
-        {{3}, {6}, {1, 5}, {2, 4}}, {{1, 2}, {3, 6}, {4, 5}}, {{2, 3}, {1, 4}, {5, 6}}, {{3, 4}, {2, 5}, {1, 6}}},
+      {"C6V",
+       6,
+       {identity(6),
+        {{1, 2, 3, 4, 5, 6}},
+        {{1, 6, 5, 4, 3, 2}},
+        {{1, 3, 5}, {2, 4, 6}},
+        {{1, 5, 3}, {2, 6, 4}},
+        {{1, 4}, {2, 5}, {3, 6}},
+        {{1}, {4}, {2, 6}, {3, 5}},
+        {{2}, {5}, {1, 3}, {4, 6}},
+        {{3}, {6}, {1, 5}, {2, 4}},
+        {{1, 2}, {3, 6}, {4, 5}},
+        {{2, 3}, {1, 4}, {5, 6}},
+        {{3, 4}, {2, 5}, {1, 6}}},
        "C6v: six-spin ring numbered round it, dipolar couplings"},
   };
   return examples;
@@ -115,7 +146,8 @@ inline shell::Dataset exampleDataset(const GroupExample& ex, bool useGroup) {
   };
   auto pairRep = [&](int i, int j) {
     std::pair<int, int> rep{i, j};
-    for (const auto& im : images) rep = std::min(rep, std::pair<int, int>(std::min(im[i], im[j]), std::max(im[i], im[j])));
+    for (const auto& im : images)
+      rep = std::min(rep, std::pair<int, int>(std::min(im[i], im[j]), std::max(im[i], im[j])));
     return rep;
   };
   for (int i = 1; i <= ex.spins; ++i) {

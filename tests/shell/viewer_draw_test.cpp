@@ -52,10 +52,8 @@ TEST_F(ViewerDrawing, XInvertPutsTheLargestXAtTheLeft) {
     EXPECT_TRUE(state.viewerDrawn);
     // The peak climbs to the top of the mask; only its side has curve pixels up there.
     const int left = count(kSpectrum, 0, column(1)), right = count(kSpectrum, column(3), 639);
-    if (invert)
-      EXPECT_GT(left, right);
-    else
-      EXPECT_GT(right, left);
+    if (invert) EXPECT_GT(left, right);
+    else EXPECT_GT(right, left);
     // The mouse at the left edge reads the largest x when mirrored.
     EXPECT_EQ(shell::MirrorX(state, state.viewWindow.xLow), invert ? 4.0L : 0.0L);
   }

@@ -245,7 +245,9 @@ TEST_F(ViewerEntry, TableEditorInItsBox) {
             "█│                              │███\n"
             "█└──────────────────────────────┘███\n"
             "████████████████████████████████████\n");
-  EXPECT_EQ(attrPicture(d[0], {44, 4, 79, 23}, {{frame.desktopAttr, 'D'}, {0x07, '.'}, {0x70, 'c'}, {0x0F, 'h'}, {0x08, 's'}}) + "\n",
+  EXPECT_EQ(attrPicture(d[0], {44, 4, 79, 23},
+                        {{frame.desktopAttr, 'D'}, {0x07, '.'}, {0x70, 'c'}, {0x0F, 'h'}, {0x08, 's'}}) +
+                "\n",
             "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD\n"
             "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD\n"
             "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDssD\n"

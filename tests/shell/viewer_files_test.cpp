@@ -25,8 +25,7 @@ class ViewerFiles : public viewertest::ViewerTest {
 
 TEST_F(ViewerFiles, ReadsPointsTitleAndRanges) {
   state.integralShown = true;
-  const auto r = read(crlf({"   3", "   Two lines at 100 Hz   ", "100 0.5", "200 1.0 7.0",
-                            "300", "0.0", "", ""}));
+  const auto r = read(crlf({"   3", "   Two lines at 100 Hz   ", "100 0.5", "200 1.0 7.0", "300", "0.0", "", ""}));
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_EQ(shell::PointCount(state), 3);
   EXPECT_EQ(table(), (Points{{100, 0.5L}, {200, 1}, {300, 0}}));
@@ -98,8 +97,8 @@ TEST_F(ViewerFiles, SaveWritesTheLayoutAndReadsBack) {
   writeFile(path, "old contents");
   ASSERT_TRUE(shell::WriteXyFile(path, state).ok);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
-  EXPECT_EQ(readFile(path), crlf({"     2", "  Title ", "      100.12346       -0.50000",
-                                  "      200.00000        1.00000"}));
+  EXPECT_EQ(readFile(path),
+            crlf({"     2", "  Title ", "      100.12346       -0.50000", "      200.00000        1.00000"}));
   load({});
   ASSERT_TRUE(shell::ReadXyFile(path, state).ok);
   EXPECT_EQ(shell::PointCount(state), 2);
@@ -112,8 +111,8 @@ TEST_F(ViewerFiles, SaveKeepsWideValuesApart) {
   load({{100, 1e9L}, {-1e12L, -2}});
   const std::string path = dir.file("WIDE.XYP");
   ASSERT_TRUE(shell::WriteXyFile(path, state).ok);
-  EXPECT_EQ(readFile(path), crlf({"     2", "", "      100.00000 1000000000.00000",
-                                  "-1000000000000.00000       -2.00000"}));
+  EXPECT_EQ(readFile(path),
+            crlf({"     2", "", "      100.00000 1000000000.00000", "-1000000000000.00000       -2.00000"}));
   load({});
   ASSERT_TRUE(shell::ReadXyFile(path, state).ok);
   EXPECT_EQ(table(), (Points{{100, 1e9L}, {-1e12L, -2}}));
@@ -151,8 +150,7 @@ TEST(ViewerSaveName, AnswersGiveNamesOrAreRefused) {
       {"sub/", ""},
       {".hidden", ""},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(shell::SaveFileName(c.answer, "/data/").value_or(""), c.name) << c.answer;
+  for (const auto& c : cases) EXPECT_EQ(shell::SaveFileName(c.answer, "/data/").value_or(""), c.name) << c.answer;
 }
 
 // A lone x at the end of the file is no point (x, 0).

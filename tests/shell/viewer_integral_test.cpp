@@ -16,8 +16,7 @@ class ViewerIntegral : public viewertest::ViewerTest {
   }
 };
 
-void ExpectValues(const std::vector<long double>& got, const std::vector<long double>& want,
-                  const char* what) {
+void ExpectValues(const std::vector<long double>& got, const std::vector<long double>& want, const char* what) {
   ASSERT_EQ(got.size(), want.size()) << what;
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_REAL_NEAR(got[i], want[i], 1e-9) << what << " row " << i + 1;
 }

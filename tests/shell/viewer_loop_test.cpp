@@ -102,7 +102,7 @@ TEST_F(ViewerLoop, FunctionKeyPages) {
     const char* keys;
     int page;
   } cases[] = {
-      {"<F10><F10><F9>", 1}, {"<F10><F9>", 2},   {"<F10>a<F9>", 1},       {"a<F9>", 1},
+      {"<F10><F10><F9>", 1},     {"<F10><F9>", 2},  {"<F10>a<F9>", 1},      {"a<F9>", 1},
       {"<Shift-F2><F9><F9>", 1}, {"<Shift-F9>", 1}, {"<Shift-F10><F9>", 2},
   };
   for (const auto& c : cases) {
@@ -125,20 +125,20 @@ TEST_F(ViewerLoop, EveryCommandOfBothPages) {
   const Points before = table();
   const long double yLargest = state.dataRange.yLargest;
   const std::string page1 =
-      "<F1>A"                                          // zoom: all
-      "<F2>Fplot1<Enter>"                              // plot to a file
-      "<F3>xN"                                         // no hardcopy
-      "<F4><Pointer 300,300><Pointer 400,350>q<Esc>"   // coordinates
-      "<F5><F5>"                                       // integral on and off
-      "<F6>P400<Enter>"                                // Hz to ppm
+      "<F1>A"                                         // zoom: all
+      "<F2>Fplot1<Enter>"                             // plot to a file
+      "<F3>xN"                                        // no hardcopy
+      "<F4><Pointer 300,300><Pointer 400,350>q<Esc>"  // coordinates
+      "<F5><F5>"                                      // integral on and off
+      "<F6>P400<Enter>"                               // Hz to ppm
       "<F10>";
   const std::string page2 =
-      "<F1><F3><F2><F9>"                               // dots, then lines again
-      "<F2><F2><F9>"                                   // the spectrum colour + 1
-      "<F3>M5<Enter>"                                  // x + 5
-      "<F4>M0<Enter>"                                  // baseline 0: y / largest y
-      "<F5>saved<Enter>"                               // save
-      "<F6>"                                           // X invert off
+      "<F1><F3><F2><F9>"  // dots, then lines again
+      "<F2><F2><F9>"      // the spectrum colour + 1
+      "<F3>M5<Enter>"     // x + 5
+      "<F4>M0<Enter>"     // baseline 0: y / largest y
+      "<F5>saved<Enter>"  // save
+      "<F6>"              // X invert off
       "<F10><F9>";
   ASSERT_TRUE(show(page1 + page2));
 
@@ -222,8 +222,9 @@ TEST_F(ViewerLoop, ZoomWindowByMouseMirrorsX) {
   EXPECT_EQ(state.plotRange.xLow, full.xLow);
   // Mouse x 115 is the mask's left edge (page 1150), 548 its middle (page 5480); mouse y
   // 65 and 600 are pages 6349 and 999.
-  ASSERT_TRUE(show("<F1>W<Pointer 115,65,L><Pointer 115,65><Pointer 548,600><Pointer 548,600,L>"
-                   "<Pointer 548,600><F9>"));
+  ASSERT_TRUE(
+      show("<F1>W<Pointer 115,65,L><Pointer 115,65><Pointer 548,600><Pointer 548,600,L>"
+           "<Pointer 548,600><F9>"));
   const long double span = full.xHigh - full.xLow;
   const long double middle = full.xLow + full.xHigh - (full.xLow + (5480.0L - 1150) / 8650 * span);
   EXPECT_REAL_NEAR(state.plotRange.xHigh, full.xHigh, 1e-6);
@@ -251,17 +252,20 @@ TEST_F(ViewerLoop, XShiftPickedPointGetsTheTypedValue) {
 TEST_F(ViewerLoop, YShiftMarksCountEachPressOnce) {
   REQUIRE_ENGINE_SPECTRUM();
   const Points before = table();
-  ASSERT_TRUE(show("<F10><F4>I<Pointer 500,400><Pointer 500,400,L><Wait 80><Pointer 500,400>"
-                   "<Pointer 500,500,L><Pointer 500,500><Pointer 500,600,L><Wait 30><Pointer 500,600>"
-                   "<Pointer 500,600,R><Wait 20><F9>"));
+  ASSERT_TRUE(
+      show("<F10><F4>I<Pointer 500,400><Pointer 500,400,L><Wait 80><Pointer 500,400>"
+           "<Pointer 500,500,L><Pointer 500,500><Pointer 500,600,L><Wait 30><Pointer 500,600>"
+           "<Pointer 500,600,R><Wait 20><F9>"));
   const Points threeMarks = table();
   EXPECT_NE(threeMarks, before);
   resetViewer();
-  ASSERT_TRUE(show("<F10><F4>I<Pointer 500,500><Pointer 500,500,L><Pointer 500,500><Pointer 500,500,R>"
-                   "<Wait 20><F9>"));
+  ASSERT_TRUE(
+      show("<F10><F4>I<Pointer 500,500><Pointer 500,500,L><Pointer 500,500><Pointer 500,500,R>"
+           "<Wait 20><F9>"));
   const Points oneMark = table();
   ASSERT_EQ(oneMark.size(), threeMarks.size());
-  for (std::size_t i = 0; i < oneMark.size(); i += 100) EXPECT_REAL_NEAR(threeMarks[i].second, oneMark[i].second, 1e-9) << i;
+  for (std::size_t i = 0; i < oneMark.size(); i += 100)
+    EXPECT_REAL_NEAR(threeMarks[i].second, oneMark[i].second, 1e-9) << i;
 
   resetViewer();
   ASSERT_TRUE(show("<F10><F4>I<Pointer 500,500,L><Pointer 500,500><Esc><F9>"));
@@ -374,9 +378,17 @@ TEST_F(ViewerLoop, PlotToThePorts) {
   ASSERT_TRUE(show("<F2>P<F2>H<F2>x<F9>"));
   const std::string sent = readFile(file("LPT1.PRN"));
   EXPECT_EQ(sent.substr(0, 6), "IN;DF;");
-  const std::size_t laser = sent.find("\x1b" "E" "\x1b" "%0B");
+  const std::size_t laser = sent.find(
+      "\x1b"
+      "E"
+      "\x1b"
+      "%0B");
   ASSERT_NE(laser, std::string::npos);
-  EXPECT_EQ(sent.substr(sent.size() - 6), "\x1b" "%0A" "\x1b" "E");
+  EXPECT_EQ(sent.substr(sent.size() - 6),
+            "\x1b"
+            "%0A"
+            "\x1b"
+            "E");
   settings.plotterPort = 2;
   setenv("ORVA_LPT2", file("missing/LPT2.PRN").c_str(), 1);
   pc::closePrinters();

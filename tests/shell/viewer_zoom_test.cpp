@@ -14,8 +14,8 @@ class ViewerZoom : public viewertest::ViewerTest {
   }
 };
 
-void ExpectWindow(const shell::ViewWindow& w, long double xLow, long double yLow, long double xHigh,
-                  long double yHigh, const char* what) {
+void ExpectWindow(const shell::ViewWindow& w, long double xLow, long double yLow, long double xHigh, long double yHigh,
+                  const char* what) {
   EXPECT_REAL_NEAR(w.xLow, xLow, 1e-9) << what;
   EXPECT_REAL_NEAR(w.yLow, yLow, 1e-9) << what;
   EXPECT_REAL_NEAR(w.xHigh, xHigh, 1e-9) << what;

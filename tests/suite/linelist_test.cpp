@@ -19,12 +19,14 @@ Reading readRecords(const std::string& records, suite::LineFields fields, std::s
   list.openText("00 title\r\n" + records);
   list.skipLine();
   Reading r;
-  suite::ReadLineRecords(list, fields, [&] { ++r.ticks; }, [&](const suite::LineRecord& record, bool read) {
-    r.frequencies.push_back(record.frequency);
-    r.intensities.push_back(record.intensity);
-    r.read.push_back(read);
-    return r.read.size() < most;
-  });
+  suite::ReadLineRecords(
+      list, fields, [&] { ++r.ticks; },
+      [&](const suite::LineRecord& record, bool read) {
+        r.frequencies.push_back(record.frequency);
+        r.intensities.push_back(record.intensity);
+        r.read.push_back(read);
+        return r.read.size() < most;
+      });
   return r;
 }
 
@@ -39,7 +41,7 @@ TEST(LineRecords, EachRecordOnceUpToTheFirstThatDoesNotRead) {
       {"  1.0  2.0 rest\r\n  3.0 4.0\r\n\r\n  \r\n", {1, 3}, {true, true}, 3},  // blanks at the end: one pass
       {"", {}, {}, 0},
       {"  1.0  x\r\n  3.0 4.0\r\n", {1}, {false}, 1},
-      {"  1.7e39  1\r\n", {0}, {false}, 1},  // beyond the 6-byte real
+      {"  1.7e39  1\r\n", {0}, {false}, 1},            // beyond the 6-byte real
       {"\r\n  5.0\r\n  6.0 7.0\r\n", {5}, {true}, 1},  // the intensity may stand on a later line
   };
   for (const Case& c : cases) {
@@ -61,9 +63,10 @@ TEST(LineRecords, FrequenciesAloneAndAnEarlyStop) {
 TEST(LineRecords, WithCheckingOnABadNumberEndsTheProgram) {
   pc::TextReader list;
   list.openText("  1.0 x\r\n");
-  EXPECT_EXIT(suite::ReadLineRecords(list, suite::LineFields::kFrequencyAndIntensity, [] {},
-                                     [](const suite::LineRecord&, bool) { return true; }),
-              testing::ExitedWithCode(106), "");
+  EXPECT_EXIT(
+      suite::ReadLineRecords(
+          list, suite::LineFields::kFrequencyAndIntensity, [] {}, [](const suite::LineRecord&, bool) { return true; }),
+      testing::ExitedWithCode(106), "");
 }
 
 }  // namespace

@@ -43,19 +43,27 @@ TEST(SpectrumFileReader, HeaderPointsAndTheirEnd) {
     std::string place;  // for a value that does not read
   };
   const std::vector<Case> cases = {
-      {"   3\r\n  title  \r\n1 2\r\n3 4 5\r\n\r\n \t \r\n", HeaderReading::kRead, "  title  ", {{1, 2}, {3, 4}},
-       PointReading::kEnd, ""},
+      {"   3\r\n  title  \r\n1 2\r\n3 4 5\r\n\r\n \t \r\n",
+       HeaderReading::kRead,
+       "  title  ",
+       {{1, 2}, {3, 4}},
+       PointReading::kEnd,
+       ""},
       {"2\nLF only\n1 2\n3 4", HeaderReading::kRead, "LF only", {{1, 2}, {3, 4}}, PointReading::kEnd, ""},
       {"2\r\nt\r\n1\r\n2\r\n3 4\r\n", HeaderReading::kRead, "t", {{1, 2}, {3, 4}}, PointReading::kEnd, ""},
       {"\r\n  7\r\nt\r\n1 2\r\n", HeaderReading::kRead, "t", {{1, 2}}, PointReading::kEnd, ""},  // count on line 2
       {"0\r\nno points\r\n", HeaderReading::kRead, "no points", {}, PointReading::kEnd, ""},
       {"2\r\nt\r\n1 2\r\n3\r\n", HeaderReading::kRead, "t", {{1, 2}, {3, 0}}, PointReading::kLoneX, ""},
-      {"2\r\nt\r\n1 2\r\n3 x\r\n5 6\r\n", HeaderReading::kRead, "t", {{1, 2}}, PointReading::kNotANumber,
-       "line 4"},
+      {"2\r\nt\r\n1 2\r\n3 x\r\n5 6\r\n", HeaderReading::kRead, "t", {{1, 2}}, PointReading::kNotANumber, "line 4"},
       {"2\r\nt\r\n1,5 2\r\n", HeaderReading::kRead, "t", {}, PointReading::kNotANumber, "line 3"},
-      {"2\r\nt\r\n1 2\r\n1e39 1\r\n", HeaderReading::kRead, "t", {{1, 2}}, PointReading::kOutOfRange,
-       "line 4"},
-      {"2\r\nt\r\n1 2\r\n\x1a" "3 4\r\n", HeaderReading::kRead, "t", {{1, 2}}, PointReading::kEnd, ""},
+      {"2\r\nt\r\n1 2\r\n1e39 1\r\n", HeaderReading::kRead, "t", {{1, 2}}, PointReading::kOutOfRange, "line 4"},
+      {"2\r\nt\r\n1 2\r\n\x1a"
+       "3 4\r\n",
+       HeaderReading::kRead,
+       "t",
+       {{1, 2}},
+       PointReading::kEnd,
+       ""},
       {"  \r\n\t\r\n", HeaderReading::kEmpty, "", {}, PointReading::kEnd, ""},
       {"", HeaderReading::kEmpty, "", {}, PointReading::kEnd, ""},
       {"3.0\r\nt\r\n", HeaderReading::kNoCount, "", {}, PointReading::kEnd, ""},
@@ -68,9 +76,7 @@ TEST(SpectrumFileReader, HeaderPointsAndTheirEnd) {
     EXPECT_EQ(r.title, c.title);
     EXPECT_EQ(r.points, c.points);
     EXPECT_EQ(r.last, c.last);
-    if (!c.place.empty()) {
-      EXPECT_TRUE(r.place.ends_with(", " + c.place)) << r.place;
-    }
+    if (!c.place.empty()) { EXPECT_TRUE(r.place.ends_with(", " + c.place)) << r.place; }
   }
 }
 

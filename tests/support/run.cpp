@@ -25,10 +25,8 @@ bool redirect(int fd, const fs::path& path, int flags) {
 void changeEnvironment(const std::vector<std::string>& env) {
   for (const std::string& change : env) {
     const std::size_t eq = change.find('=');
-    if (eq == std::string::npos)
-      unsetenv(change.c_str());
-    else
-      setenv(change.substr(0, eq).c_str(), change.substr(eq + 1).c_str(), 1);
+    if (eq == std::string::npos) unsetenv(change.c_str());
+    else setenv(change.substr(0, eq).c_str(), change.substr(eq + 1).c_str(), 1);
   }
 }
 
@@ -78,9 +76,8 @@ ProgramEnd runProgram(const fs::path& exe, const std::vector<std::string>& args,
   return end;
 }
 
-int runHeadless(const std::string& exe, const std::string& keys, const std::string& dump,
-                const std::string& errPath, const std::string& dir, const char* videoMode,
-                const std::string& output) {
+int runHeadless(const std::string& exe, const std::string& keys, const std::string& dump, const std::string& errPath,
+                const std::string& dir, const char* videoMode, const std::string& output) {
   return runProgram(exe, {}, dir, {}, output, errPath,
                     {"ORVA_SCREEN=headless", "ORVA_KEYS=" + keys, "ORVA_SCREEN_DUMP=" + dump,
                      std::string("ORVA_VIDEO_MODE=") + videoMode})

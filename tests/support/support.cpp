@@ -8,7 +8,6 @@
 #include <sstream>
 #include <system_error>
 
-
 namespace testsupport {
 
 std::string readFile(const fs::path& path) {
@@ -85,8 +84,7 @@ void expectGolden(const fs::path& golden, std::string_view got) {
     writeFile(path, got);
     return;
   }
-  EXPECT_EQ(std::string(got), readFile(path)) << "golden file " << path
-                                              << " (ORVA_UPDATE_GOLDEN=1 writes it anew)";
+  EXPECT_EQ(std::string(got), readFile(path)) << "golden file " << path << " (ORVA_UPDATE_GOLDEN=1 writes it anew)";
 }
 
 std::string rowText(const pc::TextScreen& s, int row, int from, int to, bool trim) {

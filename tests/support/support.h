@@ -74,8 +74,7 @@ bool updatingGoldens();
 void expectGolden(const fs::path& golden, std::string_view got);
 
 // One screen row (columns from..to) as its bytes; with `trim`, trailing blanks cut.
-std::string rowText(const pc::TextScreen& s, int row, int from = 1, int to = pc::kScreenCols,
-                    bool trim = false);
+std::string rowText(const pc::TextScreen& s, int row, int from = 1, int to = pc::kScreenCols, bool trim = false);
 // The same of pc::screen().
 std::string rowText(int row, int from = 1, int to = pc::kScreenCols, bool trim = false);
 
@@ -161,9 +160,8 @@ ProgramEnd runProgram(const fs::path& exe, const std::vector<std::string>& args,
 // A built program under the headless backend typing `keys` and dumping to `dump`, its
 // error output in `errPath`, its standard output in `output` (the test's when empty), in
 // `dir` when that is not empty: exit code, or 1000 + the signal it died of.
-int runHeadless(const std::string& exe, const std::string& keys, const std::string& dump,
-                const std::string& errPath, const std::string& dir = "", const char* videoMode = "3",
-                const std::string& output = "");
+int runHeadless(const std::string& exe, const std::string& keys, const std::string& dump, const std::string& errPath,
+                const std::string& dir = "", const char* videoMode = "3", const std::string& output = "");
 
 // ---- Waiting in a real terminal ----
 

@@ -25,8 +25,8 @@ std::string Tmux::run(const std::vector<std::string>& args) {
 }
 
 void Tmux::start(const std::vector<std::string>& command, int cols, int rows) {
-  std::vector<std::string> args = {"new-session", "-d", "-s", "demo", "-x", std::to_string(cols),
-                                   "-y", std::to_string(rows), "--"};
+  std::vector<std::string> args = {"new-session",        "-d", "-s", "demo", "-x", std::to_string(cols), "-y",
+                                   std::to_string(rows), "--"};
   args.insert(args.end(), command.begin(), command.end());
   run(args);
 }

@@ -27,9 +27,7 @@ class Tmux {
   // and its arguments).
   void start(const std::vector<std::string>& command, int cols = 80, int rows = 25);
   // The same with a script for sh.
-  void startScript(const std::string& script, int cols = 80, int rows = 25) {
-    start({"sh", "-c", script}, cols, rows);
-  }
+  void startScript(const std::string& script, int cols = 80, int rows = 25) { start({"sh", "-c", script}, cols, rows); }
 
   // Keys by their tmux names ("Enter", "F10", "M-F2"), sent one after the other.
   void send(const std::string& key) { run({"send-keys", "-t", "demo", key}); }

@@ -103,9 +103,18 @@ TEST_F(BoxTest, YesNoBoxAnsweredByKeysAndClicks) {
   };
   using toolbox::kNo, toolbox::kYes;
   const Case cases[] = {
-      {"y", kYes}, {"Y", kYes}, {"n", kNo}, {"N", kNo}, {"<Esc>", kNo}, {"<Enter>", kYes},
-      {"<Tab><Enter>", kNo}, {"<Right><Left><Enter>", kYes}, {"q<Enter>", kYes},
-      {"<Click 36,14>", kYes}, {"<Click 44,14>", kNo}, {"<Click 41,14><Click 39,15><Click 46,14>", kNo},
+      {"y", kYes},
+      {"Y", kYes},
+      {"n", kNo},
+      {"N", kNo},
+      {"<Esc>", kNo},
+      {"<Enter>", kYes},
+      {"<Tab><Enter>", kNo},
+      {"<Right><Left><Enter>", kYes},
+      {"q<Enter>", kYes},
+      {"<Click 36,14>", kYes},
+      {"<Click 44,14>", kNo},
+      {"<Click 41,14><Click 39,15><Click 46,14>", kNo},
   };
   for (const Case& c : cases) {
     start(c.script);

@@ -20,9 +20,11 @@ namespace fs = std::filesystem;
 using testsupport::rowText;
 
 TEST(RunErrorText, NamesTheNumbersOfTheRunTime) {
-  const std::pair<int, const char*> cases[] = {
-      {2, "File not found"}, {106, "Invalid numeric format"}, {101, "Disk write error"},
-      {207, "Invalid floating point operation"}, {999, "Unknown error"}};
+  const std::pair<int, const char*> cases[] = {{2, "File not found"},
+                                               {106, "Invalid numeric format"},
+                                               {101, "Disk write error"},
+                                               {207, "Invalid floating point operation"},
+                                               {999, "Unknown error"}};
   for (const auto& [code, text] : cases) EXPECT_EQ(toolbox::RunErrorText(code), text) << code;
 }
 
@@ -34,7 +36,8 @@ TEST(ErrorBox, ShowsItsLinesFramedUntilAKeyAndRestoresTheScreen) {
   std::string picture;
   pc::setInputWait([&](int) {
     boxAttr = pc::screen().cell(35, 12).attr;
-    picture = testsupport::screenPicture(testsupport::liveScreen(), {34, 11, 47, 14}, {{0x07, 'x'}, {pc::makeAttr(15, 4), 'b'}});
+    picture = testsupport::screenPicture(testsupport::liveScreen(), {34, 11, 47, 14},
+                                         {{0x07, 'x'}, {pc::makeAttr(15, 4), 'b'}});
     for (int row = 1; row <= pc::kScreenRows; ++row) seen.push_back(rowText(row));
     pc::pushKey(pc::charKey(' '));
   });

@@ -36,8 +36,9 @@ class FileDialogTest : public KitTest {
   }
 
   // Runs the file dialog on `mask` with `script`; the result, `mask` as it came back.
-  toolbox::DialogResult run(const std::string& script, std::string& mask, const std::string& title = "Select ORVA-File to load",
-          toolbox::FileChoice choice = toolbox::FileChoice::kAnyName) {
+  toolbox::DialogResult run(const std::string& script, std::string& mask,
+                            const std::string& title = "Select ORVA-File to load",
+                            toolbox::FileChoice choice = toolbox::FileChoice::kAnyName) {
     drawDesktop();
     before = liveScreen();
     open(script);
@@ -120,8 +121,8 @@ TEST_F(FileDialogTest, ChoosingByKeys) {
       {"<Down><Down><Down><Enter>", "M\xC3\xBCller.orv"},  // the name as the file system holds it
       {"<PgDn><Home><Down><Enter>", "AB2.ORV"},
       {"z<Enter>", "zeta.ORV"},
-      {"a<Enter>", "AB2.ORV"},      // the next entry beginning with 'a'
-      {"aaa<Enter>", "ab.orv"},     // AB2.ORV, aDir.orv/, and round to ab.orv
+      {"a<Enter>", "AB2.ORV"},   // the next entry beginning with 'a'
+      {"aaa<Enter>", "ab.orv"},  // AB2.ORV, aDir.orv/, and round to ab.orv
       {"S<Enter><Enter>", "Sub/inner.orv"},
       {"S<Enter>.<Enter><Enter>", "ab.orv"},  // into Sub and back by ".."
   };
@@ -139,12 +140,12 @@ TEST_F(FileDialogTest, ChoosingByMouse) {
   };
   // List rows from row 9 (column 12-69), the input line on row 5, OK at 28-31.
   const Case cases[] = {
-      {"<Click 20,9>", "ab.orv"},               // the highlighted entry of the focused list
+      {"<Click 20,9>", "ab.orv"},                  // the highlighted entry of the focused list
       {"<Click 20,11><Click 60,11>", "Case.Orv"},  // highlighted, then chosen
       {"<Click 20,11><Click 29,21>", "Case.Orv"},  // highlighted, then OK
       {"<Click 20,16><Click 20,16><Click 20,9>", "Sub/inner.orv"},
       {"<Click 20,19><Click 20,19><Click 20,8><Click 20,9>", "ab.orv"},  // a page down and up
-      {"<Click 30,5><BS><BS><BS><BS>2.orv<Click 29,21>", "AB2.ORV"},  // typed, then OK
+      {"<Click 30,5><BS><BS><BS><BS>2.orv<Click 29,21>", "AB2.ORV"},     // typed, then OK
   };
   for (const Case& c : cases) {
     std::string m = mask();
@@ -167,7 +168,7 @@ TEST_F(FileDialogTest, TypingANameOrANewMask) {
       {clear + "Sub/*<Enter><Enter>", "Sub/inner.orv"},
       {clear + "Sub/../zeta.orv<Enter>", "zeta.ORV"},
       {clear + data_ + "/Sub/inner.orv<Enter>", "Sub/inner.orv"},
-      {"<Tab><Down><Enter>", "AB2.ORV"},                          // Down in the input line moves the list
+      {"<Tab><Down><Enter>", "AB2.ORV"},                        // Down in the input line moves the list
       {"<Down><Down><Down><Tab><Enter>", "M\xC3\xBCller.orv"},  // the entry's own bytes
   };
   for (const Case& c : cases) {
@@ -197,19 +198,19 @@ TEST_F(FileDialogTest, ATypedNameReplacesTheProposedOneOrEditsIt) {
     std::string chosen;  // below the data directory
   };
   const Case cases[] = {
-      {"<Tab>AB2.ORV<Enter>", "AB2.ORV"},                // replaced, not appended
-      {"<Tab>zeta.orv<Enter>", "zeta.ORV"},              // an existing file whatever the case
-      {"<Tab>new.orv<Enter>", "new.orv"},                // a new name, exactly as typed
-      {"<Tab><Home>Sub/<Enter>", "Sub/ab.orv"},          // Home keeps the name: edited in front
-      {"<Tab><End>.bak<Enter>", "ab.orv.bak"},           // End keeps it: edited behind
+      {"<Tab>AB2.ORV<Enter>", "AB2.ORV"},        // replaced, not appended
+      {"<Tab>zeta.orv<Enter>", "zeta.ORV"},      // an existing file whatever the case
+      {"<Tab>new.orv<Enter>", "new.orv"},        // a new name, exactly as typed
+      {"<Tab><Home>Sub/<Enter>", "Sub/ab.orv"},  // Home keeps the name: edited in front
+      {"<Tab><End>.bak<Enter>", "ab.orv.bak"},   // End keeps it: edited behind
       {"<Tab><Left>x<Enter>", "ab.orxv"},
-      {"<Tab><BS><BS>v<Enter>", "ab.ov"},                // Backspace edits it
-      {"<Tab><Del>b.orv<Enter>", "b.orv"},               // Del removes it
-      {"<Tab>Sub/inner.orv<Enter>", "Sub/inner.orv"},    // relative to the dialog's directory
-      {"<Tab>Sub<Enter>../zeta.orv<Enter>", "zeta.ORV"},  // relative to the directory opened
+      {"<Tab><BS><BS>v<Enter>", "ab.ov"},                            // Backspace edits it
+      {"<Tab><Del>b.orv<Enter>", "b.orv"},                           // Del removes it
+      {"<Tab>Sub/inner.orv<Enter>", "Sub/inner.orv"},                // relative to the dialog's directory
+      {"<Tab>Sub<Enter>../zeta.orv<Enter>", "zeta.ORV"},             // relative to the directory opened
       {"<Tab>" + data_ + "/Sub/inner.orv<Enter>", "Sub/inner.orv"},  // absolute
-      {"<Tab>*.txt<Enter><Enter>", "notes.txt"},         // a typed mask lists its files
-      {"<Down><Tab>x<Tab><Tab>case.orv<Enter>", "Case.Orv"},  // Tab back selects it again
+      {"<Tab>*.txt<Enter><Enter>", "notes.txt"},                     // a typed mask lists its files
+      {"<Down><Tab>x<Tab><Tab>case.orv<Enter>", "Case.Orv"},         // Tab back selects it again
   };
   for (const Case& c : cases) {
     std::string m = mask();
@@ -233,8 +234,8 @@ TEST_F(FileDialogTest, TheProposedNameShowsSelected) {
 // is refused below the Name line and the dialog stays; the next key clears the line.
 TEST_F(FileDialogTest, AnInputDialogRefusesAMissingName) {
   std::string m = mask();
-  EXPECT_EQ(run("<Tab>nosuch.orv<Enter><Dump>x<Dump><BS>AB2.ORV<Enter>", m, "Select dataset for the simulation:",
-                toolbox::FileChoice::kExisting),
+  EXPECT_EQ(run("<Tab>nosuch.orv<Enter><Dump>x<Dump><BS>AB2.ORV<Enter>", m,
+                "Select dataset for the simulation:", toolbox::FileChoice::kExisting),
             toolbox::kDialogChosen);
   EXPECT_EQ(m, data_ + "/AB2.ORV");
   ASSERT_EQ(shots().size(), 2u);
@@ -328,11 +329,16 @@ TEST_F(FileDialogTest, LongPathsComeBackWholeAndShowByTheirTail) {
 
 TEST_F(FileDialogTest, EveryTitleOfTheShellFitsTheFrame) {
   const std::string titles[] = {
-      "Select ORVA-File to load",        "Select Lorentz spectrum to load",
-      "Printing report file:",           "Select symmetry group",
-      "Select dataset for the simulation:", "Select frequency data file for Kelbo:",
-      "Select frequency data file for Dunora:", "Select spectrum number  1 to connect :",
-      "Select spectrum number 10 to connect :", "Select Nubaron file for conversion:",
+      "Select ORVA-File to load",
+      "Select Lorentz spectrum to load",
+      "Printing report file:",
+      "Select symmetry group",
+      "Select dataset for the simulation:",
+      "Select frequency data file for Kelbo:",
+      "Select frequency data file for Dunora:",
+      "Select spectrum number  1 to connect :",
+      "Select spectrum number 10 to connect :",
+      "Select Nubaron file for conversion:",
       "Select report file to view/edit:",
   };
   for (const std::string& title : titles) {
@@ -351,7 +357,8 @@ TEST_F(FileDialogTest, EveryTitleOfTheShellFitsTheFrame) {
 // selected name.
 class SaveAsTest : public FileDialogTest {
  protected:
-  toolbox::DialogResult runSaveAs(const std::string& script, std::string& name, const toolbox::WrittenName& written = {}) {
+  toolbox::DialogResult runSaveAs(const std::string& script, std::string& name,
+                                  const toolbox::WrittenName& written = {}) {
     drawDesktop();
     before = liveScreen();
     open(script);
@@ -467,9 +474,9 @@ TEST_F(SaveAsTest, AnotherExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
       {"AB2<Enter>Y", toolbox::kDialogChosen, data_ + "/AB2"},
       {"AB2<Enter>N<Esc>", toolbox::kDialogCancelled, ""},
       {"AB2<Enter>N<BS><BS><BS>NEW1<Enter>", toolbox::kDialogChosen, data_ + "/NEW1"},
-      {"<Enter>", toolbox::kDialogChosen, own},                     // ab.ORV: its own file
-      {"NEW1<Enter>", toolbox::kDialogChosen, data_ + "/NEW1"},     // NEW1.ORV: a new file
-      {"aDir<Enter>", toolbox::kDialogChosen, data_ + "/aDir"},     // aDir.orv/: no file
+      {"<Enter>", toolbox::kDialogChosen, own},                  // ab.ORV: its own file
+      {"NEW1<Enter>", toolbox::kDialogChosen, data_ + "/NEW1"},  // NEW1.ORV: a new file
+      {"aDir<Enter>", toolbox::kDialogChosen, data_ + "/aDir"},  // aDir.orv/: no file
   };
   for (const auto& c : cases) {
     std::string name = own;

@@ -99,7 +99,7 @@ TEST_F(HelpTest, ATopicOfTwoPagesPagedWithPgDnAndN) {
             "                                    ");
   EXPECT_TRUE(sameCells(s[2], s[1]));  // N on the last page: a beep
   EXPECT_TRUE(sameCells(s[3], s[0]));
-  EXPECT_EQ(beeps(), 2u);              // ... and PgUp on the first
+  EXPECT_EQ(beeps(), 2u);  // ... and PgUp on the first
 }
 
 TEST_F(HelpTest, KeysAndClicksOfTheHelpWindow) {

@@ -15,9 +15,8 @@ const std::string kDatabase = std::string(ORVA_BIN_DIR) + "/ORVA-PC.HLP";
 const std::string kIndex = std::string(ORVA_BIN_DIR) + "/ORVA-PC.IDX";
 
 std::vector<std::string> KeysAskedFor() {
-  std::vector<std::string> keys = {"QuellCodeWindow", "KEYBOARD", "h.about",   "H.NOTFOUND", "DLGINDEX",
-                                   "LADEN",           "SPEICHERN", "FARBPALETTE", "MAUSTEMPO", "WARNTON",
-                                   "DOSSHELL"};
+  std::vector<std::string> keys = {"QuellCodeWindow", "KEYBOARD",    "h.about",   "H.NOTFOUND", "DLGINDEX", "LADEN",
+                                   "SPEICHERN",       "FARBPALETTE", "MAUSTEMPO", "WARNTON",    "DOSSHELL"};
   for (std::span<const toolbox::MenuRecord> menu : shell::kShellMenus)
     for (const toolbox::MenuRecord& r : menu)
       if (r.id > 0) keys.push_back(toolbox::MenuHelpKey(r.id));

@@ -243,7 +243,8 @@ TEST(ReadHelpIndex, KeysAndTextsAndFilesThatDoNotFit) {
     EXPECT_EQ(entries.size(), 2u);
   }
   EXPECT_EQ(toolbox::ReadHelpIndex(dir.file("none"), entries).message,
-            "Datei mit Texten f\x81r Hilfe-Index konnte\rnicht ge\x94" "ffnet werden.");
+            "Datei mit Texten f\x81r Hilfe-Index konnte\rnicht ge\x94"
+            "ffnet werden.");
 }
 
 TEST(FindHelpFiles, CurrentDirectoryFirstThenTheSearchPathThenTheProgramsDirectory) {

@@ -25,7 +25,8 @@ struct PullDown {
 };
 
 const PullDown kPullDowns[] = {
-    {"File", {2, 2, 21, 15},
+    {"File",
+     {2, 2, 21, 15},
      "┌──────────────────┐\n"
      "│ New              │\n"
      "│ Open...          │\n"
@@ -40,11 +41,13 @@ const PullDown kPullDowns[] = {
      "│ DOS-Shell...     │\n"
      "│ Exit      Alt+F4 │\n"
      "└──────────────────┘"},
-    {"Edit", {8, 2, 33, 4},
+    {"Edit",
+     {8, 2, 33, 4},
      "┌────────────────────────┐\n"
      "│ Active Window...    F5 │\n"
      "└────────────────────────┘"},
-    {"Window", {14, 2, 49, 14},
+    {"Window",
+     {14, 2, 49, 14},
      "┌──────────────────────────────────┐\n"
      "│ Main Parameters                  │\n"
      "│ Iso Val./Freq./Coupling Const.   │\n"
@@ -58,7 +61,8 @@ const PullDown kPullDowns[] = {
      "├──────────────────────────────────┤\n"
      "│ Output Parameters                │\n"
      "└──────────────────────────────────┘"},
-    {"Graphics", {22, 2, 45, 10},
+    {"Graphics",
+     {22, 2, 45, 10},
      "┌──────────────────────┐\n"
      "│ Display              │\n"
      "│ Load...              │\n"
@@ -68,7 +72,8 @@ const PullDown kPullDowns[] = {
      "├──────────────────────┤\n"
      "│ Output Parameters... │\n"
      "└──────────────────────┘"},
-    {"NMR", {32, 2, 64, 15},
+    {"NMR",
+     {32, 2, 64, 15},
      "┌───────────────────────────────┐\n"
      "│ Simulation...                 │\n"
      "│ Line Spectrum Addition        │\n"
@@ -83,7 +88,8 @@ const PullDown kPullDowns[] = {
      "│ View Report...                │\n"
      "│ Print Report...               │\n"
      "└───────────────────────────────┘"},
-    {"Options", {37, 2, 55, 9},
+    {"Options",
+     {37, 2, 55, 9},
      "┌─────────────────┐\n"
      "│ Mouse...        │\n"
      "│ Sound...        │\n"
@@ -92,7 +98,8 @@ const PullDown kPullDowns[] = {
      "│√Shadow ON       │\n"
      "│ Double frame ON │\n"
      "└─────────────────┘"},
-    {"Help", {46, 2, 67, 5},
+    {"Help",
+     {46, 2, 67, 5},
      "┌────────────────────┐\n"
      "│ Keyboard        F9 │\n"
      "│ Help Index  Alt+F1 │\n"
@@ -231,21 +238,21 @@ TEST_F(MenuTest, ChoicesByKeysGiveTheItemsId) {
   const Case cases[] = {
       {"<F10><Down><Enter>", shell::kCmdNew},
       {"<F10><Enter><Down><Enter>", shell::kCmdOpen},
-      {"<F10><Down><Down><Down><Enter>", shell::kCmdSave},      // Close is disabled: skipped
+      {"<F10><Down><Down><Down><Enter>", shell::kCmdSave},           // Close is disabled: skipped
       {"<Alt-F><Down><Down><Down><Down><Enter>", shell::kCmdPrint},  // over the separator
-      {"<F10><Down><Up><Enter>", shell::kCmdExit},               // wraps to the last item
+      {"<F10><Down><Up><Enter>", shell::kCmdExit},                   // wraps to the last item
       {"<F10><Down><End><Home><Down><Enter>", shell::kCmdOpen},
-      {"<F10><Left><Down><Enter>", shell::kCmdKeyboardHelp},      // wraps to Help
-      {"<F10><Down><Right><Enter>", shell::kCmdActiveWindow},      // the pull-down follows
-      {"<F10>w<End><Enter>", shell::kCmdOutputParameters},       // a bar hot letter
-      {"<Alt-N>l", shell::kCmdNormalLorentz},                     // an item's hot letter
+      {"<F10><Left><Down><Enter>", shell::kCmdKeyboardHelp},   // wraps to Help
+      {"<F10><Down><Right><Enter>", shell::kCmdActiveWindow},  // the pull-down follows
+      {"<F10>w<End><Enter>", shell::kCmdOutputParameters},     // a bar hot letter
+      {"<Alt-N>l", shell::kCmdNormalLorentz},                  // an item's hot letter
       {"<Alt-N>I", shell::kCmdIntensitySubtraction},
       {"<Alt-F>c<Esc><Right><Down><Enter>", shell::kCmdActiveWindow},  // disabled: nothing
       {"<Alt-G><Alt-O><Up><Enter>", shell::kCmdDoubleFrame},
-      {"<F1><Down><Enter>", shell::kCmdHelpIndex},                // F1 opens the help menu
+      {"<F1><Down><Enter>", shell::kCmdHelpIndex},  // F1 opens the help menu
       {"<Alt-H><Enter>", shell::kCmdKeyboardHelp},
-      {"<F10><Down><F10><Enter>", shell::kCmdNew},                // other keys do nothing
-      {"<Alt><Down><Enter>", shell::kCmdNew},                     // Alt alone: the bar, as F10
+      {"<F10><Down><F10><Enter>", shell::kCmdNew},  // other keys do nothing
+      {"<Alt><Down><Enter>", shell::kCmdNew},       // Alt alone: the bar, as F10
       {"<Alt><Right><Enter><Enter>", shell::kCmdActiveWindow},
   };
   for (const Case& c : cases) {
@@ -348,7 +355,7 @@ TEST_F(MenuTest, OptionAndMarkerSwitchAndAnswer) {
     bool result;
   };
   const Step steps[] = {
-      {shell::kCmdSave, Switch::Query, true, true},     // every item starts enabled
+      {shell::kCmdSave, Switch::Query, true, true},  // every item starts enabled
       {shell::kCmdSave, Switch::Off, true, false},
       {shell::kCmdSave, Switch::Query, true, false},
       {shell::kCmdSave, Switch::Toggle, true, true},
@@ -357,7 +364,7 @@ TEST_F(MenuTest, OptionAndMarkerSwitchAndAnswer) {
       {shell::kCmdShadow, Switch::Query, false, true},
       {shell::kCmdShadow, Switch::Off, false, false},
       {shell::kCmdDoubleFrame, Switch::On, false, true},
-      {shell::kNmrMenu, Switch::Off, true, false},       // a whole menu
+      {shell::kNmrMenu, Switch::Off, true, false},  // a whole menu
   };
   for (const Step& st : steps) {
     const bool got = st.option ? bar.Option(st.id, st.s) : bar.Marker(st.id, st.s);

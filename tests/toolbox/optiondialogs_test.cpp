@@ -80,10 +80,17 @@ TEST_F(OptionDialogTest, PaletteChosenByKeysAndClicks) {
   };
   // Entries on rows 10-14 (columns 23-58); OK at 28-31, Abbruch at 35-43.
   const Case cases[] = {
-      {"<Enter>", 0},          {"<Down><Down><Enter>", 2}, {"<Up><Enter>", 4},
-      {"<End><Up><Enter>", 3}, {"3<Enter>", 3},            {"4<Home><Enter>", 0},
-      {"2<Esc>", 0},           {"9x2<Enter>", 2},          {"<Click 30,13><Click 50,13>", 3},
-      {"<Click 30,14><Click 29,16>", 4}, {"<Click 30,14><Click 38,16>", 0},
+      {"<Enter>", 0},
+      {"<Down><Down><Enter>", 2},
+      {"<Up><Enter>", 4},
+      {"<End><Up><Enter>", 3},
+      {"3<Enter>", 3},
+      {"4<Home><Enter>", 0},
+      {"2<Esc>", 0},
+      {"9x2<Enter>", 2},
+      {"<Click 30,13><Click 50,13>", 3},
+      {"<Click 30,14><Click 29,16>", 4},
+      {"<Click 30,14><Click 38,16>", 0},
   };
   for (const Case& c : cases) {
     start(c.script);
@@ -209,7 +216,8 @@ TEST_F(CommandShellTest, RunsTheUsersShellAndComesBackToTheScreen) {
   EXPECT_EQ(testsupport::readFile(marker_), "ran\n");
   const std::string shown = textPicture(shots().back(), {12, 10, 69, 16});
   EXPECT_NE(shown.find("  Gestartet wird:"), std::string::npos) << shown;
-  EXPECT_NE(shown.find(script_.substr(script_.size() > 40 ? script_.size() - 40 : 0)), std::string::npos) << shown;  // its tail
+  EXPECT_NE(shown.find(script_.substr(script_.size() > 40 ? script_.size() - 40 : 0)), std::string::npos)
+      << shown;  // its tail
   EXPECT_NE(shown.find("  Mit exit kommen Sie zu ORVA-PC zurück."), std::string::npos) << shown;
   EXPECT_NE(shown.find("OK     Abbruch     Hilfe"), std::string::npos) << shown;
 }

@@ -14,7 +14,10 @@ using namespace kittest;
 TEST(UpperCase, LettersAndTheUmlautsOfCodePage437) {
   const std::pair<std::string, std::string> cases[] = {
       {"untitled.orv", "UNTITLED.ORV"},
-      {"c:\\data\\m\x84rz-\x94l-\x81" "ber.orv", "C:\\DATA\\M\x8ERZ-\x99L-\x9A" "BER.ORV"},
+      {"c:\\data\\m\x84rz-\x94l-\x81"
+       "ber.orv",
+       "C:\\DATA\\M\x8ERZ-\x99L-\x9A"
+       "BER.ORV"},
       {"\x8E\x99\x9A ok 09_~", "\x8E\x99\x9A OK 09_~"},
       {"\x82\xE1", "\x82\xE1"},  // other accented letters and sharp s stay
       {"", ""},

@@ -1,7 +1,6 @@
 #include "support/support.h"
 #include "toolbox/toolboxrecord.h"
 
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -103,7 +102,7 @@ TEST_F(ToolboxRecordTest, ValuesOutsideTheirRangesReadAsTheDefaults) {
       {25, std::string("\x00\x00", 2)},  // mouse speed 0
       {25, std::string("\x65\x00", 2)},  // mouse speed 101
       {31, std::string("\x09\x00", 2)},  // 9 ms
-      {33, std::string("\x02", 1)},       // sound neither on nor off
+      {33, std::string("\x02", 1)},      // sound neither on nor off
   };
   for (const Case& c : cases) {
     std::string bytes = signedDefaults();

@@ -58,9 +58,15 @@ TEST_F(DunoRunTest, AbsorptionMatchesItsGoldenSpectrumAndScreen) {
   EXPECT_EQ(run.dumps.at(0).tones, std::vector<std::string>{"2200 Hz 400 ms at 2500 ms"});
   EXPECT_EQ(get("OUT.XYP").substr(0, 13), "  21\r\nTitle\r\n");
   EXPECT_EQ(points().size(), 21u);
-  expectPoints({{"    97.000", "   0.02703"}, {"    98.000", "   0.05882"}, {"    99.000", "   0.20000"},
-                {"   100.000", "   1.00000"}, {"   101.000", "   0.20000"}, {"   102.000", "   0.05882"},
-                {"   103.000", "   0.02703"}, {"    90.000", "   0.00249"}, {"   110.000", "   0.00249"}});
+  expectPoints({{"    97.000", "   0.02703"},
+                {"    98.000", "   0.05882"},
+                {"    99.000", "   0.20000"},
+                {"   100.000", "   1.00000"},
+                {"   101.000", "   0.20000"},
+                {"   102.000", "   0.05882"},
+                {"   103.000", "   0.02703"},
+                {"    90.000", "   0.00249"},
+                {"   110.000", "   0.00249"}});
   EXPECT_EQ(std::filesystem::file_size(path("DUNO.TMP")), 0u);
   EXPECT_EQ(toneList(run.dumps[0]).back(), "2200 Hz 400 ms");
 }
@@ -69,8 +75,11 @@ TEST_F(DunoRunTest, DispersionIsAntisymmetric) {
   ini(kWindow, "     0.001      1.000   20    1   0.00");
   ASSERT_EQ(runTool("duno", dir_, "<Enter>").exitCode, 0);
   toolstest::expectGolden("duno_dispersion.xyp", get("OUT.XYP"));
-  expectPoints({{"    98.000", "  -0.58824"}, {"    99.000", "  -1.00000"}, {"   100.000", "   0.00000"},
-                {"   101.000", "   1.00000"}, {"   102.000", "   0.58824"}});
+  expectPoints({{"    98.000", "  -0.58824"},
+                {"    99.000", "  -1.00000"},
+                {"   100.000", "   0.00000"},
+                {"   101.000", "   1.00000"},
+                {"   102.000", "   0.58824"}});
 }
 
 TEST_F(DunoRunTest, HalfAbsorptionHalfDispersion) {
@@ -84,8 +93,11 @@ TEST_F(DunoRunTest, CutOffAtThirtyWidths) {
   ini("    60.000    140.000      60.000    140.000", "     0.001      1.000   80    1 100.00");
   ASSERT_EQ(runTool("duno", dir_, "<Enter>").exitCode, 0);
   EXPECT_EQ(points().size(), 81u);
-  expectPoints({{"    70.000", "   0.00028"}, {"   130.000", "   0.00028"}, {"    69.000", "   0.00000"},
-                {"   131.000", "   0.00000"}, {"   140.000", "   0.00000"}});
+  expectPoints({{"    70.000", "   0.00028"},
+                {"   130.000", "   0.00028"},
+                {"    69.000", "   0.00000"},
+                {"   131.000", "   0.00000"},
+                {"   140.000", "   0.00000"}});
 }
 
 // The editor reaches every cell: line 2's intensity raised from 0.5 to 2 makes it the
@@ -110,7 +122,8 @@ TEST_F(DunoRunTest, TitleIsCutTo68Characters) {
 TEST_F(DunoRunTest, MissingParameterFileAndRefusedJobs) {
   toolstest::ToolRun run = runTool("duno", dir_, "<Enter>");
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(textPicture(run.last(), {3, 22, 79, 22}), "File <DUNO.INI> could not be read, press any key..." + std::string(26, ' '));
+  EXPECT_EQ(textPicture(run.last(), {3, 22, 79, 22}),
+            "File <DUNO.INI> could not be read, press any key..." + std::string(26, ' '));
 
   std::vector<std::string> many = {"  1   T"};
   for (int i = 0; i < 2728; ++i) many.push_back(pc::formatFixed(10 + i * 0.05L, 10, 3) + "     1.000");
@@ -144,9 +157,7 @@ TEST_F(DunoRunTest, MissingParameterFileAndRefusedJobs) {
     EXPECT_EQ(textAt(run.last(), 3, 22, c.message), c.message);
     EXPECT_EQ(toneList(run.last()), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
     EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));
-    if (std::filesystem::exists(path("DUNO.TMP"))) {
-      EXPECT_EQ(std::filesystem::file_size(path("DUNO.TMP")), 0u);
-    }
+    if (std::filesystem::exists(path("DUNO.TMP"))) { EXPECT_EQ(std::filesystem::file_size(path("DUNO.TMP")), 0u); }
   }
 }
 

@@ -21,9 +21,8 @@ TEST(LorentzSum, AbsorptionDispersionAndTheirMix) {
     long double peakX;
   };
   const Case cases[] = {
-      {1, 99, 0.2L, 100},          {1, 97, 1 / 37.0L, 100},   {1, 103, 1 / 37.0L, 100},
-      {0, 101, 1, 101},            {0, 99, -1, 101},          {0, 100, 0, 101},
-      {0, 98, -10 / 17.0L, 101},   {0.5L, 99, -0.2L, 100},    {0.5L, 101, 0.6L, 100},
+      {1, 99, 0.2L, 100}, {1, 97, 1 / 37.0L, 100},   {1, 103, 1 / 37.0L, 100}, {0, 101, 1, 101},       {0, 99, -1, 101},
+      {0, 100, 0, 101},   {0, 98, -10 / 17.0L, 101}, {0.5L, 99, -0.2L, 100},   {0.5L, 101, 0.6L, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "p " << static_cast<double>(c.p) << " x " << static_cast<double>(c.x));
@@ -41,7 +40,7 @@ TEST(LorentzSum, LinesBeyondTheCutOffAddNothing) {
   // when 30 widest widths reach it.
   const std::vector<tools::LineRow> two = {{100.0L, 1.0L, 0.5L}, {300.0L, 1.0L, 2.0L}};
   EXPECT_GT(at(two, 140, 1, 60), 0);
-  EXPECT_EQ(at(two, 140, 1, 30) , 0);
+  EXPECT_EQ(at(two, 140, 1, 30), 0);
 }
 
 }  // namespace

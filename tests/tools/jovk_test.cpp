@@ -47,14 +47,17 @@ TEST_F(JovkTest, ConvertsWithAndWithoutNormalising) {
     std::string values, flag;
     std::vector<std::string> points;
   } cases[] = {
-      {crlf({"0 1 2 3", "5 10 20", "10"}), "Y",
+      {crlf({"0 1 2 3", "5 10 20", "10"}),
+       "Y",
        {"          0.000          0.250", "          1.000          0.500", "          2.000          1.000",
         "          3.000          0.500"}},
-      {crlf({"0", "1", "2", "3", "5", "10", "20", "10", "", ""}), "y",
+      {crlf({"0", "1", "2", "3", "5", "10", "20", "10", "", ""}),
+       "y",
        {"          0.000          5.000", "          1.000         10.000", "          2.000         20.000",
         "          3.000         10.000"}},
       // Values beyond 2n are passed over.
-      {"0 1 2 3 5 10 20 10 99 98 97", "N",
+      {"0 1 2 3 5 10 20 10 99 98 97",
+       "N",
        {"          0.000          5.000", "          1.000         10.000", "          2.000         20.000",
         "          3.000         10.000"}},
   };
@@ -79,7 +82,8 @@ TEST_F(JovkTest, ConvertsWithAndWithoutNormalising) {
 }
 
 TEST_F(JovkTest, InvalidHeadersAreRefusedWithTheReadMessage) {
-  for (const std::string header : {"     0.000   100.000     1.000   4 1   ", "", "                              2500    1"}) {
+  for (const std::string header :
+       {"     0.000   100.000     1.000   4 1   ", "", "                              2500    1"}) {
     put("IN.EXP", crlf({header, "1 2"}));
     ini("Y");
     toolstest::ToolRun run = runTool("jovk", dir_, "<Enter>");
@@ -126,8 +130,8 @@ TEST_F(JovkTest, NoPositiveMaximumLeavesTheSpectrumAsItIs) {
   toolstest::ToolRun run = runTool("jovk", dir_, "<Dump><Enter><Enter>");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_NE(screenRow(run.dumps.at(0), 22).find("not normalized"), std::string::npos);
-  EXPECT_EQ(get("OUT.XYP"), crlf({"         2", "Converted", "          1.000         -5.000",
-                                  "          2.000          0.000"}));
+  EXPECT_EQ(get("OUT.XYP"),
+            crlf({"         2", "Converted", "          1.000         -5.000", "          2.000          0.000"}));
 }
 
 // A value wider than its field stays apart from the x before it; a quotient beyond the
@@ -178,7 +182,8 @@ TEST_F(JovkTest, ShortFileIsRefused) {
     put("IN.EXP", crlf({"     0.000   100.000     1.000   4    1", values}));
     toolstest::ToolRun run = runTool("jovk", dir_, "<Enter>");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    const std::string message = "File:  IN.EXP holds " + std::to_string(found) + " of its 8 values, press any key . . .";
+    const std::string message =
+        "File:  IN.EXP holds " + std::to_string(found) + " of its 8 values, press any key . . .";
     EXPECT_EQ(textAt(run.last(), 3, 22, message), message);
     EXPECT_EQ(toneList(run.last()), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
     EXPECT_FALSE(std::filesystem::exists(path("OUT.XYP")));

@@ -109,7 +109,8 @@ TEST_F(KelbRunTest, BandsAndTheirPointCounts) {
     const auto out = outputLines();
     EXPECT_EQ(out[0], "101");
     EXPECT_EQ(out.size(), 101u + 2);
-    EXPECT_EQ(textAt(run.dumps.at(0), 4, 7, "Data points.............. :    101"), "Data points.............. :    101");
+    EXPECT_EQ(textAt(run.dumps.at(0), 4, 7, "Data points.............. :    101"),
+              "Data points.............. :    101");
     EXPECT_EQ(out[2], "     0.000   0.00000");
     EXPECT_EQ(out[3].substr(0, 10), "    85.000");
     EXPECT_EQ(out.back(), "   300.000   0.00000");
@@ -158,7 +159,8 @@ TEST_F(KelbRunTest, WidthEditorChangesTheSpectrum) {
   const testsupport::ScreenDump& editor = run.dumps[0];
   toolstest::expectGoldenPicture("kelb_width_editor.txt", editor, {{35, 5, 78, 18}, {2, 22, 79, 22}});
   EXPECT_TRUE(editor.tones.empty());
-  EXPECT_EQ(textAt(editor, 3, 22, "Edit width at half height ...  Esc = Exit"), "Edit width at half height ...  Esc = Exit");
+  EXPECT_EQ(textAt(editor, 3, 22, "Edit width at half height ...  Esc = Exit"),
+            "Edit width at half height ...  Esc = Exit");
   EXPECT_EQ(textPicture(editor, {42, 7, 76, 7}), " Frequency    Intens.     w.at h-h ");
   EXPECT_EQ(textPicture(editor, {37, 8, 76, 8}), "   1    100.0000      1.0000      2.0000");
   EXPECT_EQ(textPicture(editor, {35, 5, 35, 5}), "\u250c");
@@ -178,7 +180,8 @@ TEST_F(KelbRunTest, WidthEditorChangesTheSpectrum) {
 TEST_F(KelbRunTest, MissingParameterFileShowsTheMessageAndWritesNothing) {
   const toolstest::ToolRun run = runTool("kelb", dir_, "<Enter>");
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(textPicture(run.last(), {3, 22, 79, 22}), "File <KELB.INI> could not be read, press any key..." + std::string(26, ' '));
+  EXPECT_EQ(textPicture(run.last(), {3, 22, 79, 22}),
+            "File <KELB.INI> could not be read, press any key..." + std::string(26, ' '));
   EXPECT_EQ(toneList(run.last()), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms"}));
   EXPECT_EQ(listing(), "");
 }
@@ -196,35 +199,56 @@ TEST_F(KelbRunTest, RefusedJobsWriteNoSpectrum) {
   } cases[] = {
       {"table overflow", many, "     0.001      1.000   61         30 1991",
        "More than 1990 lines in the window, nothing saved, press any key..."},
-      {"header only", {}, "     0.001      1.000   61         30    0",
+      {"header only",
+       {},
+       "     0.001      1.000   61         30    0",
        "No line in the window, nothing saved, press any key..."},
-      {"blank record only", {""}, "  -100.000      1.000   61         30    1",
+      {"blank record only",
+       {""},
+       "  -100.000      1.000   61         30    1",
        "No line in the window, nothing saved, press any key..."},
-      {"no step", {"   100.000     1.000"}, "     0.001      1.000    0         30    1",
+      {"no step",
+       {"   100.000     1.000"},
+       "     0.001      1.000    0         30    1",
        "Less than one data step, nothing saved, press any key..."},
-      {"width 0", {"   100.000     1.000"}, "     0.001      0.000   61         30    1",
+      {"width 0",
+       {"   100.000     1.000"},
+       "     0.001      0.000   61         30    1",
        "A line has the width 0, nothing saved, press any key..."},
-      {"factor 0", {"   100.000     1.000"}, "     0.001      1.000   61          0    1",
+      {"factor 0",
+       {"   100.000     1.000"},
+       "     0.001      1.000   61          0    1",
        "The bands have no width in the plot window, nothing saved, press any key..."},
-      {"line beyond the plot window", {"   300.000     1.000"}, "     0.001      1.000   61         30    1",
+      {"line beyond the plot window",
+       {"   300.000     1.000"},
+       "     0.001      1.000   61         30    1",
        "No band in the plot window: the line window must overlap it, press any key...",
        "     0.000    200.000      0.000    400.000"},
       // Its band would lie beyond plotHi, below its own low edge, and hand the band at
       // 100 twice the budget.
-      {"band beyond the plot window", {"   100.000     1.000", "   230.000     1.000"},
+      {"band beyond the plot window",
+       {"   100.000     1.000", "   230.000     1.000"},
        "     0.001      1.000   61         30    2",
        "No band in the plot window: the line window must overlap it, press any key...",
        "     0.000    200.000      0.000    300.000"},
-      {"lines out of order", {"   150.000     1.000", "   100.000     1.000"}, "     0.001      1.000   61         30    2",
+      {"lines out of order",
+       {"   150.000     1.000", "   100.000     1.000"},
+       "     0.001      1.000   61         30    2",
        "The lines are not in ascending order, nothing saved, press any key..."},
-      {"negative lines", {"   100.000    -1.000"}, "   -10.000      1.000   61         30    1",
+      {"negative lines",
+       {"   100.000    -1.000"},
+       "   -10.000      1.000   61         30    1",
        "The spectrum has no maximum above 0, nothing saved, press any key..."},
       // Arithmetic beyond the 6-byte real: a band width of 30 x 1e37 Hz.
-      {"huge width", {"   100.000     1.000"}, "     0.001       1e37   61         30    1",
+      {"huge width",
+       {"   100.000     1.000"},
+       "     0.001       1e37   61         30    1",
        "The values leave the number range, nothing saved, press any key..."},
       // A plot window of 1e-38 Hz: its band lies beyond it, which is told before any
       // arithmetic could leave the range.
-      {"tiny plot window", {"   100.000     1.000"}, "     0.001      1.000   61         30    1",
+      {"tiny plot window",
+       {"   100.000     1.000"},
+       "     0.001      1.000   61         30    1",
        "No band in the plot window: the line window must overlap it, press any key...",
        "     0.000      1e-38      0.000    200.000"},
   };
@@ -267,13 +291,21 @@ TEST_F(KelbRunTest, RunTimeErrorsShowTheErrorBoxAndEndWithTheirNumber) {
   } cases[] = {
       {"missing line list", {"NONE.FRE", "OUT.XYP", "N", "0 200 0 200", "0.001 1 61 30 1", "T"}, 2, "NONE.FRE"},
       {"bad number", {"TEST.FRE", "OUT.XYP", "N", "0 2OO 0 200", "0.001 1 61 30 1", "T"}, 106, "KELB.INI, line 4"},
-      {"bad number on line 5", {"TEST.FRE", "OUT.XYP", "N", "0 200 0 200", "0.001 1 6l 30 1", "T"}, 106,
+      {"bad number on line 5",
+       {"TEST.FRE", "OUT.XYP", "N", "0 200 0 200", "0.001 1 6l 30 1", "T"},
+       106,
        "KELB.INI, line 5"},
-      {"steps beyond 16 bits", {"TEST.FRE", "OUT.XYP", "N", "0 200 0 200", "0.001 1 99999 30 1", "T"}, 201,
+      {"steps beyond 16 bits",
+       {"TEST.FRE", "OUT.XYP", "N", "0 200 0 200", "0.001 1 99999 30 1", "T"},
+       201,
        "KELB.INI, line 5"},
-      {"number beyond the 6-byte real", {"TEST.FRE", "OUT.XYP", "N", "0 1.7e39 0 200", "0.001 1 61 30 1", "T"}, 106,
+      {"number beyond the 6-byte real",
+       {"TEST.FRE", "OUT.XYP", "N", "0 1.7e39 0 200", "0.001 1 61 30 1", "T"},
+       106,
        "KELB.INI, line 4"},
-      {"output directory missing", {"TEST.FRE", "NODIR/OUT.XYP", "N", "0 200 0 200", "0.001 1 61 30 1", "T"}, 3,
+      {"output directory missing",
+       {"TEST.FRE", "NODIR/OUT.XYP", "N", "0 200 0 200", "0.001 1 61 30 1", "T"},
+       3,
        "NODIR/OUT.XYP"},
       {"empty parameter file", {}, 100, "KELB.INI, line 1 is missing"},
       {"no numbers", {"TEST.FRE", "OUT.XYP", "N"}, 100, "KELB.INI, line 4 is missing"},

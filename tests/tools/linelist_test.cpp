@@ -43,7 +43,11 @@ TEST(ReadLineRecords, CountsRecordsAndKeepsTheLinesInTheWindow) {
       {"empty block", "\r\n", 0, {}},
       // The second block's header ends the reading: "TITLE" is no number.
       {"second block", "10.0 1.0\r\n  2   TITLE\r\n20.0 1.0\r\n", 2, {{10, 1}}},
-      {"^Z ends the file", "10.0 1.0\r\n\x1A" "20.0 1.0\r\n", 1, {{10, 1}}},
+      {"^Z ends the file",
+       "10.0 1.0\r\n\x1A"
+       "20.0 1.0\r\n",
+       1,
+       {{10, 1}}},
       {"nan is no number", "nan 1.0\r\n10.0 1.0\r\n", 1, {}},
       {"decimal comma", "10,5 1.0\r\n", 1, {}},
       {"one number at the end", "10.0 1.0\r\n20.0", 2, {{10, 1}}},
@@ -94,9 +98,12 @@ TEST_F(LineListFileTest, ReadsAFileFoundWithoutRegardToCase) {
 class ScratchTest : public TempDirTest {};
 
 TEST_F(ScratchTest, PointsReadBackExactlyAndTheFileIsEmptiedAtTheEnd) {
-  const std::vector<tools::SpectrumPoint> points = {
-      {85.0L, 0.0007064457L / 3}, {100.0L, 2 / 3.14159265358979L}, {-12.5L, -123456.789L},
-      {1e6L, 1e-30L}, {0, 0}, {3.0L, 1e30L}};
+  const std::vector<tools::SpectrumPoint> points = {{85.0L, 0.0007064457L / 3},
+                                                    {100.0L, 2 / 3.14159265358979L},
+                                                    {-12.5L, -123456.789L},
+                                                    {1e6L, 1e-30L},
+                                                    {0, 0},
+                                                    {3.0L, 1e30L}};
   pc::TextWriter w;
   w.create(path("KELB.TMP"));
   for (const auto& p : points) tools::WriteScratchPoint(w, p);
@@ -128,7 +135,8 @@ TEST_F(ScratchTest, SpectrumFileHoldsTheScaledPoints) {
   int ticks = 0;
   tools::CopyScratchToSpectrum(path("DUNO.TMP"), path("OUT.XYP"), "   3", "Title", 3, top, [&] { ++ticks; });
   EXPECT_EQ(ticks, 3);
-  EXPECT_EQ(get("OUT.XYP"), "   3\r\nTitle\r\n    99.000   0.20000\r\n   100.000   1.00000\r\n   101.000  -0.20000\r\n");
+  EXPECT_EQ(get("OUT.XYP"),
+            "   3\r\nTitle\r\n    99.000   0.20000\r\n   100.000   1.00000\r\n   101.000  -0.20000\r\n");
 }
 
 }  // namespace

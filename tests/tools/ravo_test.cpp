@@ -52,17 +52,30 @@ TEST_F(RavoTest, MixesByMethod) {
     std::vector<std::string> r;
     std::string variance;  // row 10 from column 4, empty: no line
   } cases[] = {
-      {{"S1.XYP"}, "   2.00", "  3", 0,
-       {"        0.00000", "        1.50000", "        3.00000", "        1.50000", "        0.00000"}, ""},
-      {{"S1.XYP", "S2.XYP"}, "   1.00  -1.00", "  1  1", 1,
+      {{"S1.XYP"},
+       "   2.00",
+       "  3",
+       0,
+       {"        0.00000", "        1.50000", "        3.00000", "        1.50000", "        0.00000"},
+       ""},
+      {{"S1.XYP", "S2.XYP"},
+       "   1.00  -1.00",
+       "  1  1",
+       1,
        {"        0.00000", "        0.25000", "       -0.50000", "        0.25000", "        0.00000"},
        "Variance...... : \u03c3 =   0.273861"},
       // Method 0 with a negative second weight also shows the variance; spins 0 count as 1.
-      {{"S1.XYP", "S2.XYP"}, "   1.00  -1.00", "  0  0", 0,
+      {{"S1.XYP", "S2.XYP"},
+       "   1.00  -1.00",
+       "  0  0",
+       0,
        {"        0.00000", "        0.25000", "       -0.50000", "        0.25000", "        0.00000"},
        "Variance...... : \u03c3 =   0.273861"},
       // A third spectrum takes no part in the subtraction but is checked.
-      {{"S1.XYP", "S2.XYP", "S1.XYP"}, "   1.00   1.00   1.00", "  0  0  0", 2,
+      {{"S1.XYP", "S2.XYP", "S1.XYP"},
+       "   1.00   1.00   1.00",
+       "  0  0  0",
+       2,
        {"        0.00000", "        1.00000", "       -2.00000", "        1.00000", "        0.00000"},
        "Variance...... : \u03c3 =   1.095445"},
   };
@@ -90,7 +103,8 @@ TEST_F(RavoTest, ParameterBoxAndSummary) {
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   const testsupport::ScreenDump& end = run.last();
   EXPECT_EQ(textPicture(end, {3, 5, 77, 5}), " No. of spectra :  2" + std::string(55, ' '));
-  for (auto [row, text] : {std::pair{6, " Spectrum No.   :     1      2 "}, {7, " Weight factor:    1.00  -1.00 "},
+  for (auto [row, text] : {std::pair{6, " Spectrum No.   :     1      2 "},
+                           {7, " Weight factor:    1.00  -1.00 "},
                            {8, " No. of spins . :     1      2 "},
                            {9, " Connection method: Subtracting normalized integrals.          "}})
     EXPECT_EQ(textAt(end, 3, row, text), text);
@@ -115,9 +129,7 @@ TEST_F(RavoTest, SpectraOffTheGridAreRefused) {
     std::vector<std::string> second;
     int messages;
   } cases[] = {
-      {shifted(".0101"), 1},
-      {shifted(".01"), 0},
-      {{"0 0", "1 0", "2 0", "3 0"}, 1},  // one point fewer
+      {shifted(".0101"), 1}, {shifted(".01"), 0}, {{"0 0", "1 0", "2 0", "3 0"}, 1},  // one point fewer
   };
   for (const Case& c : cases) {
     put("S2.XYP", spectrum("5", c.second));

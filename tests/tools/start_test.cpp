@@ -55,7 +55,7 @@ TEST_F(ToolStartTest, MissingParameterFileShowsTheMessageInTheMainFrame) {
 // launcher tells from a normal end) at its next progress mark, before its output is
 // written; at a key wait (here the parameter-file message) as well.
 TEST_F(ToolStartTest, CtrlCEndsEveryToolAsAnInterruptedProgram) {
-    put("A.FRE", crlf({"  1   A", "   100.000     1.000", "   110.000     1.000"}));
+  put("A.FRE", crlf({"  1   A", "   100.000     1.000", "   110.000     1.000"}));
   put("A.XYP", crlf({"3", "A", "0 0", "1 1", "2 0"}));
   put("A.EXP", crlf({"     0.000   100.000     1.000   3    1", "0 1 2 0 1 0"}));
   struct Case {

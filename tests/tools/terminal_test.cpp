@@ -19,7 +19,7 @@ TEST_F(ToolInTmux, BannerFrameAndStatusRowThenASaneTerminal) {
   put("A.FRE", crlf({"  1   A", "    50.000     1.000"}));
   put("ZOLT.INI", crlf({" 1", "A.FRE", "   1.00", "  1", "OUT.FRE", "Merged"}));
   put("KELB.INI", crlf({"A.FRE", "OUT.XYP", "N", "     0.000    100.000      0.000    100.000",
-                                   "     0.001      1.000  100         30    1", "Band spectrum"}));
+                        "     0.001      1.000  100         30    1", "Band spectrum"}));
   struct Case {
     const char* program;
     const char* name;
@@ -63,9 +63,7 @@ TEST_F(ToolInTmux, BannerFrameAndStatusRowThenASaneTerminal) {
     EXPECT_EQ(lines[20].rfind("\u2560\u2550\u2550", 0), 0u) << screen;
     EXPECT_EQ(lines[21].rfind(std::string("\u2551 ") + c.finished, 0), 0u) << screen;
     EXPECT_EQ(lines[22].rfind("\u255a\u2550\u2550", 0), 0u) << screen;
-    if (c.boxRow) {
-      EXPECT_NE(lines[15].find(c.boxRow), std::string::npos) << screen;
-    }
+    if (c.boxRow) { EXPECT_NE(lines[15].find(c.boxRow), std::string::npos) << screen; }
 
     tmux.send("Enter");
     ASSERT_TRUE(testsupport::waitForFile(after));

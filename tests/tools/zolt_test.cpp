@@ -30,8 +30,8 @@ TEST_F(ZoltTest, MergesWeightedListsInFrequencyOrder) {
   put("ZOLT.INI", crlf({" 2", "A.FRE", "B.FRE", "   1.00   0.50", "  1  3", "OUT.FRE", "Merged"}));
   toolstest::ToolRun run = runTool("zolt", dir_, "<Enter>");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_EQ(get("OUT.FRE"), crlf({"00 Merged", "    50.000     1.000", "    75.000     0.500",
-                                  "   100.000     2.000", "   100.000     1.000"}));
+  EXPECT_EQ(get("OUT.FRE"), crlf({"00 Merged", "    50.000     1.000", "    75.000     0.500", "   100.000     2.000",
+                                  "   100.000     1.000"}));
   ASSERT_EQ(run.dumps.size(), 1u);
   const testsupport::ScreenDump& end = run.last();
   // The box after its scroll: an empty row, numbers, weights, spins, an empty row, the total.
@@ -125,8 +125,7 @@ TEST_F(ZoltTest, FailuresAreShownAndWriteNothing) {
   toolstest::ToolRun noDir = runTool("zolt", dir_, "<Enter><Enter>");
   EXPECT_EQ(noDir.exitCode, 0) << noDir.errors;
   ASSERT_EQ(noDir.dumps.size(), 1u);
-  EXPECT_EQ(toneList(noDir.last()),
-            (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms", "2200 Hz 400 ms"}));
+  EXPECT_EQ(toneList(noDir.last()), (std::vector<std::string>{"1300 Hz 200 ms", "2200 Hz 200 ms", "2200 Hz 400 ms"}));
 
   // More lines than ZOLT holds: a message and no output.
   std::vector<std::string> many = {"  1   MANY"};
@@ -146,7 +145,8 @@ TEST_F(ZoltTest, RunTimeErrorsEndWithTheirNumber) {
     int code;
     const char* errors;
   } cases[] = {
-      {crlf({" 1", "MISSING.FRE", "   1.00", "  1", "OUT.FRE", "T"}), 2, "Runtime error 2 (File not found): MISSING.FRE"},
+      {crlf({" 1", "MISSING.FRE", "   1.00", "  1", "OUT.FRE", "T"}), 2,
+       "Runtime error 2 (File not found): MISSING.FRE"},
       {crlf({" x"}), 106, "Runtime error 106 (Invalid numeric format): ZOLT.INI, line 1"},
       {crlf({" 1", "A.FRE", "   1,00", "  1", "OUT.FRE", "T"}), 106,
        "Runtime error 106 (Invalid numeric format): ZOLT.INI, line 3"},
@@ -154,10 +154,12 @@ TEST_F(ZoltTest, RunTimeErrorsEndWithTheirNumber) {
       {crlf({" 1", "TWO.FRE", "   1.00", "  1", "OUT.FRE", "T"}), 106,
        "Runtime error 106 (Invalid numeric format): TWO.FRE, line 3"},
       {"", 100, "Runtime error 100 (Disk read error): ZOLT.INI, line 1 is missing"},
-      {crlf({" 2", "A.FRE", "B.FRE", "   1.00   1.00"}), 100, "Runtime error 100 (Disk read error): ZOLT.INI, line 5 is missing"},
+      {crlf({" 2", "A.FRE", "B.FRE", "   1.00   1.00"}), 100,
+       "Runtime error 100 (Disk read error): ZOLT.INI, line 5 is missing"},
       // Numbers the 6-byte real cannot hold read as numbers that do not read: a weight,
       // a frequency, and an intensity scaled beyond the range.
-      {crlf({" 1", "A.FRE", "   1e39", "  1", "OUT.FRE", "T"}), 106, "Runtime error 106 (Invalid numeric format): ZOLT.INI, line 3"},
+      {crlf({" 1", "A.FRE", "   1e39", "  1", "OUT.FRE", "T"}), 106,
+       "Runtime error 106 (Invalid numeric format): ZOLT.INI, line 3"},
       {crlf({" 1", "HUGE.FRE", "   1.00", "  1", "OUT.FRE", "T"}), 106,
        "Runtime error 106 (Invalid numeric format): HUGE.FRE, line 2"},
       {crlf({" 1", "A.FRE", " 1.0e38", "  1", "OUT.FRE", "T"}), 106,

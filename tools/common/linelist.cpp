@@ -8,18 +8,16 @@ namespace tools {
 void ReadLineRecords(pc::TextReader& list, const LineWindow& window, LineTable& table,
                      const std::function<void()>& tick) {
   list.setIoChecking(false);
-  suite::ReadLineRecords(list, suite::LineFields::kFrequencyAndIntensity, tick,
-                         [&](const suite::LineRecord& r, bool read) {
-                           ++table.totalLines;
-                           // A record whose numbers did not read adds no line.
-                           if (read && window.lineLo <= r.frequency && r.frequency <= window.lineHi &&
-                               r.intensity >= window.minInt) {
-                             ++table.accepted;
-                             if (table.rows.size() < table.capacity)
-                               table.rows.push_back({r.frequency, r.intensity, window.commonWidth});
-                           }
-                           return true;
-                         });
+  suite::ReadLineRecords(
+      list, suite::LineFields::kFrequencyAndIntensity, tick, [&](const suite::LineRecord& r, bool read) {
+        ++table.totalLines;
+        // A record whose numbers did not read adds no line.
+        if (read && window.lineLo <= r.frequency && r.frequency <= window.lineHi && r.intensity >= window.minInt) {
+          ++table.accepted;
+          if (table.rows.size() < table.capacity) table.rows.push_back({r.frequency, r.intensity, window.commonWidth});
+        }
+        return true;
+      });
   list.setIoChecking(true);
 }
 
@@ -45,8 +43,8 @@ pc::Real48 LargestWidth(const LineTable& table, long double start) {
 }
 
 std::string LineCountRow(const LineTable& table) {
-  return "Total lines  ............ : " + forms::IntegerToText(table.totalLines, 6) + "  effective.. : " +
-         forms::IntegerToText(table.accepted, 6);
+  return "Total lines  ............ : " + forms::IntegerToText(table.totalLines, 6) +
+         "  effective.. : " + forms::IntegerToText(table.accepted, 6);
 }
 
 }  // namespace tools

@@ -27,8 +27,8 @@ void showParameterBox(tools::ToolScreen& ts, const NormalLorentzParameters& p, c
   ts.writeLn("Data points.............. : " + forms::IntegerToText(p.lorentz.dataSteps + 1, 10));
   ts.writeLn("Lower limit  ............ : " + pc::formatFixed(job.plotMinimum, 10, 3));
   ts.writeLn("Upper limit  ............ : " + pc::formatFixed(job.plotMaximum, 10, 3));
-  ts.writeLn("Common width at half height:" + pc::formatFixed(job.lineWidth, 10, 3) + " Hz" + "  line spec.:  " +
-             std::string(1, ' ') + tools::LineSpecificFlag(job));
+  ts.writeLn("Common width at half height:" + pc::formatFixed(job.lineWidth, 10, 3) + " Hz" +
+             "  line spec.:  " + std::string(1, ' ') + tools::LineSpecificFlag(job));
   ts.writeLn("Absorption  in % ........ : " + pc::formatFixed(p.partOfAbsorption, 10, 3));
   ts.writeLn(tools::LineCountRow(table));
   ts.CloseBox();
@@ -83,7 +83,8 @@ void DunoMain(tools::ToolScreen& ts) {
 
   spinner = ts.StatusWithSpinner(
       tools::PathMessage("Saving Lorentz spectrum in" + std::string(5, ' '), p.lorentz.outputPath, " ... "));
-  tools::CopyScratchToSpectrum(tools::kDunoScratchFile, p.lorentz.outputPath, forms::IntegerToText(p.lorentz.dataSteps + 1, 4), p.lorentz.title,
+  tools::CopyScratchToSpectrum(tools::kDunoScratchFile, p.lorentz.outputPath,
+                               forms::IntegerToText(p.lorentz.dataSteps + 1, 4), p.lorentz.title,
                                p.lorentz.dataSteps + 1, maxY, [&] { ts.Spin(spinner); });
   tools::EmptyScratchFile(tools::kDunoScratchFile);
   tools::FinishTool(ts, kDuno);

@@ -38,10 +38,8 @@ int ReadExperimentValues(pc::TextReader& in, ExperimentalSpectrum& s, const std:
     if (in.seekEof()) continue;
     ++count;
     const pc::Real48 v = in.readReal48();
-    if (count <= s.points)
-      s.x.at(count) = v;
-    else if (count <= 2 * s.points)
-      s.y.at(count - s.points) = v;
+    if (count <= s.points) s.x.at(count) = v;
+    else if (count <= 2 * s.points) s.y.at(count - s.points) = v;
   }
   return count;
 }

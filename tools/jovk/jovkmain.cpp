@@ -35,7 +35,8 @@ ExperimentalSpectrum ReadExperimentalSpectrum(tools::ToolScreen& ts, std::string
   in.open(path);
   const ExperimentHeader header = ParseExperimentHeader(in.readLine());
   if (!header.valid)
-    refuseExperiment(ts, tools::PathMessage("File:  ", path, " could not be read, press any key . . ." + std::string(11, ' ')));
+    refuseExperiment(
+        ts, tools::PathMessage("File:  ", path, " could not be read, press any key . . ." + std::string(11, ' ')));
   ExperimentalSpectrum s;
   s.points = header.points;
 
@@ -48,8 +49,8 @@ ExperimentalSpectrum ReadExperimentalSpectrum(tools::ToolScreen& ts, std::string
   in.close();
   if (found < 2 * s.points)
     refuseExperiment(ts, tools::PathMessage("File:  ", path,
-                                            " holds " + std::to_string(found) + " of its " + std::to_string(2 * s.points) +
-                                                " values, press any key . . ."));
+                                            " holds " + std::to_string(found) + " of its " +
+                                                std::to_string(2 * s.points) + " values, press any key . . ."));
   ts.CloseBox();
   return s;
 }

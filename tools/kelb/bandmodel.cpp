@@ -55,9 +55,10 @@ bool BandsHaveWidth(const BandModel& model) {
 std::string BandProblem(const std::vector<tools::LineRow>& lines, const BandModel& model, long double bandWidth) {
   if (BandsHaveWidth(model)) return {};
   if (bandWidth <= 0) return "The bands have no width in the plot window, nothing saved, press any key...";
-  const bool ascending = std::is_sorted(lines.begin(), lines.end(), [](const tools::LineRow& a, const tools::LineRow& b) {
-    return static_cast<long double>(a.frequency) < static_cast<long double>(b.frequency);
-  });
+  const bool ascending =
+      std::is_sorted(lines.begin(), lines.end(), [](const tools::LineRow& a, const tools::LineRow& b) {
+        return static_cast<long double>(a.frequency) < static_cast<long double>(b.frequency);
+      });
   if (!ascending) return "The lines are not in ascending order, nothing saved, press any key...";
   return "No band in the plot window: the line window must overlap it, press any key...";
 }

@@ -29,8 +29,8 @@ void showParameterBox(tools::ToolScreen& ts, const BandspecificLorentzParameters
   ts.OpenBox(2, 4, 4, " Lorentz parameter ", 0, 4, 6, 76, 15);
   ts.writeLn("Title.................... : " + p.lorentz.title);
   ts.writeLn("Data points.............. : " + forms::IntegerToText(budget, 6));
-  ts.writeLn("Common width at half height:" + pc::formatFixed(job.lineWidth, 10, 3) + " Hz" + "  linespec. :  " +
-             std::string(1, ' ') + tools::LineSpecificFlag(job));
+  ts.writeLn("Common width at half height:" + pc::formatFixed(job.lineWidth, 10, 3) + " Hz" +
+             "  linespec. :  " + std::string(1, ' ') + tools::LineSpecificFlag(job));
   ts.writeLn("Band width factor........ : " + forms::IntegerToText(p.bandWidthFactor, 6));
   ts.writeLn("Lower limit  ............ : " + pc::formatFixed(job.plotMinimum, 10, 3) + " Hz");
   ts.writeLn("Upper limit  ............ : " + pc::formatFixed(job.plotMaximum, 10, 3) + " Hz");
@@ -101,7 +101,8 @@ pc::Real48 bandWidthOf(const BandspecificLorentzParameters& p, const tools::Line
 std::string jobProblem(const BandspecificLorentzParameters& p, const tools::LineTable& table) {
   if (std::string problem = tools::LineJobProblem(table, p.lorentz); !problem.empty()) return problem;
   const pc::Real48 bandWidth = bandWidthOf(p, table);
-  return BandProblem(table.rows, BuildBandModel(table.rows, p.lorentz.plotMinimum, p.lorentz.plotMaximum, bandWidth), bandWidth);
+  return BandProblem(table.rows, BuildBandModel(table.rows, p.lorentz.plotMinimum, p.lorentz.plotMaximum, bandWidth),
+                     bandWidth);
 }
 
 // The parameter box, then the refusal when there is a problem.
@@ -110,8 +111,7 @@ void showParameters(tools::ToolScreen& ts, const BandspecificLorentzParameters& 
   const int budget = p.lorentz.dataSteps + 1;
   const pc::Real48 plotRange = tools::Stored(p.lorentz.plotMaximum - p.lorentz.plotMinimum);
   Averages averages;  // 0 when they cannot be formed
-  if (problem.empty())
-    averages = {tools::Stored((budget - 1) / plotRange), tools::Stored(plotRange / (budget - 1))};
+  if (problem.empty()) averages = {tools::Stored((budget - 1) / plotRange), tools::Stored(plotRange / (budget - 1))};
   showParameterBox(ts, p, budget, table, averages);
   if (!problem.empty()) tools::RefuseJob(ts, problem);
 }
@@ -132,7 +132,8 @@ void runBandJob(tools::ToolScreen& ts, const BandspecificLorentzParameters& p, t
   showParameters(ts, p, table, jobProblem(p, table));
 
   ts.StatusMessage("Band specific point usage . . ." + std::string(7, ' '));
-  const BandModel model = BuildBandModel(table.rows, p.lorentz.plotMinimum, p.lorentz.plotMaximum, bandWidthOf(p, table));
+  const BandModel model =
+      BuildBandModel(table.rows, p.lorentz.plotMinimum, p.lorentz.plotMaximum, bandWidthOf(p, table));
   showCompression(ts, model);
 
   const ScratchResult points = writeBandPoints(ts, p, table.rows, model, budget);
@@ -145,8 +146,9 @@ void runBandJob(tools::ToolScreen& ts, const BandspecificLorentzParameters& p, t
   tools::Spinner spinner = ts.StatusWithSpinner(
       tools::PathMessage("Saving Lorentz spectrum in" + std::string(5, ' '), p.lorentz.outputPath, " ... "));
   spinner.phase = points.phase;
-  tools::CopyScratchToSpectrum(tools::kKelbScratchFile, p.lorentz.outputPath, forms::IntegerToText(points.pointCount, 0),
-                               p.lorentz.title, points.pointCount, points.maxY, [&] { ts.Spin(spinner); });
+  tools::CopyScratchToSpectrum(tools::kKelbScratchFile, p.lorentz.outputPath,
+                               forms::IntegerToText(points.pointCount, 0), p.lorentz.title, points.pointCount,
+                               points.maxY, [&] { ts.Spin(spinner); });
   tools::EmptyScratchFile(tools::kKelbScratchFile);
 }
 

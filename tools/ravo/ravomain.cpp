@@ -22,9 +22,7 @@ void showParameterBox(tools::ToolScreen& ts, const LorentzMixParameters& p) {
   ts.OpenBox(1, 1, 1, "", 1, 3, 5, 77, 10);
   ts.write(" No. of spectra :" + forms::IntegerToText(static_cast<std::int32_t>(p.files.size()), 3));
   ts.writeLn();
-  if (p.connectionMethod < 2) {
-    tools::WriteWeightedFileRows(ts, p.files, " Spectrum No.   :", " Weight factor:  ");
-  }
+  if (p.connectionMethod < 2) { tools::WriteWeightedFileRows(ts, p.files, " Spectrum No.   :", " Weight factor:  "); }
   ts.writeLn();
   switch (p.connectionMethod) {
     case 0: ts.write(" Connection method: Adding normalized integrals." + std::string(11, ' ')); break;
@@ -106,8 +104,8 @@ void mixSpectra(tools::ToolScreen& ts, const LorentzMixParameters& p) {
     inputs[s].path = p.files[s].path;
     inputs[s].weight = p.files[s].weight;
     inputs[s].spins = tools::SpinsOf(p.files[s]);
-    tools::Spinner spinner =
-        ts.StatusWithSpinner(tools::PathMessage("LORENTZ spectrum: ", inputs[s].path, " being read..." + std::string(6, ' ')));
+    tools::Spinner spinner = ts.StatusWithSpinner(
+        tools::PathMessage("LORENTZ spectrum: ", inputs[s].path, " being read..." + std::string(6, ' ')));
     ReadLorentzSpectrum(inputs[s], s == 0 ? &tables : nullptr, [&] { ts.Spin(spinner); });
     showSummary(ts, s + 1, inputs[s]);
   }
@@ -134,9 +132,7 @@ void RavoMain(tools::ToolScreen& ts) {
 
   try {
     mixSpectra(ts, p);
-  } catch (const tools::RangeExceeded&) {
-    tools::CheckMessage(ts, tools::kOutOfRangeText);
-  }
+  } catch (const tools::RangeExceeded&) { tools::CheckMessage(ts, tools::kOutOfRangeText); }
   tools::FinishTool(ts, kRavo);
 }
 

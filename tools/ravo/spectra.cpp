@@ -83,8 +83,7 @@ std::vector<std::string> CheckSpectra(const std::vector<MixInput>& inputs, std::
       refused.push_back(spectrumText(s + 1, "has fewer than 2 points"));
     } else if (!in.evenGrid) {
       refused.push_back(spectrumText(s + 1, "has uneven x steps"));
-    } else if (s > 0 && (in.points != inputs[0].points ||
-                         std::fabs(in.firstX - inputs[0].firstX) > kGridTolerance ||
+    } else if (s > 0 && (in.points != inputs[0].points || std::fabs(in.firstX - inputs[0].firstX) > kGridTolerance ||
                          std::fabs(in.step - inputs[0].step) > kGridTolerance)) {
       refused.push_back("LORENTZ spectra do not have identical limits, press any key..." + std::string(7, ' '));
     }

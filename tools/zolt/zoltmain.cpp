@@ -45,8 +45,8 @@ void ZoltMain(tools::ToolScreen& ts) {
   showParameterBox(ts, p);
   for (std::size_t i = 0; i < p.files.size(); ++i) {
     if (pc::sameFile(p.outputPath, p.files[i].path))
-      tools::RefuseJob(ts, "The output file is line list " + std::to_string(i + 1) +
-                               " itself, nothing saved, press any key. . .");
+      tools::RefuseJob(
+          ts, "The output file is line list " + std::to_string(i + 1) + " itself, nothing saved, press any key. . .");
   }
 
   std::vector<Line> lines;

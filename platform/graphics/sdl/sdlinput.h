@@ -36,8 +36,8 @@ struct PictureLayout {
 PictureLayout layoutPicture(int windowWidth, int windowHeight, int width, int height);
 
 // The framebuffer pixel under a window position, clamped to the picture.
-PointerReport pointerFromWindow(const PictureLayout& layout, int windowX, int windowY, int width,
-                                int height, std::uint8_t buttons);
+PointerReport pointerFromWindow(const PictureLayout& layout, int windowX, int windowY, int width, int height,
+                                std::uint8_t buttons);
 
 // The window position at the centre of a framebuffer pixel.
 SDL_Point windowFromPixel(const PictureLayout& layout, int x, int y);

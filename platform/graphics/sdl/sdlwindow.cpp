@@ -51,19 +51,18 @@ int startScale(int width, int height) {
 class WindowBackend final : public GraphicsBackend {
  public:
   WindowBackend(int width, int height, WindowInput input)
-      : width_(width), height_(height), input_(std::move(input)),
-        argb_(static_cast<std::size_t>(width) * height) {}
+      : width_(width), height_(height), input_(std::move(input)), argb_(static_cast<std::size_t>(width) * height) {}
 
   bool open() {
     if (!video_.ok()) return false;
     const int scale = startScale(width_, height_);
-    window_.reset(SDL_CreateWindow("ORVA-PC", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   width_ * scale, height_ * scale, SDL_WINDOW_RESIZABLE));
+    window_.reset(SDL_CreateWindow("ORVA-PC", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale,
+                                   height_ * scale, SDL_WINDOW_RESIZABLE));
     if (!window_) return false;
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) return false;
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, width_, height_));
+    texture_.reset(
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, height_));
     if (!texture_) return false;
     SDL_RaiseWindow(window_.get());  // keys go to the window from the start
     SDL_StartTextInput();
@@ -131,9 +130,7 @@ class WindowBackend final : public GraphicsBackend {
         if (key) sendKey(*key);
         break;
       }
-      case SDL_KEYUP:
-        sendShifts(e.key.keysym.mod);
-        break;
+      case SDL_KEYUP: sendShifts(e.key.keysym.mod); break;
       case SDL_TEXTINPUT:
         if (!std::exchange(skipText_, false)) {
           const std::uint8_t shifts = shiftsFromSdl(SDL_GetModState());
@@ -143,14 +140,10 @@ class WindowBackend final : public GraphicsBackend {
           }
         }
         break;
-      case SDL_MOUSEMOTION:
-        sendPointer(e.motion.x, e.motion.y);
-        break;
+      case SDL_MOUSEMOTION: sendPointer(e.motion.x, e.motion.y); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
-        const std::uint8_t bit = e.button.button == SDL_BUTTON_LEFT    ? 1
-                                 : e.button.button == SDL_BUTTON_RIGHT ? 2
-                                                                       : 0;
+        const std::uint8_t bit = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
         if (e.type == SDL_MOUSEBUTTONDOWN) buttons_ |= bit;
         else buttons_ &= static_cast<std::uint8_t>(~bit);
         sendPointer(e.button.x, e.button.y);
@@ -160,11 +153,8 @@ class WindowBackend final : public GraphicsBackend {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) sendClose();
         exposed_ = true;
         break;
-      case SDL_QUIT:
-        sendClose();
-        break;
-      default:
-        break;
+      case SDL_QUIT: sendClose(); break;
+      default: break;
     }
   }
 

@@ -39,7 +39,8 @@ TerminalAnswers askTerminal() {
   std::string got;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerMs);
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     pollfd p{STDIN_FILENO, POLLIN, 0};
     const int r = poll(&p, 1, int(left.count()));
@@ -137,8 +138,8 @@ class TerminalGraphicsBackend final : public GraphicsBackend {
 
   void pointer(const TerminalPointer& p) {
     if (!last_ || !input_.pointer) return;
-    input_.pointer(pointerFromTerminal(picture_.layout(), size_, p, last_->width(), last_->height(),
-                                       std::uint8_t(p.buttons)));
+    input_.pointer(
+        pointerFromTerminal(picture_.layout(), size_, p, last_->width(), last_->height(), std::uint8_t(p.buttons)));
   }
 
   TerminalPicture picture_;

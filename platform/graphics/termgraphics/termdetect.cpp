@@ -66,14 +66,11 @@ TerminalCaps detectTerminalCaps(const std::vector<std::string>& environment, con
   envp.push_back(nullptr);
   ChafaTermInfo* info = chafa_term_db_detect(chafa_term_db_get_default(), envp.data());
   TerminalCaps caps;
-  if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1))
-    caps.mode = PictureMode::kKitty;
+  if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) caps.mode = PictureMode::kKitty;
   else if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_SIXELS) || answers.sixel)
     caps.mode = PictureMode::kSixel;
-  if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FGBG_DIRECT))
-    caps.colours = SymbolColours::kDirect;
-  else if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FGBG_256))
-    caps.colours = SymbolColours::k256;
+  if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FGBG_DIRECT)) caps.colours = SymbolColours::kDirect;
+  else if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FGBG_256)) caps.colours = SymbolColours::k256;
   chafa_term_info_unref(info);
   // The Linux console's font has the half blocks of code page 437 but no braille.
   if (environmentValue(environment, "TERM") == "linux") caps.symbols = SymbolSet::kHalfBlocks;

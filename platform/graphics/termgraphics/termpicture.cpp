@@ -57,10 +57,8 @@ std::string colourParameters(SymbolColours colours, std::uint32_t raw, bool back
     case SymbolColours::kDirect:
       return std::to_string(base + 8) + ";2;" + std::to_string((raw >> 16) & 0xFF) + ";" +
              std::to_string((raw >> 8) & 0xFF) + ";" + std::to_string(raw & 0xFF);
-    case SymbolColours::k256:
-      return std::to_string(base + 8) + ";5;" + std::to_string(raw);
-    case SymbolColours::kSixteen:
-      break;
+    case SymbolColours::k256: return std::to_string(base + 8) + ";5;" + std::to_string(raw);
+    case SymbolColours::kSixteen: break;
   }
   return std::to_string(raw < 8 ? base + static_cast<int>(raw) : base + 60 + static_cast<int>(raw) - 8);
 }
@@ -75,7 +73,8 @@ std::string pcForeground(std::uint8_t pc) {
 // 8 x 8 pixels a cell is matched in), so that a picture reduced to dots is drawn dot for
 // dot. Dots 1-3 and 7 are the left column top down, 4-6 and 8 the right.
 void addBrailleGlyphs(ChafaSymbolMap* map) {
-  constexpr std::array<std::pair<int, int>, 8> kDot = {{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {0, 3}, {1, 3}}};
+  constexpr std::array<std::pair<int, int>, 8> kDot = {
+      {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {0, 3}, {1, 3}}};
   for (int bits = 1; bits < 256; ++bits) {
     std::array<std::uint8_t, 8 * 8 * 4> glyph{};
     for (int d = 0; d < 8; ++d) {
@@ -146,8 +145,7 @@ int glyphCode(const Font8x8& font, const std::array<std::uint8_t, 8>& rows) {
 
 }  // namespace
 
-TerminalLayout layoutTerminalPicture(const TerminalSize& size, int fbWidth, int fbHeight,
-                                     const TerminalCaps& caps) {
+TerminalLayout layoutTerminalPicture(const TerminalSize& size, int fbWidth, int fbHeight, const TerminalCaps& caps) {
   TerminalLayout l;
   const bool symbols = caps.mode == PictureMode::kSymbols;
   const int cw = std::max(size.cellWidth, 1), ch = std::max(size.cellHeight, 1);
@@ -173,8 +171,8 @@ TerminalLayout layoutTerminalPicture(const TerminalSize& size, int fbWidth, int 
   return l;
 }
 
-PointerReport pointerFromTerminal(const TerminalLayout& layout, const TerminalSize& size,
-                                  const TerminalPointer& p, int fbWidth, int fbHeight, std::uint8_t buttons) {
+PointerReport pointerFromTerminal(const TerminalLayout& layout, const TerminalSize& size, const TerminalPointer& p,
+                                  int fbWidth, int fbHeight, std::uint8_t buttons) {
   const int cw = std::max(size.cellWidth, 1), ch = std::max(size.cellHeight, 1);
   // Terminal pixels from the picture's top left corner.
   const double x = p.pixels ? p.x - 1 - (layout.left - 1) * cw : (p.x - layout.left + 0.5) * cw;
@@ -257,8 +255,7 @@ struct TerminalPicture::Chafa {
 TerminalPicture::TerminalPicture(TerminalCaps caps, const Font8x8& font)
     : caps_(caps), font_(font), chafa_(std::make_unique<Chafa>()) {
   // The sequences of a terminal the database knows to speak the protocol.
-  gchar* env[] = {const_cast<gchar*>(caps.mode == PictureMode::kKitty ? "TERM=xterm-kitty" : "TERM=mlterm"),
-                  nullptr};
+  gchar* env[] = {const_cast<gchar*>(caps.mode == PictureMode::kKitty ? "TERM=xterm-kitty" : "TERM=mlterm"), nullptr};
   chafa_->info = chafa_term_db_detect(chafa_term_db_get_default(), env);
   chafa_->symbols = chafa_symbol_map_new();
   chafa_symbol_map_add_by_tags(chafa_->symbols, ChafaSymbolTags(CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID));

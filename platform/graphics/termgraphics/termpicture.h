@@ -34,7 +34,7 @@ struct TerminalCaps {
   PictureMode mode = PictureMode::kSymbols;
   SymbolColours colours = SymbolColours::kSixteen;
   SymbolSet symbols = SymbolSet::kBraille;
-  bool pixelMouse = false;  // SGR mouse reports in pixels (mode 1016)
+  bool pixelMouse = false;            // SGR mouse reports in pixels (mode 1016)
   int cellWidth = 0, cellHeight = 0;  // pixels; 0 where the terminal did not say
 };
 
@@ -80,8 +80,8 @@ TerminalLayout layoutTerminalPicture(const TerminalSize& size, int fbWidth, int 
 
 // The framebuffer pixel under a mouse report of the terminal (a cell's centre, or a
 // pixel), clamped to the screen.
-PointerReport pointerFromTerminal(const TerminalLayout& layout, const TerminalSize& size,
-                                  const TerminalPointer& p, int fbWidth, int fbHeight, std::uint8_t buttons);
+PointerReport pointerFromTerminal(const TerminalLayout& layout, const TerminalSize& size, const TerminalPointer& p,
+                                  int fbWidth, int fbHeight, std::uint8_t buttons);
 
 // The first `shownRows` rows of the framebuffer in width x height pixels: each pixel the
 // colour that covers most of its area other than 0, or 0 where there is none.
@@ -119,8 +119,7 @@ class TerminalPicture {
     friend bool operator==(const SymbolCell&, const SymbolCell&) = default;
   };
   void prepare(const Framebuffer& fb, const TerminalSize& size);
-  std::vector<std::uint8_t> rgbaBox(const Framebuffer& fb, const Palette& palette, int& boxWidth,
-                                    int& boxHeight) const;
+  std::vector<std::uint8_t> rgbaBox(const Framebuffer& fb, const Palette& palette, int& boxWidth, int& boxHeight) const;
   void renderSymbols(std::string& out, const Rgb& background);
   void renderStatus(std::string& out, const Framebuffer& fb);
   void renderPixels(std::string& out);

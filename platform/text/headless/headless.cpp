@@ -53,8 +53,7 @@ void HeadlessBackend::waitInput(int timeoutMs) {
         continue;
       case Kind::kWait: {
         if (waitLeftMs_ < 0) waitLeftMs_ = item.waitMs;
-        std::int64_t step =
-            timeoutMs < 0 ? waitLeftMs_ : std::min<std::int64_t>(waitLeftMs_, kHeadlessPollMs);
+        std::int64_t step = timeoutMs < 0 ? waitLeftMs_ : std::min<std::int64_t>(waitLeftMs_, kHeadlessPollMs);
         advanceClock(step);
         if (!countOffWait(item, step)) return;
         continue;

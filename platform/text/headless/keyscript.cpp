@@ -19,14 +19,15 @@ struct Named {
 };
 
 constexpr std::array<Named, 27> kNames = {{
-    {"F1", BaseKey::kF1}, {"F2", BaseKey::kF2}, {"F3", BaseKey::kF3}, {"F4", BaseKey::kF4},
-    {"F5", BaseKey::kF5}, {"F6", BaseKey::kF6}, {"F7", BaseKey::kF7}, {"F8", BaseKey::kF8},
-    {"F9", BaseKey::kF9}, {"F10", BaseKey::kF10}, {"F11", BaseKey::kF11}, {"F12", BaseKey::kF12},
-    {"Home", BaseKey::kHome}, {"End", BaseKey::kEnd}, {"PgUp", BaseKey::kPgUp},
-    {"PgDn", BaseKey::kPgDn}, {"Up", BaseKey::kUp}, {"Down", BaseKey::kDown},
-    {"Left", BaseKey::kLeft}, {"Right", BaseKey::kRight}, {"Ins", BaseKey::kIns},
-    {"Del", BaseKey::kDel}, {"Tab", BaseKey::kTab}, {"Enter", BaseKey::kEnter},
-    {"Esc", BaseKey::kEsc}, {"BS", BaseKey::kBackspace}, {"Backspace", BaseKey::kBackspace},
+    {"F1", BaseKey::kF1},     {"F2", BaseKey::kF2},        {"F3", BaseKey::kF3},
+    {"F4", BaseKey::kF4},     {"F5", BaseKey::kF5},        {"F6", BaseKey::kF6},
+    {"F7", BaseKey::kF7},     {"F8", BaseKey::kF8},        {"F9", BaseKey::kF9},
+    {"F10", BaseKey::kF10},   {"F11", BaseKey::kF11},      {"F12", BaseKey::kF12},
+    {"Home", BaseKey::kHome}, {"End", BaseKey::kEnd},      {"PgUp", BaseKey::kPgUp},
+    {"PgDn", BaseKey::kPgDn}, {"Up", BaseKey::kUp},        {"Down", BaseKey::kDown},
+    {"Left", BaseKey::kLeft}, {"Right", BaseKey::kRight},  {"Ins", BaseKey::kIns},
+    {"Del", BaseKey::kDel},   {"Tab", BaseKey::kTab},      {"Enter", BaseKey::kEnter},
+    {"Esc", BaseKey::kEsc},   {"BS", BaseKey::kBackspace}, {"Backspace", BaseKey::kBackspace},
 }};
 
 bool sameName(std::string_view a, std::string_view b) {

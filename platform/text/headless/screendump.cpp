@@ -23,8 +23,7 @@ bool nextLine(std::string_view& rest, std::string_view& line) {
 
 void readMode(std::string_view line, Snapshot& s) {
   char shown[8] = {};
-  std::sscanf(std::string(line).c_str(), "mode %d cursor %d,%d %7s", &s.videoMode, &s.cursorCol, &s.cursorRow,
-              shown);
+  std::sscanf(std::string(line).c_str(), "mode %d cursor %d,%d %7s", &s.videoMode, &s.cursorCol, &s.cursorRow, shown);
   s.cursorHidden = std::string_view(shown) == "hidden";
 }
 

@@ -26,9 +26,7 @@ std::uint8_t modifierFlags(int param) {
   return f;
 }
 
-Decoded baseKey(BaseKey b, std::uint8_t shifts, std::size_t used) {
-  return key(pcKeyFor(b, shifts), used);
-}
+Decoded baseKey(BaseKey b, std::uint8_t shifts, std::size_t used) { return key(pcKeyFor(b, shifts), used); }
 
 // `ESC [ n ~` by n: the base key, and for the Linux console's Shift-F3..F10 the Shift.
 struct TildeKey {
@@ -37,17 +35,16 @@ struct TildeKey {
   std::uint8_t shifts;
 };
 constexpr std::array<TildeKey, 28> kTildeKeys = {{
-    {1, BaseKey::kHome, 0}, {2, BaseKey::kIns, 0}, {3, BaseKey::kDel, 0},
-    {4, BaseKey::kEnd, 0}, {5, BaseKey::kPgUp, 0}, {6, BaseKey::kPgDn, 0},
-    {7, BaseKey::kHome, 0}, {8, BaseKey::kEnd, 0},
-    {11, BaseKey::kF1, 0}, {12, BaseKey::kF2, 0}, {13, BaseKey::kF3, 0},
-    {14, BaseKey::kF4, 0}, {15, BaseKey::kF5, 0}, {17, BaseKey::kF6, 0},
-    {18, BaseKey::kF7, 0}, {19, BaseKey::kF8, 0}, {20, BaseKey::kF9, 0},
-    {21, BaseKey::kF10, 0}, {23, BaseKey::kF11, 0}, {24, BaseKey::kF12, 0},
-    {25, BaseKey::kF3, kLeftShift}, {26, BaseKey::kF4, kLeftShift},
-    {28, BaseKey::kF5, kLeftShift}, {29, BaseKey::kF6, kLeftShift},
-    {31, BaseKey::kF7, kLeftShift}, {32, BaseKey::kF8, kLeftShift},
-    {33, BaseKey::kF9, kLeftShift}, {34, BaseKey::kF10, kLeftShift},
+    {1, BaseKey::kHome, 0},          {2, BaseKey::kIns, 0},          {3, BaseKey::kDel, 0},
+    {4, BaseKey::kEnd, 0},           {5, BaseKey::kPgUp, 0},         {6, BaseKey::kPgDn, 0},
+    {7, BaseKey::kHome, 0},          {8, BaseKey::kEnd, 0},          {11, BaseKey::kF1, 0},
+    {12, BaseKey::kF2, 0},           {13, BaseKey::kF3, 0},          {14, BaseKey::kF4, 0},
+    {15, BaseKey::kF5, 0},           {17, BaseKey::kF6, 0},          {18, BaseKey::kF7, 0},
+    {19, BaseKey::kF8, 0},           {20, BaseKey::kF9, 0},          {21, BaseKey::kF10, 0},
+    {23, BaseKey::kF11, 0},          {24, BaseKey::kF12, 0},         {25, BaseKey::kF3, kLeftShift},
+    {26, BaseKey::kF4, kLeftShift},  {28, BaseKey::kF5, kLeftShift}, {29, BaseKey::kF6, kLeftShift},
+    {31, BaseKey::kF7, kLeftShift},  {32, BaseKey::kF8, kLeftShift}, {33, BaseKey::kF9, kLeftShift},
+    {34, BaseKey::kF10, kLeftShift},
 }};
 
 // The final letter of `ESC [ ... x` and `ESC O x`.
@@ -121,9 +118,15 @@ Decoded x10Mouse(std::string_view b) {
 constexpr int kFirstModifierCode = 57441, kLastModifierCode = 57454, kLeftAltCode = 57443;
 constexpr int kKeypadEnterCode = 57414;
 constexpr std::array<std::pair<int, BaseKey>, 10> kKeypadCodes = {{
-    {57417, BaseKey::kLeft}, {57418, BaseKey::kRight}, {57419, BaseKey::kUp},
-    {57420, BaseKey::kDown}, {57421, BaseKey::kPgUp}, {57422, BaseKey::kPgDn},
-    {57423, BaseKey::kHome}, {57424, BaseKey::kEnd}, {57425, BaseKey::kIns},
+    {57417, BaseKey::kLeft},
+    {57418, BaseKey::kRight},
+    {57419, BaseKey::kUp},
+    {57420, BaseKey::kDown},
+    {57421, BaseKey::kPgUp},
+    {57422, BaseKey::kPgDn},
+    {57423, BaseKey::kHome},
+    {57424, BaseKey::kEnd},
+    {57425, BaseKey::kIns},
     {57426, BaseKey::kDel},
 }};
 constexpr int kFirstPrivateCode = 57344;
@@ -272,8 +275,7 @@ Decoded decodeInput(std::string_view b, int elapsedMs) {
     std::string_view rest = b.substr(1);
     if (rest.size() == 1) return timedOut ? baseKey(BaseKey::kEsc, 0, 1) : needMore();
     if (rest[1] != '[' && rest[1] != 'O') return baseKey(BaseKey::kEsc, 0, 1);
-    Decoded inner = rest[1] == '[' ? decodeCsi(rest, timedOut, kAltHeld)
-                                   : decodeSs3(rest, timedOut, kAltHeld);
+    Decoded inner = rest[1] == '[' ? decodeCsi(rest, timedOut, kAltHeld) : decodeSs3(rest, timedOut, kAltHeld);
     if (inner.kind != Kind::kNeedMore) inner.used += 1;
     return inner;
   }

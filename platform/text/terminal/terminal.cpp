@@ -70,7 +70,7 @@ struct SignalRestore {
 
 SignalRestore g_restore;
 volatile sig_atomic_t g_resized = 0;
-volatile sig_atomic_t g_inKeyWait = 0;    // the program waits for keys: an end request is taken there
+volatile sig_atomic_t g_inKeyWait = 0;     // the program waits for keys: an end request is taken there
 volatile sig_atomic_t g_endRequested = 0;  // the end signal taken, 0 for none
 
 bool isEndSignal(int sig) { return sig == SIGTERM || sig == SIGHUP || sig == SIGINT; }
@@ -204,7 +204,7 @@ class TerminalBackend : public TextBackend {
   int heldButtons_ = 0;
   std::string pending_;
   Clock::time_point firstByte_;
-  std::string restore_;  // what the signal-time restore writes in text mode
+  std::string restore_;    // what the signal-time restore writes in text mode
   bool released_ = false;  // the graphics screen holds the terminal
   DisplayLease lease_;
 };
@@ -212,7 +212,8 @@ class TerminalBackend : public TextBackend {
 TerminalBackend::TerminalBackend() {
   if (!isatty(in_) || !isatty(out_))
     throw std::runtime_error("standard input and output are not a terminal (ORVA_SCREEN=headless runs without one)");
-  if (tcgetattr(in_, &saved_) != 0) throw std::runtime_error(std::string("cannot read the terminal mode: ") + std::strerror(errno));
+  if (tcgetattr(in_, &saved_) != 0)
+    throw std::runtime_error(std::string("cannot read the terminal mode: ") + std::strerror(errno));
   std::setlocale(LC_CTYPE, "");
   if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
   const char* term = std::getenv("TERM");
@@ -299,14 +300,9 @@ attr_t TerminalBackend::cellAttrs(std::uint8_t attr, short& pair) const {
   attr_t a = (attr & 0x80) ? A_BLINK : A_NORMAL;
   pair = 0;
   switch (colours_) {
-    case ColourKind::kSixteen:
-      pair = short((fg ^ 7) + 16 * bg);
-      return a;
-    case ColourKind::kEight:
-      pair = short(((fg & 7) ^ 7) + 8 * bg);
-      return a | ((fg & 8) ? A_BOLD : A_NORMAL);
-    case ColourKind::kNone:
-      break;
+    case ColourKind::kSixteen: pair = short((fg ^ 7) + 16 * bg); return a;
+    case ColourKind::kEight: pair = short(((fg & 7) ^ 7) + 8 * bg); return a | ((fg & 8) ? A_BOLD : A_NORMAL);
+    case ColourKind::kNone: break;
   }
   // Monochrome adapter: 70h reverse, intensity bold, foreground 1 underline, 00h blank.
   if ((attr & 0x77) == 0x70) a |= A_REVERSE;
@@ -381,10 +377,8 @@ void TerminalBackend::decodePending(bool& got) {
     } else if (d.kind == Decoded::Kind::kMouse) {
       heldButtons_ = heldButtonsAfter(heldButtons_, d.mouse);
       if (tooSmall_) continue;
-      if (released_ && lease_.pointer)
-        lease_.pointer({d.mouse.col, d.mouse.row, lease_.pixelMouse, heldButtons_});
-      else
-        setMouseState((d.mouse.col - 1) * 8, (d.mouse.row - 1) * 8, heldButtons_);
+      if (released_ && lease_.pointer) lease_.pointer({d.mouse.col, d.mouse.row, lease_.pixelMouse, heldButtons_});
+      else setMouseState((d.mouse.col - 1) * 8, (d.mouse.row - 1) * 8, heldButtons_);
       got = true;
     }
   }
@@ -527,8 +521,8 @@ void TerminalBackend::reclaimDisplay() {
 }  // namespace
 
 std::string terminalTooSmallMessage(int cols, int rows) {
-  return "This program needs a terminal of at least 80 x 25 characters; this one has " +
-         std::to_string(cols) + " x " + std::to_string(rows) + ". Please enlarge the window.";
+  return "This program needs a terminal of at least 80 x 25 characters; this one has " + std::to_string(cols) + " x " +
+         std::to_string(rows) + ". Please enlarge the window.";
 }
 
 bool terminalAvailable() {
