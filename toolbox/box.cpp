@@ -118,7 +118,7 @@ void MessageBox(std::string_view text, const Look& look) {
 }
 
 YesNoAnswer YesNoBox(std::string_view text, const Look& look) {
-  constexpr int kYesButton = 0, kNoButton = 1;
+  static constexpr int kYesButton = 0, kNoButton = 1;  // static: the lambda below captures nothing
   const int answer =
       runBox(text, look, {" Yes ", " No "}, kYesButton, [](pc::PcKey key, int& focus) -> std::optional<int> {
         if (key == pc::charKey('Y') || key == pc::charKey('y')) return kYesButton;
