@@ -34,6 +34,17 @@ bool pumpUntil(pc::Graphics& g, const std::function<bool()>& done) {
   });
 }
 
+// Pumps until the window is on the screen; the window, or 0 when it did not show.
+Window shownWindow(pc::Graphics& g, Display* d) {
+  Window w = 0;
+  const bool shown = pumpUntil(g, [&] {
+    w = findWindow(d, "ORVA-PC");
+    XWindowAttributes a;
+    return w && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+  });
+  return shown ? w : 0;
+}
+
 pc::GraphicsOptions windowOptions() {
   pc::GraphicsOptions o;
   o.backend = pc::GraphicsBackendKind::kWindow;
@@ -87,12 +98,8 @@ TEST_F(OnXvfb, WindowShowsThePictureAndPassesKeysAndPointer) {
   testpicture::draw(g);
 
   Display* d = x->display();
-  Window w = 0;
-  ASSERT_TRUE(pumpUntil(g, [&] {
-    w = findWindow(d, "ORVA-PC");
-    XWindowAttributes a;
-    return w && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
-  })) << "no window";
+  const Window w = shownWindow(g, d);
+  ASSERT_TRUE(w) << "no window";
   XWindowAttributes a;
   XGetWindowAttributes(d, w, &a);
   EXPECT_EQ(a.width, 1280);  // scaled by 2 on the 1600 x 1200 screen
@@ -183,6 +190,22 @@ TEST_F(OnXvfb, WindowShowsThePictureAndPassesKeysAndPointer) {
   g.closeGraph();
   XSync(d, False);
   EXPECT_EQ(findWindow(d, "ORVA-PC"), 0u);
+}
+
+// Another program that looks for the window by its title while it opens finds the window
+// that stays: no window is shown before it, to be made anew by the renderer.
+TEST_F(OnXvfb, OnlyTheWindowThatStaysIsShown) {
+  Display* d = x->display();
+  XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+  XSync(d, False);
+  pc::Graphics g(windowOptions());
+  ASSERT_TRUE(openInWindow(g));
+  const Window w = shownWindow(g, d);
+  ASSERT_TRUE(w) << "no window";
+  std::vector<Window> shown;
+  for (XEvent e; XCheckTypedWindowEvent(d, DefaultRootWindow(d), MapNotify, &e);) shown.push_back(e.xmap.window);
+  EXPECT_EQ(shown, std::vector<Window>{w});
+  g.closeGraph();
 }
 
 // A display that cannot be opened is a failed start (graphics hardware not detected),

@@ -5,12 +5,12 @@
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,30 +25,36 @@ extern char** environ;
 inline constexpr const char* kXvfb = "/usr/bin/Xvfb";
 
 // A virtual X server of 1600 x 1200 pixels on a free display number, stopped again at
-// the end; display() is null when it did not start.
+// the end; display() is null when it did not start. The server takes the first display
+// number that no other server holds and says which: a number chosen here from the lock
+// files could be taken meanwhile by another test's server, and the tests would then share
+// one server, the one stopped by the other test's end.
 class VirtualDisplay {
  public:
   VirtualDisplay() {
-    int n = 90 + static_cast<int>(getpid() % 500);
-    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
-           std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-      ++n;
-    name_ = ":" + std::to_string(n);
+    int ready[2];
+    if (pipe2(ready, O_CLOEXEC) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> args = {kXvfb, name_, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"};
+    posix_spawn_file_actions_adddup2(&actions, ready[1], kReadyFd);
+    std::vector<std::string> args = {
+        kXvfb, "-displayfd", std::to_string(kReadyFd), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     if (posix_spawn(&pid_, kXvfb, &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
     posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    const std::string number = pid_ ? readLine(ready[0]) : "";
+    close(ready[0]);
+    name_ = ":" + number;
     // Windows of other programs may go at any time: a request on one that is gone fails
     // that request only, instead of ending the test.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    if (pid_) testsupport::waitUntil([this] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr; });
+    if (!number.empty()) testsupport::waitUntil([this] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr; });
   }
   ~VirtualDisplay() {
     if (display_) XCloseDisplay(display_);
@@ -67,6 +73,24 @@ class VirtualDisplay {
   std::string name_;
   pid_t pid_ = 0;
   Display* display_ = nullptr;
+
+  // The descriptor on which the server writes its display number when it is ready.
+  static constexpr int kReadyFd = 3;
+
+  // The line read from `fd`, without its newline; empty when the writer ended first or
+  // nothing came within the tests' generous deadline.
+  static std::string readLine(int fd) {
+    std::string line;
+    char c = 0;
+    const bool complete = testsupport::waitUntil([&] {
+      pollfd p{fd, POLLIN, 0};
+      if (poll(&p, 1, 0) <= 0) return false;
+      if (read(fd, &c, 1) != 1) return true;
+      if (c != '\n') line += c;
+      return c == '\n';
+    });
+    return complete && c == '\n' ? line : "";
+  }
 };
 
 // The top-level window named `title` (its WM_NAME in any encoding: a plain ASCII title

@@ -56,14 +56,17 @@ class WindowBackend final : public GraphicsBackend {
   bool open() {
     if (!video_.ok()) return false;
     const int scale = startScale(width_, height_);
+    // Hidden until its renderer is there: a renderer may make the window anew, and a
+    // window shown before that would appear, vanish and come back as another window.
     window_.reset(SDL_CreateWindow("ORVA-PC", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale,
-                                   height_ * scale, SDL_WINDOW_RESIZABLE));
+                                   height_ * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
     if (!window_) return false;
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) return false;
     texture_.reset(
         SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, height_));
     if (!texture_) return false;
+    SDL_ShowWindow(window_.get());
     SDL_RaiseWindow(window_.get());  // keys go to the window from the start
     SDL_StartTextInput();
     displayFd_ = displayDescriptor(window_.get());
