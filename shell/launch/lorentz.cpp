@@ -81,7 +81,7 @@ void defineForm(forms::SayGetForm& form, const LorentzTexts& t, LorentzWindow& w
   forms::SayGetAdd(form, kPromptCol, 13, t.lineMaximum, &j.lineMaximum, SayGetType::Real, 10, 3);
   forms::SayGetAdd(form, kPromptCol, 14, t.minimumIntensity, &j.minimumIntensity, SayGetType::Real, 10, 3);
   forms::SayGetAdd(form, kPromptCol, 15, "Line width at half height ...... : ", &j.lineWidth, SayGetType::Real, 10, 3);
-  // Character 171 of code page 437 is the half.
+  // "spec." on the screen: line-specific. Character 171 of code page 437 is the half.
   forms::SayGetAdd(form, kPromptCol, 16,
                    "Line spec. width @ \xAB height (Y/N): ", forms::SayGetString{&j.lineSpecificWidths, 1},
                    SayGetType::String, 1, 0);

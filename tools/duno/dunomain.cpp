@@ -27,6 +27,7 @@ void showParameterBox(tools::ToolScreen& ts, const NormalLorentzParameters& p, c
   ts.writeLn("Data points.............. : " + forms::IntegerToText(p.lorentz.dataSteps + 1, 10));
   ts.writeLn("Lower limit  ............ : " + pc::formatFixed(job.plotMinimum, 10, 3));
   ts.writeLn("Upper limit  ............ : " + pc::formatFixed(job.plotMaximum, 10, 3));
+  // "line spec." on the screen: whether widths are line-specific.
   ts.writeLn("Common width at half height:" + pc::formatFixed(job.lineWidth, 10, 3) + " Hz" +
              "  line spec.:  " + std::string(1, ' ') + tools::LineSpecificFlag(job));
   ts.writeLn("Absorption  in % ........ : " + pc::formatFixed(p.partOfAbsorption, 10, 3));

@@ -20,6 +20,7 @@ const tools::ToolIdentity kZolt{
 
 void showParameterBox(tools::ToolScreen& ts, const LineSpectrumAdditionParameters& p) {
   ts.OpenBox(1, 1, 1, "", 1, 4, 6, 76, 11);
+  // "spec." on the screen abbreviates spectrum: N, the line lists summed into one.
   ts.write(" Number of lines in spec.:" + forms::IntegerToText(static_cast<std::int32_t>(p.files.size()), 3));
   ts.writeLn();
   ts.writeLn();
